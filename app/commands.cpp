@@ -1,0 +1,15 @@
+// Every command area registers its bodies here; the names, keys and frames live in lib/command_specs.cpp.
+
+#include "app/lib/dispatcher.hpp"
+
+namespace bt {
+
+void register_lib_commands(CommandTable& table);
+void register_budget_commands(CommandTable& table);
+
+void register_all_commands(CommandTable& table) {
+    register_lib_commands(table);
+    register_budget_commands(table);
+}
+
+}  // namespace bt

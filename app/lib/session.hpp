@@ -1,0 +1,43 @@
+#pragma once
+// The one shared state: a lock around the optional open save.
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "app/lib/achievement.hpp"
+#include "app/lib/error.hpp"
+#include "app/lib/log.hpp"
+#include "app/recruiting/pitch_session.hpp"
+
+namespace bt {
+
+struct OpenSave {
+    std::string id;
+    db::Connection connection;
+    std::vector<Achievement> pending_unlocks;
+    std::optional<PitchSession> pitch;
+};
+
+struct Session {
+    std::mutex mutex;
+    std::optional<OpenSave> save;
+};
+
+// Runs `work(OpenSave&)` under the session lock. Without an open save it raises "no save is open".
+// Database, file and damaged-save errors are written to the application log before they travel on.
+template <typename Work>
+auto with_save(Session& session, Work&& work) -> decltype(work(std::declval<OpenSave&>())) {
+    std::lock_guard lock(session.mutex);
+    if (!session.save) raise(AppError::no_save());
+    try {
+        return work(*session.save);
+    } catch (const AppErrorException& e) {
+        if (e.error.is_logged_kind()) append_app_log(app_error_to_string(e.error));
+        throw;
+    }
+}
+
+}  // namespace bt

@@ -1,0 +1,104 @@
+#include "engine/json/read.hpp"
+
+#include <fmt/format.h>
+
+namespace bt::json {
+
+std::string describe(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return fmt::format("boolean `{}`", value.get<bool>());
+    case Json::value_t::number_integer: return fmt::format("integer `{}`", value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: return fmt::format("integer `{}`", value.get<std::uint64_t>());
+    case Json::value_t::number_float: return fmt::format("floating point `{}`", value.dump());
+    case Json::value_t::string: return fmt::format("string {}", value.dump());
+    case Json::value_t::array: return "sequence";
+    case Json::value_t::object: return "map";
+    default: return "unit value";
+    }
+}
+
+void invalid_type(const Json& value, std::string_view expected) {
+    throw ReadError(fmt::format("invalid type: {}, expected {}", describe(value), expected));
+}
+
+void invalid_value(const Json& value, std::string_view expected) {
+    throw ReadError(fmt::format("invalid value: {}, expected {}", describe(value), expected));
+}
+
+void invalid_length(std::size_t length, std::string_view expected) {
+    throw ReadError(fmt::format("invalid length {}, expected {}", length, expected));
+}
+
+void missing_field(std::string_view name) { throw ReadError(fmt::format("missing field `{}`", name)); }
+
+void unknown_field(std::string_view name, const std::vector<std::string_view>& expected) {
+    std::string list;
+    if (expected.empty()) {
+        throw ReadError(fmt::format("unknown field `{}`, there are no fields", name));
+    } else if (expected.size() == 1) {
+        list = fmt::format("`{}`", expected[0]);
+    } else if (expected.size() == 2) {
+        list = fmt::format("`{}` or `{}`", expected[0], expected[1]);
+    } else {
+        list = "one of ";
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            list += fmt::format("{}`{}`", i == 0 ? "" : ", ", expected[i]);
+        }
+    }
+    throw ReadError(fmt::format("unknown field `{}`, expected {}", name, list));
+}
+
+StructReader::StructReader(const Json& value, std::string_view struct_name,
+                           std::vector<std::string_view> fields, bool deny_unknown)
+    : value_(value), expecting_(fmt::format("struct {}", struct_name)), fields_(std::move(fields)) {
+    if (value_.is_object()) {
+        if (deny_unknown) {
+            for (const auto& [key, _] : value_.items()) {
+                bool known = false;
+                for (auto f : fields_) known = known || f == key;
+                if (!known) unknown_field(key, fields_);
+            }
+        }
+        return;
+    }
+    if (value_.is_array()) {
+        if (value_.size() > fields_.size()) invalid_length(value_.size(), "fewer elements in array");
+        return;
+    }
+    invalid_type(value_, expecting_);
+}
+
+std::size_t StructReader::index_of(std::string_view name) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i] == name) return i;
+    }
+    throw std::logic_error(fmt::format("{} has no field {}", expecting_, name));
+}
+
+const Json* StructReader::find(std::string_view name) const {
+    if (value_.is_object()) {
+        const auto it = value_.find(std::string(name));
+        return it == value_.end() ? nullptr : &*it;
+    }
+    const std::size_t i = index_of(name);
+    return i < value_.size() ? &value_[i] : nullptr;
+}
+
+void StructReader::missing(std::string_view name) const {
+    if (value_.is_array()) {
+        invalid_length(index_of(name),
+                       fmt::format("{} with {} elements", expecting_, fields_.size()));
+    }
+    missing_field(name);
+}
+
+Json parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw ReadError(e.what());
+    }
+}
+
+}  // namespace bt::json

@@ -1,0 +1,27 @@
+#pragma once
+// Runs a command through the real dispatcher and waits for its one answer.
+
+#include <chrono>
+#include <future>
+#include <stdexcept>
+
+#include "app/lib/dispatcher.hpp"
+
+namespace bt::test {
+
+inline Answer call(Context& ctx, const std::string& name, Json args = Json::object()) {
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto future = promise->get_future();
+    dispatch(ctx, Call{name, std::move(args), [promise](Answer a) { promise->set_value(std::move(a)); }});
+    if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        throw std::runtime_error("command " + name + " was not answered");
+    }
+    return future.get();
+}
+
+// The error text of a failed call ("" when the call succeeded).
+inline std::string error_of(const Answer& answer) {
+    return answer.ok ? std::string() : answer.value.get<std::string>();
+}
+
+}  // namespace bt::test

@@ -1,0 +1,103 @@
+// The development bridge: serves the command dispatcher over HTTP on 127.0.0.1 for end-to-end
+// tests, scripts and a browser. Every request must carry the per-run key in X-Bridge-Key.
+//
+//   POST /invoke/<command>   body: the JSON argument object
+//   200 with the JSON result, or 400 with the error text as a JSON string.
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <string>
+
+#include "app/lib/dispatcher.hpp"
+#include "app/lib/startup.hpp"
+
+namespace {
+
+std::string random_key() {
+    std::ifstream urandom("/dev/urandom", std::ios::binary);
+    unsigned char bytes[24] = {};
+    urandom.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    if (!urandom) {
+        std::cerr << "cannot read /dev/urandom for the bridge key\n";
+        std::exit(1);
+    }
+    std::string key;
+    for (unsigned char b : bytes) key += fmt::format("{:02x}", b);
+    return key;
+}
+
+struct BridgeShell : bt::HeadlessShell {
+    httplib::Server* server = nullptr;
+    void request_exit(int code) override {
+        bt::HeadlessShell::request_exit(code);
+        if (server != nullptr) server->stop();
+    }
+};
+
+int parse_port(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc) return std::stoi(argv[++i]);
+        std::cerr << "usage: brenlow-tambrel-bridge [--port N]\n";
+        std::exit(2);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int port = parse_port(argc, argv);
+    bt::prepare_data_folder();
+
+    bt::Session session;
+    BridgeShell shell;
+    bt::Context ctx{session, shell};
+    httplib::Server server;
+    shell.server = &server;
+    const std::string key = random_key();
+
+    server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("X-Bridge-Key") != key) {
+            res.status = 403;
+            res.set_content("\"wrong or missing bridge key\"", "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res) {
+        bt::Json args = bt::Json::object();
+        if (!req.body.empty()) {
+            try {
+                args = bt::json::parse(req.body);
+            } catch (const bt::json::ReadError& e) {
+                res.status = 400;
+                res.set_content(bt::OrderedJson(std::string("invalid request body: ") + e.what()).dump(),
+                                "application/json");
+                return;
+            }
+        }
+        std::promise<bt::Answer> answered;
+        auto answer = answered.get_future();
+        bt::dispatch(ctx, bt::Call{req.matches[1], std::move(args),
+                                   [&answered](bt::Answer a) { answered.set_value(std::move(a)); }});
+        const bt::Answer result = answer.get();
+        res.status = result.ok ? 200 : 400;
+        res.set_content(result.value.dump(), "application/json");
+    });
+
+    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound < 0) {
+        std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    std::printf("listening on http://127.0.0.1:%d key=%s\n", bound, key.c_str());
+    std::fflush(stdout);
+    server.listen_after_bind();
+    return shell.exit_code.value_or(0);
+}
