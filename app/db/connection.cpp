@@ -1,11 +1,114 @@
 #include "app/db/connection.hpp"
 
+#include <cctype>
 #include <sqlite3.h>
+
+#include "app/db/statement_cache.hpp"
 
 namespace bt::db {
 
-void Connection::close_handle(sqlite3* handle) {
-    if (handle != nullptr) sqlite3_close_v2(handle);
+struct Connection::Impl {
+    struct Close {
+        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    };
+    std::unique_ptr<sqlite3, Close> db;
+    detail::StatementCache cache;  // declared after db: finalized before the connection closes
+};
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db) { raise(AppError::database(sqlite3_errmsg(db))); }
+
+bool only_space(std::string_view text) {
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) return false;
+    }
+    return true;
 }
+
+// Prepares the first statement of `sql`; `tail` receives the rest. An empty handle when the text
+// holds only white space and comments.
+detail::StatementHandle prepare_first(sqlite3* db, std::string_view sql, std::string_view& tail) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* rest = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &rest);
+    detail::StatementHandle handle(stmt);
+    if (rc != SQLITE_OK) fail(db);
+    tail = sql.substr(static_cast<std::size_t>(rest - sql.data()));
+    return handle;
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+Connection::~Connection() = default;
+Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
+    const int flags = mode == OpenMode::ReadOnly
+                          ? SQLITE_OPEN_READONLY
+                          : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    auto impl = std::make_unique<Impl>();
+    impl->db.reset(raw);
+    if (rc != SQLITE_OK) {
+        if (raw == nullptr) raise(AppError::database(sqlite3_errstr(rc)));
+        fail(raw);
+    }
+    sqlite3_extended_result_codes(raw, 0);
+    return Connection(std::move(impl));
+}
+
+Connection Connection::open_in_memory() { return open(":memory:", OpenMode::ReadWriteCreate); }
+
+sqlite3* Connection::handle() const {
+    if (!impl_) raise(AppError::database("no database connection"));
+    return impl_->db.get();
+}
+
+Statement Connection::cached(std::string_view sql) {
+    handle();
+    detail::StatementHandle stmt = impl_->cache.take(sql);
+    if (!stmt) {
+        Statement fresh = prepare(sql);
+        stmt = std::move(fresh.handle_);
+    }
+    return Statement(std::move(stmt), &impl_->cache, std::string(sql));
+}
+
+Statement Connection::prepare(std::string_view sql) {
+    std::string_view tail;
+    detail::StatementHandle stmt = prepare_first(handle(), sql, tail);
+    if (!stmt) raise(AppError::database("empty statement"));
+    if (!only_space(tail)) raise(AppError::database("Multiple statements provided"));
+    return Statement(std::move(stmt), nullptr, {});
+}
+
+void Connection::execute_script(std::string_view sql) {
+    std::string_view rest = sql;
+    while (!rest.empty()) {
+        std::string_view tail;
+        detail::StatementHandle stmt = prepare_first(handle(), rest, tail);
+        if (stmt) {
+            int rc = SQLITE_ROW;
+            while (rc == SQLITE_ROW) rc = sqlite3_step(stmt.get());
+            if (rc != SQLITE_DONE) fail(handle());
+        }
+        rest = tail;
+    }
+}
+
+std::int64_t Connection::last_insert_rowid() const { return sqlite3_last_insert_rowid(handle()); }
+
+std::int64_t Connection::changes() const { return sqlite3_changes64(handle()); }
+
+bool Connection::in_transaction() const { return sqlite3_get_autocommit(handle()) == 0; }
+
+std::size_t Connection::cached_statements() const { return impl_ ? impl_->cache.size() : 0; }
+
+int Connection::last_error_code() const { return sqlite3_errcode(handle()) & 0xff; }
 
 }  // namespace bt::db
