@@ -32,21 +32,29 @@ void invalid_length(std::size_t length, std::string_view expected) {
 
 void missing_field(std::string_view name) { throw ReadError(fmt::format("missing field `{}`", name)); }
 
-void unknown_field(std::string_view name, const std::vector<std::string_view>& expected) {
-    std::string list;
-    if (expected.empty()) {
-        throw ReadError(fmt::format("unknown field `{}`, there are no fields", name));
-    } else if (expected.size() == 1) {
-        list = fmt::format("`{}`", expected[0]);
-    } else if (expected.size() == 2) {
-        list = fmt::format("`{}` or `{}`", expected[0], expected[1]);
-    } else {
-        list = "one of ";
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            list += fmt::format("{}`{}`", i == 0 ? "" : ", ", expected[i]);
-        }
+namespace {
+
+// "`a`", "`a` or `b`", "one of `a`, `b`, `c`": how a reader names what it expected.
+std::string expected_list(std::span<const std::string_view> expected) {
+    if (expected.size() == 1) return fmt::format("`{}`", expected[0]);
+    if (expected.size() == 2) return fmt::format("`{}` or `{}`", expected[0], expected[1]);
+    std::string list = "one of ";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        list += fmt::format("{}`{}`", i == 0 ? "" : ", ", expected[i]);
     }
-    throw ReadError(fmt::format("unknown field `{}`, expected {}", name, list));
+    return list;
+}
+
+}  // namespace
+
+void unknown_field(std::string_view name, const std::vector<std::string_view>& expected) {
+    if (expected.empty()) throw ReadError(fmt::format("unknown field `{}`, there are no fields", name));
+    throw ReadError(fmt::format("unknown field `{}`, expected {}", name, expected_list(expected)));
+}
+
+void unknown_variant(std::string_view name, std::span<const std::string_view> expected) {
+    if (expected.empty()) throw ReadError(fmt::format("unknown variant `{}`, there are no variants", name));
+    throw ReadError(fmt::format("unknown variant `{}`, expected {}", name, expected_list(expected)));
 }
 
 StructReader::StructReader(const Json& value, std::string_view struct_name,

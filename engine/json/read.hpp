@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ std::string describe(const Json& value);
 [[noreturn]] void invalid_length(std::size_t length, std::string_view expected);
 [[noreturn]] void missing_field(std::string_view name);
 [[noreturn]] void unknown_field(std::string_view name, const std::vector<std::string_view>& expected);
+[[noreturn]] void unknown_variant(std::string_view name, std::span<const std::string_view> expected);
 
 template <typename T>
 struct Reader;  // specialised per type: static T read(const Json&)

@@ -10,6 +10,7 @@
 
 #include "engine/core/fatal.hpp"
 #include "engine/rng/purpose_tags.hpp"
+#include "tests/support/thrown.hpp"
 
 namespace bt {
 namespace {
@@ -46,12 +47,7 @@ void skip(Rng& rng, int outputs) {
 
 template <typename F>
 std::string fatal_message(F&& f) {
-    try {
-        f();
-    } catch (const FatalError& e) {
-        return e.what();
-    }
-    return "(no fatal error)";
+    return test::thrown_message<FatalError>(f);
 }
 
 TEST(Rng, SeedingAndFirstOutputs) {

@@ -1,0 +1,33 @@
+#pragma once
+// JSON reading of the shared enumerations and the value writers that many command results share.
+
+#include <string_view>
+
+#include "engine/core/enums.hpp"
+#include "engine/json/read.hpp"
+
+namespace bt::json {
+
+// An enumeration reads from exactly one of its texts; any other text is an unknown variant naming them.
+template <TextEnum E>
+struct Reader<E> {
+    static E read(const Json& value) {
+        if (!value.is_string()) invalid_type(value, "a string");
+        const auto& text = value.get_ref<const std::string&>();
+        if (const auto parsed = from_text<E>(text)) return *parsed;
+        unknown_variant(text, EnumTexts<E>::kTexts);
+    }
+};
+
+}  // namespace bt::json
+
+namespace bt {
+
+// The position's code as a JSON string.
+void write_position_code(Position position, json::OrderedJson& out);
+// One entry of the object being written: the key and the position's code.
+void write_position_field(json::OrderedJson& object, std::string_view key, Position position);
+// The entry "colors": an object with "primary" and then "secondary".
+void write_colors_field(json::OrderedJson& object, const Colors& colors);
+
+}  // namespace bt
