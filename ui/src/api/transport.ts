@@ -1,0 +1,82 @@
+// How a command reaches the backend: the desktop window's script-message bridge when the page runs
+// inside the window, otherwise the development bridge over HTTP on the page's own origin, with the
+// key the page was opened with (/?key=KEY).
+
+export type Transport = (cmd: string, args: Record<string, unknown>) => Promise<unknown>;
+
+// The name of the window's message handler (registered by the desktop program).
+export const WINDOW_HANDLER = "bridge";
+
+// A failed command: its message is the backend's error text, shown to the user as it comes.
+export class CommandError extends Error {
+  constructor(text: string) {
+    super(text);
+    this.name = "CommandError";
+  }
+}
+
+// Any error value turned into the text the user sees.
+export function errorText(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  if (typeof error === "string") return error;
+  try {
+    return JSON.stringify(error) ?? String(error);
+  } catch {
+    return String(error);
+  }
+}
+
+interface MessageHandler {
+  postMessage(message: unknown): Promise<unknown>;
+}
+
+function windowHandler(): MessageHandler | null {
+  const webkit = (globalThis as { webkit?: { messageHandlers?: Record<string, MessageHandler | undefined> } }).webkit;
+  return webkit?.messageHandlers?.[WINDOW_HANDLER] ?? null;
+}
+
+// The window answers the command's JSON text; a refusal rejects with the error text.
+export function windowTransport(handler: MessageHandler): Transport {
+  return async (cmd, args) => {
+    let reply: unknown;
+    try {
+      reply = await handler.postMessage({ cmd, args });
+    } catch (error) {
+      throw new CommandError(errorText(error));
+    }
+    return typeof reply === "string" ? JSON.parse(reply) : reply;
+  };
+}
+
+export function httpTransport(key: string, fetcher: typeof fetch = (...a) => fetch(...a)): Transport {
+  return async (cmd, args) => {
+    let response: Response;
+    try {
+      response = await fetcher(`/invoke/${encodeURIComponent(cmd)}`, {
+        method: "POST",
+        headers: { "Content-Type": "application/json", "X-Bridge-Key": key },
+        body: JSON.stringify(args),
+      });
+    } catch (error) {
+      throw new CommandError(errorText(error));
+    }
+    const text = await response.text();
+    let value: unknown;
+    try {
+      value = text === "" ? null : JSON.parse(text);
+    } catch {
+      value = text;
+    }
+    if (response.ok) return value;
+    throw new CommandError(typeof value === "string" && value !== "" ? value : `request failed with status ${response.status}`);
+  };
+}
+
+export function pageKey(search: string = globalThis.location?.search ?? ""): string {
+  return new URLSearchParams(search).get("key") ?? "";
+}
+
+export function defaultTransport(): Transport {
+  const handler = windowHandler();
+  return handler ? windowTransport(handler) : httpTransport(pageKey());
+}

@@ -1,0 +1,158 @@
+// The shapes of the command results the interface reads. Fields the interface does not read are
+// left out; screens that read more extend these.
+
+export interface Naming {
+  playoff: string;
+  series: string;
+  series_short: string;
+  series_trip: string;
+  finals: string;
+  player_of_year: string;
+  pitcher_of_year: string;
+  freshman_of_year: string;
+  coach_of_year: string;
+  all_american: string;
+  all_conference: string;
+  gold_glove: string;
+  silver_slugger: string;
+}
+
+export type Phase =
+  | "preseason"
+  | "regular_season"
+  | "postseason"
+  | "postseason_wrap"
+  | "program_investment"
+  | "roster_attrition"
+  | "recruiting"
+  | "class_rankings"
+  | "development";
+
+export interface GameDayStatus {
+  game_id: number;
+  started: boolean;
+}
+
+export type Standing = "alive" | "out" | "champion";
+
+export interface GameState {
+  naming: Naming;
+  save_id: string;
+  name: string;
+  year: number;
+  phase: Phase | string;
+  user_program_id: number | null;
+  transfers_enabled?: boolean;
+  next_day: number | null;
+  week: number | null;
+  can_advance: boolean;
+  recruiting_week: number;
+  signing_wave: number;
+  game_day: GameDayStatus | null;
+  standing: Standing | null;
+}
+
+export interface Colors {
+  primary: string;
+  secondary: string;
+}
+
+export interface ProgramListEntry {
+  id: number;
+  school: string;
+  nickname: string;
+  conference: string;
+  city: string;
+  state: string;
+  prestige: number;
+  team_ovr: number;
+  colors: Colors;
+}
+
+export interface StandingsRow {
+  program_id: number;
+  school: string;
+  conf_w: number;
+  conf_l: number;
+  w: number;
+  l: number;
+  rpi_rank: number | null;
+}
+
+export interface StandingsConference {
+  conference_id: number;
+  name: string;
+  abbrev: string;
+  berths: number;
+  rows: StandingsRow[];
+}
+
+export interface ScheduleGame {
+  id: number;
+  day: number;
+  week: number;
+  weekday: string;
+  stage: string;
+  home: boolean;
+  conference: boolean;
+  opponent_id: number;
+  opponent: string;
+  runs_for: number | null;
+  runs_against: number | null;
+  managed: boolean;
+}
+
+export interface Achievement {
+  id: string;
+  name: string;
+  description: string;
+  unlocked: number | null;
+}
+
+export interface Settings {
+  fullscreen: boolean;
+  reduce_motion: boolean;
+}
+
+export interface AppInfo {
+  version: string;
+  steam?: boolean;
+}
+
+export interface SaveSummary {
+  id: string;
+  name: string;
+  year: number;
+  phase: string;
+  school: string | null;
+  nickname: string | null;
+  conference: string | null;
+  universe: string | null;
+  last_played: number;
+}
+
+export interface TrainingSummary {
+  used: number;
+  max: number;
+}
+
+export interface CoachingCareer {
+  coach: { points: number };
+}
+
+export interface RosterPlayer {
+  id: number;
+  first_name: string;
+  last_name: string;
+  position: string;
+}
+
+export interface ConferenceRef {
+  id: number;
+  abbrev: string;
+  name?: string;
+}
+
+export interface RecordsMeta {
+  conferences: ConferenceRef[];
+}
