@@ -3,6 +3,7 @@
 // Errors carry the reader's message ("invalid type: string \"x\", expected i64", "missing field `id`", ...)
 // so every caller reports bad JSON the same way.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -126,6 +127,20 @@ struct Reader<std::vector<T>> {
         std::vector<T> out;
         out.reserve(value.size());
         for (const auto& element : value) out.push_back(Reader<T>::read(element));
+        return out;
+    }
+};
+
+// A fixed-length array: too few elements is an invalid length, too many are trailing characters.
+template <typename T, std::size_t N>
+struct Reader<std::array<T, N>> {
+    static std::array<T, N> read(const Json& value) {
+        const std::string expected = "an array of length " + std::to_string(N);
+        if (!value.is_array()) invalid_type(value, expected);
+        if (value.size() < N) invalid_length(value.size(), expected);
+        if (value.size() > N) throw ReadError("trailing characters");
+        std::array<T, N> out{};
+        for (std::size_t i = 0; i < N; ++i) out[i] = Reader<T>::read(value[i]);
         return out;
     }
 };

@@ -14,6 +14,7 @@
 
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/startup.hpp"
+#include "engine/json/write.hpp"
 
 namespace {
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
                                    [&answered](bt::Answer a) { answered.set_value(std::move(a)); }});
         const bt::Answer result = answer.get();
         res.status = result.ok ? 200 : 400;
-        res.set_content(result.value.dump(), "application/json");
+        res.set_content(bt::json::write_text(result.value), "application/json");
     });
 
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);

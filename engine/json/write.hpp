@@ -1,0 +1,18 @@
+#pragma once
+// Compact JSON text: no blank between tokens, keys in the value's own order, and every double in the
+// shortest decimal form that reads back to the same double, always with a digit after the point
+// (55.3, 60.0, 54.459999999999994). The library's own dump may print a longer form of a double.
+
+#include <string>
+
+#include "engine/json/read.hpp"
+
+namespace bt::json {
+
+std::string write_text(const OrderedJson& value);
+std::string write_text(const Json& value);
+
+// The shortest round-trip form of a double as above; a value that is not finite is written as null.
+std::string double_text(double value);
+
+}  // namespace bt::json

@@ -1,0 +1,44 @@
+#include "engine/json/write.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace bt::json {
+namespace {
+
+TEST(JsonWrite, DoublesTakeTheShortestFormThatReadsBack) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[]{
+        {60.0, "60.0"},
+        {55.3, "55.3"},
+        {553 / 10.0 - 7 * 0.12, "54.459999999999994"},
+        {5.440183295450709, "5.440183295450709"},  // the library's own dump writes 5.4401832954507086
+        {-0.0, "-0.0"},
+        {1e300, "1e+300"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(double_text(c.value), c.text);
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(parse(c.text).get<double>(), c.value);
+        }
+    }
+}
+
+TEST(JsonWrite, TextIsCompactAndKeepsKeyOrder) {
+    OrderedJson value = OrderedJson::object();
+    value["z"] = 1;
+    value["a"] = OrderedJson::array({2.5, "x\"y", nullptr, true, -3});
+    value["m"] = OrderedJson::object();
+    EXPECT_EQ(write_text(value), R"({"z":1,"a":[2.5,"x\"y",null,true,-3],"m":{}})");
+    EXPECT_EQ(write_text(Json{{"b", 1.0}, {"a", 2}}), R"({"a":2,"b":1.0})");
+}
+
+}  // namespace
+}  // namespace bt::json
