@@ -1,4 +1,18 @@
 import "@fontsource-variable/archivo/wdth.css";
+import "./styles/tokens.css";
+import "./styles/controls.css";
+import "./styles/frame.css";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { ErrorBoundary } from "./app/CrashScreen";
+import { installErrorReporting } from "./app/errorReporting";
+import { Root } from "./app/Root";
 
-createRoot(document.getElementById("root")!).render(<p>Brenlow Tambrel</p>);
+installErrorReporting();
+createRoot(document.getElementById("root")!).render(
+  <StrictMode>
+    <ErrorBoundary>
+      <Root />
+    </ErrorBoundary>
+  </StrictMode>,
+);

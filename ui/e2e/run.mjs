@@ -1,0 +1,208 @@
+// End-to-end tests of the interface in chromium against the development bridge.
+// Prints "N passed, N failed" and exits non-zero when a test fails.
+import assert from "node:assert/strict";
+import { launch, shot } from "./harness.mjs";
+
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+async function freshPage(env) {
+  const page = await env.context.newPage();
+  await page.goto(env.pageUrl);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  return page;
+}
+
+// What the real backend answers for a command, to compare with what the page shows.
+async function backendAnswer(env, name, args = {}) {
+  const res = await fetch(`${env.bridge.url}/invoke/${name}`, {
+    method: "POST",
+    headers: { "X-Bridge-Key": env.bridge.key },
+    body: JSON.stringify(args),
+  });
+  return { ok: res.ok, value: await res.json() };
+}
+
+test("the main menu shows with an empty data folder", async (env) => {
+  const page = await freshPage(env);
+  await page.getByRole("heading", { name: /Brenlow/ }).waitFor();
+  await page.getByRole("button", { name: "New Game" }).waitFor();
+  assert.equal(await page.getByRole("button", { name: "Continue" }).count(), 0);
+  await shot(page, "main-menu");
+  await page.close();
+});
+
+test("a new game goes as far as the backend does, showing its answer as text", async (env) => {
+  const page = await freshPage(env);
+  const name = "E2E <b>Season</b>";
+  await page.getByLabel("Save name").fill(name);
+  await page.getByRole("button", { name: "New Game" }).click();
+  const error = page.locator("p.error", { hasNotText: "list_saves" }).last();
+  const chooser = page.getByRole("heading", { name: "Choose a Program" });
+  const header = page.getByTestId("header-line");
+  await error.or(chooser).or(header).first().waitFor();
+  if (await error.isVisible()) {
+    assert.notEqual(await error.textContent(), "");
+    assert.equal(await page.locator("p.error b").count(), 0);
+    await shot(page, "new-game-refused");
+    await page.close();
+    return;
+  }
+  if (await chooser.isVisible()) {
+    await shot(page, "choose-program");
+    await page.getByLabel("First name").fill("Dana");
+    await page.getByLabel("Last name").fill("Reyes");
+    await page.getByRole("button", { name: /^Take Over/ }).click();
+    await error.or(header).first().waitFor();
+    if (await error.isVisible()) {
+      await shot(page, "take-over-refused");
+      await page.close();
+      return;
+    }
+  }
+  assert.match(await header.textContent(), /^2027 · Preseason/);
+  await page.getByRole("button", { name: "Preview" }).waitFor();
+  await shot(page, "new-game-shell");
+  await page.close();
+});
+
+const NAMING = {
+  playoff: "National Tournament", series: "Championship Series", series_short: "Championship Series",
+  series_trip: "Championship Series", finals: "National Finals", player_of_year: "Player of the Year",
+  pitcher_of_year: "Pitcher of the Year", freshman_of_year: "Freshman of the Year", coach_of_year: "Coach of the Year",
+  all_american: "All-National", all_conference: "All-Conference", gold_glove: "Fielding Award", silver_slugger: "Hitting Award",
+};
+
+function scriptedSave() {
+  const state = {
+    naming: NAMING, save_id: "spring", name: "Spring <i>Save</i>", year: 2027, phase: "regular_season",
+    user_program_id: 7, transfers_enabled: false, next_day: 14, week: 3, can_advance: false,
+    recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  };
+  const game = (id, runs) => ({
+    id, day: 14 + id, week: 3, weekday: "Mon", stage: "regular", home: true, conference: false,
+    opponent_id: 9, opponent: "Rival", runs_for: runs ? runs[0] : null, runs_against: runs ? runs[1] : null, managed: false,
+  });
+  let schedule = [game(1, null)];
+  let unlocks = [];
+  let settings = { fullscreen: false, reduce_motion: false };
+  const answers = {
+    list_saves: () => [{ id: "spring", name: state.name, year: 2027, phase: "regular_season", school: "Bold", nickname: "Owls", conference: "Midwest", universe: null, last_played: 1 }],
+    open_save: () => state,
+    list_programs: () => [
+      { id: 7, school: "<b>Bold</b> State", nickname: "Owls", conference: "MWC", city: "Ames", state: "IA", prestige: 70, team_ovr: 55, colors: { primary: "#7a1020", secondary: "#f2c14e" } },
+      { id: 9, school: "Rival", nickname: "Foxes", conference: "MWC", city: "Lane", state: "KS", prestige: 60, team_ovr: 50, colors: { primary: "#123456", secondary: "#ffffff" } },
+    ],
+    standings: () => [{ conference_id: 1, name: "Midwest", abbrev: "MWC", berths: 4, rows: [{ program_id: 7, school: "Bold State", conf_w: 6, conf_l: 2, w: 12, l: 5, rpi_rank: 10 }] }],
+    roster: () => [],
+    take_unlocks: () => unlocks.splice(0),
+    schedule: () => schedule,
+    sim: () => {
+      schedule = [game(1, [5, 3])];
+      unlocks = [1, 2, 3, 4].map((i) => ({ id: `a${i}`, name: `Feat ${i}`, description: `Did thing ${i}`, unlocked: 1 }));
+      Object.assign(state, { week: 4, next_day: 21 });
+      return state;
+    },
+    get_settings: () => settings,
+    set_settings: (args) => {
+      settings = args.settings;
+      return null;
+    },
+  };
+  return answers;
+}
+
+async function openScripted(env, answers) {
+  const page = await env.context.newPage();
+  await page.route("**/invoke/**", async (route) => {
+    const name = new URL(route.request().url()).pathname.split("/").pop();
+    const answer = answers[name];
+    if (!answer) return route.continue();
+    const args = JSON.parse(route.request().postData() || "{}");
+    await route.fulfill({ status: 200, contentType: "application/json", body: JSON.stringify(answer(args)) });
+  });
+  await page.goto(env.pageUrl);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await page.getByRole("button", { name: "Continue" }).click();
+  await page.getByTestId("header-line").waitFor();
+  return page;
+}
+
+test("the in-game shell shows the header line, the phase's navigation, notices and errors", async (env) => {
+  const page = await openScripted(env, scriptedSave());
+  await page.getByTestId("header-line").filter({ hasText: "2027 · Regular Season · 12-5 (6-2)" }).waitFor();
+  const nav = await page.locator(".sidebar .nav-item").allTextContents();
+  assert.deepEqual(nav, ["Home", "Schedule", "Roster", "Lineup", "Stats", "Finances", "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History"]);
+  await page.locator(".toast", { hasText: "Regular season" }).waitFor();
+  // Names are text, never markup.
+  assert.equal(await page.locator(".school-block .school").textContent(), "<b>Bold</b> State");
+  assert.equal(await page.locator(".sidebar b").count(), 0);
+  assert.equal(await page.evaluate(() => document.documentElement.style.getPropertyValue("--team")), "#7a1020");
+  await shot(page, "shell");
+
+  await page.getByRole("button", { name: "Sim Week 3" }).click();
+  await page.locator(".toast", { hasText: "W 5-3 vs Rival" }).or(page.locator(".toast", { hasText: "Achievement · Feat 4" })).first().waitFor();
+  await page.getByRole("button", { name: "Sim Week 4" }).waitFor();
+  await page.locator(".toast", { hasText: "Achievement · Feat 4" }).waitFor();
+  assert.ok((await page.locator(".toast").count()) <= 3);
+  await shot(page, "shell-after-sim");
+
+  const expected = await backendAnswer(env, "play_next_game");
+  assert.equal(expected.ok, false);
+  await page.getByRole("button", { name: "Play Next Game" }).click();
+  await page.locator(".phase-actions .error").waitFor();
+  assert.equal(await page.locator(".phase-actions .error").textContent(), expected.value);
+  assert.equal(await page.getByRole("button", { name: "Sim Week 4" }).isEnabled(), true);
+
+  await page.getByRole("button", { name: "Main Menu" }).click();
+  await page.getByRole("button", { name: "New Game" }).waitFor();
+  assert.equal(await page.evaluate(() => document.documentElement.style.getPropertyValue("--team")), "");
+  await page.close();
+});
+
+test("settings change the frame and persist", async (env) => {
+  const page = await openScripted(env, scriptedSave());
+  await page.getByRole("button", { name: "Settings" }).click();
+  const dialog = page.getByRole("dialog", { name: "Settings" });
+  await dialog.waitFor();
+  await dialog.getByRole("switch", { name: "Reduce motion" }).click();
+  await page.waitForFunction(() => document.documentElement.getAttribute("data-motion") === "reduce");
+  await dialog.getByRole("button", { name: "Larger" }).click();
+  assert.equal(await page.evaluate(() => localStorage.getItem("brenlow.uiScale")), "1.15");
+  await dialog.getByRole("button", { name: "Top" }).click();
+  await page.locator(".frame.nav-top").waitFor();
+  await shot(page, "settings");
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "detached" });
+  await shot(page, "shell-top-navigation");
+
+  await page.reload();
+  await page.getByRole("button", { name: "Continue" }).click();
+  await page.locator(".frame.nav-top").waitFor();
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--ui-zoom").trim()), "1.15");
+  assert.equal(await page.evaluate(() => document.documentElement.getAttribute("data-motion")), "reduce");
+  await page.close();
+});
+
+const env = await launch();
+let passed = 0;
+let failed = 0;
+try {
+  for (const t of tests) {
+    try {
+      await t.fn(env);
+      passed++;
+      console.log(`ok - ${t.name}`);
+    } catch (error) {
+      failed++;
+      console.log(`not ok - ${t.name}\n${error?.stack ?? error}`);
+      for (const page of env.context.pages()) await page.close().catch(() => {});
+    }
+  }
+} finally {
+  await env.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -1,0 +1,27 @@
+import type { ReactNode } from "react";
+import { headerLine } from "../shell/phases";
+import { useGame } from "./gameContext";
+import { PhaseActions } from "./PhaseActions";
+
+// A screen of the in-game shell: the header line as eyebrow, the title, the phase actions, then
+// the screen's own content; `wash` tints the top of the frame body with a school's colour.
+export function Screen({ title, children, detail }: { title: ReactNode; children: ReactNode; detail?: ReactNode }) {
+  const game = useGame();
+  return (
+    <>
+      <main className="screen">
+        <header className="screen-head">
+          <div className="titles">
+            <p className="eyebrow" data-testid="header-line">
+              {headerLine(game.state, game.standingsRow)}
+            </p>
+            <h1 className="title">{title}</h1>
+          </div>
+          <PhaseActions />
+        </header>
+        {children}
+      </main>
+      {detail && <aside className="detail">{detail}</aside>}
+    </>
+  );
+}

@@ -1,0 +1,47 @@
+// The screen of each view. The screens themselves are built view by view; until a view has its
+// screen it shows its title and says so.
+import { EmptyState } from "../components/States";
+import { PHASE_VIEWS } from "../shell/phases";
+import { useGame } from "./gameContext";
+import { Screen } from "./Screen";
+
+const TITLES: Record<string, string> = {
+  game: "Game Day",
+  cuts: "Cut Players",
+  evaluation: "Evaluation",
+  career: "Career",
+  national: "National Review",
+  "conference-summary": "Conference Summary",
+  awards: "Awards",
+  positions: "Positions",
+  training: "Training",
+  home: "Home",
+  scoreboard: "Scoreboard",
+  schedule: "Schedule",
+  standings: "Standings",
+  rankings: "Rankings",
+  "class-rankings": "Class Rankings",
+  stats: "Stats",
+  leaderboards: "Leaderboards",
+  roster: "Roster",
+  lineup: "Lineup",
+  postseason: "Postseason",
+  history: "History",
+  finances: "Finances",
+};
+
+export function viewTitle(view: string, phase: string, place: { program: string | undefined; conference: string | null }): string {
+  if (view === "phase") return PHASE_VIEWS[phase] ?? "Home";
+  if (view === "program") return place.program ?? "Program";
+  if (view === "conference") return place.conference ?? "Conference";
+  return TITLES[view] ?? view;
+}
+
+export function PendingScreen({ title }: { title: string }) {
+  useGame();
+  return (
+    <Screen title={title}>
+      <EmptyState title={title} text="This screen is not built yet." />
+    </Screen>
+  );
+}

@@ -1,0 +1,133 @@
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import { nextSort, sortRows, type SortState, type SortValue } from "./tableSort";
+
+export interface Column<R> {
+  key: string;
+  label: ReactNode;
+  title?: string;
+  width?: number | string;
+  align?: "left" | "right" | "center";
+  hide?: 1 | 2; // hidden at table widths of at most 720 px (1) or 620 px (2)
+  sort?: (row: R) => SortValue;
+  render: (row: R) => ReactNode;
+}
+
+export interface DataTableProps<R> {
+  rows: readonly R[];
+  columns: readonly Column<R>[];
+  rowKey: (row: R) => string | number;
+  defaultSort?: SortState;
+  onSortChange?: (sort: SortState) => void;
+  offset?: number;
+  limit?: number;
+  selected?: string | number | null;
+  onSelect?: (row: R) => void;
+  selectFocus?: boolean;
+  onActivate?: (row: R) => void;
+  rowClass?: (row: R) => string | undefined;
+  label?: string;
+}
+
+export function DataTable<R>(props: DataTableProps<R>) {
+  const { rows, columns, rowKey, defaultSort, onSortChange, offset = 0, limit, selected, onSelect, selectFocus, onActivate, rowClass, label } = props;
+  const [sort, setSort] = useState<SortState | null>(defaultSort ?? null);
+  const [narrow, setNarrow] = useState(0);
+  const wrap = useRef<HTMLDivElement>(null);
+
+  useLayoutEffect(() => {
+    const el = wrap.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => {
+      const width = el.clientWidth;
+      setNarrow(width <= 620 ? 2 : width <= 720 ? 1 : 0);
+    });
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, []);
+
+  const sortColumn = columns.find((c) => c.key === sort?.key && c.sort);
+  const shown = useMemo(() => {
+    const sorted = sortColumn && sort ? sortRows(rows, sortColumn.sort!, sort.dir) : [...rows];
+    return sorted.slice(offset, limit === undefined ? undefined : offset + limit);
+  }, [rows, sortColumn, sort, offset, limit]);
+
+  const clickHeader = (column: Column<R>) => {
+    if (!column.sort) return;
+    const next = nextSort(sort, column.key, rows, column.sort);
+    setSort(next);
+    onSortChange?.(next);
+  };
+
+  const onKey = (e: KeyboardEvent<HTMLTableElement>) => {
+    if (!onSelect || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+    if ((e.target as HTMLElement).closest("input, textarea, select")) return;
+    if (e.key !== "ArrowDown" && e.key !== "ArrowUp") return;
+    const index = shown.findIndex((r) => rowKey(r) === selected);
+    const to = Math.min(shown.length - 1, Math.max(0, index + (e.key === "ArrowDown" ? 1 : -1)));
+    const row = shown[to];
+    if (!row) return;
+    e.preventDefault();
+    onSelect(row);
+  };
+
+  useEffect(() => {
+    if (selected === undefined || selected === null) return;
+    wrap.current?.querySelector("tr.selected")?.scrollIntoView?.({ block: "nearest" });
+  }, [selected]);
+
+  const align = (c: Column<R>) => [c.align && c.align !== "left" ? c.align : "", c.hide ? `hide-${c.hide}` : ""].join(" ").trim() || undefined;
+  return (
+    <div ref={wrap} className={`table-wrap${narrow ? ` narrow-${narrow}` : ""}`}>
+      <table className="data" aria-label={label} tabIndex={onSelect ? 0 : undefined} onKeyDown={onKey}>
+        <thead>
+          <tr>
+            {columns.map((c) => (
+              <th
+                key={c.key}
+                className={[align(c), c.sort ? "sortable" : ""].join(" ").trim() || undefined}
+                style={c.width !== undefined ? { width: c.width } : undefined}
+                title={c.title}
+                aria-sort={sort?.key === c.key ? (sort.dir === "asc" ? "ascending" : "descending") : undefined}
+                onClick={() => clickHeader(c)}
+              >
+                {c.label}
+                {sort?.key === c.key && (sort.dir === "desc" ? " ▾" : " ▴")}
+              </th>
+            ))}
+          </tr>
+        </thead>
+        <tbody>
+          {shown.map((row) => {
+            const key = rowKey(row);
+            const classes = [rowClass?.(row), key === selected ? "selected" : "", onSelect || onActivate ? "clickable" : ""];
+            return (
+              <tr
+                key={key}
+                className={classes.filter(Boolean).join(" ") || undefined}
+                aria-selected={onSelect ? key === selected : undefined}
+                tabIndex={onActivate ? 0 : undefined}
+                onClick={(e) => {
+                  if (!onSelect) return;
+                  onSelect(row);
+                  if (selectFocus) (e.currentTarget.closest("table") as HTMLElement | null)?.focus();
+                }}
+                onKeyDown={(e) => {
+                  if (onActivate && (e.key === "Enter" || e.key === " ") && e.target === e.currentTarget) {
+                    e.preventDefault();
+                    onActivate(row);
+                  }
+                }}
+              >
+                {columns.map((c) => (
+                  <td key={c.key} className={align(c)}>
+                    {c.render(row)}
+                  </td>
+                ))}
+              </tr>
+            );
+          })}
+        </tbody>
+      </table>
+    </div>
+  );
+}
