@@ -1,0 +1,700 @@
+// The migration scripts of a save file, in order: script i takes a save from schema version i-1
+// to i. They are part of the save file format: a script, once released, never changes, and every
+// change to the schema is a new script at the end.
+
+#include "app/db/migrations.hpp"
+
+namespace bt::db {
+
+namespace {
+
+constexpr std::string_view kScripts[] = {
+// 1: the game row, the league and its people, and the first recruiting tables.
+R"sql(
+CREATE TABLE game (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    name TEXT NOT NULL,
+    seed INTEGER NOT NULL,
+    created_at TEXT NOT NULL,
+    year INTEGER NOT NULL,
+    phase TEXT NOT NULL,
+    user_program_id INTEGER REFERENCES programs(id),
+    transfers_enabled INTEGER NOT NULL DEFAULT 0
+) STRICT;
+
+CREATE TABLE conferences (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL,
+    abbrev TEXT NOT NULL
+) STRICT;
+
+CREATE TABLE programs (
+    id INTEGER PRIMARY KEY,
+    conference_id INTEGER NOT NULL REFERENCES conferences(id),
+    school TEXT NOT NULL,
+    nickname TEXT NOT NULL,
+    city TEXT NOT NULL,
+    state TEXT NOT NULL,
+    lat REAL NOT NULL,
+    lon REAL NOT NULL,
+    prestige INTEGER NOT NULL,
+    roster_limit INTEGER NOT NULL
+) STRICT;
+
+CREATE TABLE coaches (
+    id INTEGER PRIMARY KEY,
+    program_id INTEGER REFERENCES programs(id),
+    first_name TEXT NOT NULL,
+    last_name TEXT NOT NULL,
+    role TEXT NOT NULL CHECK (role IN ('head', 'assistant')),
+    recruiting INTEGER NOT NULL
+) STRICT;
+CREATE INDEX coaches_program ON coaches (program_id);
+
+-- Recruits and rostered players share one table. No AUTOINCREMENT: ids of deleted rows are
+-- given out again, which the founding recruiting year relies on.
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY,
+    program_id INTEGER REFERENCES programs(id),
+    status TEXT NOT NULL CHECK (status IN ('recruit', 'rostered', 'departed', 'unsigned')),
+    first_name TEXT NOT NULL,
+    last_name TEXT NOT NULL,
+    position TEXT NOT NULL,
+    bats TEXT NOT NULL CHECK (bats IN ('L', 'R', 'S')),
+    throws TEXT NOT NULL CHECK (throws IN ('L', 'R')),
+    hs_class INTEGER NOT NULL,
+    hometown TEXT NOT NULL,
+    home_state TEXT NOT NULL,
+    home_lat REAL NOT NULL,
+    home_lon REAL NOT NULL
+) STRICT;
+CREATE INDEX players_program ON players (program_id, status);
+CREATE INDEX players_class ON players (hs_class, status);
+
+CREATE TABLE recruit_pitches (
+    id INTEGER PRIMARY KEY,
+    year INTEGER NOT NULL,
+    week INTEGER NOT NULL CHECK (week BETWEEN 1 AND 4),
+    recruit_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    coach_id INTEGER NOT NULL REFERENCES coaches(id),
+    gain INTEGER NOT NULL,
+    busted INTEGER NOT NULL,
+    UNIQUE (year, week, recruit_id, program_id)
+) STRICT;
+CREATE INDEX recruit_pitches_recruit ON recruit_pitches (recruit_id, program_id);
+
+CREATE TABLE commitments (
+    recruit_id INTEGER PRIMARY KEY REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    year INTEGER NOT NULL,
+    wave INTEGER NOT NULL
+) STRICT;
+)sql",
+
+// 2: the coaches' scouting rating.
+R"sql(
+ALTER TABLE coaches ADD COLUMN scouting INTEGER NOT NULL DEFAULT 50;
+)sql",
+
+// 3: scouting reports.
+R"sql(
+CREATE TABLE scouting_reports (
+    recruit_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    coach_id INTEGER NOT NULL REFERENCES coaches(id),
+    year INTEGER NOT NULL,
+    week INTEGER NOT NULL CHECK (week BETWEEN 1 AND 4),
+    PRIMARY KEY (recruit_id, program_id)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 4: potential and the thirteen ratings of players (tenths); the coaches' development rating.
+R"sql(
+ALTER TABLE players ADD COLUMN potential TEXT NOT NULL DEFAULT 'C';
+ALTER TABLE players ADD COLUMN contact INTEGER CHECK (contact BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN power INTEGER CHECK (power BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN eye INTEGER CHECK (eye BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN speed INTEGER CHECK (speed BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN c_glove INTEGER CHECK (c_glove BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN if_glove INTEGER CHECK (if_glove BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN of_glove INTEGER CHECK (of_glove BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN arm INTEGER CHECK (arm BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN stamina INTEGER CHECK (stamina BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN fastball INTEGER CHECK (fastball BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN offspeed INTEGER CHECK (offspeed BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN control INTEGER CHECK (control BETWEEN 200 AND 800);
+ALTER TABLE players ADD COLUMN iq INTEGER CHECK (iq BETWEEN 200 AND 800);
+ALTER TABLE coaches ADD COLUMN development INTEGER NOT NULL DEFAULT 50;
+)sql",
+
+// 5: postseason brackets, games and their box-score lines.
+R"sql(
+CREATE TABLE brackets (
+    id INTEGER PRIMARY KEY,
+    year INTEGER NOT NULL,
+    stage TEXT NOT NULL CHECK (stage IN ('conference', 'regional', 'super', 'cws', 'final')),
+    number INTEGER NOT NULL,
+    format TEXT NOT NULL CHECK (format IN ('double_elim', 'series', 'single')),
+    first_day INTEGER NOT NULL,
+    champion_id INTEGER REFERENCES programs(id)
+) STRICT;
+CREATE INDEX brackets_year ON brackets (year, stage);
+
+CREATE TABLE bracket_teams (
+    bracket_id INTEGER NOT NULL REFERENCES brackets(id),
+    seed INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    PRIMARY KEY (bracket_id, seed)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE games (
+    id INTEGER PRIMARY KEY,
+    year INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    stage TEXT NOT NULL CHECK (stage IN ('regular', 'conference', 'regional', 'super', 'cws', 'final')),
+    bracket_id INTEGER REFERENCES brackets(id),
+    slot INTEGER NOT NULL DEFAULT 0,
+    conference INTEGER NOT NULL DEFAULT 0,
+    home_id INTEGER NOT NULL REFERENCES programs(id),
+    away_id INTEGER NOT NULL REFERENCES programs(id),
+    home_runs INTEGER,
+    away_runs INTEGER,
+    home_hits INTEGER,
+    away_hits INTEGER,
+    home_errors INTEGER,
+    away_errors INTEGER,
+    linescore TEXT,
+    plays TEXT
+) STRICT;
+CREATE INDEX games_day ON games (year, day);
+CREATE INDEX games_home ON games (home_id, year);
+CREATE INDEX games_away ON games (away_id, year);
+CREATE INDEX games_bracket ON games (bracket_id);
+
+CREATE TABLE batting_lines (
+    game_id INTEGER NOT NULL REFERENCES games(id),
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    slot INTEGER NOT NULL,
+    position TEXT NOT NULL,
+    pa INTEGER NOT NULL,
+    ab INTEGER NOT NULL,
+    r INTEGER NOT NULL,
+    h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL,
+    triples INTEGER NOT NULL,
+    hr INTEGER NOT NULL,
+    rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL,
+    so INTEGER NOT NULL,
+    hbp INTEGER NOT NULL,
+    sb INTEGER NOT NULL,
+    cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    PRIMARY KEY (game_id, player_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX batting_lines_player ON batting_lines (player_id);
+
+CREATE TABLE pitching_lines (
+    game_id INTEGER NOT NULL REFERENCES games(id),
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    seq INTEGER NOT NULL,
+    outs INTEGER NOT NULL,
+    bf INTEGER NOT NULL,
+    pitches INTEGER NOT NULL,
+    h INTEGER NOT NULL,
+    r INTEGER NOT NULL,
+    er INTEGER NOT NULL,
+    bb INTEGER NOT NULL,
+    so INTEGER NOT NULL,
+    hbp INTEGER NOT NULL,
+    hr INTEGER NOT NULL,
+    decision TEXT CHECK (decision IN ('W', 'L', 'S')),
+    PRIMARY KEY (game_id, player_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
+)sql",
+
+// 6: school colours (older saves get theirs from the world check when opened).
+R"sql(
+ALTER TABLE programs ADD COLUMN primary_color TEXT;
+ALTER TABLE programs ADD COLUMN secondary_color TEXT;
+)sql",
+
+// 7: recruiting progress in the game row, recruits' stars, program seasons and development.
+R"sql(
+ALTER TABLE game ADD COLUMN recruiting_week INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE game ADD COLUMN signing_wave INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN stars INTEGER;
+
+CREATE TABLE seasons (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    year INTEGER NOT NULL,
+    w INTEGER NOT NULL,
+    l INTEGER NOT NULL,
+    conf_w INTEGER NOT NULL,
+    conf_l INTEGER NOT NULL,
+    conf_rank INTEGER NOT NULL,
+    rpi_rank INTEGER,
+    finish TEXT NOT NULL,
+    prestige_before INTEGER NOT NULL,
+    prestige_after INTEGER NOT NULL,
+    PRIMARY KEY (program_id, year)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX seasons_year ON seasons (year);
+
+CREATE TABLE development (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    ovr_before INTEGER NOT NULL,
+    ovr_after INTEGER NOT NULL,
+    PRIMARY KEY (player_id, year)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 8: lineup cards.
+R"sql(
+CREATE TABLE lineup_cards (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    kind TEXT NOT NULL CHECK (kind IN ('order', 'rotation', 'closer')),
+    slot INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    position TEXT,
+    PRIMARY KEY (program_id, kind, slot)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 9: preseason training picks.
+R"sql(
+CREATE TABLE training (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    rating TEXT NOT NULL,
+    gain INTEGER NOT NULL,
+    PRIMARY KEY (player_id, year, rating)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 10: money: reserves, personas, salaries, facilities, projects, held booster money, boosters
+// and the yearly books.
+R"sql(
+ALTER TABLE programs ADD COLUMN reserves INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE programs ADD COLUMN persona TEXT NOT NULL DEFAULT 'frugal';
+ALTER TABLE coaches ADD COLUMN salary INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE facilities (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    kind TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    PRIMARY KEY (program_id, kind)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE projects (
+    id INTEGER PRIMARY KEY,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    kind TEXT NOT NULL,
+    to_level INTEGER NOT NULL,
+    cost INTEGER NOT NULL,
+    started_year INTEGER NOT NULL,
+    ready_year INTEGER NOT NULL,
+    done INTEGER NOT NULL DEFAULT 0
+) STRICT;
+CREATE INDEX projects_program ON projects (program_id);
+
+CREATE TABLE restricted_funds (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    kind TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    PRIMARY KEY (program_id, kind)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE boosters (
+    id INTEGER PRIMARY KEY,
+    program_id INTEGER REFERENCES programs(id),
+    first_name TEXT NOT NULL,
+    last_name TEXT NOT NULL,
+    background TEXT NOT NULL,
+    capacity INTEGER NOT NULL,
+    enthusiasm INTEGER NOT NULL,
+    wish TEXT NOT NULL,
+    joined_year INTEGER NOT NULL,
+    last_gift INTEGER NOT NULL DEFAULT 0
+) STRICT;
+CREATE INDEX boosters_program ON boosters (program_id);
+
+CREATE TABLE budgets (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    year INTEGER NOT NULL,
+    conference INTEGER NOT NULL,
+    tickets INTEGER NOT NULL,
+    postseason INTEGER NOT NULL,
+    boosters INTEGER NOT NULL,
+    donors INTEGER NOT NULL,
+    camps INTEGER NOT NULL,
+    university INTEGER NOT NULL,
+    salaries INTEGER NOT NULL,
+    scholarships INTEGER NOT NULL,
+    upkeep INTEGER NOT NULL,
+    travel INTEGER NOT NULL,
+    restricted INTEGER NOT NULL,
+    development INTEGER NOT NULL DEFAULT 0,
+    recruiting INTEGER NOT NULL DEFAULT 0,
+    projects INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (program_id, year)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 11: player season totals.
+R"sql(
+CREATE TABLE player_seasons (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    g INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    ab INTEGER NOT NULL DEFAULT 0,
+    r INTEGER NOT NULL DEFAULT 0,
+    h INTEGER NOT NULL DEFAULT 0,
+    doubles INTEGER NOT NULL DEFAULT 0,
+    triples INTEGER NOT NULL DEFAULT 0,
+    hr INTEGER NOT NULL DEFAULT 0,
+    rbi INTEGER NOT NULL DEFAULT 0,
+    bb INTEGER NOT NULL DEFAULT 0,
+    so INTEGER NOT NULL DEFAULT 0,
+    hbp INTEGER NOT NULL DEFAULT 0,
+    sb INTEGER NOT NULL DEFAULT 0,
+    cs INTEGER NOT NULL DEFAULT 0,
+    sf INTEGER NOT NULL DEFAULT 0,
+    p_g INTEGER NOT NULL DEFAULT 0,
+    p_gs INTEGER NOT NULL DEFAULT 0,
+    p_w INTEGER NOT NULL DEFAULT 0,
+    p_l INTEGER NOT NULL DEFAULT 0,
+    p_sv INTEGER NOT NULL DEFAULT 0,
+    p_outs INTEGER NOT NULL DEFAULT 0,
+    p_h INTEGER NOT NULL DEFAULT 0,
+    p_r INTEGER NOT NULL DEFAULT 0,
+    p_er INTEGER NOT NULL DEFAULT 0,
+    p_bb INTEGER NOT NULL DEFAULT 0,
+    p_so INTEGER NOT NULL DEFAULT 0,
+    p_hr INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX player_seasons_year ON player_seasons (year);
+)sql",
+
+// 12: season awards.
+R"sql(
+CREATE TABLE awards (
+    year INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    conference_id INTEGER REFERENCES conferences(id),
+    team INTEGER NOT NULL,
+    slot TEXT,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id)
+) STRICT;
+CREATE INDEX awards_year ON awards (year);
+CREATE INDEX awards_player ON awards (player_id);
+)sql",
+
+// 13: facility ages, renovations, operations costs, how a substitute entered, and the setup man
+// on lineup cards (a new kind check needs a rebuilt table).
+R"sql(
+ALTER TABLE facilities ADD COLUMN opened_year INTEGER NOT NULL DEFAULT 0;
+-- Existing facilities get a spread of ages from 0 to 17 years. A save without a game row has no
+-- year to count from and keeps 0.
+UPDATE facilities
+SET opened_year = (SELECT year FROM game WHERE id = 1) - ((program_id * 7 + unicode(kind)) % 18)
+WHERE EXISTS (SELECT 1 FROM game WHERE id = 1);
+ALTER TABLE projects ADD COLUMN renovation INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE budgets ADD COLUMN operations INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN entered TEXT;
+
+CREATE TABLE lineup_cards_new (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    kind TEXT NOT NULL CHECK (kind IN ('order', 'rotation', 'closer', 'setup')),
+    slot INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    position TEXT,
+    PRIMARY KEY (program_id, kind, slot)
+) STRICT, WITHOUT ROWID;
+INSERT INTO lineup_cards_new (program_id, kind, slot, player_id, position)
+SELECT program_id, kind, slot, player_id, position FROM lineup_cards;
+DROP TABLE lineup_cards;
+ALTER TABLE lineup_cards_new RENAME TO lineup_cards;
+)sql",
+
+// 14: fielding in the box-score lines and season fielding totals, rebuilt for closed seasons
+// from the lines that survive (games and plate appearances only).
+R"sql(
+ALTER TABLE batting_lines ADD COLUMN fo INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN po INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN a INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN e INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN oaa INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE batting_lines ADD COLUMN fld INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE player_fielding (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    position TEXT NOT NULL,
+    g INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    outs INTEGER NOT NULL DEFAULT 0,
+    po INTEGER NOT NULL DEFAULT 0,
+    a INTEGER NOT NULL DEFAULT 0,
+    e INTEGER NOT NULL DEFAULT 0,
+    oaa INTEGER NOT NULL DEFAULT 0,
+    fld INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, year, program_id, position)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX player_fielding_year ON player_fielding (year);
+
+INSERT INTO player_fielding (player_id, year, program_id, position, g, pa)
+SELECT bl.player_id, g.year, bl.program_id, bl.position, COUNT(*), SUM(bl.pa)
+FROM batting_lines bl
+JOIN games g ON g.id = bl.game_id
+WHERE bl.position <> '' AND g.year IN (SELECT DISTINCT year FROM player_seasons)
+GROUP BY bl.player_id, g.year, bl.program_id, bl.position;
+)sql",
+
+// 15: the ratings behind each development row.
+R"sql(
+ALTER TABLE development ADD COLUMN ratings_before TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE development ADD COLUMN ratings_after TEXT NOT NULL DEFAULT '{}';
+)sql",
+
+// 16: the frozen preseason poll and preseason position changes.
+R"sql(
+CREATE TABLE preseason_rankings (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    rank INTEGER NOT NULL,
+    power INTEGER NOT NULL,
+    lineup INTEGER NOT NULL,
+    defense INTEGER NOT NULL,
+    rotation INTEGER NOT NULL,
+    bullpen INTEGER NOT NULL,
+    PRIMARY KEY (year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE position_changes (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    from_position TEXT NOT NULL,
+    PRIMARY KEY (player_id, year)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 17: batters hit in pitchers' season totals, recovered from the surviving pitching lines.
+R"sql(
+ALTER TABLE player_seasons ADD COLUMN p_hbp INTEGER NOT NULL DEFAULT 0;
+UPDATE player_seasons
+SET p_hbp = COALESCE((
+    SELECT SUM(pl.hbp)
+    FROM pitching_lines pl
+    JOIN games g ON g.id = pl.game_id
+    WHERE pl.player_id = player_seasons.player_id
+      AND pl.program_id = player_seasons.program_id
+      AND g.year = player_seasons.year
+), 0)
+WHERE p_outs > 0;
+)sql",
+
+// 18: how a program set its midweek lineup (dropped again by 22).
+R"sql(
+ALTER TABLE programs ADD COLUMN midweek TEXT NOT NULL DEFAULT 'rest' CHECK (midweek IN ('regulars', 'rest', 'bench'));
+)sql",
+
+// 19: recruits' national and position ranks, frozen with their class.
+R"sql(
+ALTER TABLE players ADD COLUMN national_rank INTEGER;
+ALTER TABLE players ADD COLUMN position_rank INTEGER;
+)sql",
+
+// 20: award finalists.
+R"sql(
+CREATE TABLE award_finalists (
+    year INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    conference_id INTEGER REFERENCES conferences(id),
+    rank INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id)
+) STRICT;
+CREATE INDEX award_finalists_year ON award_finalists (year);
+)sql",
+
+// 21: the user's starred recruits.
+R"sql(
+CREATE TABLE recruit_favorites (
+    recruit_id INTEGER PRIMARY KEY REFERENCES players(id)
+);
+)sql",
+
+// 22: depth charts take over from the midweek setting.
+R"sql(
+CREATE TABLE depth_charts (
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    position TEXT NOT NULL CHECK (position IN ('C', '1B', '2B', 'SS', '3B', 'LF', 'CF', 'RF', 'DH')),
+    player_id INTEGER REFERENCES players(id),
+    rest_below INTEGER NOT NULL CHECK (rest_below BETWEEN 0 AND 100),
+    PRIMARY KEY (program_id, position)
+) STRICT, WITHOUT ROWID;
+ALTER TABLE programs DROP COLUMN midweek;
+)sql",
+
+// 23: games the user manages, and the one in progress.
+R"sql(
+ALTER TABLE games ADD COLUMN managed INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE live_games (
+    game_id INTEGER PRIMARY KEY REFERENCES games(id),
+    user_side INTEGER NOT NULL CHECK (user_side IN (0, 1)),
+    sides TEXT NOT NULL,
+    actions TEXT NOT NULL
+) STRICT;
+)sql",
+
+// 24: the universe a save was made from (older saves were all made from the same one), league
+// rules, and the conference of each past season.
+R"sql(
+ALTER TABLE game ADD COLUMN universe TEXT;
+UPDATE game SET universe = 'Real World 2027' WHERE id = 1;
+ALTER TABLE game ADD COLUMN rules TEXT;
+ALTER TABLE seasons ADD COLUMN conference_id INTEGER REFERENCES conferences(id);
+UPDATE seasons SET conference_id = (SELECT p.conference_id FROM programs p WHERE p.id = seasons.program_id);
+)sql",
+
+// 25: the university's yearly grant.
+R"sql(
+ALTER TABLE programs ADD COLUMN university_grant INTEGER;
+)sql",
+
+// 26: booster money held for facilities joins the ordinary books.
+R"sql(
+UPDATE budgets SET projects = projects + restricted;
+UPDATE programs
+SET reserves = reserves + COALESCE((SELECT SUM(rf.amount) FROM restricted_funds rf WHERE rf.program_id = programs.id), 0);
+DROP TABLE restricted_funds;
+ALTER TABLE budgets DROP COLUMN restricted;
+)sql",
+
+// 27: the gate behind the ticket line.
+R"sql(
+ALTER TABLE budgets ADD COLUMN home_games INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE budgets ADD COLUMN demand INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE budgets ADD COLUMN fans INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE budgets ADD COLUMN ticket_price INTEGER NOT NULL DEFAULT 0;
+)sql",
+
+// 28: coaching careers: tenure, retirement, the athletic director's evaluations and job offers.
+R"sql(
+ALTER TABLE coaches ADD COLUMN hired_year INTEGER;
+ALTER TABLE coaches ADD COLUMN hire_prestige INTEGER;
+ALTER TABLE coaches ADD COLUMN retired INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE evaluations (
+    coach_id INTEGER NOT NULL REFERENCES coaches(id),
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    expectation REAL NOT NULL,
+    score REAL NOT NULL,
+    recruiting REAL,
+    class_rank INTEGER,
+    expected_class_rank INTEGER,
+    grade REAL NOT NULL,
+    security INTEGER NOT NULL,
+    seasons INTEGER NOT NULL,
+    outcome TEXT NOT NULL CHECK (outcome IN ('kept', 'fired', 'retired')),
+    PRIMARY KEY (coach_id, year)
+) STRICT;
+CREATE INDEX evaluations_program ON evaluations (program_id, year);
+
+CREATE TABLE job_offers (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    status TEXT NOT NULL DEFAULT 'open' CHECK (status IN ('open', 'accepted', 'declined')),
+    PRIMARY KEY (year, program_id)
+) STRICT, WITHOUT ROWID;
+)sql",
+
+// 29: coach points.
+R"sql(
+ALTER TABLE coaches ADD COLUMN points INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE evaluations ADD COLUMN points INTEGER NOT NULL DEFAULT 0;
+)sql",
+
+// 30: coach of the year, one coach per rank per scope (national counted as conference -1).
+R"sql(
+CREATE TABLE coach_awards (
+    year INTEGER NOT NULL,
+    conference_id INTEGER REFERENCES conferences(id),
+    rank INTEGER NOT NULL,
+    coach_id INTEGER NOT NULL REFERENCES coaches(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id)
+) STRICT;
+CREATE UNIQUE INDEX coach_awards_scope_rank ON coach_awards (year, COALESCE(conference_id, -1), rank);
+)sql",
+
+// 31: display names of rounds and awards.
+R"sql(
+ALTER TABLE game ADD COLUMN naming TEXT;
+)sql",
+
+// 32: what happened to each booster at the last season close.
+R"sql(
+ALTER TABLE boosters ADD COLUMN left_program INTEGER REFERENCES programs(id);
+ALTER TABLE boosters ADD COLUMN left_year INTEGER;
+ALTER TABLE boosters ADD COLUMN prior_enthusiasm INTEGER;
+ALTER TABLE boosters ADD COLUMN prior_gift INTEGER;
+ALTER TABLE boosters ADD COLUMN met_wish TEXT;
+ALTER TABLE boosters ADD COLUMN met_year INTEGER;
+)sql",
+
+// 33: the Mount Rushmore faces and their history.
+R"sql(
+CREATE TABLE rushmore_faces (
+    scope TEXT NOT NULL CHECK (scope IN ('program', 'conference', 'national')),
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    year INTEGER NOT NULL,
+    picked_by INTEGER REFERENCES coaches(id),
+    PRIMARY KEY (scope, scope_id, player_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE rushmore_events (
+    year INTEGER NOT NULL,
+    scope TEXT NOT NULL,
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    replaced_id INTEGER REFERENCES players(id),
+    picked_by INTEGER REFERENCES coaches(id)
+) STRICT;
+CREATE INDEX rushmore_events_scope ON rushmore_events (scope, scope_id);
+)sql",
+
+// 34: the standings odds, cached per state of the season.
+R"sql(
+CREATE TABLE standings_odds (
+    year INTEGER NOT NULL,
+    played INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    conf_title REAL NOT NULL,
+    field REAL NOT NULL,
+    cws REAL NOT NULL,
+    PRIMARY KEY (year, played, program_id)
+) STRICT, WITHOUT ROWID;
+)sql",
+};
+
+static_assert(std::size(kScripts) == kSchemaVersion);
+
+}  // namespace
+
+std::string_view migration_script(std::int64_t version) { return kScripts[version - 1]; }
+
+}  // namespace bt::db

@@ -1,0 +1,25 @@
+#pragma once
+// Opening a save file as a database: for play (brought to the current schema) or read-only (any
+// schema version, for commands that look into every save), and the column test that lets the
+// read-only readers cope with saves of any age.
+
+#include <filesystem>
+#include <string_view>
+
+#include "app/db/connection.hpp"
+
+namespace bt::db {
+
+// Opens (creating when missing) a save for play: sets journal_mode WAL, synchronous NORMAL and
+// foreign_keys on, then applies the missing migrations. A file that is not a database, or whose
+// schema version is negative or newer than this program's, is refused as a damaged save; any
+// other failure is the database error. The connection is closed before an error travels on.
+Connection open_save_db(const std::filesystem::path& path);
+
+// Opens a save read-only: no pragma, no migration; a missing file fails and is never created.
+Connection open_save_readonly(const std::filesystem::path& path);
+
+// Whether `table` has a column named `column` (no for a table that does not exist).
+bool has_column(Connection& connection, std::string_view table, std::string_view column);
+
+}  // namespace bt::db

@@ -1,0 +1,282 @@
+#include "app/db/migrations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/db/save_db.hpp"
+#include "support/app_error.hpp"
+#include "support/save_db.hpp"
+#include "support/temp_home.hpp"
+
+namespace bt::db {
+namespace {
+
+using test::error_text;
+
+class SaveDb : public ::testing::Test {
+protected:
+    std::filesystem::path path() const { return home_.path() / "save.sqlite"; }
+    static std::int64_t count(Connection& conn, const std::string& sql) {
+        return conn.query_value<std::int64_t>(sql);
+    }
+    // The first column of every row, as text.
+    static std::vector<std::string> texts(Connection& conn, const std::string& sql) {
+        std::vector<std::string> out;
+        for (const Row& row : conn.query(sql)) out.push_back(row.get<std::string>(0));
+        return out;
+    }
+
+    test::TempHome home_{/*fix=*/false};
+};
+
+TEST_F(SaveDb, NewFileReachesTheLastVersionWithThePragmasSet) {
+    Connection conn = open_save_db(path());
+    EXPECT_EQ(schema_version(conn), kSchemaVersion);
+    EXPECT_EQ(conn.query_value<std::string>("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(count(conn, "PRAGMA synchronous"), 1);  // NORMAL
+    EXPECT_EQ(count(conn, "PRAGMA foreign_keys"), 1);
+    EXPECT_FALSE(conn.in_transaction());
+}
+
+TEST_F(SaveDb, OpeningACurrentSaveRunsNothing) {
+    open_save_db(path()).execute_script("INSERT INTO conferences (id, name, abbrev) VALUES (1, 'A', 'A')");
+    Connection conn = open_save_db(path());
+    EXPECT_EQ(schema_version(conn), kSchemaVersion);
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM conferences"), 1);
+}
+
+TEST_F(SaveDb, AnOlderSaveIsBroughtUpToDateKeepingItsRows) {
+    {
+        Connection old = test::save_at_version(path(), 20);
+        test::insert_small_world(old);
+        old.execute("UPDATE programs SET midweek = 'bench' WHERE id = 1");
+        old.execute("INSERT INTO restricted_funds (program_id, kind, amount) VALUES (1, 'stadium', 500)");
+    }
+    Connection conn = open_save_db(path());
+    EXPECT_EQ(schema_version(conn), kSchemaVersion);
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM players"), 3);
+    EXPECT_EQ(conn.query_value<std::string>("SELECT school FROM programs WHERE id = 2"), "South Tech");
+    EXPECT_FALSE(has_column(conn, "programs", "midweek"));
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM sqlite_schema WHERE name = 'restricted_funds'"), 0);
+    EXPECT_EQ(count(conn, "SELECT reserves FROM programs WHERE id = 1"), 500);
+}
+
+TEST_F(SaveDb, DamagedFilesAreRefused) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"not a database",
+         [](const auto& p) { std::ofstream(p) << std::string(4096, 'x'); },
+         "save file is damaged: file is not a database"},
+        {"a newer schema",
+         [](const auto& p) { test::save_at_version(p, kSchemaVersion).execute("PRAGMA user_version = 40"); },
+         "save file is damaged: schema version 40 is newer than this game knows"},
+        {"a negative schema",
+         [](const auto& p) { test::save_at_version(p, 3).execute("PRAGMA user_version = -1"); },
+         "save file is damaged: schema version -1 is not valid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = home_.path() / (c.name + ".sqlite");
+        c.make(file);
+        const auto before = std::filesystem::file_size(file);
+        EXPECT_EQ(error_text([&] { open_save_db(file); }), c.error);
+        EXPECT_EQ(std::filesystem::file_size(file), before);
+    }
+}
+
+TEST_F(SaveDb, ReadOnlyOpensAnyVersionAndNeverCreates) {
+    EXPECT_EQ(error_text([&] { open_save_readonly(path()); }), "database error: unable to open database file");
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    test::save_at_version(path(), 23);
+    Connection reader = open_save_readonly(path());
+    EXPECT_EQ(schema_version(reader), 23);
+    EXPECT_TRUE(has_column(reader, "game", "name"));
+    EXPECT_FALSE(has_column(reader, "game", "universe"));
+    EXPECT_FALSE(has_column(reader, "no_such_table", "name"));
+    EXPECT_FALSE(has_column(reader, "game", "name' OR 1 = 1 --"));
+}
+
+TEST_F(SaveDb, HasColumnFollowsTheVersion) {
+    Connection conn = test::save_at_version(path(), 23);
+    EXPECT_FALSE(has_column(conn, "game", "universe"));
+    migrate(conn, 24);
+    EXPECT_TRUE(has_column(conn, "game", "universe"));
+}
+
+TEST_F(SaveDb, AFailingMigrationKeepsThePreviousVersionAndIsRetried) {
+    {
+        Connection old = test::save_at_version(path(), 25);
+        test::insert_small_world(old);
+        old.execute_script(R"sql(
+            INSERT INTO budgets (program_id, year, conference, tickets, postseason, boosters, donors, camps,
+                university, salaries, scholarships, upkeep, travel, restricted, projects)
+            VALUES (1, 2029, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 300, 1000);
+            INSERT INTO restricted_funds (program_id, kind, amount) VALUES (1, 'stadium', 50);
+            CREATE TRIGGER refuse BEFORE UPDATE ON budgets BEGIN SELECT RAISE(ABORT, 'refused'); END;
+        )sql");
+    }
+    EXPECT_EQ(error_text([&] { open_save_db(path()); }), "database error: refused");
+    {
+        Connection old = open_save_readonly(path());
+        EXPECT_EQ(schema_version(old), 25);
+        EXPECT_TRUE(has_column(old, "budgets", "restricted"));
+        EXPECT_TRUE(has_column(old, "restricted_funds", "amount"));
+        EXPECT_EQ(count(old, "SELECT projects FROM budgets"), 1000);
+    }
+    test::save_at_version(path(), 25).execute("DROP TRIGGER refuse");
+    Connection conn = open_save_db(path());
+    EXPECT_EQ(schema_version(conn), kSchemaVersion);
+    EXPECT_EQ(count(conn, "SELECT projects FROM budgets"), 1300);
+}
+
+// The migrations that move data, each run on a save built to the version before it.
+class DataMigration : public SaveDb {
+protected:
+    Connection at(std::int64_t version) {
+        Connection conn = test::save_at_version(path(), version);
+        test::insert_small_world(conn);
+        return conn;
+    }
+};
+
+TEST_F(DataMigration, FacilityAgesAndTheSetupKind13) {
+    Connection conn = at(12);
+    conn.execute_script(R"sql(
+        INSERT INTO facilities (program_id, kind, level) VALUES (1, 'stadium', 2), (2, 'field', 1), (1, 'indoor', 0);
+        INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) VALUES
+            (1, 'order', 1, 1, 'C'), (1, 'rotation', 1, 2, NULL), (1, 'closer', 1, 2, NULL);
+    )sql");
+    EXPECT_EQ(error_text([&] { conn.execute("INSERT INTO lineup_cards VALUES (1, 'setup', 1, 2, NULL)"); }),
+              "database error: CHECK constraint failed: kind IN ('order', 'rotation', 'closer')");
+    migrate(conn, 13);
+    // year - ((program_id * 7 + code point of the kind's first letter) mod 18)
+    const std::vector<std::tuple<std::int64_t, std::string, std::int64_t>> expected = {
+        {1, "stadium", 2030 - (7 + 's') % 18},  // 2016
+        {2, "field", 2030 - (14 + 'f') % 18},   // 2022
+        {1, "indoor", 2030 - (7 + 'i') % 18},   // 2026
+    };
+    for (const auto& [program, kind, year] : expected) {
+        EXPECT_EQ(conn.query_value<std::int64_t>(
+                      "SELECT opened_year FROM facilities WHERE program_id = ?1 AND kind = ?2", program, kind),
+                  year);
+    }
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM lineup_cards"), 3);
+    EXPECT_EQ(conn.query_value<std::optional<std::string>>(
+                  "SELECT position FROM lineup_cards WHERE kind = 'order' AND slot = 1"),
+              "C");
+    conn.execute("INSERT INTO lineup_cards VALUES (1, 'setup', 1, 2, NULL)");
+}
+
+TEST_F(DataMigration, FieldingTotalsFromTheSurvivingLines14) {
+    Connection conn = at(13);
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM player_seasons"), 0);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES
+            (1, 2029, 1, 'regular', 1, 2), (2, 2029, 2, 'regular', 2, 1), (3, 2030, 1, 'regular', 1, 2);
+        INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples,
+                                   hr, rbi, bb, so, hbp, sb, cs, sf) VALUES
+            (1, 1, 1, 1, 'C', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0),
+            (2, 1, 1, 1, 'C', 5, 4, 1, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+            (1, 3, 2, 1, 'SS', 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+            (2, 3, 2, 9, '', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+            (3, 1, 1, 1, 'C', 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        INSERT INTO player_seasons (player_id, year, program_id, g, pa) VALUES (1, 2029, 1, 2, 9), (3, 2029, 2, 2, 4);
+    )sql");
+    migrate(conn, 14);
+    const std::vector<std::string> rows = texts(conn,
+        "SELECT player_id || ' ' || year || ' ' || program_id || ' ' || position || ' ' || g || ' ' || pa || ' ' || "
+        "outs || ' ' || po || ' ' || a || ' ' || e || ' ' || oaa || ' ' || fld "
+        "FROM player_fielding ORDER BY player_id, year, position");
+    // The 2030 line has no closed season; the line without a position is skipped.
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 2029 1 C 2 9 0 0 0 0 0 0", "3 2029 2 SS 1 3 0 0 0 0 0 0"}));
+    EXPECT_EQ(count(conn, "SELECT fo + po + a + e + oaa + fld FROM batting_lines WHERE game_id = 1 AND player_id = 1"), 0);
+}
+
+TEST_F(DataMigration, NoClosedSeasonLeavesFieldingEmpty14) {
+    Connection conn = at(13);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (1, 2030, 1, 'regular', 1, 2);
+        INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples,
+                                   hr, rbi, bb, so, hbp, sb, cs, sf) VALUES
+            (1, 1, 1, 1, 'C', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+    )sql");
+    migrate(conn, 14);
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM player_fielding"), 0);
+}
+
+TEST_F(DataMigration, DevelopmentRowsReadEmptyRatings15) {
+    Connection conn = at(14);
+    conn.execute("INSERT INTO development (player_id, year, ovr_before, ovr_after) VALUES (1, 2029, 50, 55)");
+    migrate(conn, 15);
+    EXPECT_EQ(texts(conn, "SELECT ratings_before || ratings_after FROM development"),
+              std::vector<std::string>{"{}{}"});
+}
+
+TEST_F(DataMigration, BattersHitRecoveredForPitchers17) {
+    Connection conn = at(16);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES
+            (1, 2029, 1, 'regular', 1, 2), (2, 2029, 2, 'regular', 2, 1), (3, 2030, 1, 'regular', 1, 2);
+        INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr) VALUES
+            (1, 2, 1, 1, 18, 25, 90, 5, 2, 2, 1, 6, 2, 0),
+            (2, 2, 1, 1, 15, 22, 80, 4, 1, 1, 2, 5, 1, 0),
+            (3, 2, 1, 1, 12, 20, 70, 3, 1, 1, 0, 4, 5, 0),
+            (1, 3, 2, 1, 27, 30, 100, 6, 3, 3, 2, 7, 4, 1);
+        -- Player 3's lines are for program 2, not the program of his 2029 row below.
+        INSERT INTO player_seasons (player_id, year, program_id, p_outs) VALUES
+            (2, 2029, 1, 33), (2, 2030, 1, 0), (3, 2029, 1, 27), (1, 2029, 1, 3);
+    )sql");
+    migrate(conn, 17);
+    const std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> expected = {
+        {2, 2029, 3},  // 2 + 1 over the 2029 lines
+        {2, 2030, 0},  // no outs: left at 0
+        {3, 2029, 0},  // lines for another program only
+        {1, 2029, 0},  // no lines survive
+    };
+    for (const auto& [player, year, hbp] : expected) {
+        EXPECT_EQ(conn.query_value<std::int64_t>("SELECT p_hbp FROM player_seasons WHERE player_id = ?1 AND year = ?2",
+                                                 player, year),
+                  hbp);
+    }
+}
+
+TEST_F(DataMigration, UniverseAndSeasonConferences24) {
+    Connection conn = at(23);
+    conn.execute_script(R"sql(
+        INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, prestige_after)
+        VALUES (1, 2029, 30, 20, 15, 9, 2, 'none', 60, 61), (2, 2029, 20, 30, 9, 15, 7, 'none', 40, 39);
+    )sql");
+    migrate(conn, 24);
+    EXPECT_EQ(conn.query_value<std::string>("SELECT universe FROM game WHERE id = 1"), "Real World 2027");
+    EXPECT_EQ(conn.query_value<std::optional<std::string>>("SELECT rules FROM game WHERE id = 1"), std::nullopt);
+    EXPECT_EQ(count(conn, "SELECT conference_id FROM seasons WHERE program_id = 1"), 1);
+    EXPECT_EQ(count(conn, "SELECT conference_id FROM seasons WHERE program_id = 2"), 2);
+}
+
+TEST_F(DataMigration, HeldBoosterMoneyJoinsTheBooks26) {
+    Connection conn = at(25);
+    conn.execute_script(R"sql(
+        UPDATE programs SET reserves = 1000;
+        INSERT INTO budgets (program_id, year, conference, tickets, postseason, boosters, donors, camps,
+            university, salaries, scholarships, upkeep, travel, restricted, projects) VALUES
+            (1, 2028, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250, 100),
+            (1, 2029, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40),
+            (2, 2029, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 75, 0);
+        INSERT INTO restricted_funds (program_id, kind, amount) VALUES (1, 'stadium', 300), (1, 'field', 20);
+    )sql");
+    migrate(conn, 26);
+    EXPECT_EQ(count(conn, "SELECT reserves FROM programs WHERE id = 1"), 1320);
+    EXPECT_EQ(count(conn, "SELECT reserves FROM programs WHERE id = 2"), 1000);  // no held money
+    EXPECT_EQ(texts(conn, "SELECT program_id || ' ' || year || ' ' || projects FROM budgets ORDER BY program_id, year"),
+              (std::vector<std::string>{"1 2028 350", "1 2029 40", "2 2029 75"}));
+    EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM sqlite_schema WHERE name = 'restricted_funds'"), 0);
+    EXPECT_FALSE(has_column(conn, "budgets", "restricted"));
+}
+
+}  // namespace
+}  // namespace bt::db

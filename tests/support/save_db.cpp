@@ -1,0 +1,31 @@
+#include "support/save_db.hpp"
+
+#include "app/db/migrations.hpp"
+
+namespace bt::test {
+
+db::Connection save_at_version(const std::filesystem::path& path, std::int64_t version) {
+    db::Connection connection = db::Connection::open(path, db::OpenMode::ReadWriteCreate);
+    // The pragmas of a save opened for play.
+    connection.execute("PRAGMA journal_mode = WAL");
+    connection.execute("PRAGMA synchronous = NORMAL");
+    connection.execute("PRAGMA foreign_keys = 1");
+    db::migrate(connection, version);
+    return connection;
+}
+
+void insert_small_world(db::Connection& connection) {
+    connection.execute_script(R"sql(
+        INSERT INTO game (id, name, seed, created_at, year, phase) VALUES (1, 'Test', 7, '2027-01-01 00:00:00', 2030, 'preseason');
+        INSERT INTO conferences (id, name, abbrev) VALUES (1, 'East Conference', 'EC'), (2, 'West Conference', 'WC');
+        INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) VALUES
+            (1, 1, 'North State', 'Owls', 'Northtown', 'NS', 40.5, -90.25, 60, 34),
+            (2, 2, 'South Tech', 'Rams', 'Southville', 'ST', 30.0, -95.0, 40, 34);
+        INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, hometown, home_state, home_lat, home_lon) VALUES
+            (1, 1, 'rostered', 'Al', 'Avery', 'C', 'R', 'R', 2028, 'Northtown', 'NS', 40.5, -90.25),
+            (2, 1, 'rostered', 'Bo', 'Banks', 'SP', 'L', 'L', 2029, 'Northtown', 'NS', 40.5, -90.25),
+            (3, 2, 'rostered', 'Cy', 'Cole', 'SS', 'S', 'R', 2027, 'Southville', 'ST', 30.0, -95.0);
+    )sql");
+}
+
+}  // namespace bt::test
