@@ -9,6 +9,7 @@ import { back, goToView, openConference, openProgram, setTab, startPlaces, type 
 import { achievementToast } from "../shell/toasts";
 import { takeHint } from "../prefs/hints";
 import { useNavigationPosition } from "../prefs/useNavigationPosition";
+import { schoolTheme } from "../theme/teamTheme";
 import { useTeamTheme } from "../theme/useTeamTheme";
 import { GameContext, type Game } from "./gameContext";
 import { ShellLinksContext, type ShellLinks } from "./shellContext";
@@ -178,7 +179,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
   };
 
   const items = navItems({ phase, hasGameDay: state.game_day !== null, view, trainingPicks, coachPoints });
-  const wash = view === "program" ? schools.get(places.place.program ?? -1)?.colors.primary : undefined;
+  const wash = view === "program" ? schoolTheme(schools.get(places.place.program ?? -1)?.colors)?.["--team"] : undefined;
   const title = viewTitle(view, phase, {
     program: schools.get(places.place.program ?? -1)?.school,
     conference: places.place.conference,
