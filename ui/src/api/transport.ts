@@ -1,6 +1,12 @@
 // How a command reaches the backend: the desktop window's script-message bridge when the page runs
 // inside the window, otherwise the development bridge over HTTP on the page's own origin, with the
 // key the page was opened with (/?key=KEY).
+//
+// Window: window.webkit.messageHandlers.bridge.postMessage({cmd, args}) returns a promise that
+// resolves with the command's result (its JSON text or the value itself) and rejects with the
+// backend's error text.
+// HTTP: POST /invoke/<cmd> with the argument object as body and the header X-Bridge-Key; 200
+// answers the JSON result, 400 the error text as a JSON string.
 
 export type Transport = (cmd: string, args: Record<string, unknown>) => Promise<unknown>;
 

@@ -15,7 +15,7 @@ import { GameContext, type Game } from "./gameContext";
 import { ShellLinksContext, type ShellLinks } from "./shellContext";
 import { SettingsDialog } from "./SettingsDialog";
 import { Sidebar } from "./Sidebar";
-import { PendingScreen, viewTitle } from "./views";
+import { PendingScreen, PlayerPanel, viewTitle } from "./views";
 
 // A load repeated whenever its keys change; a late answer for old keys is dropped, a failure
 // leaves the fallback.
@@ -60,7 +60,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
   const [releasing, setReleasing] = useState(false);
   const [budgetDirty, setBudgetDirty] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
-  const [, setPlayerId] = useState<number | null>(null);
+  const [playerId, setPlayerId] = useState<number | null>(null);
   const [linkError, setLinkError] = useState<string | null>(null);
   const position = useNavigationPosition();
   const programId = state.user_program_id;
@@ -200,6 +200,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
             <PendingScreen key={`${view}-${places.place.program}-${places.place.conference}`} title={title} />
           </div>
         </div>
+        {playerId !== null && <PlayerPanel playerId={playerId} onClose={() => setPlayerId(null)} />}
         {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
       </ShellLinksContext.Provider>
     </GameContext.Provider>

@@ -45,3 +45,9 @@ export function PendingScreen({ title }: { title: string }) {
     </Screen>
   );
 }
+
+// The player page panel that opens over any screen from a player's name; it comes with the player
+// page and shows nothing until then.
+export function PlayerPanel(_: { playerId: number; onClose: () => void }) {
+  return null;
+}

@@ -97,7 +97,8 @@ export function TrendLine({
         height={height}
         onMouseMove={(e) => {
           const box = e.currentTarget.getBoundingClientRect();
-          const rel = (e.clientX - box.left - pad.l) / innerW;
+          const scale = box.width / width || 1; // screen pixels per chart unit under the page zoom
+          const rel = ((e.clientX - box.left) / scale - pad.l) / innerW;
           setHover(Math.min(points.length - 1, Math.max(0, Math.round(rel * (points.length - 1)))));
         }}
         onMouseLeave={() => setHover(null)}

@@ -1,6 +1,7 @@
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
+import { measure } from "./position";
 
 // An info button opening a small panel with a title and a body.
 export function InfoTip({ title, children }: { title: string; children: ReactNode }) {
@@ -11,12 +12,12 @@ export function InfoTip({ title, children }: { title: string; children: ReactNod
 
   const reposition = () => {
     if (!button.current || !panel.current) return;
-    const b = button.current.getBoundingClientRect();
-    const p = panel.current.getBoundingClientRect();
+    const { box: b, viewWidth, viewHeight } = measure(button.current);
+    const { box: p } = measure(panel.current);
     const margin = 12;
     let top = b.bottom + 8;
-    if (top + p.height > window.innerHeight - margin) top = b.top - 8 - p.height;
-    const left = Math.min(Math.max(margin, b.left), window.innerWidth - p.width - margin);
+    if (top + p.height > viewHeight - margin) top = b.top - 8 - p.height;
+    const left = Math.min(Math.max(margin, b.left), viewWidth - p.width - margin);
     setPos({ left, top: Math.max(margin, top) });
   };
 

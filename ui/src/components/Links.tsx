@@ -5,6 +5,7 @@ import type { Colors } from "../api/types";
 import { useShellLinks } from "../app/shellContext";
 import { inningsFromOuts, rate, runsPerNine } from "../format/format";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
+import { measure } from "./position";
 import { classYear, playerSeed } from "../portrait/traits";
 import { GradeChip, RatingChip } from "./Chips";
 import { Portrait } from "./Portrait";
@@ -97,7 +98,7 @@ function loadProfile(playerId: number, version: number): Promise<Profile> {
   return request;
 }
 
-function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: DOMRect; onEnter: () => void; onLeave: () => void }) {
+function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: Element; onEnter: () => void; onLeave: () => void }) {
   const { version } = useShellLinks();
   const [profile, setProfile] = useState<Profile | null>(null);
   const [failed, setFailed] = useState(false);
@@ -119,10 +120,11 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
     const el = card.current;
     if (!el) return;
     const margin = 12;
+    const { box, viewWidth, viewHeight } = measure(anchor);
     const h = el.offsetHeight;
-    let top = anchor.bottom + 6;
-    if (top + h > window.innerHeight - margin) top = anchor.top - 6 - h;
-    const left = Math.min(Math.max(margin, anchor.left), window.innerWidth - el.offsetWidth - margin);
+    let top = box.bottom + 6;
+    if (top + h > viewHeight - margin) top = box.top - 6 - h;
+    const left = Math.min(Math.max(margin, box.left), viewWidth - el.offsetWidth - margin);
     setPos({ left, top: Math.max(margin, top) });
   }, [anchor, profile, failed]);
 
@@ -196,7 +198,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
 // A player's name: a click opens the player page; resting on it opens a preview card.
 export function PlayerLink({ playerId, children, preview = true }: { playerId: number; children: ReactNode; preview?: boolean }) {
   const { openPlayer } = useShellLinks();
-  const [anchor, setAnchor] = useState<DOMRect | null>(null);
+  const [anchor, setAnchor] = useState<Element | null>(null);
   const button = useRef<HTMLButtonElement>(null);
   const showTimer = useRef<number | undefined>(undefined);
   const hideTimer = useRef<number | undefined>(undefined);
@@ -205,7 +207,7 @@ export function PlayerLink({ playerId, children, preview = true }: { playerId: n
     if (!preview) return;
     window.clearTimeout(hideTimer.current);
     window.clearTimeout(showTimer.current);
-    showTimer.current = window.setTimeout(() => button.current && setAnchor(button.current.getBoundingClientRect()), PREVIEW_DELAY_MS);
+    showTimer.current = window.setTimeout(() => button.current && setAnchor(button.current), PREVIEW_DELAY_MS);
   };
   const scheduleHide = () => {
     window.clearTimeout(showTimer.current);

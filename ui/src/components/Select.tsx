@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
+import { measure } from "./position";
 
 export interface SelectOption<T> {
   value: T;
@@ -36,14 +37,15 @@ interface Placement {
   maxHeight: number;
 }
 
-function place(anchor: DOMRect): Placement {
+function place(element: Element): Placement {
+  const { box: anchor, viewWidth, viewHeight } = measure(element);
   const margin = 12;
-  const below = window.innerHeight - anchor.bottom;
+  const below = viewHeight - anchor.bottom;
   const above = anchor.top;
   const width = Math.max(200, anchor.width);
-  const left = Math.min(Math.max(margin, anchor.left), window.innerWidth - width - margin);
+  const left = Math.min(Math.max(margin, anchor.left), viewWidth - width - margin);
   if (below < 240 && above > below) {
-    return { left, bottom: window.innerHeight - anchor.top + 4, width, maxHeight: Math.min(360, above - margin) };
+    return { left, bottom: viewHeight - anchor.top + 4, width, maxHeight: Math.min(360, above - margin) };
   }
   return { left, top: anchor.bottom + 4, width, maxHeight: Math.min(360, below - margin) };
 }
@@ -79,7 +81,7 @@ export function Select<T>({ label, value, options, onChange, placeholder, search
   };
 
   useLayoutEffect(() => {
-    if (open && button.current) setPlacement(place(button.current.getBoundingClientRect()));
+    if (open && button.current) setPlacement(place(button.current));
   }, [open]);
 
   useEffect(() => {
