@@ -17,6 +17,10 @@ BT_EMBED(bt_data_places, "places.csv")
 BT_EMBED(bt_data_young_first_names, "young_first_names.txt")
 BT_EMBED(bt_data_adult_first_names, "adult_first_names.txt")
 BT_EMBED(bt_data_surnames, "surnames.txt")
+BT_EMBED(bt_data_builtin_conferences, "builtin_conferences.csv")
+BT_EMBED(bt_data_builtin_programs, "builtin_programs.csv")
+BT_EMBED(bt_data_builtin_universe, "builtin_universe.json")
+BT_EMBED(bt_data_real_world_universe, "real_world_universe.json")
 
 namespace bt::data {
 namespace {
@@ -41,6 +45,22 @@ std::string_view adult_first_names_text() {
 
 std::string_view surnames_text() {
     return text(bt_data_surnames_begin, bt_data_surnames_end);
+}
+
+std::string_view builtin_conferences_text() {
+    return text(bt_data_builtin_conferences_begin, bt_data_builtin_conferences_end);
+}
+
+std::string_view builtin_programs_text() {
+    return text(bt_data_builtin_programs_begin, bt_data_builtin_programs_end);
+}
+
+std::string_view builtin_universe_text() {
+    return text(bt_data_builtin_universe_begin, bt_data_builtin_universe_end);
+}
+
+std::string_view real_world_universe_text() {
+    return text(bt_data_real_world_universe_begin, bt_data_real_world_universe_end);
 }
 
 }  // namespace bt::data

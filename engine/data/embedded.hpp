@@ -1,5 +1,6 @@
 #pragma once
-// The data tables compiled into the program: the place list and the three name lists. Each is a
+// The data tables compiled into the program: the place list, the three name lists, the built-in
+// universe's three texts and the real-world naming (a universe.json). Each is a
 // read-only block that lives as long as the process.
 
 #include <string_view>
@@ -10,5 +11,9 @@ std::string_view places_text();
 std::string_view young_first_names_text();
 std::string_view adult_first_names_text();
 std::string_view surnames_text();
+std::string_view builtin_conferences_text();
+std::string_view builtin_programs_text();
+std::string_view builtin_universe_text();
+std::string_view real_world_universe_text();
 
 }  // namespace bt::data

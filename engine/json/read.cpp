@@ -26,11 +26,11 @@ void invalid_value(const Json& value, std::string_view expected) {
     throw ReadError(fmt::format("invalid value: {}, expected {}", describe(value), expected));
 }
 
-void invalid_length(std::size_t length, std::string_view expected) {
-    throw ReadError(fmt::format("invalid length {}, expected {}", length, expected));
+void invalid_length(std::size_t length, std::string_view expected, Spot spot) {
+    throw ReadError(fmt::format("invalid length {}, expected {}", length, expected), spot);
 }
 
-void missing_field(std::string_view name) { throw ReadError(fmt::format("missing field `{}`", name)); }
+void missing_field(std::string_view name) { throw ReadError(fmt::format("missing field `{}`", name), Spot::close); }
 
 namespace {
 
@@ -48,8 +48,8 @@ std::string expected_list(std::span<const std::string_view> expected) {
 }  // namespace
 
 void unknown_field(std::string_view name, const std::vector<std::string_view>& expected) {
-    if (expected.empty()) throw ReadError(fmt::format("unknown field `{}`, there are no fields", name));
-    throw ReadError(fmt::format("unknown field `{}`, expected {}", name, expected_list(expected)));
+    if (expected.empty()) throw ReadError(fmt::format("unknown field `{}`, there are no fields", name), Spot::key);
+    throw ReadError(fmt::format("unknown field `{}`, expected {}", name, expected_list(expected)), Spot::key);
 }
 
 void unknown_variant(std::string_view name, std::span<const std::string_view> expected) {
@@ -65,13 +65,24 @@ StructReader::StructReader(const Json& value, std::string_view struct_name,
             for (const auto& [key, _] : value_.items()) {
                 bool known = false;
                 for (auto f : fields_) known = known || f == key;
-                if (!known) unknown_field(key, fields_);
+                if (known) continue;
+                try {
+                    unknown_field(key, fields_);
+                } catch (ReadError& e) {
+                    e.within(key);
+                    throw;
+                }
             }
         }
         return;
     }
     if (value_.is_array()) {
-        if (value_.size() > fields_.size()) invalid_length(value_.size(), "fewer elements in array");
+        if (value_.size() > fields_.size()) {
+            ReadError e(fmt::format("invalid length {}, expected fewer elements in array", value_.size()),
+                        Spot::extra);
+            e.within(std::to_string(fields_.size()));
+            throw e;
+        }
         return;
     }
     invalid_type(value_, expecting_);
@@ -82,6 +93,10 @@ std::size_t StructReader::index_of(std::string_view name) const {
         if (fields_[i] == name) return i;
     }
     throw std::logic_error(fmt::format("{} has no field {}", expecting_, name));
+}
+
+std::string StructReader::segment(std::string_view name) const {
+    return value_.is_array() ? std::to_string(index_of(name)) : std::string(name);
 }
 
 const Json* StructReader::find(std::string_view name) const {
@@ -99,14 +114,6 @@ void StructReader::missing(std::string_view name) const {
                        fmt::format("{} with {} elements", expecting_, fields_.size()));
     }
     missing_field(name);
-}
-
-Json parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        throw ReadError(e.what());
-    }
 }
 
 }  // namespace bt::json

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -20,8 +21,23 @@ namespace bt::json {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// Where in the value at `path` a reading error lies, for the position of errors read from a text.
+enum class Spot {
+    value,  // the value itself: the end of a scalar, the opening bracket of an object or array
+    close,  // the closing bracket of the object or array (a missing field, too short an array)
+    key,    // the key that names the member at `path` (an unknown field)
+    extra,  // the array element at `path` that is one too many ("trailing characters" in a text)
+};
+
 struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ReadError(const std::string& message, Spot spot = Spot::value)
+        : std::runtime_error(message), spot(spot) {}
+
+    // Names the member or element that was being read: called on the way out, innermost first.
+    void within(std::string segment) { path.insert(path.begin(), std::move(segment)); }
+
+    std::vector<std::string> path;  // keys and array indices from the outermost value
+    Spot spot;
 };
 
 // How a value shows in a message: "string \"x\"", "integer `5`", "map", "sequence", ...
@@ -29,7 +45,7 @@ std::string describe(const Json& value);
 
 [[noreturn]] void invalid_type(const Json& value, std::string_view expected);
 [[noreturn]] void invalid_value(const Json& value, std::string_view expected);
-[[noreturn]] void invalid_length(std::size_t length, std::string_view expected);
+[[noreturn]] void invalid_length(std::size_t length, std::string_view expected, Spot spot = Spot::close);
 [[noreturn]] void missing_field(std::string_view name);
 [[noreturn]] void unknown_field(std::string_view name, const std::vector<std::string_view>& expected);
 [[noreturn]] void unknown_variant(std::string_view name, std::span<const std::string_view> expected);
@@ -126,7 +142,14 @@ struct Reader<std::vector<T>> {
         if (!value.is_array()) invalid_type(value, "a sequence");
         std::vector<T> out;
         out.reserve(value.size());
-        for (const auto& element : value) out.push_back(Reader<T>::read(element));
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            try {
+                out.push_back(Reader<T>::read(value[i]));
+            } catch (ReadError& e) {
+                e.within(std::to_string(i));
+                throw;
+            }
+        }
         return out;
     }
 };
@@ -156,7 +179,7 @@ public:
     T field(std::string_view name) const {
         const Json* v = find(name);
         if (v == nullptr) missing(name);
-        return Reader<T>::read(*v);
+        return read_member<T>(name, *v);
     }
 
     // An absent key (or a missing trailing array element) reads as none.
@@ -164,13 +187,33 @@ public:
     std::optional<T> optional_field(std::string_view name) const {
         const Json* v = find(name);
         if (v == nullptr || v->is_null()) return std::nullopt;
-        return Reader<T>::read(*v);
+        return read_member<T>(name, *v);
+    }
+
+    // An absent key (or a missing trailing array element) takes the fallback; a present one,
+    // null included, must read as T.
+    template <typename T>
+    T field_or(std::string_view name, T fallback) const {
+        const Json* v = find(name);
+        if (v == nullptr) return fallback;
+        return read_member<T>(name, *v);
     }
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
 
 private:
+    template <typename T>
+    T read_member(std::string_view name, const Json& v) const {
+        try {
+            return Reader<T>::read(v);
+        } catch (ReadError& e) {
+            e.within(segment(name));
+            throw;
+        }
+    }
+
     const Json* find(std::string_view name) const;
+    std::string segment(std::string_view name) const;
     [[noreturn]] void missing(std::string_view name) const;
     std::size_t index_of(std::string_view name) const;
 
@@ -179,7 +222,50 @@ private:
     std::vector<std::string_view> fields_;
 };
 
-// Parses JSON text; a syntax error becomes a ReadError with the parser's message.
+// Parses one JSON value from a text: white space around it is allowed, anything else after it is
+// "trailing characters", and a key given twice in one object is "duplicate field `{}`". Every
+// error ends with " at line {} column {}".
 Json parse(std::string_view text);
+
+// Where each value of a parsed text lies, for the positions of reading errors.
+class Positions {
+public:
+    struct Span {
+        std::size_t start = 0;    // first byte of the value
+        std::size_t end = 0;      // last byte of the value
+        std::size_t key_end = 0;  // last byte of the key naming it (members of objects)
+    };
+    void record(const std::vector<std::string>& path, Span span);
+    void set_end(const std::vector<std::string>& path, std::size_t end);
+    // The byte an error points at, or none when its value was not recorded.
+    std::optional<std::size_t> offset_of(const ReadError& error) const;
+
+private:
+    static std::string key(const std::vector<std::string>& path);
+    std::map<std::string, Span> spans_;
+};
+
+struct ParsedText {
+    Json value;
+    Positions positions;
+};
+ParsedText parse_with_positions(std::string_view text);
+
+// "{message} at line {} column {}" for the byte at `offset` of the text (lines and columns from 1).
+std::string at_position(std::string_view message, std::string_view text, std::size_t offset);
+
+// The error of reading a parsed text, with its position appended.
+ReadError located(const ReadError& error, const ParsedText& parsed, std::string_view text);
+
+// Reads a T from a JSON text: parse errors and reading errors alike carry their position.
+template <typename T>
+T read_text(std::string_view text) {
+    const ParsedText parsed = parse_with_positions(text);
+    try {
+        return Reader<T>::read(parsed.value);
+    } catch (const ReadError& e) {
+        throw located(e, parsed, text);
+    }
+}
 
 }  // namespace bt::json

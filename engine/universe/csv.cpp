@@ -1,0 +1,96 @@
+#include "engine/universe/csv.hpp"
+
+#include "engine/text/unicode.hpp"
+
+namespace bt {
+namespace {
+
+struct RowBuilder {
+    std::vector<CsvRow> rows;
+    CsvRow row;
+    std::string field;
+
+    void end_field() {
+        row.fields.push_back(std::move(field));
+        field.clear();
+    }
+
+    // Ends the row at a line feed or at the end of the text; `next_line` is where the next row begins.
+    void end_row(std::size_t next_line) {
+        end_field();
+        const bool blank = row.fields.size() == 1 && text::is_blank(row.fields.front());
+        if (!blank) rows.push_back(std::move(row));
+        row = CsvRow{next_line, {}};
+    }
+};
+
+}  // namespace
+
+std::vector<CsvRow> parse_csv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    RowBuilder b;
+    std::size_t line = 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 == text.size()) {
+                    quoted = false;
+                    break;
+                }
+                if (text[i + 1] == '"') {
+                    b.field += '"';
+                    ++i;
+                    continue;
+                }
+                quoted = false;
+                continue;  // the next character is read outside quotes
+            }
+            if (c == '\n') ++line;
+            b.field += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            ++line;
+            b.end_row(line);
+            break;
+        case '\r': break;
+        case ',': b.end_field(); break;
+        case '"':
+            if (text::is_blank(b.field)) {
+                b.field.clear();
+                quoted = true;
+            } else {
+                b.field += c;
+            }
+            break;
+        default: b.field += c;
+        }
+    }
+    if (!b.field.empty() || !b.row.fields.empty()) b.end_row(line);
+    return std::move(b.rows);
+}
+
+std::string csv_line(const std::vector<std::string_view>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        const std::string_view f = fields[i];
+        if (f.find_first_of(",\"\n") == std::string_view::npos) {
+            out += f;
+            continue;
+        }
+        out += '"';
+        for (char c : f) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    out += '\n';
+    return out;
+}
+
+}  // namespace bt

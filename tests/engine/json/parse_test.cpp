@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/read.hpp"
+
+namespace bt::json {
+namespace {
+
+std::string parse_error(std::string_view text) {
+    try {
+        parse(text);
+    } catch (const ReadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct Point {
+    std::int64_t x = 0;
+    std::string label;
+};
+
+}  // namespace
+
+template <>
+struct Reader<Point> {
+    static Point read(const Json& value) {
+        const StructReader r(value, "Point", {"x", "label"}, /*deny_unknown=*/true);
+        return {r.field<std::int64_t>("x"), r.field<std::string>("label")};
+    }
+};
+
+namespace {
+
+std::string text_error(std::string_view text) {
+    try {
+        read_text<std::vector<Point>>(text);
+    } catch (const ReadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
+    EXPECT_EQ(parse_error("{\"a\": 1, \"b\": {\"a\": 2}}"), "");
+    EXPECT_EQ(parse_error("{\"a\": 1,\n \"a\": 2}"), "duplicate field `a` at line 2 column 4");
+    EXPECT_EQ(parse_error("[{\"k\": [], \"k\": []}]"), "duplicate field `k` at line 1 column 14");
+    EXPECT_EQ(parse_error("{} {}"), "trailing characters at line 1 column 4");
+    EXPECT_EQ(parse_error("5 x"), "trailing characters at line 1 column 3");
+    EXPECT_EQ(parse_error(" \r\n\t{}\n\n"), "");
+    EXPECT_EQ(parse(" 12 ").get<int>(), 12);
+    // Syntax errors carry the library's words and the position.
+    const std::string open = parse_error("{\"a\": ");
+    EXPECT_TRUE(open.ends_with(" at line 1 column 6")) << open;
+    const std::string bad = parse_error("[1,\n2,\nx]");
+    EXPECT_TRUE(bad.ends_with(" at line 3 column 1")) << bad;
+    EXPECT_TRUE(parse_error("").ends_with(" at line 1 column 0"));
+}
+
+TEST(JsonReadText, ErrorsTellWhereReadingStopped) {
+    EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}]"), "");
+    EXPECT_EQ(text_error("[{\"x\": 1,\n  \"label\": 7}]"), "invalid type: integer `7`, expected a string at line 2 column 12");
+    EXPECT_EQ(text_error("[{\"x\": \"one\", \"label\": \"a\"}]"),
+              "invalid type: string \"one\", expected i64 at line 1 column 12");
+    EXPECT_EQ(text_error("[{\"x\": 1}\n]"), "missing field `label` at line 1 column 9");
+    EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\", \"y\": 0}]"),
+              "unknown field `y`, expected `x` or `label` at line 1 column 27");
+    EXPECT_EQ(text_error("[[1]]"), "invalid length 1, expected struct Point with 2 elements at line 1 column 4");
+    EXPECT_EQ(text_error("[[1, \"a\", true]]"), "trailing characters at line 1 column 14");
+    EXPECT_EQ(text_error("{\"x\": 1}"), "invalid type: map, expected a sequence at line 1 column 1");
+    EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}, {\"x\": {}}]"),
+              "invalid type: map, expected i64 at line 1 column 32");
+}
+
+TEST(JsonRead, ErrorsNameTheirPath) {
+    try {
+        read<std::vector<Point>>(Json::parse(R"([{"x": 1, "label": "a"}, {"x": 2, "label": 3}])"));
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.path, (std::vector<std::string>{"1", "label"}));
+        EXPECT_STREQ(e.what(), "invalid type: integer `3`, expected a string");
+    }
+}
+
+}  // namespace
+}  // namespace bt::json

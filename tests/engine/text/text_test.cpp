@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/text/number.hpp"
+#include "engine/text/unicode.hpp"
+
+namespace bt::text {
+namespace {
+
+TEST(FormatPlain, FewestDigitsWithoutExponent) {
+    const std::pair<double, const char*> cases[] = {
+        {91, "91"},          {-90, "-90"},      {42.335, "42.335"},       {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1000000000000000000000"}, {1.5e-7, "0.00000015"}, {0, "0"}, {-0.0, "-0"},
+        {NAN, "NaN"},        {INFINITY, "inf"}, {-INFINITY, "-inf"},      {-180.5, "-180.5"},
+    };
+    for (const auto& [value, want] : cases) EXPECT_EQ(format_plain(value), want);
+}
+
+TEST(ParseDecimal, AcceptsDecimalFormsOnly) {
+    const std::pair<const char*, double> good[] = {
+        {"42", 42}, {"-71.168", -71.168}, {"+5", 5}, {"1.", 1}, {".5", 0.5}, {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e999", INFINITY},
+    };
+    for (const auto& [textual, value] : good) EXPECT_EQ(parse_decimal(textual), value) << textual;
+    EXPECT_TRUE(std::isnan(*parse_decimal("NaN")));
+    EXPECT_EQ(*parse_decimal("-Infinity"), -INFINITY);
+    EXPECT_EQ(*parse_decimal("inf"), INFINITY);
+    for (const char* bad : {"", " 1", "1 ", ".", "e5", "1e", "0x10", "1,5", "--1", "nan(1)", "infinit", "12abc"}) {
+        EXPECT_FALSE(parse_decimal(bad).has_value()) << bad;
+    }
+}
+
+TEST(Unicode, TrimsLowersAndCounts) {
+    EXPECT_EQ(trim(" \t\u00a0abc d\u3000\n"), "abc d");
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_TRUE(is_blank("\u2028 "));
+    EXPECT_EQ(count_chars("Été"), 3u);
+    EXPECT_EQ(to_lower("ÉCOLE Ǆ ΣΑΣ İ"), "école ǆ σασ i\u0307");
+    EXPECT_EQ(to_ascii_lower("ÉCOLE"), "École");
+    EXPECT_TRUE(equals_ascii_ignore_case("Universe.JSON", "universe.json"));
+    EXPECT_FALSE(equals_ascii_ignore_case("É", "é"));
+    EXPECT_TRUE(is_valid_utf8("ok \uFFFD é"));
+    EXPECT_FALSE(is_valid_utf8("bad \xC3"));
+    EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));  // a surrogate
+}
+
+}  // namespace
+}  // namespace bt::text
