@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/read.hpp"
+#include "tests/support/thrown.hpp"
 
 namespace bt::json {
 namespace {
 
 std::string parse_error(std::string_view text) {
-    try {
-        parse(text);
-    } catch (const ReadError& e) {
-        return e.what();
-    }
-    return "";
+    return test::thrown_message<ReadError>([&] { parse(text); });
 }
 
 struct Point {
@@ -32,21 +28,16 @@ struct Reader<Point> {
 namespace {
 
 std::string text_error(std::string_view text) {
-    try {
-        read_text<std::vector<Point>>(text);
-    } catch (const ReadError& e) {
-        return e.what();
-    }
-    return "";
+    return test::thrown_message<ReadError>([&] { read_text<std::vector<Point>>(text); });
 }
 
 TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
-    EXPECT_EQ(parse_error("{\"a\": 1, \"b\": {\"a\": 2}}"), "");
+    EXPECT_EQ(parse_error("{\"a\": 1, \"b\": {\"a\": 2}}"), "(nothing thrown)");
     EXPECT_EQ(parse_error("{\"a\": 1,\n \"a\": 2}"), "duplicate field `a` at line 2 column 4");
     EXPECT_EQ(parse_error("[{\"k\": [], \"k\": []}]"), "duplicate field `k` at line 1 column 14");
     EXPECT_EQ(parse_error("{} {}"), "trailing characters at line 1 column 4");
     EXPECT_EQ(parse_error("5 x"), "trailing characters at line 1 column 3");
-    EXPECT_EQ(parse_error(" \r\n\t{}\n\n"), "");
+    EXPECT_EQ(parse_error(" \r\n\t{}\n\n"), "(nothing thrown)");
     EXPECT_EQ(parse(" 12 ").get<int>(), 12);
     // Syntax errors carry the library's words and the position.
     const std::string open = parse_error("{\"a\": ");
@@ -57,7 +48,7 @@ TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
 }
 
 TEST(JsonReadText, ErrorsTellWhereReadingStopped) {
-    EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}]"), "");
+    EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}]"), "(nothing thrown)");
     EXPECT_EQ(text_error("[{\"x\": 1,\n  \"label\": 7}]"), "invalid type: integer `7`, expected a string at line 2 column 12");
     EXPECT_EQ(text_error("[{\"x\": \"one\", \"label\": \"a\"}]"),
               "invalid type: string \"one\", expected i64 at line 1 column 12");

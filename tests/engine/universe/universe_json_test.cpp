@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/thrown.hpp"
+
 namespace bt {
 namespace {
 
 using json::Json;
 
 std::string universe_error(const Json& value) {
-    try {
-        deserialize_universe(value);
-    } catch (const json::ReadError& e) {
-        return e.what();
-    }
-    return "";
+    return test::thrown_message<json::ReadError>([&] { deserialize_universe(value); });
 }
 
 std::string naming_error(const Json& value) {
-    try {
-        deserialize_naming(value);
-    } catch (const json::ReadError& e) {
-        return e.what();
-    }
-    return "";
+    return test::thrown_message<json::ReadError>([&] { deserialize_naming(value); });
 }
 
 Json program_json() {
@@ -45,7 +37,7 @@ TEST(UniverseJson, ReadsObjectsAndArrays) {
     EXPECT_EQ(u.programs[0], (Program{"AAA", "S", "N", "C", "ST", 40.0, -90.25, 50, "#000000", "#FFFFFF"}));
     Json with_id = universe_json();
     with_id["id"] = Json::array({1, 2});
-    EXPECT_EQ(universe_error(with_id), "");
+    EXPECT_EQ(universe_error(with_id), "(nothing thrown)");
     EXPECT_EQ(deserialize_universe(Json::array({"U", Json::object(), Json::array(), Json::array()})),
               deserialize_universe(universe_json()));
     Json empty_naming = universe_json();
@@ -78,7 +70,7 @@ TEST(UniverseJson, RefusalsUseTheReadersTexts) {
         {Json::array({"U", Json::object(), Json::array(), Json::array(), 5}), "invalid length 5, expected fewer elements in array"},
         {naming_null, "invalid type: null, expected struct Naming"},
         {programs_object, "invalid type: map, expected a sequence"},
-        {program_with("prestige", 100), ""},
+        {program_with("prestige", 100), "(nothing thrown)"},
         {program_with("prestige", 300), "invalid value: integer `300`, expected u8"},
         {program_with("prestige", -1), "invalid value: integer `-1`, expected u8"},
         {program_with("prestige", 50.0), "invalid type: floating point `50.0`, expected u8"},
@@ -112,12 +104,7 @@ TEST(MetaJson, ReadsUniverseJsonTexts) {
     EXPECT_EQ(meta.naming.finals, "Last Round");
     EXPECT_EQ(deserialize_meta("[\"Mine\"]").naming, default_naming());
     const auto error = [](std::string_view text) {
-        try {
-            deserialize_meta(text);
-        } catch (const json::ReadError& e) {
-            return std::string(e.what());
-        }
-        return std::string();
+        return test::thrown_message<json::ReadError>([&] { deserialize_meta(text); });
     };
     EXPECT_EQ(error("{\"name\": \"a\"}\n{\"name\": \"b\"}"), "trailing characters at line 2 column 1");
     EXPECT_EQ(error("{\"name\": \"a\", \"name\": \"b\"}"), "duplicate field `name` at line 1 column 20");
