@@ -10,14 +10,27 @@
 namespace bt {
 namespace fs = std::filesystem;
 
-std::string log_stamp(std::int64_t unix_seconds) {
+CivilTime civil_time(std::int64_t unix_seconds) noexcept {
     if (unix_seconds < 0) unix_seconds = 0;
     const std::int64_t days = unix_seconds / 86400;
-    const std::int64_t second_of_day = unix_seconds % 86400;
+    const auto second_of_day = static_cast<unsigned>(unix_seconds % 86400);
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       second_of_day / 3600, second_of_day / 60 % 60, second_of_day % 60);
+    return CivilTime{static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), second_of_day / 3600, second_of_day / 60 % 60,
+                     second_of_day % 60};
+}
+
+std::int64_t unix_now() noexcept {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    return seconds < 0 ? 0 : seconds;
+}
+
+std::string log_stamp(std::int64_t unix_seconds) {
+    const CivilTime t = civil_time(unix_seconds);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
 }
 
 void append_app_log(std::string_view message) {
@@ -33,9 +46,7 @@ void append_app_log(std::string_view message) {
         fs::rename(current, logs / "app.old.log", ec);
         if (ec) return;
     }
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now = unix_now();
     // One write per entry keeps lines of different threads from mixing.
     const std::string entry = fmt::format("[{}] {}\n", log_stamp(now), message);
     std::FILE* file = std::fopen(current.c_str(), "ab");

@@ -13,6 +13,17 @@ void append_app_log(std::string_view message);
 // "YYYY-MM-DD HH:MM:SS UTC" for seconds since 1970 (negative counts as 0).
 std::string log_stamp(std::int64_t unix_seconds);
 
+// The UTC calendar date and time of day of seconds since 1970 (negative counts as 0). Pure
+// arithmetic: safe to call from a signal handler.
+struct CivilTime {
+    int year;
+    unsigned month, day, hour, minute, second;
+};
+CivilTime civil_time(std::int64_t unix_seconds) noexcept;
+
+// The system clock in whole seconds since 1970; 0 when the clock is before it.
+std::int64_t unix_now() noexcept;
+
 inline constexpr std::uintmax_t kLogRotateBytes = 1'000'000;
 
 }  // namespace bt

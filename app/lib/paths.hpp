@@ -10,6 +10,8 @@ inline constexpr const char* kAppIdentifier = "com.brenlowtambrel.game";
 // The identifier the product used before; its folder is moved over once at start-up.
 inline constexpr const char* kFormerAppIdentifier = "com.hallard.baseball";
 inline constexpr const char* kAppVersion = "0.2.1";
+// The product name: the window title and the first words of a crash report.
+inline constexpr const char* kProductName = "Brenlow Tambrel";
 
 // HOME when set and not empty, otherwise the home folder recorded for the user.
 std::optional<std::filesystem::path> home_folder();

@@ -35,4 +35,8 @@ struct HeadlessShell : Shell {
     bool fullscreen = false;
 };
 
+// Puts the window "main" into or out of fullscreen; a refusal is written to the application log as
+// "fullscreen: {}". Never fails its caller; may be called from any thread.
+void apply_fullscreen(Shell& shell, bool on);
+
 }  // namespace bt

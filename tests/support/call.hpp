@@ -19,6 +19,15 @@ inline Answer call(Context& ctx, const std::string& name, Json args = Json::obje
     return future.get();
 }
 
+// A session without a save, a windowless shell and the context that joins them.
+struct Harness {
+    Session session;
+    HeadlessShell shell;
+    Context ctx{session, shell};
+
+    Answer operator()(const std::string& name, Json args = Json::object()) { return call(ctx, name, std::move(args)); }
+};
+
 // The error text of a failed call ("" when the call succeeded).
 inline std::string error_of(const Answer& answer) {
     return answer.ok ? std::string() : answer.value.get<std::string>();

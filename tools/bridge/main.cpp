@@ -53,10 +53,11 @@ int parse_port(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const int port = parse_port(argc, argv);
-    bt::prepare_data_folder();
 
     bt::Session session;
     BridgeShell shell;
+    // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
+    bt::run_setup_hook(shell);
     bt::Context ctx{session, shell};
     httplib::Server server;
     shell.server = &server;

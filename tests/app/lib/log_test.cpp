@@ -51,6 +51,20 @@ TEST(AppLog, LogErrorWritesOneStampedLine) {
     EXPECT_EQ(text.back(), '\n');
 }
 
+TEST(AppLog, LogErrorKeepsTheInterfacesEntryOnOneBoundedLine) {
+    test::TempHome home;
+    test::Harness run;
+    ASSERT_TRUE(run("log_error", {{"message", "first\n[2000-01-01 00:00:00 UTC] forged"}}).ok);
+    ASSERT_TRUE(run("log_error", {{"message", std::string(100'000, 'x')}}).ok);
+    std::istringstream lines(read_file(home.data_folder() / "logs" / "app.log"));
+    std::string first, second, third;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first.substr(26), "ui: first\\n[2000-01-01 00:00:00 UTC] forged");
+    EXPECT_LT(second.size(), 4100u);
+    EXPECT_FALSE(std::getline(lines, third));
+}
+
 TEST(AppLog, LogErrorWithoutMessageWritesNothing) {
     test::TempHome home;
     Session session;

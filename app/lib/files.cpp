@@ -1,0 +1,45 @@
+#include "app/lib/files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "app/lib/error.hpp"
+
+namespace bt {
+namespace fs = std::filesystem;
+
+namespace {
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+}  // namespace
+
+void make_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) raise(AppError::file(os_error_text(ec.value())));
+}
+
+void write_file(const fs::path& file, std::string_view text) {
+    File out(std::fopen(file.c_str(), "wb"));
+    if (!out) raise(AppError::file(os_error_text(errno)));
+    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
+        raise(AppError::file(os_error_text(errno)));
+    }
+    if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
+}
+
+std::optional<std::string> read_file(const fs::path& file) {
+    File in(std::fopen(file.c_str(), "rb"));
+    if (!in) return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
+    if (std::ferror(in.get())) return std::nullopt;
+    return text;
+}
+
+}  // namespace bt

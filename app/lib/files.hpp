@@ -1,0 +1,21 @@
+#pragma once
+// Whole-file reads and writes for the small files of the data folder. Failures of the writers raise
+// the "file error" with the system's text.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bt {
+
+// Creates the folder with any missing parents.
+void make_folder(const std::filesystem::path& folder);
+
+// Creates the file or replaces its content.
+void write_file(const std::filesystem::path& file, std::string_view text);
+
+// The file's whole content, or none when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& file);
+
+}  // namespace bt
