@@ -4,6 +4,7 @@ import { api } from "../api/client";
 import type { Colors } from "../api/types";
 import { useShellLinks } from "../app/shellContext";
 import { inningsFromOuts, rate, runsPerNine } from "../format/format";
+import { isPitcher, ratingSet } from "../format/ratings";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
 import { measure } from "./position";
 import { classYear, playerSeed } from "../portrait/traits";
@@ -79,8 +80,6 @@ interface Profile {
   seasons: ProfileSeason[];
 }
 
-const HITTER_SHORT = ["Con", "Pow", "Eye", "Spd", "C Gl", "IF Gl", "OF Gl", "Arm"];
-const PITCHER_SHORT = ["Sta", "Fb", "Off", "Ctl", "IQ"];
 const PREVIEW_DELAY_MS = 280;
 const HIDE_DELAY_MS = 120;
 
@@ -128,7 +127,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
     setPos({ left, top: Math.max(margin, top) });
   }, [anchor, profile, failed]);
 
-  const pitcher = profile ? profile.position === "SP" || profile.position === "RP" : false;
+  const pitcher = profile ? isPitcher(profile.position) : false;
   const last = profile?.seasons[profile.seasons.length - 1];
   return createPortal(
     <div ref={card} className="preview-card" style={pos ?? { visibility: "hidden" }} onMouseEnter={onEnter} onMouseLeave={onLeave}>
@@ -162,7 +161,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
             <div className="ratings">
               {profile.ratings.map((r, i) => (
                 <span key={i} className="row" style={{ gap: 3 }}>
-                  <span className="faint">{(pitcher ? PITCHER_SHORT : HITTER_SHORT)[i]}</span>
+                  <span className="faint">{ratingSet(profile.position)[i]?.[1]}</span>
                   <RatingChip value={r} />
                 </span>
               ))}
