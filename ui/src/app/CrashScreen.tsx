@@ -55,15 +55,16 @@ export function CrashScreen({ message, detail }: { message: string; detail: stri
 }
 
 interface BoundaryState {
+  failed: boolean;
   crash: { message: string; detail: string } | null;
 }
 
 // Around the whole interface: a rendering failure replaces everything with the crash screen.
 export class ErrorBoundary extends Component<{ children: ReactNode }, BoundaryState> {
-  override state: BoundaryState = { crash: null };
+  override state: BoundaryState = { failed: false, crash: null };
 
   static getDerivedStateFromError(): Partial<BoundaryState> {
-    return {};
+    return { failed: true };
   }
 
   override componentDidCatch(error: unknown, info: ErrorInfo): void {
@@ -73,6 +74,7 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, BoundarySt
 
   override render() {
     if (this.state.crash) return <CrashScreen {...this.state.crash} />;
+    if (this.state.failed) return null;
     return this.props.children;
   }
 }
