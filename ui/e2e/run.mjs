@@ -50,7 +50,12 @@ test("a new game goes as far as the backend does, showing its answer as text", a
     return;
   }
   if (await chooser.isVisible()) {
+    await page.getByLabel("First name").or(error).first().waitFor();
     await shot(page, "choose-program");
+    if (await error.isVisible()) {
+      await page.close();
+      return;
+    }
     await page.getByLabel("First name").fill("Dana");
     await page.getByLabel("Last name").fill("Reyes");
     await page.getByRole("button", { name: /^Take Over/ }).click();
