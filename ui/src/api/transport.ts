@@ -3,8 +3,7 @@
 // key the page was opened with (/?key=KEY).
 //
 // Window: window.webkit.messageHandlers.bridge.postMessage({cmd, args}) returns a promise that
-// resolves with the command's result (its JSON text or the value itself) and rejects with the
-// backend's error text.
+// resolves with the command's result as its JSON text and rejects with the backend's error text.
 // HTTP: POST /invoke/<cmd> with the argument object as body and the header X-Bridge-Key; 200
 // answers the JSON result, 400 the error text as a JSON string.
 
@@ -41,7 +40,8 @@ function windowHandler(): MessageHandler | null {
   return webkit?.messageHandlers?.[WINDOW_HANDLER] ?? null;
 }
 
-// The window answers the command's JSON text; a refusal rejects with the error text.
+// The window answers the command's JSON text; a refusal rejects with the error text. A reply that
+// is already a value, or a text that is no JSON, is taken as it is.
 export function windowTransport(handler: MessageHandler): Transport {
   return async (cmd, args) => {
     let reply: unknown;
@@ -50,7 +50,12 @@ export function windowTransport(handler: MessageHandler): Transport {
     } catch (error) {
       throw new CommandError(errorText(error));
     }
-    return typeof reply === "string" ? JSON.parse(reply) : reply;
+    if (typeof reply !== "string") return reply;
+    try {
+      return JSON.parse(reply);
+    } catch {
+      return reply;
+    }
   };
 }
 
