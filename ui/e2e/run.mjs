@@ -153,6 +153,9 @@ test("the in-game shell shows the header line, the phase's navigation, notices a
   await page.locator(".toast", { hasText: "Achievement · Feat 4" }).waitFor();
   assert.ok((await page.locator(".toast").count()) <= 3);
   await shot(page, "shell-after-sim");
+  await page.setViewportSize({ width: 1024, height: 680 });
+  await shot(page, "shell-smallest-window");
+  await page.setViewportSize({ width: 1400, height: 900 });
 
   const expected = await backendAnswer(env, "play_next_game");
   assert.equal(expected.ok, false);

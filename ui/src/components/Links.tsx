@@ -184,7 +184,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
           )}
           <div className="foot">
             {[profile.hometown, profile.home_state].filter(Boolean).join(", ")}
-            {profile.status !== "Rostered" && profile.status ? ` · ${profile.status}` : ""}
+            {profile.status && profile.status !== "rostered" && profile.status !== "incoming" ? ` · ${profile.status}` : ""}
             <div>Click name for full profile</div>
           </div>
         </>
