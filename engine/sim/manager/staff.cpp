@@ -5,6 +5,7 @@
 
 #include "engine/core/fatal.hpp"
 #include "engine/ratings/ratings.hpp"
+#include "engine/schedule/calendar.hpp"
 #include "engine/sim/manager/order.hpp"
 #include "engine/sim/refusal.hpp"
 
@@ -38,8 +39,8 @@ void check_index(std::size_t index, std::size_t count) {
 // The rotation slot of a regular-season day: the weekend series takes slots 0-2 (days 4, 5, 6 of the
 // week), every other day is the midweek game (slot 3).
 std::size_t rotation_slot(std::int32_t day) {
-    const std::int32_t weekday = ((day % 7) + 7) % 7;
-    return weekday >= 4 ? static_cast<std::size_t>(weekday - 4) : 3;
+    const std::int32_t weekday = weekday_of(day);
+    return weekday >= kFirstWeekendWeekday ? static_cast<std::size_t>(weekday - kFirstWeekendWeekday) : 3;
 }
 
 void move_to_front(std::vector<std::size_t>& list, std::size_t pitcher) {
