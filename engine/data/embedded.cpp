@@ -21,6 +21,7 @@ BT_EMBED(bt_data_builtin_conferences, "builtin_conferences.csv")
 BT_EMBED(bt_data_builtin_programs, "builtin_programs.csv")
 BT_EMBED(bt_data_builtin_universe, "builtin_universe.json")
 BT_EMBED(bt_data_real_world_universe, "real_world_universe.json")
+BT_EMBED(bt_data_roster_templates, "roster_templates.bin")
 
 namespace bt::data {
 namespace {
@@ -61,6 +62,11 @@ std::string_view builtin_universe_text() {
 
 std::string_view real_world_universe_text() {
     return text(bt_data_real_world_universe_begin, bt_data_real_world_universe_end);
+}
+
+std::span<const std::uint8_t> roster_templates_blob() {
+    return {reinterpret_cast<const std::uint8_t*>(bt_data_roster_templates_begin),
+            static_cast<std::size_t>(bt_data_roster_templates_end - bt_data_roster_templates_begin)};
 }
 
 }  // namespace bt::data
