@@ -16,6 +16,7 @@ namespace bt::sim {
 inline constexpr std::size_t kHittingCount = kHittingRatings.size();    // contact .. arm
 inline constexpr std::size_t kPitchingCount = kPitchingRatings.size();  // stamina .. iq
 inline constexpr std::size_t kLineupSize = 9;
+inline constexpr std::size_t kRotationSize = 4;  // starters in a rotation
 
 // The order in which the lineup spots are filled and walked (the staff's lineup, the lineup check, the
 // depth chart, resting starters, the fatigue calibration): C, SS, CF, 2B, 3B, RF, LF, 1B, DH.

@@ -12,7 +12,6 @@
 namespace bt::sim {
 namespace {
 
-constexpr std::size_t kRotationSize = 4;
 constexpr double kListedBonus = 3.0;
 
 // f: what fatigue takes off each pitch rating (0 when fully rested, 15 at 0 percent).
