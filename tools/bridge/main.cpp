@@ -1,8 +1,11 @@
 // The development bridge: serves the command dispatcher over HTTP on 127.0.0.1 for end-to-end
-// tests, scripts and a browser. Every request must carry the per-run key in X-Bridge-Key.
+// tests, scripts and a browser, together with the embedded interface.
 //
-//   POST /invoke/<command>   body: the JSON argument object
+//   GET  /path               an embedded interface file ("/" is the page); no key needed
+//   POST /invoke/<command>   body: the JSON argument object; header X-Bridge-Key: the per-run key
 //   200 with the JSON result, or 400 with the error text as a JSON string.
+//
+// The page opened at /?key=KEY takes the key from its address.
 
 #include <httplib.h>
 
@@ -14,6 +17,7 @@
 
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/startup.hpp"
+#include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 
 namespace {
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
     const std::string key = random_key();
 
     server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
-        if (req.get_header_value("X-Bridge-Key") != key) {
+        if (req.path.starts_with("/invoke/") && req.get_header_value("X-Bridge-Key") != key) {
             res.status = 403;
             res.set_content("\"wrong or missing bridge key\"", "application/json");
             return httplib::Server::HandlerResponse::Handled;
@@ -91,6 +95,18 @@ int main(int argc, char** argv) {
         const bt::Answer result = answer.get();
         res.status = result.ok ? 200 : 400;
         res.set_content(bt::json::write_text(result.value), "application/json");
+    });
+
+    server.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
+        auto asset = bt::assets::find_asset(req.path);
+        if (!asset) {
+            res.status = 404;
+            res.set_content("not found", "text/plain; charset=utf-8");
+            return;
+        }
+        res.set_header("Content-Security-Policy", std::string(bt::assets::kContentSecurityPolicy));
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(std::move(asset->body), std::string(asset->content_type));
     });
 
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);

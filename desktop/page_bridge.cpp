@@ -1,0 +1,81 @@
+#include "desktop/page_bridge.hpp"
+
+#include <string>
+
+#include "desktop/gtk_util.hpp"
+
+namespace bt::desktop {
+namespace {
+
+// A reply waiting for its answer. WebKit objects are released on the main thread only, wherever
+// the last holder lets go.
+class PendingReply {
+public:
+    PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+        : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+    ~PendingReply() {
+        run_on_main_thread([reply = reply_, context = context_] {
+            webkit_script_message_reply_unref(reply);
+            g_object_unref(context);
+        });
+    }
+
+    // Main thread only.
+    void answer(const Answer& answer) const {
+        if (answer.ok) {
+            const std::string text = answer.value.dump();
+            const GObjectPtr<JSCValue> value(jsc_value_new_string(context_, text.c_str()));
+            webkit_script_message_reply_return_value(reply_, value.get());
+        } else {
+            const std::string text = answer.value.is_string() ? answer.value.get<std::string>() : answer.value.dump();
+            webkit_script_message_reply_return_error_message(reply_, text.c_str());
+        }
+    }
+
+private:
+    WebKitScriptMessageReply* reply_;
+    JSCContext* context_;
+};
+
+// {cmd, args} from the page; none when the message has another shape.
+std::optional<Call> read_message(JSCValue* value) {
+    const GString text(jsc_value_to_json(value, 0));
+    if (!text) return std::nullopt;
+    Json message;
+    try {
+        message = json::parse(text.get());
+    } catch (const json::ReadError&) {
+        return std::nullopt;
+    }
+    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) return std::nullopt;
+    Json args = message.value("args", Json::object());
+    if (args.is_null()) args = Json::object();
+    return Call{message["cmd"].get<std::string>(), std::move(args), {}};
+}
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+    auto& ctx = *static_cast<Context*>(data);
+    auto call = read_message(value);
+    if (!call) {
+        webkit_script_message_reply_return_error_message(reply, "a command message is {cmd, args}");
+        return TRUE;
+    }
+    auto pending = std::make_shared<const PendingReply>(reply, jsc_value_get_context(value));
+    call->respond = [pending](Answer answer) {
+        run_on_main_thread([pending, answer = std::move(answer)] { pending->answer(answer); });
+    };
+    dispatch(ctx, std::move(*call));
+    return TRUE;  // answered later
+}
+
+}  // namespace
+
+void install_page_bridge(WebKitUserContentManager* manager, Context& ctx) {
+    const std::string signal = std::string("script-message-with-reply-received::") + kBridgeHandler;
+    g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_message), &ctx);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeHandler, nullptr);
+}
+
+}  // namespace bt::desktop

@@ -1,0 +1,20 @@
+#pragma once
+// The command bridge between the page and the dispatcher:
+//
+//   window.webkit.messageHandlers.bridge.postMessage({cmd, args})
+//
+// answers a promise that resolves with the command's result as JSON text, or rejects with the
+// command's error text. Bodies run on the worker pool; every answer goes back on the main thread.
+
+#include <webkit2/webkit2.h>
+
+#include "app/lib/dispatcher.hpp"
+
+namespace bt::desktop {
+
+inline constexpr const char* kBridgeHandler = "bridge";
+
+// Registers the handler on the page's content manager; `ctx` must outlive the window.
+void install_page_bridge(WebKitUserContentManager* manager, Context& ctx);
+
+}  // namespace bt::desktop
