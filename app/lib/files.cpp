@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/lib/error.hpp"
+#include "engine/text/unicode.hpp"
 
 namespace bt {
 namespace fs = std::filesystem;
@@ -31,14 +32,24 @@ void write_file(const fs::path& file, std::string_view text) {
     if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
 }
 
-std::optional<std::string> read_file(const fs::path& file) {
+FileRead read_file_or_error(const fs::path& file) {
     File in(std::fopen(file.c_str(), "rb"));
-    if (!in) return std::nullopt;
+    if (!in) return {std::nullopt, errno};
+    errno = 0;
     std::string text;
     char buffer[8192];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
-    if (std::ferror(in.get())) return std::nullopt;
+    // A folder opens and fails on its first read.
+    if (std::ferror(in.get())) return {std::nullopt, errno != 0 ? errno : EIO};
+    return {std::move(text), 0};
+}
+
+std::optional<std::string> read_file(const fs::path& file) { return read_file_or_error(file).text; }
+
+std::optional<std::string> read_utf8_file(const fs::path& file) {
+    auto text = read_file(file);
+    if (!text || !text::is_valid_utf8(*text)) return std::nullopt;
     return text;
 }
 

@@ -18,4 +18,14 @@ void write_file(const std::filesystem::path& file, std::string_view text);
 // The file's whole content, or none when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
+// The file's whole content, or the system's error number when it cannot be read.
+struct FileRead {
+    std::optional<std::string> text;
+    int error = 0;
+};
+FileRead read_file_or_error(const std::filesystem::path& file);
+
+// The file's whole content when it can be read and is well-formed UTF-8.
+std::optional<std::string> read_utf8_file(const std::filesystem::path& file);
+
 }  // namespace bt

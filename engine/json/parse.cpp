@@ -71,7 +71,6 @@ public:
         // The library's text reads "[json.exception.parse_error.N] parse error at line L, column C: what".
         std::string what = ex.what();
         if (const auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        if (what.find("expected end of input") != std::string::npos) what = "trailing characters";
         throw ReadError(at_position(what, text_, byte == 0 ? 0 : byte - 1));
     }
 

@@ -17,16 +17,21 @@ struct RowBuilder {
 
     // Ends the row at a line feed or at the end of the text; `next_line` is where the next row begins.
     void end_row(std::size_t next_line) {
-        end_field();
-        const bool blank = row.fields.size() == 1 && text::is_blank(row.fields.front());
-        if (!blank) rows.push_back(std::move(row));
-        row = CsvRow{next_line, {}};
+        const bool blank = row.fields.empty() && text::is_blank(field);
+        if (blank) {
+            field.clear();
+        } else {
+            end_field();
+            rows.push_back(std::move(row));
+            row.fields.clear();
+        }
+        row.line = next_line;
     }
 };
 
 }  // namespace
 
-std::vector<CsvRow> parse_csv(std::string_view text) {
+std::vector<CsvRow> parse_csv(std::string_view text, std::size_t max_rows) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     RowBuilder b;
     std::size_t line = 1;
@@ -55,6 +60,7 @@ std::vector<CsvRow> parse_csv(std::string_view text) {
         case '\n':
             ++line;
             b.end_row(line);
+            if (b.rows.size() >= max_rows) return std::move(b.rows);
             break;
         case '\r': break;
         case ',': b.end_field(); break;
@@ -69,7 +75,7 @@ std::vector<CsvRow> parse_csv(std::string_view text) {
         default: b.field += c;
         }
     }
-    if (!b.field.empty() || !b.row.fields.empty()) b.end_row(line);
+    if ((!b.field.empty() || !b.row.fields.empty()) && b.rows.size() < max_rows) b.end_row(line);
     return std::move(b.rows);
 }
 

@@ -17,7 +17,8 @@ struct CsvRow {
 
 // Reads every row; never fails. A leading byte order mark is skipped, carriage returns outside
 // quotes are dropped, and rows that are one blank field (empty lines, lines of spaces) are left out.
-std::vector<CsvRow> parse_csv(std::string_view text);
+// Reading stops once `max_rows` rows are read (the first row alone is a file's header).
+std::vector<CsvRow> parse_csv(std::string_view text, std::size_t max_rows = static_cast<std::size_t>(-1));
 
 // One line ending in a line feed; a field holding a comma, a double quote or a line feed is quoted
 // with its quotes doubled.

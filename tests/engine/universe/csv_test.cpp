@@ -35,6 +35,9 @@ TEST(ParseCsv, ReadsRowsWithTheirLines) {
         {",\n", {{1, {"", ""}}}},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_csv(c.text), c.rows) << c.text;
+    // The header alone: reading stops after the first row that is not blank.
+    EXPECT_EQ(parse_csv("\n\nh1,h2\nx\n\"open", 1), (Rows{{3, {"h1", "h2"}}}));
+    EXPECT_EQ(parse_csv("only", 1), (Rows{{1, {"only"}}}));
 }
 
 TEST(CsvLine, QuotesOnlyWhatNeedsIt) {
