@@ -1,6 +1,9 @@
 #pragma once
 // JSON reading of the shared enumerations and the value writers that many command results share.
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/enums.hpp"
@@ -27,6 +30,10 @@ namespace bt {
 void write_position_code(Position position, json::OrderedJson& out);
 // One entry of the object being written: the key and the position's code.
 void write_position_field(json::OrderedJson& object, std::string_view key, Position position);
+// One entry whose value is the position's code, or null without one.
+void write_optional_small_int_field(json::OrderedJson& object, std::string_view key, std::optional<Position> position);
+// One entry whose value is the array of the integers in list order.
+void write_int_array_field(json::OrderedJson& object, std::string_view key, std::span<const std::int32_t> values);
 // The entry "colors": an object with "primary" and then "secondary".
 void write_colors_field(json::OrderedJson& object, const Colors& colors);
 

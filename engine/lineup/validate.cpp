@@ -5,7 +5,6 @@
 namespace bt {
 namespace {
 
-constexpr std::size_t kRotationSize = 4;
 constexpr std::uint8_t kMaxRestLine = 100;
 
 template <typename Player>
@@ -49,7 +48,7 @@ CardCheck validate_lineup(const Card& card, const ProgramRoster& roster) {
         if (!pitcher) return CardRefusal{"a starter isn't on the roster"};
         resolved.rotation.push_back(*pitcher);
     }
-    if (resolved.rotation.size() != kRotationSize) return CardRefusal{"the rotation needs four starters"};
+    if (resolved.rotation.size() != sim::kRotationSize) return CardRefusal{"the rotation needs four starters"};
     for (std::size_t i = 0; i < resolved.rotation.size(); ++i) {
         if (contains(std::span(resolved.rotation).first(i), resolved.rotation[i])) {
             return CardRefusal{"a pitcher can only start once in the rotation"};

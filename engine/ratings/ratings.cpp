@@ -61,10 +61,10 @@ std::int32_t overall_rating(Position position, std::span<const std::int32_t> rat
     return static_cast<std::int32_t>(n / 100 - (n % 100 < 0 ? 1 : 0));  // floor division
 }
 
-std::optional<Position> suggest_position(Position listed, std::span<const PositionGames> games) {
+std::optional<Position> suggest_position(Position listed, std::span<const PositionCount> games) {
     std::uint64_t total = 0;
-    const PositionGames* best = nullptr;
-    for (const PositionGames& entry : games) {
+    const PositionCount* best = nullptr;
+    for (const PositionCount& entry : games) {
         total += entry.count;
         if (best == nullptr || entry.count > best->count ||
             (entry.count == best->count && entry.position < best->position)) {

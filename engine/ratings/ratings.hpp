@@ -42,7 +42,7 @@ std::span<const std::int32_t> ovr_weights(Position position);
 // "wrong rating set for {code}".
 std::int32_t overall_rating(Position position, std::span<const std::int32_t> ratings);
 
-struct PositionGames {
+struct PositionCount {
     Position position;
     std::uint32_t count;
 };
@@ -50,7 +50,7 @@ struct PositionGames {
 // The position a player should be listed at after a season from the games he played at each position
 // (one entry per position): the most played one (ties to the earlier position) when he played at least
 // ten games, it holds at least half of them and it is not already his listed position; otherwise none.
-std::optional<Position> suggest_position(Position listed, std::span<const PositionGames> games);
+std::optional<Position> suggest_position(Position listed, std::span<const PositionCount> games);
 
 // A staff's combined rating: a quarter of the sum of its four best ratings (missing places count 0),
 // clamped to 20..80 and truncated. No ratings give 20.

@@ -47,6 +47,13 @@ TEST(EnumJson, ValueWriters) {
     colors.primary = "#3A3F44";
     write_colors_field(object, colors);
     EXPECT_EQ(object.dump(), R"({"id":7,"position":"CF","colors":{"primary":"#3A3F44","secondary":"#F2EFE6"}})");
+
+    OrderedJson entries = OrderedJson::object();
+    write_optional_small_int_field(entries, "zone", Position::SS);
+    write_optional_small_int_field(entries, "playing", std::nullopt);
+    write_int_array_field(entries, "ratings", std::vector<std::int32_t>{61, -3, 80});
+    write_int_array_field(entries, "ovr_at", {});
+    EXPECT_EQ(entries.dump(), R"({"zone":"SS","playing":null,"ratings":[61,-3,80],"ovr_at":[]})");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Ratings, SuggestPosition) {
     using P = Position;
     struct Case {
         P listed;
-        std::vector<PositionGames> games;
+        std::vector<PositionCount> games;
         std::optional<P> suggested;
     };
     const Case cases[] = {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/number.hpp"
+#include "engine/text/split.hpp"
 #include "engine/text/unicode.hpp"
 
 namespace bt::text {
@@ -46,3 +47,20 @@ TEST(Unicode, TrimsLowersAndCounts) {
 
 }  // namespace
 }  // namespace bt::text
+
+namespace bt {
+namespace {
+
+TEST(CollectSplitPieces, KeepsEmptyPiecesAndViewsIntoTheText) {
+    const std::string_view columns = "stamina, fastball, offspeed, control, iq";
+    EXPECT_EQ(collect_split_pieces(columns, ", "),
+              (std::vector<std::string_view>{"stamina", "fastball", "offspeed", "control", "iq"}));
+    EXPECT_EQ(collect_split_pieces(columns, ", ")[1].data(), columns.data() + 9);
+    EXPECT_EQ(collect_split_pieces("a,,b,", ","), (std::vector<std::string_view>{"a", "", "b", ""}));
+    EXPECT_EQ(collect_split_pieces("arm", ", "), (std::vector<std::string_view>{"arm"}));
+    EXPECT_EQ(collect_split_pieces("", ", "), (std::vector<std::string_view>{""}));
+    EXPECT_EQ(collect_split_pieces("a, b", ""), (std::vector<std::string_view>{"a, b"}));
+}
+
+}  // namespace
+}  // namespace bt
