@@ -14,6 +14,21 @@ db::Connection save_at_version(const std::filesystem::path& path, std::int64_t v
     return connection;
 }
 
+db::Connection memory_save() {
+    db::Connection connection = db::Connection::open_in_memory();
+    connection.execute("PRAGMA foreign_keys = 1");
+    db::migrate(connection);
+    return connection;
+}
+
+db::Connection memory_save_with_game(std::int64_t seed) {
+    db::Connection connection = memory_save();
+    connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
+                       "VALUES (1, 'Test', ?1, datetime('now'), 2027, 'preseason')",
+                       seed);
+    return connection;
+}
+
 void insert_small_world(db::Connection& connection) {
     connection.execute_script(R"sql(
         INSERT INTO game (id, name, seed, created_at, year, phase) VALUES (1, 'Test', 7, '2027-01-01 00:00:00', 2030, 'preseason');

@@ -15,4 +15,9 @@ db::Connection save_at_version(const std::filesystem::path& path, std::int64_t v
 // players 1 and 2 of program 1 and 3 of program 2. Uses only columns every schema version has.
 void insert_small_world(db::Connection& connection);
 
+// A private in-memory database at the current schema with foreign keys on, and optionally the game
+// row of a new save (name "Test", year 2027, phase preseason) with the given seed.
+db::Connection memory_save();
+db::Connection memory_save_with_game(std::int64_t seed);
+
 }  // namespace bt::test

@@ -1,0 +1,38 @@
+// Creating the built-in world of a new save, founding year included, in a save file as create_save
+// does. Target: under 2 seconds.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "app/db/save_db.hpp"
+#include "app/world/create_world.hpp"
+#include "app/world/ensure_world.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+void BM_create_builtin_world(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    const fs::path folder = pattern;
+    const fs::path path = folder / "world.sqlite";
+    const bt::Universe universe = bt::builtin_universe();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+        bt::db::Connection connection = bt::db::open_save_db(path);
+        connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
+                           "VALUES (1, 'Bench', 2027, datetime('now'), 2027, 'preseason')");
+        state.ResumeTiming();
+        bt::create_world(connection, 2027, 2027, universe);
+        bt::ensure_world(connection);
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_create_builtin_world)->Unit(benchmark::kMillisecond);
+
+}  // namespace
