@@ -126,6 +126,13 @@ Persona parse_persona(std::string_view text);
 constexpr bool is_pitcher(Position position) {
     return position == Position::SP || position == Position::RP;
 }
+constexpr bool is_infield(Position position) {
+    return position == Position::FirstBase || position == Position::SecondBase || position == Position::SS ||
+           position == Position::ThirdBase;
+}
+constexpr bool is_outfield(Position position) {
+    return position == Position::LF || position == Position::CF || position == Position::RF;
+}
 
 // A program's two colours as "#rrggbb" texts.
 struct Colors {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/enums.hpp"
@@ -35,6 +36,15 @@ inline constexpr std::size_t kInfieldGlove = 5;
 inline constexpr std::size_t kOutfieldGlove = 6;
 inline constexpr std::size_t kArm = 7;
 }  // namespace hitting
+
+// The glove rating a fielding position uses: c_glove at C, if_glove in the infield, of_glove in the
+// outfield; none at DH or a pitcher role.
+constexpr std::optional<std::size_t> glove_index(Position position) {
+    if (position == Position::C) return hitting::kCatcherGlove;
+    if (is_infield(position)) return hitting::kInfieldGlove;
+    if (is_outfield(position)) return hitting::kOutfieldGlove;
+    return std::nullopt;
+}
 
 // Indexes into Pitcher::ratings.
 namespace pitching {

@@ -12,21 +12,6 @@ namespace {
 constexpr double kQualifyingGlove = 40.0;  // glove rating, less the penalty, a backup needs
 constexpr std::uint8_t kNoBackupRestLine = 60;
 
-// The glove rating that qualifies a backup at a position; none at DH.
-std::optional<std::size_t> qualifying_glove(Position p) {
-    switch (p) {
-    case Position::C: return hitting::kCatcherGlove;
-    case Position::FirstBase:
-    case Position::SecondBase:
-    case Position::SS:
-    case Position::ThirdBase: return hitting::kInfieldGlove;
-    case Position::LF:
-    case Position::CF:
-    case Position::RF: return hitting::kOutfieldGlove;
-    default: return std::nullopt;
-    }
-}
-
 struct RestLine {
     double divisor;
     double lowest;
@@ -59,7 +44,7 @@ std::vector<DepthSpot> default_depth_chart(std::span<const Hitter> hitters, std:
     std::vector<DepthSpot> chart;
     chart.reserve(kLineupSize);
     for (const Position p : kFillOrder) {
-        const std::optional<std::size_t> glove = qualifying_glove(p);
+        const std::optional<std::size_t> glove = glove_index(p);
         std::optional<std::size_t> backup;
         for (std::size_t h = 0; h < hitters.size(); ++h) {
             if (in_lineup[h]) continue;

@@ -14,10 +14,6 @@ constexpr int kMaxPasses = 20;
 constexpr double kBetterBy = 1e-9;  // a change must gain more than this
 constexpr double kListedBonus = 3.0;
 
-bool is_infield(Position p) {
-    return p == Position::FirstBase || p == Position::SecondBase || p == Position::SS || p == Position::ThirdBase;
-}
-bool is_outfield(Position p) { return p == Position::LF || p == Position::CF || p == Position::RF; }
 
 // The three glove weights of a position's row: how much of its value the glove carries.
 int glove_weight(std::span<const int> weights) {
