@@ -160,7 +160,9 @@ sim::Play Reader<sim::Play>::read(const Json& value) {
     out.pitches = r.field<std::uint8_t>("pitches");
     if (!r.has("zone")) missing_field("zone");
     out.zone = r.optional_field<std::uint8_t>("zone").value_or(sim::kNoZone);
-    out.moves = r.field<std::vector<sim::Move>>("moves");
+    const auto moves = r.field<std::vector<sim::Move>>("moves");
+    if (moves.size() > sim::Moves::kCapacity) invalid_length(moves.size(), "at most 4 moves");
+    for (const sim::Move& m : moves) out.moves.push_back(m);
     return out;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // What a game yields: its plays, substitutions, batting and pitching lines and the final result.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/enums.hpp"
+#include "engine/core/fatal.hpp"
 
 namespace bt::sim {
 
@@ -54,9 +57,45 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
+// The moves of one play: at most the three runners who were on base and the batter. Kept inline, so
+// recording a play allocates nothing.
+class Moves {
+public:
+    static constexpr std::size_t kCapacity = 4;
+    using value_type = Move;
+    using iterator = const Move*;
+    using const_iterator = const Move*;
+
+    Moves() = default;
+    Moves(std::initializer_list<Move> moves) {
+        for (const Move& m : moves) push_back(m);
+    }
+
+    // A fifth move is a broken invariant of the play record.
+    void push_back(const Move& move) {
+        if (size_ == kCapacity) fatal("a play has at most four moves");
+        items_[size_++] = move;
+    }
+    void clear() { size_ = 0; }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Move* begin() const { return items_.data(); }
+    const Move* end() const { return items_.data() + size_; }
+    const Move& operator[](std::size_t i) const { return items_[i]; }
+
+    friend bool operator==(const Moves& a, const Moves& b) {
+        return a.size_ == b.size_ && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    std::array<Move, kCapacity> items_{};
+    std::uint8_t size_ = 0;
+};
+
 // One entry of the play-by-play.
 struct Play {
-    std::vector<Move> moves;
+    Moves moves;
     std::int64_t batter = 0;   // the runner for steals, the batter due up for wild pitches
     std::int64_t pitcher = 0;  // the fielding team's pitcher in the game
     bool top = true;

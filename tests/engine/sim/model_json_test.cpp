@@ -7,6 +7,7 @@
 
 #include "engine/json/write.hpp"
 #include "engine/sim/game_state.hpp"
+#include "tests/support/rng_streams.hpp"
 
 namespace bt::sim {
 namespace {
@@ -149,6 +150,17 @@ TEST(ModelJson, PlaysWriteTheirKeysInOrder) {
     EXPECT_NE(unfielded.find(R"("event":"intentional_walk",)"), std::string::npos);
     EXPECT_NE(unfielded.find(R"("zone":null,"moves":[])"), std::string::npos);
     EXPECT_EQ(json::read<Play>(json::parse(unfielded)), play);
+}
+
+// A play moves at most the three runners and the batter.
+TEST(ModelJson, APlayWithMoreThanFourMovesIsRefused) {
+    Play play;
+    play.moves = {{1, 3, 4}, {2, 2, 4}, {3, 1, 4}, {4, 0, 4}};
+    json::Json value = json::parse(json::write_text(write_play(play)));
+    EXPECT_EQ(json::read<Play>(value), play);
+    value["moves"].push_back(value["moves"][0]);
+    EXPECT_THROW(json::read<Play>(value), json::ReadError);
+    EXPECT_EQ(test::fatal_message([&] { play.moves.push_back({5, 0, 1}); }), "a play has at most four moves");
 }
 
 TEST(ModelJson, EventTextsAreTheSystemsOwn) {
