@@ -11,7 +11,7 @@ struct Achievement {
     std::string id;
     std::string name;
     std::string description;
-    std::optional<std::int64_t> unlocked;
+    std::optional<std::uint64_t> unlocked;
 };
 
 }  // namespace bt

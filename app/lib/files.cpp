@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include "app/lib/error.hpp"
 #include "engine/text/unicode.hpp"
@@ -30,6 +31,27 @@ void write_file(const fs::path& file, std::string_view text) {
         raise(AppError::file(os_error_text(errno)));
     }
     if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
+}
+
+void replace_file(const fs::path& file, std::string_view text) {
+    make_folder(file.parent_path());
+    const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".tmp");
+    try {
+        File out(std::fopen(temporary.c_str(), "wb"));
+        if (!out) raise(AppError::file(os_error_text(errno)));
+        if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0 ||
+            ::fsync(fileno(out.get())) != 0) {
+            raise(AppError::file(os_error_text(errno)));
+        }
+        if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
+        std::error_code ec;
+        fs::rename(temporary, file, ec);
+        if (ec) raise(AppError::file(os_error_text(ec.value())));
+    } catch (const AppErrorException&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
 }
 
 FileRead read_file_or_error(const fs::path& file) {

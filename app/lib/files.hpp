@@ -15,6 +15,11 @@ void make_folder(const std::filesystem::path& folder);
 // Creates the file or replaces its content.
 void write_file(const std::filesystem::path& file, std::string_view text);
 
+// Replaces the file in one step: the text goes to a temporary file beside it, which is flushed to
+// disk and renamed over it, so a reader sees the old text or the new, never half of one. Creates
+// missing parent folders; on failure the old file stays as it was.
+void replace_file(const std::filesystem::path& file, std::string_view text);
+
 // The file's whole content, or none when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 

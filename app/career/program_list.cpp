@@ -1,0 +1,73 @@
+#include "app/career/program_list.hpp"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <map>
+
+#include "app/lib/stored_values.hpp"
+#include "app/lineup/rating_columns.hpp"
+#include "engine/core/enum_json.hpp"
+#include "engine/ratings/ratings.hpp"
+
+namespace bt {
+namespace {
+
+struct OvrTotal {
+    std::int64_t sum = 0;
+    std::int64_t count = 0;
+};
+
+std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection) {
+    std::map<std::int64_t, OvrTotal> totals;
+    const auto rows =
+        connection.query(fmt::format("SELECT program_id, position, {} FROM players WHERE status = 'rostered'",
+                                     kRatingColumns));
+    for (const auto& row : rows) {
+        const auto program_id = row.get<std::optional<std::int64_t>>(0);
+        const Position position = parse_stored_position(row.get<std::string>(1));
+        const std::int32_t ovr = overall_rating(position, read_position_ratings(row, 2, position));
+        if (!program_id) continue;  // a rostered player always has a program
+        OvrTotal& total = totals[*program_id];
+        total.sum += ovr;
+        ++total.count;
+    }
+    return totals;
+}
+
+}  // namespace
+
+std::vector<ProgramListEntry> load_program_list(db::Connection& connection) {
+    const auto totals = roster_ovr_totals(connection);
+    std::vector<ProgramListEntry> entries;
+    const auto rows = connection.query(
+        "SELECT p.id, p.school, p.nickname, c.abbrev, p.city, p.state, p.prestige, p.primary_color, "
+        "p.secondary_color FROM programs p JOIN conferences c ON c.id = p.conference_id ORDER BY p.school");
+    for (const auto& row : rows) {
+        ProgramListEntry e;
+        std::tie(e.id, e.school, e.nickname, e.conference, e.city, e.state, e.prestige, e.primary_color,
+                 e.secondary_color) = row.as<std::int64_t, std::string, std::string, std::string, std::string,
+                                             std::string, std::int64_t, std::string, std::string>();
+        if (const auto it = totals.find(e.id); it != totals.end()) {
+            const double mean = static_cast<double>(it->second.sum) / static_cast<double>(it->second.count);
+            e.team_ovr = static_cast<std::int32_t>(std::round(mean));
+        }
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+json::OrderedJson write_program_header(const ProgramListEntry& entry) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["id"] = entry.id;
+    out["school"] = entry.school;
+    out["nickname"] = entry.nickname;
+    out["conference"] = entry.conference;
+    out["city"] = entry.city;
+    out["state"] = entry.state;
+    out["prestige"] = entry.prestige;
+    out["team_ovr"] = entry.team_ovr;
+    write_colors_field(out, Colors{entry.primary_color, entry.secondary_color});
+    return out;
+}
+
+}  // namespace bt

@@ -1,0 +1,21 @@
+// The choose-a-program screen: every program, the preview of one, and the user's choice.
+
+#include "app/career/program_list.hpp"
+#include "app/lib/dispatcher.hpp"
+#include "app/lib/program_preview.hpp"
+
+namespace bt {
+
+void register_program_commands(CommandTable& table) {
+    table.on_save("list_programs", [](OpenSave& save) {
+        OrderedJson list = OrderedJson::array();
+        for (const ProgramListEntry& entry : load_program_list(save.connection)) list.push_back(write_program_header(entry));
+        return list;
+    });
+
+    table.on_save<std::int64_t>("program_preview", [](OpenSave& save, std::int64_t program_id) {
+        return program_preview(save.connection, program_id);
+    });
+}
+
+}  // namespace bt
