@@ -38,7 +38,7 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
   const eye = (side: -1 | 1) => {
     const cx = 100 + side * g.eyeDx + s;
     return (
-      <g key={side}>
+      <g key={`eye${side}`}>
         <ellipse cx={cx} cy={g.eyeY} rx={g.eyeW} ry={g.eyeH} fill="#f4efe8" />
         <circle cx={cx + s * 0.2} cy={g.eyeY} r={Math.min(g.eyeH, 2.6)} fill={c.iris} />
         {!simple && t.glint > 0.2 && <circle cx={cx + s * 0.2 + 0.8} cy={g.eyeY - 0.8} r={0.7} fill="#fff" />}
@@ -54,7 +54,7 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
     const arch = 1 + 2.5 * t.browArch;
     return (
       <path
-        key={side}
+        key={`brow${side}`}
         d={`M${inner},${g.browY + tilt} Q${(inner + outer) / 2},${g.browY - arch} ${outer},${g.browY - tilt * 0.3 + 1}`}
         stroke={c.brow}
         strokeWidth={g.browThick}
