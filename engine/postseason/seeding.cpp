@@ -1,0 +1,91 @@
+#include "engine/postseason/seeding.hpp"
+
+#include <algorithm>
+#include <compare>
+
+#include <fmt/format.h>
+
+#include "engine/core/fatal.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::size_t kCwsTeams = 8;
+
+double rpi_of(const RpiMap& rpi, std::int64_t program_id) {
+    const auto found = rpi.find(program_id);
+    return found == rpi.end() ? 0.0 : found->second;
+}
+
+void sort_by_rpi(std::vector<std::int64_t>& ids, const RpiMap& rpi) {
+    std::sort(ids.begin(), ids.end(), [&](std::int64_t a, std::int64_t b) { return compare_by_rpi(rpi, a, b); });
+}
+
+std::vector<std::int64_t> pick(std::span<const std::int64_t> seeds, std::initializer_list<std::size_t> positions) {
+    std::vector<std::int64_t> teams;
+    for (const std::size_t p : positions) teams.push_back(seeds[p]);
+    return teams;
+}
+
+}  // namespace
+
+bool compare_by_rpi(const RpiMap& rpi, std::int64_t a, std::int64_t b) {
+    const auto order = std::strong_order(rpi_of(rpi, b), rpi_of(rpi, a));
+    if (order != 0) return order < 0;
+    return a < b;
+}
+
+std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, const RpiMap& rpi,
+                                      std::size_t field_size) {
+    std::vector<std::int64_t> field(automatic_bids.begin(), automatic_bids.end());
+    sort_by_rpi(field, rpi);
+    if (field.size() >= field_size) field.resize(field_size);
+
+    std::vector<std::int64_t> everyone = collect_record_program_ids(rpi);
+    sort_by_rpi(everyone, rpi);
+    for (const std::int64_t id : everyone) {
+        if (field.size() >= field_size) break;
+        if (std::find(field.begin(), field.end(), id) == field.end()) field.push_back(id);
+    }
+    sort_by_rpi(field, rpi);
+    return field;
+}
+
+std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::int64_t> seeds) {
+    const std::size_t n = seeds.size();
+    std::vector<StageBracket> brackets;
+    switch (stage) {
+        case NationalStage::Regional: {
+            const std::size_t g = n / 4;
+            for (std::size_t k = 0; k < g; ++k) {
+                brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {k, 2 * g - 1 - k, 2 * g + k, 4 * g - 1 - k})});
+            }
+            break;
+        }
+        case NationalStage::Super:
+            for (std::size_t i = 0; i < n / 2; ++i) brackets.push_back({BracketFormat::Series, pick(seeds, {i, n - 1 - i})});
+            break;
+        case NationalStage::Cws:
+            if (n < kCwsTeams) fatal(fmt::format("the cws needs eight seeds, not {}", n));
+            brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {0, 3, 4, 7})});
+            brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {1, 2, 5, 6})});
+            break;
+    }
+    return brackets;
+}
+
+std::vector<std::vector<std::int64_t>> conference_tournament_pools(std::uint8_t size_class,
+                                                                   std::span<const std::int64_t> members) {
+    const std::size_t needed = size_class == 1 ? 4 : size_class == 2 ? 8 : 0;
+    if (size_class > 2 || members.size() < needed) {
+        fatal(fmt::format("a class {} conference tournament cannot be made from {} members", size_class,
+                          members.size()));
+    }
+    switch (size_class) {
+        case 1: return {pick(members, {0, 1, 2, 3})};
+        case 2: return {pick(members, {0, 3, 4, 7}), pick(members, {1, 2, 5, 6})};
+        default: return {};
+    }
+}
+
+}  // namespace bt
