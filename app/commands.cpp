@@ -10,6 +10,8 @@ void register_shell_commands(CommandTable& table);
 void register_universes_commands(CommandTable& table);
 void register_achievement_commands(CommandTable& table);
 void register_program_commands(CommandTable& table);
+void register_game_state_commands(CommandTable& table);
+void register_league_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -18,6 +20,8 @@ void register_all_commands(CommandTable& table) {
     register_universes_commands(table);
     register_achievement_commands(table);
     register_program_commands(table);
+    register_game_state_commands(table);
+    register_league_commands(table);
 }
 
 }  // namespace bt

@@ -1,6 +1,7 @@
 #include "app/lib/achievement_list.hpp"
 
 #include "app/lib/achievement_catalogue.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 
@@ -21,7 +22,7 @@ json::OrderedJson write_achievement_list(const std::vector<Achievement>& achieve
         entry["id"] = a.id;
         entry["name"] = a.name;
         entry["description"] = a.description;
-        entry["unlocked"] = a.unlocked ? json::OrderedJson(*a.unlocked) : json::OrderedJson(nullptr);
+        entry["unlocked"] = json::nullable(a.unlocked);
         list.push_back(std::move(entry));
     }
     return list;

@@ -2,6 +2,8 @@
 
 #include "app/career/program_list.hpp"
 #include "app/lib/dispatcher.hpp"
+#include "app/lib/game_state.hpp"
+#include "app/lib/program_choice.hpp"
 #include "app/lib/program_preview.hpp"
 
 namespace bt {
@@ -16,6 +18,15 @@ void register_program_commands(CommandTable& table) {
     table.on_save<std::int64_t>("program_preview", [](OpenSave& save, std::int64_t program_id) {
         return program_preview(save.connection, program_id);
     });
+
+    table.on_save<std::int64_t, std::string, std::string, std::int32_t, std::int32_t, std::int32_t>(
+        "choose_program", [](OpenSave& save, std::int64_t program_id, const std::string& first_name,
+                             const std::string& last_name, std::int32_t recruiting, std::int32_t scouting,
+                             std::int32_t development) {
+            choose_program(save.connection, program_id,
+                           CoachSetup{first_name, last_name, recruiting, scouting, development});
+            return game_state_reply(save);
+        });
 }
 
 }  // namespace bt

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/write.hpp"
 #include "engine/league/rules_json.hpp"
 
 namespace bt {
@@ -20,7 +21,7 @@ Rules load_rules(db::Connection& connection) {
 Rules parse_rules_value(const json::Json& value) { return json::read<Rules>(value); }
 
 void store_rules(db::Connection& connection, const Rules& rules) {
-    connection.execute("UPDATE game SET rules = ?1 WHERE id = 1", write_rules(rules).dump());
+    connection.execute("UPDATE game SET rules = ?1 WHERE id = 1", json::write_text(write_rules(rules)));
 }
 
 void check_rules(const Rules& rules, std::int64_t programs) {

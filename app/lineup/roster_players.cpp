@@ -21,8 +21,8 @@ std::string_view class_label(std::int64_t hs_class, std::int64_t year) {
     }
 }
 
-ProgramRoster load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
-    ProgramRoster roster;
+RosterView load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
+    RosterView roster;
     auto programs = load_program_list(connection);
     const auto it = std::find_if(programs.begin(), programs.end(),
                                  [&](const ProgramListEntry& p) { return p.id == program_id; });

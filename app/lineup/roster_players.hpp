@@ -29,7 +29,7 @@ struct RosterPlayer {
     std::vector<std::int32_t> ratings;  // the position's set, in whole points
 };
 
-struct ProgramRoster {
+struct RosterView {
     ProgramListEntry program;
     std::vector<RosterPlayer> players;  // by position (C first), then by ovr, highest first
 };
@@ -39,7 +39,7 @@ std::string_view class_label(std::int64_t hs_class, std::int64_t year);
 
 // The program (damaged save "no program {}" when it is not in the program list) and its rostered
 // players in `year`.
-ProgramRoster load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year);
+RosterView load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
 // Writes the players as an array under `key` of `object`.
 void write_roster_players(json::OrderedJson& object, std::string_view key, const std::vector<RosterPlayer>& players);

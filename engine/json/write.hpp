@@ -3,6 +3,7 @@
 // shortest decimal form that reads back to the same double, always with a digit after the point
 // (55.3, 60.0, 54.459999999999994). The library's own dump may print a longer form of a double.
 
+#include <optional>
 #include <string>
 
 #include "engine/json/read.hpp"
@@ -14,5 +15,11 @@ std::string write_text(const Json& value);
 
 // The shortest round-trip form of a double as above; a value that is not finite is written as null.
 std::string double_text(double value);
+
+// An optional value as itself, or null when absent.
+template <typename T>
+OrderedJson nullable(const std::optional<T>& value) {
+    return value ? OrderedJson(*value) : OrderedJson(nullptr);
+}
 
 }  // namespace bt::json

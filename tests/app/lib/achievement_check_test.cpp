@@ -1,24 +1,18 @@
 #include "app/lib/achievement_check.hpp"
 
-#include "app/lib/achievement_catalogue.hpp"
-#include "app/lib/achievement_file.hpp"
-
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
-#include "support/temp_home.hpp"
-#include "support/test_save.hpp"
+#include "app/lib/achievement_catalogue.hpp"
+#include "app/lib/achievement_file.hpp"
+#include "app/lib/files.hpp"
+#include "support/save_fixture.hpp"
 
 namespace bt {
 namespace {
 namespace fs = std::filesystem;
 
-struct AchievementCheck : ::testing::Test {
-    test::TempHome home;
-    Session session;
-    test::TestSave save{session};
-    db::Connection& db = save.db();
+struct AchievementCheck : test::SaveFixture {
     std::int64_t next_id = 1000;
 
     void SetUp() override { db.execute("UPDATE game SET user_program_id = 1"); }
@@ -53,18 +47,10 @@ struct AchievementCheck : ::testing::Test {
     }
 
     std::string file_text(std::string_view name = "achievements.json") const {
-        std::ifstream in(home.data_folder() / name);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return read_file(home.data_folder() / name).value_or("");
     }
 
-    std::string log_text() const {
-        std::ifstream in(home.data_folder() / "logs" / "app.log");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string log_text() const { return read_file(home.data_folder() / "logs" / "app.log").value_or(""); }
 };
 
 using Ids = std::vector<std::string>;

@@ -3,17 +3,12 @@
 #include "app/lib/dispatcher.hpp"
 #include "engine/ratings/ratings.hpp"
 #include "support/call.hpp"
-#include "support/test_save.hpp"
+#include "support/save_fixture.hpp"
 
 namespace bt {
 namespace {
 
-struct ProgramCommands : ::testing::Test {
-    Session session;
-    HeadlessShell shell;
-    Context ctx{session, shell};
-    test::TestSave save{session};
-    db::Connection& db = save.db();
+struct ProgramCommands : test::SaveFixture {
 
     OrderedJson preview(std::int64_t id) {
         const Answer a = test::call(ctx, "program_preview", {{"programId", id}});

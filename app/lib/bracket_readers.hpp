@@ -1,0 +1,35 @@
+#pragma once
+// The year's brackets as the game state reads them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/postseason/bracket_format.hpp"
+
+namespace bt {
+
+struct Bracket {
+    std::int64_t id = 0;
+    std::string stage;  // conference, regional, super, cws or final
+    std::int64_t number = 0;
+    BracketFormat format = BracketFormat::Single;
+    std::int32_t first_day = 0;
+    std::optional<std::int64_t> champion_id;
+};
+
+// "double_elim" and "series" by name; any other text is single games.
+BracketFormat stored_bracket_format(std::string_view text);
+
+// The year's brackets by id.
+std::vector<Bracket> load_year_brackets(db::Connection& connection, std::int64_t year);
+
+// The bracket's programs by seed.
+std::vector<std::int64_t> load_bracket_team_ids(db::Connection& connection, std::int64_t bracket_id);
+
+// The program's played games of the bracket that it lost.
+std::int64_t count_bracket_losses(db::Connection& connection, std::int64_t bracket_id, std::int64_t program_id);
+
+}  // namespace bt
