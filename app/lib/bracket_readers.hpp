@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/postseason/bracket_format.hpp"
+#include "engine/postseason/bracket.hpp"
 
 namespace bt {
 

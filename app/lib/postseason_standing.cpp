@@ -6,6 +6,13 @@
 #include "app/lib/bracket_readers.hpp"
 
 namespace bt {
+namespace {
+
+// The losses that put a program out of a bracket not yet decided: one in single games, two in a
+// double-elimination pool or a series.
+std::int64_t losses_to_go_out(BracketFormat format) { return format == BracketFormat::Single ? 1 : 2; }
+
+}  // namespace
 
 std::optional<PostseasonStanding> load_postseason_standing(db::Connection& connection, const GameRow& game) {
     if (game.phase != Phase::Postseason || !game.user_program_id) return std::nullopt;
