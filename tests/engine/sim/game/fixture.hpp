@@ -87,14 +87,17 @@ struct Found {
     Rng start;
 };
 
-// The first of a few thousand streams on which `play` leaves the state as `wanted` says.
-inline std::optional<Found> find_stream(const sim::MatchState& start,
-                                        const std::function<void(sim::MatchState&)>& play,
-                                        const std::function<bool(const sim::MatchState&)>& wanted) {
+// The first of a few thousand streams, among those `usable` accepts, on which `play` leaves the state
+// as `wanted` says.
+inline std::optional<Found> find_stream(
+    const sim::MatchState& start, const std::function<void(sim::MatchState&)>& play,
+    const std::function<bool(const sim::MatchState&)>& wanted,
+    const std::function<bool(const Rng&)>& usable = [](const Rng&) { return true; }) {
     for (std::uint64_t seed = 0; seed < 20000; ++seed) {
         sim::MatchState s = start;
         s.rng = derive_stream(seed, 0x7E57);
         const Rng before = s.rng;
+        if (!usable(before)) continue;
         play(s);
         if (wanted(s)) return Found{std::move(s), before};
     }

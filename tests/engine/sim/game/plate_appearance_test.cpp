@@ -252,5 +252,34 @@ TEST_F(PlateAppearance, FieldingCreditOfABallInPlay) {
     EXPECT_EQ(found->s.teams[1].pitching[0].h, 1U);
 }
 
+// However good the batter and poor the fielder, a ball in play is a hit at most 60 percent of the time.
+TEST_F(PlateAppearance, HitChanceIsCappedAtSixtyPercent) {
+    for (sim::LineupEntry& e : game.home.lineup) {
+        e.hitter.ratings[hitting::kInfieldGlove] = 20;
+        e.hitter.ratings[hitting::kOutfieldGlove] = 20;
+    }
+    for (double& r : game.home.starter.ratings) r = 20;
+    for (std::size_t i = 0; i < 4; ++i) game.away.lineup[0].hitter.ratings[i] = 80;
+    game.away.lineup[0].hitter.bats = Hand::Left;
+    s = game.start();
+    test::open_half(s, 1, 0);
+    // babip 0.338 * exp(0.07 * 3 + 0.03 * 3 + 0.06 * 3) * 1.02, times exp(0.15) for range -3: 0.647.
+    const auto found = find_stream(
+        s, computer_pa,
+        [](const MatchState& m) { return m.plays.size() == 1 && m.plays[0].zone != kNoZone; },
+        [](const Rng& start) {
+            Rng r = start;
+            rng_next_u32(r);  // the outcome
+            rng_next_u32(r);  // the direction
+            const double hit_draw = rng_uniform(r);
+            return hit_draw >= 0.6 && hit_draw < 0.64;
+        });
+    ASSERT_TRUE(found);
+    const PlayKind event = found->s.plays[0].event;
+    EXPECT_NE(event, PlayKind::Single);
+    EXPECT_NE(event, PlayKind::Double);
+    EXPECT_NE(event, PlayKind::Triple);
+}
+
 }  // namespace
 }  // namespace bt::sim
