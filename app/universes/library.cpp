@@ -35,11 +35,6 @@ bool entry_found(const fs::path& path) {
     return !ec && fs::exists(status);
 }
 
-bool is_own_slug(std::string_view id) {
-    const auto slug = universe_slug(id);
-    return slug && *slug == id;
-}
-
 UniverseSummary folder_summary(const fs::path& folder, std::string id) {
     auto loaded = load_universe_folder(folder);
     if (auto* universe = std::get_if<Universe>(&loaded)) {

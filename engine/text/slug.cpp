@@ -21,4 +21,9 @@ std::optional<std::string> universe_slug(std::string_view name) {
     return out;
 }
 
+bool is_own_slug(std::string_view text) {
+    const auto slug = universe_slug(text);
+    return slug && *slug == text;
+}
+
 }  // namespace bt

@@ -11,4 +11,8 @@ namespace bt {
 // The slug, or none when the name holds no ASCII letter or digit.
 std::optional<std::string> universe_slug(std::string_view name);
 
+// Whether the text is its own slug: lower-case ASCII letters, digits and single inner hyphens only.
+// Only such a text is joined to a folder as a file or folder name.
+bool is_own_slug(std::string_view text);
+
 }  // namespace bt

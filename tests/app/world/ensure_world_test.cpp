@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/universes/library.hpp"
 #include "app/world/seed_facilities.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/rng/rng.hpp"
 #include "support/app_error.hpp"
 #include "support/save_db.hpp"
+#include "support/temp_home.hpp"
+#include "world_fixture.hpp"
 
 namespace bt {
 namespace {
@@ -84,14 +87,26 @@ TEST(EnsureWorld, ACompleteSaveIsLeftAsItIs) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT hired_year FROM coaches WHERE id = 2"), hired);
 }
 
-// A save without programs whose universe is not the built-in one is not completed from the built-in
-// universe.
-TEST(EnsureWorld, AMissingWorldOfAnotherUniverseIsNotReplacedByTheBuiltInOne) {
+// A save without programs is completed from its own universe, found in the library by its name, and
+// never from the built-in one.
+TEST(EnsureWorld, AMissingWorldComesFromTheSavesOwnUniverse) {
+    test::TempHome home;
+    Universe coastal = test::small_universe();
+    coastal.name = "Coastal League";
+    write_universe_folder(universes_folder(), coastal);
+
     db::Connection db = test::memory_save_with_game(3);
     db.execute("UPDATE game SET universe = 'Coastal League'");
-    EXPECT_EQ(test::error_text([&] { ensure_world(db); }),
-              "save file is damaged: its world is missing and its universe \"Coastal League\" isn't in the library");
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs"), 0);
+    ensure_world(db);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs"), 8);
+    EXPECT_EQ(db.query_value<std::string>("SELECT school FROM programs WHERE id = 1"), coastal.programs[0].school);
+    EXPECT_EQ(db.query_value<std::string>("SELECT universe FROM game"), "Coastal League");
+
+    db::Connection lost = test::memory_save_with_game(3);
+    lost.execute("UPDATE game SET universe = 'Inland League'");
+    EXPECT_EQ(test::error_text([&] { ensure_world(lost); }),
+              "save file is damaged: its world is missing and its universe \"Inland League\" isn't in the library");
+    EXPECT_EQ(count(lost, "SELECT COUNT(*) FROM programs"), 0);
 }
 
 TEST(SeedFacilities, ReservesBoostersAndSalariesByPrestigeAndRole) {

@@ -15,5 +15,16 @@ TEST(UniverseSlug, KeepsAsciiLettersAndDigitsJoinedBySingleHyphens) {
     for (const auto& [name, slug] : cases) EXPECT_EQ(universe_slug(name), slug) << name;
 }
 
+// The save-id test of delete_save: 'My Save 2' and '  Season #3 -- final!  ' slug as below, and only a
+// slug is its own.
+TEST(UniverseSlug, OnlyASlugIsItsOwn) {
+    EXPECT_EQ(universe_slug("My Save 2"), "my-save-2");
+    EXPECT_EQ(universe_slug("  Season #3 -- final!  "), "season-3-final");
+    for (const char* id : {"my-save", "a", "2027", "blue-jays-2027"}) EXPECT_TRUE(is_own_slug(id)) << id;
+    for (const char* id : {"My-Save", "my--save", "-my-save", "my-save-", "../my-save", "my.save", "my/save", "", "-"}) {
+        EXPECT_FALSE(is_own_slug(id)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace bt
