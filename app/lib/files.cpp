@@ -75,4 +75,13 @@ std::optional<std::string> read_utf8_file(const fs::path& file) {
     return text;
 }
 
+std::vector<fs::path> list_folder(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) entries.push_back(it->path());
+    if (ec) raise(AppError::file(os_error_text(ec.value())));
+    return entries;
+}
+
 }  // namespace bt

@@ -6,11 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bt {
 
 // Creates the folder with any missing parents.
 void make_folder(const std::filesystem::path& folder);
+
+// The folder's entries, in the order the file system gives them. A failure to list the folder or to
+// read an entry is the file error.
+std::vector<std::filesystem::path> list_folder(const std::filesystem::path& folder);
 
 // Creates the file or replaces its content.
 void write_file(const std::filesystem::path& file, std::string_view text);

@@ -110,19 +110,14 @@ json::OrderedJson summary_json(const UniverseSummary& s) {
 std::vector<UniverseSummary> list_universe_summaries(const fs::path& universes) {
     std::vector<UniverseSummary> folders;
     if (entry_found(universes)) {
-        std::error_code ec;
-        fs::directory_iterator it(universes, ec);
-        if (ec) raise_os(ec);
-        for (; it != fs::directory_iterator(); it.increment(ec)) {
-            if (ec) raise_os(ec);
-            const std::string id = it->path().filename().string();
+        for (const fs::path& entry : list_folder(universes)) {
+            const std::string id = entry.filename().string();
             if (!text::is_valid_utf8(id)) continue;
             std::error_code status_ec;
-            if (!fs::is_directory(it->path(), status_ec) || status_ec) continue;
+            if (!fs::is_directory(entry, status_ec) || status_ec) continue;
             if (!is_own_slug(id)) continue;
-            folders.push_back(folder_summary(it->path(), id));
+            folders.push_back(folder_summary(entry, id));
         }
-        if (ec) raise_os(ec);
     }
     // By lower-cased name; equal names by id, so the order never depends on the file system.
     std::sort(folders.begin(), folders.end(), [](const UniverseSummary& a, const UniverseSummary& b) {
@@ -169,21 +164,16 @@ UniverseSummary write_universe_folder(const fs::path& universes, const Universe&
 void delete_universe_folder(const fs::path& universes, std::string_view id) {
     const fs::path folder = resolve_universe_folder(universes, id);
     const std::lock_guard lock(library_mutex());
-    std::vector<fs::path> entries;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) raise_os(ec);
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) raise_os(ec);
-        const std::string name = it->path().filename().string();
+    const std::vector<fs::path> entries = list_folder(folder);
+    for (const fs::path& entry : entries) {
+        const std::string name = entry.filename().string();
         const bool known = name == kUniverseFile || name == kProgramsFile || name == kConferencesFile;
         std::error_code status_ec;
-        if (!known || !fs::is_regular_file(it->path(), status_ec) || status_ec) {
+        if (!known || !fs::is_regular_file(entry, status_ec) || status_ec) {
             raise(AppError::message("that folder holds other files; remove it by hand"));
         }
-        entries.push_back(it->path());
     }
-    if (ec) raise_os(ec);
+    std::error_code ec;
     // A folder that is a link goes as a link: nothing it points at is touched.
     if (fs::is_symlink(fs::symlink_status(folder, ec))) {
         fs::remove(folder, ec);

@@ -1,0 +1,32 @@
+#include <fmt/format.h>
+#include <filesystem>
+
+#include "app/db/save_db.hpp"
+#include "app/lib/game_state.hpp"
+#include "app/saves/save_commands.hpp"
+#include "app/saves/save_swap.hpp"
+#include "app/saves/saves_folder.hpp"
+#include "app/season/season_start.hpp"
+#include "app/world/ensure_world.hpp"
+#include "engine/text/slug.hpp"
+
+namespace bt {
+namespace fs = std::filesystem;
+
+json::OrderedJson open_save(Session& session, std::string_view id) {
+    const fs::path folder = saves_folder();
+    // Only a save id is joined to the folder: no dots, no separators, no other spelling of a save.
+    if (!is_own_slug(id)) raise(AppError::fixed(kNotASaveId));
+    const fs::path file = save_file_path(folder, id);
+    if (!has_metadata(file)) raise(AppError::damaged(fmt::format("{} not found", file.string())));
+
+    db::Connection connection = db::open_save_db(file);
+    ensure_world(connection);
+    generate_schedule(connection);
+    rank_preseason(connection);
+    const GameState state = build_game_state(id, connection);
+    install_open_save(session, std::string(id), std::move(connection));
+    return serialize_game_state(state);
+}
+
+}  // namespace bt

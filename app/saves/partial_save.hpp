@@ -1,0 +1,46 @@
+#pragma once
+// A save file being made: written under a hidden temporary name in the saves folder, so that neither
+// the list of saves nor a second creation ever sees it half made, and given its save name only when it
+// is complete. Dropped before that, it is removed with its companion files.
+
+#include <filesystem>
+#include <string_view>
+
+namespace bt {
+
+class PartialSave {
+public:
+    // A new empty file ".creating-{id}-XXXXXX" in the folder; the file error when it cannot be made.
+    PartialSave(const std::filesystem::path& folder, std::string_view id);
+    ~PartialSave();
+    PartialSave(const PartialSave&) = delete;
+    PartialSave& operator=(const PartialSave&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Renames the finished file (its connection closed) to `file` without replacing anything: a file
+    // already there is the error "a save named {name} already exists", and the partial file is removed.
+    void claim(const std::filesystem::path& file, std::string_view name);
+
+private:
+    std::filesystem::path path_;
+    bool claimed_ = false;
+};
+
+// Removes a save file and its companions when dropped, unless kept: a save that was claimed but failed
+// before it could be opened is not left behind.
+class SaveFileGuard {
+public:
+    explicit SaveFileGuard(std::filesystem::path file) : file_(std::move(file)) {}
+    ~SaveFileGuard();
+    SaveFileGuard(const SaveFileGuard&) = delete;
+    SaveFileGuard& operator=(const SaveFileGuard&) = delete;
+
+    void keep() { kept_ = true; }
+
+private:
+    std::filesystem::path file_;
+    bool kept_ = false;
+};
+
+}  // namespace bt

@@ -1,0 +1,47 @@
+#pragma once
+// The five save commands. None runs inside with_save and none writes its errors to the application
+// log. create_save and open_save do their database work on a new connection outside the session
+// lock and take the lock only to put the new open save in place.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/lib/session.hpp"
+#include "engine/json/read.hpp"
+#include "engine/league/rules.hpp"
+#include "engine/universe/universe.hpp"
+
+namespace bt {
+
+// The year every new save starts in, in the preseason.
+inline constexpr std::int64_t kFirstSeason = 2027;
+
+// The refusal of an id that is not a save id (not its own slug).
+inline constexpr const char* kNotASaveId = "that isn't a save id";
+
+// Every save with its summary, most recently played first. A save that cannot be read is left out and
+// written to the application log; the others are still listed.
+json::OrderedJson list_saves();
+
+// A new save with its world, schedule and preseason poll, which becomes the open save; answers its
+// game state. The universe defaults to the built-in one, the rules to the defaults.
+json::OrderedJson create_save(Session& session, std::string_view name, const std::optional<Universe>& universe,
+                              const std::optional<Rules>& rules);
+
+// create_save with a given seed in place of the clock's.
+json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
+                                        const std::optional<Universe>& universe, const std::optional<Rules>& rules,
+                                        std::int64_t seed);
+
+// Opens an existing save, brought up to date and completed, as the open save; answers its game state.
+json::OrderedJson open_save(Session& session, std::string_view id);
+
+// Removes a save that is not the open one, with its companion files.
+void delete_save(Session& session, std::string_view id);
+
+// Drops the open save, if any.
+void close_save(Session& session);
+
+}  // namespace bt

@@ -1,0 +1,18 @@
+#pragma once
+// Putting a newly opened save in place of the open one: the last step of create_save and open_save,
+// and the only one that takes the session lock.
+
+#include <string>
+
+#include "app/db/connection.hpp"
+#include "app/lib/session.hpp"
+
+namespace bt {
+
+// Replaces the open save (dropping its connection, pending unlocks and pitch) by this one.
+inline void install_open_save(Session& session, std::string id, db::Connection connection) {
+    std::lock_guard lock(session.mutex);
+    session.save.emplace(OpenSave{std::move(id), std::move(connection), {}, std::nullopt});
+}
+
+}  // namespace bt
