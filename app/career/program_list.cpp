@@ -25,7 +25,7 @@ std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection) {
     for (const auto& row : rows) {
         const auto program_id = row.get<std::optional<std::int64_t>>(0);
         const Position position = parse_stored_position(row.get<std::string>(1));
-        const std::int32_t ovr = overall_rating(position, read_position_ratings(row, 2, position));
+        const std::int32_t ovr = overall_rating(position, read_player_ratings(row, 2, position));
         if (!program_id) continue;  // a rostered player always has a program
         OvrTotal& total = totals[*program_id];
         total.sum += ovr;

@@ -4,13 +4,19 @@
 
 namespace bt {
 
-std::vector<std::int32_t> read_position_ratings(const db::Row& row, int first, Position position) {
+std::vector<std::int32_t> read_rating_columns(const db::Row& row, int first, int end) {
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(end > first ? end - first : 0));
+    for (int i = first; i < end; ++i) values.push_back(row.get<std::int32_t>(i));
+    return values;
+}
+
+std::vector<std::int32_t> read_player_ratings(const db::Row& row, int first, Position position) {
     const bool pitcher = is_pitcher(position);
     const int start = first + (pitcher ? static_cast<int>(kHittingRatings.size()) : 0);
     const int count = static_cast<int>(pitcher ? kPitchingRatings.size() : kHittingRatings.size());
-    std::vector<std::int32_t> ratings;
-    ratings.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) ratings.push_back(whole_points(row.get<std::int32_t>(start + i)));
+    std::vector<std::int32_t> ratings = read_rating_columns(row, start, start + count);
+    for (std::int32_t& r : ratings) r = whole_points(r);
     return ratings;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A player's ratings as the players table stores them: thirteen columns in tenths, of which his
-// position's set is filled.
+// position's set is filled. Queries read all thirteen as one block, the hitting set first.
 
 #include <cstdint>
 #include <string_view>
@@ -11,12 +11,24 @@
 
 namespace bt {
 
-// The thirteen rating columns, hitting set then pitching set, for a select list.
+// The columns of each rating set, in set order.
+inline constexpr std::string_view HITTER_RATING_COLUMNS = "contact, power, eye, speed, c_glove, if_glove, of_glove, arm";
+inline constexpr std::string_view PITCHER_RATING_COLUMNS = "stamina, fastball, offspeed, control, iq";
+
+// The thirteen rating columns for a select list: the hitting set, ", ", the pitching set. A block placed
+// at column k has the hitting ratings at k to k+7 and the pitching ratings at k+8 to k+12.
 inline constexpr std::string_view kRatingColumns =
     "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq";
+static_assert(kRatingColumns.substr(0, HITTER_RATING_COLUMNS.size()) == HITTER_RATING_COLUMNS &&
+              kRatingColumns.substr(HITTER_RATING_COLUMNS.size(), 2) == ", " &&
+              kRatingColumns.substr(HITTER_RATING_COLUMNS.size() + 2) == PITCHER_RATING_COLUMNS);
 
-// The whole-point ratings of the set of `position`, read from the thirteen rating columns that
-// start at column `first` of the row.
-std::vector<std::int32_t> read_position_ratings(const db::Row& row, int first, Position position);
+// The integer columns first..end-1 of the row, in column order; a NULL or non-integer is a database error.
+std::vector<std::int32_t> read_rating_columns(const db::Row& row, int first, int end);
+
+// The whole-point ratings of the set of `position`, read from the rating block that starts at column
+// `first` of the row: the eight hitting ratings for C to DH, the five pitching ratings for SP and RP.
+// A NULL in that set is a database error; the other set is not read.
+std::vector<std::int32_t> read_player_ratings(const db::Row& row, int first, Position position);
 
 }  // namespace bt

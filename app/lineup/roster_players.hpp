@@ -1,10 +1,10 @@
 #pragma once
-// A program's rostered players as the roster views list them.
+// A program's rostered players as the roster views list them: whole-point ratings of the player's own
+// set, his OVR at his listed position and his class, in roster order.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/career/program_list.hpp"
@@ -29,18 +29,33 @@ struct RosterPlayer {
     std::vector<std::int32_t> ratings;  // the position's set, in whole points
 };
 
+// One program's header and its rostered players.
 struct RosterView {
     ProgramListEntry program;
-    std::vector<RosterPlayer> players;  // by position (C first), then by ovr, highest first
+    std::vector<RosterPlayer> players;  // in roster order
 };
+
+// The select list of a roster player: columns 0-9 named, the rating block at 10-22.
+inline constexpr std::string_view kRosterPlayerColumns =
+    "id, first_name, last_name, position, hs_class, bats, throws, hometown, home_state, potential";
 
 // "IN" in the player's high-school class year, "FR" to "SR" one to four years later, "--" otherwise.
 std::string_view class_label(std::int64_t hs_class, std::int64_t year);
 
+// The player of a row whose columns start with the roster player columns and the rating block. A
+// position that is no code damages the save.
+RosterPlayer read_roster_player(const db::Row& row, std::int64_t year);
+
+// Roster order: by listed position (C first, RP last), then OVR from highest, then player id.
+void sort_roster_order(std::vector<RosterPlayer>& players);
+
 // The program (damaged save "no program {}" when it is not in the program list) and its rostered
-// players in `year`.
+// players in `year`, in roster order.
 RosterView load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
+// {id, first_name, last_name, position, class, bats, throws, hometown, home_state, potential, ovr,
+// ratings}
+json::OrderedJson write_roster_player(const RosterPlayer& player);
 // Writes the players as an array under `key` of `object`.
 void write_roster_players(json::OrderedJson& object, std::string_view key, const std::vector<RosterPlayer>& players);
 
