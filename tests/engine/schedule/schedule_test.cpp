@@ -10,6 +10,7 @@
 
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/schedule/calendar.hpp"
+#include "tests/support/builtin_league.hpp"
 
 namespace bt {
 namespace {
@@ -314,6 +315,17 @@ TEST(BuildSchedule, NearOpponentsAndNoMidweekRematch) {
             EXPECT_NE(weekend_opponent.at({week_of(g), g.home_id}), g.away_id) << g.day;
         }
     }
+}
+
+// The built-in league (310 programs, conferences of 6 to 12 and more) under the default rules.
+TEST(BuildSchedule, BuiltinLeagueGivesEveryProgramItsSeason) {
+    const auto programs = test::builtin_schedule_programs();
+    ASSERT_EQ(programs.size() % 2, 0U);
+    const auto games = build(programs);
+    expect_well_formed(games);
+    const auto count = games_per_program(games);
+    EXPECT_EQ(count.size(), programs.size());
+    for (const auto& [id, n] : count) EXPECT_EQ(n, 56) << id;
 }
 
 TEST(BuildSchedule, HostsTakeTurns) {
