@@ -14,10 +14,14 @@ namespace bt {
 struct Bracket {
     std::int64_t id = 0;
     std::string stage;  // conference, regional, super, cws or final
+    // A conference bracket: its conference's id times 10 plus its pool (1 or 2), or times 10 alone for
+    // the final between two pool winners. A national bracket: 1, 2, ... within its stage.
     std::int64_t number = 0;
     BracketFormat format = BracketFormat::Single;
     std::int32_t first_day = 0;
-    std::optional<std::int64_t> champion_id;
+    std::optional<std::int64_t> champion_id;  // none until decided
+
+    friend bool operator==(const Bracket&, const Bracket&) = default;
 };
 
 // "double_elim" and "series" by name; any other text is single games.

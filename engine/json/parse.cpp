@@ -153,8 +153,6 @@ private:
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 ParsedText parse_text(std::string_view text, bool with_positions) {
-    // Only white space may stand around the value; the library alone would skip a byte order mark.
-    if (text.starts_with("\xEF\xBB\xBF")) throw ReadError(at_position("expected value", text, 0));
     ParsedText parsed;
     const char* furthest = text.data();
     Builder builder(text, &furthest, with_positions ? &parsed.positions : nullptr);

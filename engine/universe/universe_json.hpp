@@ -21,8 +21,7 @@ struct Meta {
 // The universe name of saves made before universes, which read with the real-world naming.
 inline constexpr std::string_view kRealWorldUniverseName = "Real World 2027";
 
-// Readers; each throws json::ReadError with the reader's text. deserialize_universe also reads the
-// `universe` argument of create_save and save_universe.
+// Readers; each throws json::ReadError with the reader's text.
 Universe deserialize_universe(const json::Json& value);
 Naming deserialize_naming(const json::Json& value);
 // Reads the text of a universe.json; errors end with " at line {} column {}".

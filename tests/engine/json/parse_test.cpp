@@ -39,7 +39,6 @@ TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
     EXPECT_EQ(parse_error("5 x"), "trailing characters at line 1 column 3");
     EXPECT_EQ(parse_error(" \r\n\t{}\n\n"), "(nothing thrown)");
     EXPECT_EQ(parse(" 12 ").get<int>(), 12);
-    EXPECT_EQ(parse_error("\xEF\xBB\xBF{}"), "expected value at line 1 column 1");
     // Syntax errors carry the library's words and the position.
     const std::string open = parse_error("{\"a\": ");
     EXPECT_TRUE(open.ends_with(" at line 1 column 6")) << open;

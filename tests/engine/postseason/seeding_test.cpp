@@ -142,6 +142,22 @@ TEST(StagePlan, ByField) {
     EXPECT_EQ(to_text(S::Cws), "cws");
 }
 
+TEST(ConferenceTournamentClass, ByRuleAndSize) {
+    using T = ConferenceTournaments;
+    const struct {
+        T tournaments;
+        std::size_t programs;
+        std::uint8_t size_class;
+    } cases[] = {
+        {T::Standard, 3, 0}, {T::Standard, 4, 1}, {T::Standard, 9, 1},  {T::Standard, 10, 2}, {T::Standard, 14, 2},
+        {T::FourTeam, 3, 0}, {T::FourTeam, 4, 1}, {T::FourTeam, 12, 1}, {T::None, 4, 0},      {T::None, 12, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(conference_tournament_class(c.tournaments, c.programs), c.size_class)
+            << to_text(c.tournaments) << " " << c.programs;
+    }
+}
+
 // Each supported field runs its stages down to the eight teams of the cws: bracket counts per stage.
 TEST(StagePlan, EveryFieldNarrowsToEight) {
     for (const std::size_t field : {8U, 16U, 32U, 64U}) {
