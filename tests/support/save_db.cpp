@@ -36,10 +36,11 @@ void insert_small_world(db::Connection& connection) {
         INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) VALUES
             (1, 1, 'North State', 'Owls', 'Northtown', 'NS', 40.5, -90.25, 60, 34),
             (2, 2, 'South Tech', 'Rams', 'Southville', 'ST', 30.0, -95.0, 40, 34);
-        INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, hometown, home_state, home_lat, home_lon) VALUES
-            (1, 1, 'rostered', 'Al', 'Avery', 'C', 'R', 'R', 2028, 'Northtown', 'NS', 40.5, -90.25),
-            (2, 1, 'rostered', 'Bo', 'Banks', 'SP', 'L', 'L', 2029, 'Northtown', 'NS', 40.5, -90.25),
-            (3, 2, 'rostered', 'Cy', 'Cole', 'SS', 'S', 'R', 2027, 'Southville', 'ST', 30.0, -95.0);
+        INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, hometown, home_state, home_lat, home_lon,
+                             contact, power, eye, speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) VALUES
+            (1, 1, 'rostered', 'Al', 'Avery', 'C', 'R', 'R', 2028, 'Northtown', 'NS', 40.5, -90.25, 500, 450, 520, 400, 610, 300, 300, 550, NULL, NULL, NULL, NULL, NULL),
+            (2, 1, 'rostered', 'Bo', 'Banks', 'SP', 'L', 'L', 2029, 'Northtown', 'NS', 40.5, -90.25, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 580, 600, 540, 520, 500),
+            (3, 2, 'rostered', 'Cy', 'Cole', 'SS', 'S', 'R', 2027, 'Southville', 'ST', 30.0, -95.0, 540, 380, 500, 590, 300, 620, 400, 570, NULL, NULL, NULL, NULL, NULL);
     )sql");
 }
 
