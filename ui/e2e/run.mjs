@@ -1,7 +1,7 @@
 // End-to-end tests of the interface in chromium against the development bridge.
 // Prints "N passed, N failed" and exits non-zero when a test fails.
 import assert from "node:assert/strict";
-import { launch, shot } from "./harness.mjs";
+import { launch, shot, startBridge } from "./harness.mjs";
 
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -14,14 +14,24 @@ async function freshPage(env) {
   return page;
 }
 
-// What the real backend answers for a command, to compare with what the page shows.
-async function backendAnswer(env, name, args = {}) {
-  const res = await fetch(`${env.bridge.url}/invoke/${name}`, {
+// A command sent to a bridge the way the page's command client sends it over HTTP.
+async function invoke(bridge, name, args = {}) {
+  const res = await fetch(`${bridge.url}/invoke/${name}`, {
     method: "POST",
-    headers: { "X-Bridge-Key": env.bridge.key },
+    headers: { "Content-Type": "application/json", "X-Bridge-Key": bridge.key },
     body: JSON.stringify(args),
   });
   return { ok: res.ok, value: await res.json() };
+}
+
+// What the real backend answers for a command, to compare with what the page shows.
+function backendAnswer(env, name, args = {}) {
+  return invoke(env.bridge, name, args);
+}
+
+// The labels of the navigation items, in their order, without their badges.
+function navLabels(page) {
+  return page.locator(".sidebar .nav-item").evaluateAll((items) => items.map((item) => item.querySelector("span:not(.badge)")?.textContent ?? ""));
 }
 
 test("the main menu shows with an empty data folder", async (env) => {
@@ -70,6 +80,69 @@ test("a new game goes as far as the backend does, showing its answer as text", a
   await page.getByRole("button", { name: "Preview" }).waitFor();
   await shot(page, "new-game-shell");
   await page.close();
+});
+
+test("the real backend: from an empty data folder to a created save's in-game shell", async (env) => {
+  // A bridge of its own, so the data folder is empty whatever the other tests did.
+  const bridge = await startBridge();
+  const page = await env.context.newPage();
+  try {
+    await page.goto(`${bridge.url}/?key=${bridge.key}`);
+    await page.getByRole("button", { name: "New Game" }).waitFor();
+    assert.deepEqual((await invoke(bridge, "list_saves")).value, []);
+    assert.equal(await page.getByRole("button", { name: "Continue" }).count(), 0);
+
+    const name = "E2E <b>Real</b> 2027";
+    const created = await invoke(bridge, "create_save", { name: `  ${name}  `, universe: null, rules: null });
+    assert.equal(created.ok, true, String(created.value));
+    assert.equal(created.value.save_id, "e2e-b-real-b-2027");
+    assert.equal(created.value.phase, "preseason");
+    assert.equal(created.value.user_program_id, null);
+    const programs = (await invoke(bridge, "list_programs")).value;
+    assert.equal(programs.length, 310);
+    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
+    const coach = { firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 };
+    const chosen = await invoke(bridge, "choose_program", { programId: program.id, ...coach });
+    assert.equal(chosen.ok, true, String(chosen.value));
+    assert.equal(chosen.value.user_program_id, program.id);
+
+    // The menu lists the new save (its name as text, never markup) and continues it.
+    await page.reload();
+    await page.getByText(name, { exact: true }).first().waitFor();
+    await page.getByRole("button", { name: "Continue" }).click();
+    const header = page.getByTestId("header-line");
+    await header.waitFor();
+    assert.equal(await header.textContent(), "2027 · Preseason");
+    assert.deepEqual(await navLabels(page), [
+      "Preview", "Positions", "Training", "Lineup & Staff", "Schedule", "Home",
+      "Roster", "Stats", "Finances", "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History",
+    ]);
+    const school = page.locator(".school-block .school");
+    await school.filter({ hasText: program.school }).waitFor();
+    assert.equal(await school.textContent(), program.school);
+    await page.locator(".toast", { hasText: "Preseason" }).waitFor();
+    await shot(page, "real-shell");
+
+    // With the save closed behind the page's back, the phase action's refusal shows in the backend's words.
+    assert.equal((await invoke(bridge, "close_save")).ok, true);
+    const refusal = await invoke(bridge, "advance");
+    assert.equal(refusal.ok, false);
+    const start = page.getByRole("button", { name: "Start Season" });
+    await start.click();
+    const confirm = page.getByRole("button", { name: /^Start With/ });
+    const error = page.locator(".phase-actions").getByText(refusal.value, { exact: true });
+    await error.or(confirm).first().waitFor();
+    if (await confirm.isVisible()) await confirm.click();
+    await error.waitFor();
+    assert.equal(await start.isEnabled(), true);
+    await shot(page, "real-shell-refusal");
+
+    await page.getByRole("button", { name: "Main Menu" }).click();
+    await page.getByRole("button", { name: "Continue" }).waitFor();
+  } finally {
+    await page.close();
+    bridge.stop();
+  }
 });
 
 const NAMING = {
