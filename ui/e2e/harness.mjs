@@ -8,7 +8,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-const here = dirname(fileURLToPath(import.meta.url));
+export const here = dirname(fileURLToPath(import.meta.url));
 export const uiDir = join(here, "..");
 export const artifacts = join(uiDir, "e2e-artifacts");
 const repo = join(uiDir, "..");
@@ -79,4 +79,28 @@ export async function launch() {
 
 export function shot(page, name) {
   return page.screenshot({ path: join(artifacts, `${name}.png`) });
+}
+
+// A new page on the interface with empty local storage.
+export async function freshPage(env) {
+  const page = await env.context.newPage();
+  await page.goto(env.pageUrl);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  return page;
+}
+
+// A command sent to a bridge the way the page's command client sends it over HTTP.
+export async function invoke(bridge, name, args = {}) {
+  const res = await fetch(`${bridge.url}/invoke/${name}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json", "X-Bridge-Key": bridge.key },
+    body: JSON.stringify(args),
+  });
+  return { ok: res.ok, value: await res.json() };
+}
+
+// What the real backend answers for a command, to compare with what the page shows.
+export function backendAnswer(env, name, args = {}) {
+  return invoke(env.bridge, name, args);
 }

@@ -1,33 +1,11 @@
 // End-to-end tests of the interface in chromium against the development bridge.
 // Prints "N passed, N failed" and exits non-zero when a test fails.
 import assert from "node:assert/strict";
-import { launch, shot, startBridge } from "./harness.mjs";
+import { readdirSync } from "node:fs";
+import { backendAnswer, freshPage, here, invoke, launch, shot, startBridge } from "./harness.mjs";
 
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
-
-async function freshPage(env) {
-  const page = await env.context.newPage();
-  await page.goto(env.pageUrl);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  return page;
-}
-
-// A command sent to a bridge the way the page's command client sends it over HTTP.
-async function invoke(bridge, name, args = {}) {
-  const res = await fetch(`${bridge.url}/invoke/${name}`, {
-    method: "POST",
-    headers: { "Content-Type": "application/json", "X-Bridge-Key": bridge.key },
-    body: JSON.stringify(args),
-  });
-  return { ok: res.ok, value: await res.json() };
-}
-
-// What the real backend answers for a command, to compare with what the page shows.
-function backendAnswer(env, name, args = {}) {
-  return invoke(env.bridge, name, args);
-}
 
 // The labels of the navigation items, in their order, without their badges.
 function navLabels(page) {
@@ -46,8 +24,9 @@ test("the main menu shows with an empty data folder", async (env) => {
 test("a new game goes as far as the backend does, showing its answer as text", async (env) => {
   const page = await freshPage(env);
   const name = "E2E <b>Season</b>";
-  await page.getByLabel("Save name").fill(name);
   await page.getByRole("button", { name: "New Game" }).click();
+  await page.getByLabel("Save name").fill(name);
+  await page.getByRole("button", { name: "Start Game" }).click();
   const error = page.locator("p.error", { hasNotText: "list_saves" }).last();
   const chooser = page.getByRole("heading", { name: "Choose a Program" });
   const header = page.getByTestId("header-line");
@@ -266,6 +245,12 @@ test("settings change the frame and persist", async (env) => {
   assert.equal(await page.evaluate(() => document.documentElement.getAttribute("data-motion")), "reduce");
   await page.close();
 });
+
+// Other test files: every e2e/*.e2e.mjs exports `tests`, a list of { name, fn }.
+for (const file of readdirSync(here).filter((f) => f.endsWith(".e2e.mjs")).sort()) {
+  const module = await import(`./${file}`);
+  tests.push(...module.tests);
+}
 
 const env = await launch();
 let passed = 0;

@@ -2,6 +2,7 @@ import "@fontsource-variable/archivo/wdth.css";
 import "./styles/tokens.css";
 import "./styles/controls.css";
 import "./styles/frame.css";
+import "./styles/menu.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

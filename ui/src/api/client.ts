@@ -6,15 +6,23 @@ import { defaultTransport, type Transport } from "./transport";
 import type {
   Achievement,
   AppInfo,
+  CoachEffects,
   CoachingCareer,
+  CrashNotice,
   GameState,
+  ImportFile,
+  Pennant,
   ProgramListEntry,
+  ProgramPreview,
   RecordsMeta,
+  Rules,
   SaveSummary,
   ScheduleGame,
   Settings,
   StandingsConference,
   TrainingSummary,
+  Universe,
+  UniverseRow,
 } from "./types";
 
 type CamelCase<S extends string> = S extends `${infer H}_${infer T}` ? `${H}${Capitalize<CamelCase<T>>}` : S;
@@ -24,7 +32,13 @@ interface ArgTypes {
   sim: { scope: "day" | "week" | "round" | "phase" };
   open_save: { id: string };
   delete_save: { id: string };
-  create_save: { name: string; universe: unknown; rules: unknown };
+  create_save: { name: string; universe: Universe | null; rules: Rules | null };
+  program_preview: { programId: number };
+  universe_detail: { id: string };
+  import_universe: { name: string; files: ImportFile[] };
+  save_universe: { universe: Universe };
+  delete_universe: { id: string };
+  show_universe_files: { id: string };
   set_settings: { settings: Settings };
   open_folder: { kind: "saves" | "logs" };
   log_error: { message: string };
@@ -45,7 +59,15 @@ interface ResultTypes {
   advance: GameState;
   end_recruiting_week: GameState;
   finish_signing: GameState;
+  delete_save: null;
   achievements: Achievement[];
+  career_pennants: Pennant[];
+  last_crash: CrashNotice | null;
+  program_preview: ProgramPreview;
+  list_universes: UniverseRow[];
+  universe_detail: Universe;
+  import_universe: UniverseRow;
+  save_universe: UniverseRow;
   take_unlocks: Achievement[];
   list_programs: ProgramListEntry[];
   standings: StandingsConference[];
@@ -75,7 +97,7 @@ type RatingsCommand = "choose_program" | "spend_coach_points" | "coach_effects";
 export type CommandClient = { [N in Exclude<CommandName, RatingsCommand> as CamelCase<N>]: Method<N> } & {
   chooseProgram(args: { programId: number; firstName: string; lastName: string }, ratings: CoachRatings): Promise<GameState>;
   spendCoachPoints(increments: CoachRatings): Promise<unknown>;
-  coachEffects(ratings: CoachRatings): Promise<unknown>;
+  coachEffects(ratings: CoachRatings): Promise<CoachEffects>;
   call<N extends CommandName>(name: N, args: Args<N> | Record<string, never>): Promise<Result<N>>;
 };
 

@@ -156,3 +156,110 @@ export interface ConferenceRef {
 export interface RecordsMeta {
   conferences: ConferenceRef[];
 }
+
+export type ConferenceTournaments = "standard" | "four_team" | "none";
+
+export interface Rules {
+  field: number;
+  automatic_bids: boolean;
+  conference_tournaments: ConferenceTournaments;
+  hosting_standards: boolean;
+  conference_weekends: number;
+  midweek_games: boolean;
+  coach_firing: boolean;
+}
+
+export interface UniverseRow {
+  id: string;
+  name: string;
+  builtin: boolean;
+  programs: number;
+  conferences: number;
+  error: string | null;
+}
+
+export interface UniverseConference {
+  abbrev: string;
+  name: string;
+}
+
+export interface UniverseProgram {
+  school: string;
+  nickname: string;
+  city: string;
+  state: string;
+  lat: number;
+  lon: number;
+  prestige: number;
+  primary: string;
+  secondary: string;
+  conference: string;
+}
+
+export interface Universe {
+  name: string;
+  naming: Naming;
+  conferences: UniverseConference[];
+  programs: UniverseProgram[];
+}
+
+export interface ImportFile {
+  name: string;
+  text: string;
+}
+
+export interface Pennant {
+  kind: "national" | "cws" | "tournament" | "conference" | string;
+  series_name: string | null;
+  year: number;
+  school: string | null;
+  conference: string | null;
+  primary_color: string | null;
+  secondary_color: string | null;
+}
+
+export interface CrashNotice {
+  time: number;
+  report: string;
+}
+
+export interface PreviewPlayer {
+  id: number;
+  position: string;
+  first_name: string;
+  last_name: string;
+  class: string;
+  ovr: number;
+}
+
+export interface PreviewAssistant {
+  id: number;
+  name: string;
+  recruiting: number;
+  scouting: number;
+  development: number;
+}
+
+export interface ProgramPreview {
+  reserves: number;
+  boosters: number;
+  booster_capacity: number;
+  facilities: { label: string; level: number }[];
+  best: PreviewPlayer[];
+  assistants: PreviewAssistant[];
+}
+
+export interface CoachRecord {
+  recruiting: number;
+  scouting: number;
+  development: number;
+  points: number;
+}
+
+export interface CoachEffects {
+  pitches: number;
+  budget: number;
+  scouts: number;
+  picks: number;
+  next: [number | null, number | null, number | null];
+}

@@ -1,84 +1,181 @@
-// The first screen while no save is open: continue the newest save, start a new one, settings.
-// A fuller menu (loading and deleting saves, achievements, the crash notice) builds on this one.
+// The first screen while no save is open: continue the newest save, start a new game in League
+// Setup, load or delete a save, the achievements, the crash notice, settings and quit.
 import { useState } from "react";
 import { api } from "../api/client";
-import type { GameState, SaveSummary } from "../api/types";
+import type { GameState, Pennant, SaveSummary } from "../api/types";
 import { Button } from "../components/Button";
-import { Field } from "../components/Inputs";
 import { ErrorText, Skeleton } from "../components/States";
+import { ToastArea } from "../components/Toasts";
 import { UiScaleControl } from "../components/UiScaleControl";
 import { useLoad } from "../components/useLoad";
+import { longDateTime } from "../format/format";
+import { newestFirst, saveLine } from "../menu/saves";
 import { phaseLabel } from "../shell/phases";
+import { AchievementsDialog } from "./menu/AchievementsDialog";
+import { CrashNotice } from "./menu/CrashNotice";
+import { DeleteSaveDialog } from "./menu/DeleteSaveDialog";
+import { Ballpark, PennantWall } from "./menu/PennantWall";
 import { SettingsDialog } from "./SettingsDialog";
+import { LeagueSetup } from "./setup/LeagueSetup";
+
+function SavePreview({ save }: { save: SaveSummary }) {
+  const rows: [string, string][] = [
+    ["School", save.school ? `${save.school} ${save.nickname ?? ""}`.trim() : "Not chosen yet"],
+    ...(save.conference ? [["Conference", save.conference] as [string, string]] : []),
+    ...(save.universe ? [["Universe", save.universe] as [string, string]] : []),
+    ["Season", String(save.year)],
+    ["Current phase", phaseLabel(save.phase)],
+    ["Last played", longDateTime(save.last_played)],
+  ];
+  return (
+    <dl className="facts">
+      {rows.map(([label, value]) => (
+        <div key={label}>
+          <dt>{label}</dt>
+          <dd>{value}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}
 
 export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
   const saves = useLoad<SaveSummary[]>(() => api().listSaves(), []);
-  const [busy, setBusy] = useState<string | null>(null);
+  const [pennantVersion, setPennantVersion] = useState(0);
+  const pennants = useLoad<Pennant[]>(() => api().careerPennants(), [pennantVersion]);
+  const [removed, setRemoved] = useState<ReadonlySet<string>>(new Set());
+  const [selected, setSelected] = useState<string | null>(null);
+  const [opening, setOpening] = useState<string | null>(null);
+  const [deleting, setDeleting] = useState<SaveSummary | null>(null);
+  const [deleteBusy, setDeleteBusy] = useState(false);
   const [error, setError] = useState<unknown>(null);
-  const [settingsOpen, setSettingsOpen] = useState(false);
-  const [newName, setNewName] = useState("");
+  const [dialog, setDialog] = useState<"settings" | "achievements" | null>(null);
+  const [setup, setSetup] = useState(false);
 
-  const run = (key: string, work: () => Promise<GameState>) => {
-    setBusy(key);
+  if (setup) {
+    return (
+      <ToastArea>
+        <LeagueSetup onState={onState} onMainMenu={() => setSetup(false)} />
+      </ToastArea>
+    );
+  }
+
+  const list = saves.data ? newestFirst(saves.data.filter((s) => !removed.has(s.id))) : [];
+  const newest = list[0];
+  const chosen = list.find((s) => s.id === selected);
+  const busy = opening !== null || deleteBusy;
+  const now = new Date();
+
+  const open = (id: string) => {
+    setOpening(id);
     setError(null);
-    work().then(onState, (e: unknown) => {
-      setError(e);
-      setBusy(null);
-    });
+    api()
+      .openSave({ id })
+      .then(onState, (e: unknown) => {
+        setError(e);
+        setOpening(null);
+      });
   };
-  const newest = [...(saves.data ?? [])].sort((a, b) => b.last_played - a.last_played)[0];
 
   return (
-    <div className="frame bare">
-      <main className="screen" style={{ maxWidth: 560, margin: "0 auto", width: "100%" }}>
-        <p className="eyebrow">College Baseball</p>
-        <h1 className="display">
-          Brenlow <em>Tambrel</em>
-        </h1>
-        <div style={{ display: "flex", flexDirection: "column", gap: 16, marginTop: 24 }}>
-          {saves.data === undefined && !saves.error && <Skeleton rows={3} />}
-          {saves.error !== undefined && <ErrorText error={saves.error} />}
-          {newest && (
-            <section>
-              <h2 className="eyebrow">Continue</h2>
-              <p>
-                <strong>{newest.name}</strong>
-              </p>
-              <p className="muted">
-                {newest.year} · {phaseLabel(newest.phase)}
-              </p>
-              <Button variant="primary" size="large" busy={busy === newest.id} disabled={busy !== null} onClick={() => run(newest.id, () => api().openSave({ id: newest.id }))}>
-                Continue
-              </Button>
-            </section>
-          )}
-          <section>
-            <h2 className="eyebrow">New game</h2>
-            <form
-              className="row"
-              onSubmit={(e) => {
-                e.preventDefault();
-                run("new", () => api().createSave({ name: newName, universe: null, rules: null }));
-              }}
-            >
-              <Field label="Save name">
-                <input className="input" value={newName} onChange={(e) => setNewName(e.target.value)} />
-              </Field>
-              <Button type="submit" variant={newest ? "default" : "primary"} busy={busy === "new"} disabled={busy !== null || newName.trim() === ""}>
-                New Game
-              </Button>
-            </form>
+    <div className="frame bare main-menu">
+      <Ballpark />
+      <PennantWall pennants={pennants.error !== undefined ? [] : pennants.data} />
+      <main className="menu-panel">
+        <header>
+          <p className="eyebrow">College Baseball</p>
+          <h1 className="display">
+            Brenlow <em>Tambrel</em>
+          </h1>
+        </header>
+        <CrashNotice />
+        {saves.data === undefined && saves.error === undefined && <Skeleton rows={3} />}
+        {newest && (
+          <section className="menu-section">
+            <h2 className="eyebrow">Continue</h2>
+            <p>
+              <strong>{newest.name}</strong>
+            </p>
+            <p className="muted">{saveLine(newest, now)}</p>
+            <Button variant="primary" size="large" busy={opening === newest.id} disabled={busy} onClick={() => open(newest.id)}>
+              Continue
+            </Button>
           </section>
-          <ErrorText error={error} />
-          <footer className="row" style={{ marginTop: 16 }}>
-            <span className="faint">UI scale</span>
-            <UiScaleControl />
-            <Button onClick={() => setSettingsOpen(true)}>Settings</Button>
-            <Button onClick={() => api().quitApp().catch((e: unknown) => setError(e))}>Quit</Button>
-          </footer>
-        </div>
+        )}
+        <section className="menu-section">
+          <h2 className="eyebrow">New game</h2>
+          <Button variant={newest ? "default" : "primary"} disabled={busy} onClick={() => setSetup(true)}>
+            New Game
+          </Button>
+        </section>
+        {list.length > 0 && (
+          <section className="menu-section">
+            <h2 className="eyebrow">
+              Load <span className="count">{list.length}</span>
+            </h2>
+            <ul className="save-list" aria-label="Saves">
+              {list.map((s) => (
+                <li key={s.id}>
+                  <button
+                    type="button"
+                    className="save-row"
+                    aria-pressed={s.id === selected}
+                    disabled={busy}
+                    onClick={() => {
+                      setSelected(s.id);
+                      setError(null);
+                    }}
+                  >
+                    <strong>{s.name}</strong>
+                    <span className="muted">{saveLine(s, now)}</span>
+                  </button>
+                </li>
+              ))}
+            </ul>
+            {chosen && (
+              <section className="save-preview" aria-label="Save preview">
+                <p className="eyebrow">Save preview</p>
+                <h3>{chosen.name}</h3>
+                <SavePreview save={chosen} />
+                <div className="row">
+                  <Button variant="primary" busy={opening === chosen.id} disabled={busy} onClick={() => open(chosen.id)}>
+                    Load game
+                  </Button>
+                  <Button disabled={busy} onClick={() => setDeleting(chosen)}>
+                    Delete save
+                  </Button>
+                </div>
+              </section>
+            )}
+          </section>
+        )}
+        <ErrorText error={saves.error} />
+        <ErrorText error={error} />
+        <footer className="menu-foot row">
+          <span className="faint">UI scale</span>
+          <UiScaleControl />
+          <Button onClick={() => setDialog("achievements")}>Achievements</Button>
+          <Button onClick={() => setDialog("settings")}>Settings</Button>
+          <Button disabled={busy} onClick={() => api().quitApp().catch((e: unknown) => setError(e))}>
+            Quit
+          </Button>
+        </footer>
       </main>
-      {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
+      {dialog === "settings" && <SettingsDialog onClose={() => setDialog(null)} />}
+      {dialog === "achievements" && <AchievementsDialog onClose={() => setDialog(null)} />}
+      {deleting && (
+        <DeleteSaveDialog
+          save={deleting}
+          onBusy={setDeleteBusy}
+          onClose={() => setDeleting(null)}
+          onDeleted={() => {
+            setRemoved((r) => new Set(r).add(deleting.id));
+            if (selected === deleting.id) setSelected(null);
+            setDeleting(null);
+            setPennantVersion((v) => v + 1);
+          }}
+        />
+      )}
     </div>
   );
 }

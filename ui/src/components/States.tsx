@@ -41,3 +41,17 @@ export function LoadError({ error, onRetry }: { error: unknown; onRetry: () => v
     </div>
   );
 }
+
+// Problems that block a form, each on its own line.
+export function ProblemList({ problems }: { problems: readonly string[] }) {
+  if (problems.length === 0) return null;
+  return (
+    <ul className="problems">
+      {problems.map((p) => (
+        <li key={p} className="error">
+          {p}
+        </li>
+      ))}
+    </ul>
+  );
+}
