@@ -65,6 +65,8 @@ test("the real backend: from an empty data folder to a created save's in-game sh
   // A bridge of its own, so the data folder is empty whatever the other tests did.
   const bridge = await startBridge();
   const page = await env.context.newPage();
+  const requests = [];
+  page.on("request", (request) => requests.push(request.url()));
   try {
     await page.goto(`${bridge.url}/?key=${bridge.key}`);
     await page.getByRole("button", { name: "New Game" }).waitFor();
@@ -118,6 +120,14 @@ test("the real backend: from an empty data folder to a created save's in-game sh
 
     await page.getByRole("button", { name: "Main Menu" }).click();
     await page.getByRole("button", { name: "Continue" }).waitFor();
+
+    // The page's font comes from the embedded files, and nothing is fetched from anywhere else.
+    const fontLoaded = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].some((face) => face.family.includes("Archivo Variable") && face.status === "loaded");
+    });
+    assert.equal(fontLoaded, true);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(`${bridge.url}/`) && !url.startsWith("data:")), []);
   } finally {
     await page.close();
     bridge.stop();
