@@ -154,8 +154,12 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
         <footer className="menu-foot row">
           <span className="faint">UI scale</span>
           <UiScaleControl />
-          <Button onClick={() => setDialog("achievements")}>Achievements</Button>
-          <Button onClick={() => setDialog("settings")}>Settings</Button>
+          <Button disabled={busy} onClick={() => setDialog("achievements")}>
+            Achievements
+          </Button>
+          <Button disabled={busy} onClick={() => setDialog("settings")}>
+            Settings
+          </Button>
           <Button disabled={busy} onClick={() => api().quitApp().catch((e: unknown) => setError(e))}>
             Quit
           </Button>

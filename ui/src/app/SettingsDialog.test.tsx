@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { makeClient, setApi } from "../api/client";
+import { setApi } from "../api/client";
 import { CommandError } from "../api/transport";
+import { fakeBackend } from "../testing/fakeBackend";
 import { SettingsDialog } from "./SettingsDialog";
 
 afterEach(() => {
@@ -12,15 +13,7 @@ afterEach(() => {
   document.documentElement.removeAttribute("data-motion");
 });
 
-function backend(answers: Record<string, (args: Record<string, unknown>) => unknown>) {
-  const transport = vi.fn(async (cmd: string, args: Record<string, unknown>) => {
-    const answer = answers[cmd];
-    if (!answer) throw new CommandError(`not built yet: ${cmd}`);
-    return answer(args);
-  });
-  setApi(makeClient(transport));
-  return transport;
-}
+const backend = fakeBackend;
 
 describe("the Settings dialog", () => {
   it("saves reduced motion and sets the attribute after the save", async () => {

@@ -1,0 +1,21 @@
+// A stand-in backend for component tests: each command answers from the given table (a thrown
+// CommandError is its refusal); any other command answers "not built yet: <name>".
+import { vi } from "vitest";
+import { makeClient, setApi } from "../api/client";
+import { CommandError } from "../api/transport";
+
+export type Answers = Record<string, (args: Record<string, unknown>) => unknown>;
+
+export function fakeBackend(answers: Answers) {
+  const transport = vi.fn(async (cmd: string, args: Record<string, unknown>) => {
+    const answer = answers[cmd];
+    if (!answer) throw new CommandError(`not built yet: ${cmd}`);
+    return answer(args);
+  });
+  setApi(makeClient(transport));
+  return transport;
+}
+
+export function refuse(text: string): never {
+  throw new CommandError(text);
+}
