@@ -34,6 +34,13 @@ beforeEach(() => {
       return null;
     },
     create_save: () => refuse("a save named Taken already exists"),
+    save_universe: (args) => {
+      const u = args.universe as Universe;
+      if (u.name === "Twenty") refuse("a universe named Twenty is already in the library");
+      details.mine = u;
+      rows = [...rows, row("mine", u.name, u.programs.length)];
+      return rows[rows.length - 1];
+    },
   });
 });
 afterEach(() => {
@@ -113,5 +120,28 @@ describe("League Setup", () => {
     expect(args.rules).toMatchObject({ field: 16, conference_tournaments: "standard", coach_firing: true });
     expect((args.universe as Universe).programs).toHaveLength(20);
     expect(screen.getByRole("button", { name: "Start Game" }).hasAttribute("disabled")).toBe(false);
+  });
+
+  it("saves a realigned copy as a new universe and chooses it; a refusal stays in the dialog", async () => {
+    setup();
+    await choose("Twenty");
+    await screen.findByText("Twenty", { selector: "dd" });
+    fireEvent.click(screen.getByRole("button", { name: "Conferences" }));
+    expect(screen.queryByRole("button", { name: "Save as Universe" })).toBeNull();
+    fireEvent.change(screen.getByLabelText("Name"), { target: { value: " Central " } });
+    fireEvent.click(screen.getByRole("button", { name: "Save as Universe" }));
+    const dialog = screen.getByRole("dialog", { name: "Save as Universe" });
+    const name = within(dialog).getByLabelText("Name");
+    expect((name as HTMLInputElement).value).toBe("Twenty Realigned");
+    fireEvent.change(name, { target: { value: "Twenty" } });
+    fireEvent.click(within(dialog).getByRole("button", { name: "Save" }));
+    await within(dialog).findByText("a universe named Twenty is already in the library");
+
+    fireEvent.change(name, { target: { value: "  My League " } });
+    fireEvent.click(within(dialog).getByRole("button", { name: "Save" }));
+    await screen.findByText("Universe saved");
+    await screen.findByText("My League", { selector: "dd" });
+    const [, args] = transport.mock.calls.filter(([cmd]) => cmd === "save_universe").pop()!;
+    expect((args.universe as Universe).conferences[0]).toEqual({ abbrev: "C0", name: "Central" });
   });
 });
