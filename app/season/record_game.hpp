@@ -1,0 +1,26 @@
+#pragma once
+// Storing a finished game: its totals, line score, box-score lines and, for a game of the user's
+// program, its play-by-play. Runs inside the caller's transaction; the first failing statement raises
+// its database error and the caller's rollback leaves the game unplayed. The statements come from the
+// connection's cache, so a day of games prepares each of them once.
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/db/connection.hpp"
+#include "app/season/day_game.hpp"
+#include "engine/sim/result.hpp"
+
+namespace bt {
+
+// Writes the game's row (found by game.id), then the away side's batting and pitching lines
+// (program game.away_id), then the home side's (game.home_id). The play-by-play is stored only when
+// `user_game` is set; otherwise `plays` stays NULL.
+void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result,
+                        bool user_game);
+
+// Prepares `sql`, binds `id` as ?1 and runs it; answers the rows it changed. A statement whose
+// parameter count is not one fails with the database error.
+std::int64_t execute_with_id(db::Connection& connection, std::string_view sql, std::int64_t id);
+
+}  // namespace bt
