@@ -14,6 +14,7 @@ void register_achievement_commands(CommandTable& table);
 void register_program_commands(CommandTable& table);
 void register_game_state_commands(CommandTable& table);
 void register_league_commands(CommandTable& table);
+void register_offseason_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -26,6 +27,7 @@ void register_all_commands(CommandTable& table) {
     register_program_commands(table);
     register_game_state_commands(table);
     register_league_commands(table);
+    register_offseason_commands(table);
 }
 
 }  // namespace bt

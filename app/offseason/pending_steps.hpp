@@ -1,0 +1,63 @@
+#pragma once
+// Steps of the year's phase moves whose subsystems are not built yet. Each does nothing (the prior
+// program answers the user's program) until its subsystem lands; the move's table then calls the real
+// step in place of the one here. All run inside the transaction of the move.
+
+#include <cstdint>
+#include <optional>
+
+#include "app/db/connection.hpp"
+#include "app/lib/game_row.hpp"
+
+namespace bt::pending {
+
+// Preseason training of the computer programs.
+void run_ai_training(db::Connection& connection, const GameRow& row);
+
+// The year's player season totals and fielding rows from the box lines.
+void archive_player_seasons(db::Connection& connection, std::int64_t year);
+
+// The year's player awards and finalists.
+void select_awards(db::Connection& connection, std::int64_t year);
+
+// The yearly Mount Rushmore of every program, every conference and the nation.
+void update_rushmore(db::Connection& connection, std::int64_t year);
+
+// Every rostered player listed at the position he played most.
+void change_positions(db::Connection& connection, std::int64_t year);
+
+// The boosters' reaction to the season.
+void close_booster_year(db::Connection& connection, const GameRow& row);
+
+// The athletic directors' evaluation of every head coach, ending with the user's job offers.
+void evaluate_coaches(db::Connection& connection, const GameRow& row);
+
+// The year's coach awards.
+void select_coach_awards(db::Connection& connection, std::int64_t year);
+
+// New head coaches for the programs without one.
+void close_coaching_vacancies(db::Connection& connection, const GameRow& game);
+
+// The year-end books of every program.
+void close_season_finances(db::Connection& connection, const GameRow& row);
+
+// The computer programs' assistant hires and releases.
+void run_ai_staff_moves(db::Connection& connection, const GameRow& game);
+
+// Players whose four college seasons are over leave their rosters.
+void graduate_players(db::Connection& connection, std::int64_t year);
+
+// The yearly development of every returning player.
+void develop_players(db::Connection& connection, const GameRow& row);
+
+// Facility projects ready by `new_year` take effect.
+void complete_facility_projects(db::Connection& connection, std::int64_t new_year);
+
+// The program the user coached in `year`, whose box lines are kept; for now the user's program.
+std::optional<std::int64_t> find_user_prior_program(db::Connection& connection,
+                                                    std::optional<std::int64_t> user_program_id, std::int64_t year);
+
+// The year's box lines of games without `kept_program` on either side.
+void prune_ai_box_lines(db::Connection& connection, std::int64_t year, std::optional<std::int64_t> kept_program);
+
+}  // namespace bt::pending

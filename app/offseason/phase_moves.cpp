@@ -1,0 +1,81 @@
+#include "app/offseason/phase_moves.hpp"
+
+#include "app/offseason/pending_steps.hpp"
+#include "app/offseason/season_close.hpp"
+#include "app/recruiting/recruiting_cycle.hpp"
+#include "app/season/postseason_progress.hpp"
+
+namespace bt {
+
+Phase next_phase(Phase phase) {
+    if (phase == Phase::Development) return Phase::Preseason;
+    return static_cast<Phase>(enum_index(phase) + 1);
+}
+
+std::string_view refusal_text(Phase phase) {
+    switch (phase) {
+    case Phase::Preseason: return "choose a program first";
+    case Phase::RegularSeason: return "finish the regular season first";
+    case Phase::Postseason: return "the postseason isn't over";
+    case Phase::PostseasonWrap: return "take a job first";
+    case Phase::Recruiting: return "finish signing first";
+    case Phase::ProgramInvestment:
+    case Phase::RosterAttrition:
+    case Phase::ClassRankings:
+    case Phase::Development: return {};
+    }
+    return {};
+}
+
+// Steps keyed to the phase that ends come before those of the phase that begins. `game` is the row as
+// read; `row` is that row in the phase that begins; `year` is the year as read, which for the move into
+// the next preseason is the year that has just ended.
+void run_move_steps(db::Connection& c, const GameRow& game) {
+    GameRow row = game;
+    row.phase = next_phase(game.phase);
+    const std::int64_t year = game.year;
+
+    switch (game.phase) {
+    case Phase::Preseason:  // into regular_season
+        pending::run_ai_training(c, row);
+        return;
+    case Phase::RegularSeason:  // into postseason
+        start_postseason(c, year);
+        return;
+    case Phase::Postseason:  // into postseason_wrap; each step reads what the ones before it wrote
+        close_season_records(c, year);
+        pending::archive_player_seasons(c, year);
+        pending::select_awards(c, year);
+        pending::update_rushmore(c, year);
+        pending::change_positions(c, year);
+        pending::close_booster_year(c, row);
+        pending::evaluate_coaches(c, row);
+        pending::select_coach_awards(c, year);
+        return;
+    case Phase::PostseasonWrap:  // into program_investment; every program has a head coach before its books
+        pending::close_coaching_vacancies(c, game);
+        pending::close_season_finances(c, row);
+        return;
+    case Phase::ProgramInvestment:  // into roster_attrition
+        pending::run_ai_staff_moves(c, game);
+        return;
+    case Phase::RosterAttrition:  // into recruiting
+        pending::graduate_players(c, year);
+        start_recruiting_class(c, game.seed, year);
+        return;
+    case Phase::Recruiting:  // into class_rankings: no step
+        return;
+    case Phase::ClassRankings:  // into development
+        pending::develop_players(c, row);
+        c.execute("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
+        return;
+    case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit
+        pending::complete_facility_projects(c, year + 1);
+        const auto prior_program = pending::find_user_prior_program(c, game.user_program_id, year);
+        pending::prune_ai_box_lines(c, year, prior_program);
+        return;
+    }
+    }
+}
+
+}  // namespace bt
