@@ -8,8 +8,9 @@ const STRIP = "#f2efe6";
 export function Ballpark() {
   return (
     <svg className="ballpark" viewBox="0 0 1000 700" preserveAspectRatio="xMidYMax slice" aria-hidden="true">
-      <path d="M500 690 L40 230 A650 650 0 0 1 960 230 Z" fill="#16301f" />
+      <path d="M500 690 L40 230 A650 650 0 0 1 960 230 Z" fill="#3b2f24" />
       <path d="M500 690 L70 260 A610 610 0 0 1 930 260 Z" fill="#1d3b27" />
+      <path d="M500 690 L40 230 M500 690 L960 230" stroke="#e8e4d8" strokeOpacity="0.5" strokeWidth="2" />
       <path d="M500 640 L380 520 L500 400 L620 520 Z" fill="#5a4330" opacity="0.75" />
       <path d="M500 612 L405 520 L500 428 L595 520 Z" fill="#1f4029" />
       <circle cx="500" cy="528" r="16" fill="#5a4330" opacity="0.9" />

@@ -72,7 +72,6 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
     setRules((r) => ({ ...r, field: fitField(r.field, d.programs.length) }));
     installNaming(d.naming);
   }, [detail.data]);
-  useEffect(() => () => installNaming(null), []);
 
   const current = copy && detail.data && copy.detail === detail.data ? copy : null;
   const working = current?.working;
@@ -279,6 +278,8 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
         {tab === "rules" &&
           (current ? (
             <RulesForm rules={rules} programs={current.detail.programs.length} conferences={liveConferences} onChange={setRules} />
+          ) : row?.error ? (
+            <ErrorText error={row.error} />
           ) : (
             <Skeleton rows={7} />
           ))}
