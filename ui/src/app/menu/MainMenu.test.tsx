@@ -85,4 +85,20 @@ describe("the main menu", () => {
     expect(screen.queryByText("the save is damaged")).toBeNull();
     expect(onState).not.toHaveBeenCalled();
   });
+
+  it("shows the last crash until dismissed, with its report to copy", async () => {
+    const report = "crash report text";
+    const writeText = vi.fn(async () => {});
+    Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+    const dismissed = vi.fn(() => null);
+    transport = fakeBackend({ list_saves: () => [], last_crash: () => ({ time: 1, report }), dismiss_crash: dismissed });
+    render(<MainMenu onState={() => {}} />);
+    await screen.findByText("The game closed unexpectedly last time.");
+    fireEvent.click(screen.getByRole("button", { name: "Copy Report" }));
+    await screen.findByRole("button", { name: "Copied" });
+    expect(writeText).toHaveBeenCalledWith(report);
+    fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));
+    expect(screen.queryByText("The game closed unexpectedly last time.")).toBeNull();
+    await vi.waitFor(() => expect(dismissed).toHaveBeenCalled());
+  });
 });
