@@ -1,7 +1,9 @@
 // End-to-end tests of the interface in chromium against the development bridge.
 // Prints "N passed, N failed" and exits non-zero when a test fails.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
+import { join } from "node:path";
 import { backendAnswer, freshPage, here, invoke, launch, shot, startBridge } from "./harness.mjs";
 
 const tests = [];
@@ -109,14 +111,31 @@ test("the real backend: from an empty data folder to a created save's in-game sh
     const refusal = await invoke(bridge, "advance");
     assert.equal(refusal.ok, false);
     const start = page.getByRole("button", { name: "Start Season" });
-    await start.click();
-    const confirm = page.getByRole("button", { name: /^Start With/ });
-    const error = page.locator(".phase-actions").getByText(refusal.value, { exact: true });
-    await error.or(confirm).first().waitFor();
-    if (await confirm.isVisible()) await confirm.click();
-    await error.waitFor();
+    // Starting the season asks first while training picks are unused.
+    const startSeason = async (outcome) => {
+      await start.click();
+      const confirm = page.getByRole("button", { name: /^Start With/ });
+      await outcome.or(confirm).first().waitFor();
+      if (await confirm.isVisible()) await confirm.click();
+      await outcome.waitFor();
+    };
+    await startSeason(page.locator(".phase-actions").getByText(refusal.value, { exact: true }));
     assert.equal(await start.isEnabled(), true);
     await shot(page, "real-shell-refusal");
+
+    // A won game written into the closed save: starting the season runs the backend's achievement
+    // check, and the unlock it queues shows as a toast.
+    const file = readdirSync(bridge.home, { recursive: true }).find((f) => f.endsWith("e2e-b-real-b-2027.sqlite"));
+    const p = program.id;
+    execFileSync("sqlite3", [join(bridge.home, file),
+      `UPDATE games SET home_runs = CASE home_id WHEN ${p} THEN 5 ELSE 3 END, away_runs = CASE home_id WHEN ${p} THEN 3 ELSE 5 END ` +
+      `WHERE id = (SELECT MIN(id) FROM games WHERE year = 2027 AND ${p} IN (home_id, away_id))`]);
+    assert.equal((await invoke(bridge, "open_save", { id: created.value.save_id })).ok, true);
+    const unlocked = page.locator(".toast", { hasText: "Achievement · Opening Day" });
+    await startSeason(unlocked);
+    assert.match(await unlocked.textContent(), /Win a game/);
+    await header.filter({ hasText: /^2027 · Regular Season/ }).waitFor();
+    await shot(page, "real-shell-achievement");
 
     await page.getByRole("button", { name: "Main Menu" }).click();
     await page.getByRole("button", { name: "Continue" }).waitFor();
