@@ -1,0 +1,110 @@
+#include "app/stats/league_baselines.hpp"
+
+#include <string_view>
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kArchivedTotals =
+    "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
+    "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
+    "FROM player_seasons WHERE ?1 IS NOT NULL GROUP BY year";
+
+constexpr std::string_view kArchivedFielding =
+    "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld) FROM player_fielding "
+    "GROUP BY year, position";
+
+constexpr std::string_view kOpenBatting =
+    "SELECT ?1, SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.bb), "
+    "SUM(b.hbp), SUM(b.sb), SUM(b.cs), 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1";
+
+constexpr std::string_view kOpenPitching =
+    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.r), SUM(l.er), "
+    "SUM(l.hr), SUM(l.bb), SUM(l.hbp), SUM(l.so) "
+    "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1";
+
+constexpr std::string_view kOpenFielding =
+    "SELECT b.position, 0, ?1, 0, 0, SUM(b.pa), SUM(b.fo), 0, 0, 0, SUM(b.oaa), SUM(b.fld) "
+    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' "
+    "GROUP BY b.position";
+
+using TotalsByYear = std::map<std::int64_t, LeagueTotals>;
+
+// Adds each row's sums (columns 1-10 batting, 11-19 pitching; NULL as 0) to its year's totals.
+void accumulate_year_totals(db::Connection& connection, std::string_view sql, std::int64_t year,
+                            TotalsByYear& totals) {
+    db::Statement statement = connection.cached(sql);
+    statement.bind(year);
+    while (statement.step()) {
+        const auto c = [&](int i) { return statement.get<std::optional<std::uint32_t>>(i).value_or(0U); };
+        LeagueTotals& t = totals[statement.get<std::int64_t>(0)];
+        BattingCounts& b = t.batting;
+        b.pa += c(1);
+        b.ab += c(2);
+        b.h += c(3);
+        b.doubles += c(4);
+        b.triples += c(5);
+        b.hr += c(6);
+        b.bb += c(7);
+        b.hbp += c(8);
+        b.sb += c(9);
+        b.cs += c(10);
+        PitchingCounts& p = t.pitching;
+        p.g += c(11);
+        p.gs += c(12);
+        p.outs += c(13);
+        p.r += c(14);
+        p.er += c(15);
+        p.hr += c(16);
+        p.bb += c(17);
+        p.hbp += c(18);
+        p.so += c(19);
+    }
+}
+
+void add_league_stints(const std::vector<FieldingLine>& lines, TotalsByYear& totals) {
+    for (const FieldingLine& line : lines) {
+        totals[line.year].stints.push_back({line.oaa, line.fld, line.pa, line.outs, line.position});
+    }
+}
+
+}  // namespace
+
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year) {
+    TotalsByYear totals;
+    accumulate_year_totals(connection, kArchivedTotals, year, totals);
+    add_league_stints(query_fielding_lines(connection, kArchivedFielding, {}), totals);
+    if (!season_is_archived(connection, year)) {
+        accumulate_year_totals(connection, kOpenBatting, year, totals);
+        accumulate_year_totals(connection, kOpenPitching, year, totals);
+        const db::Value parameters[] = {db::Value{year}};
+        add_league_stints(query_fielding_lines(connection, kOpenFielding, parameters), totals);
+    }
+    BaselinesByYear baselines;
+    for (const auto& [y, t] : totals) baselines.emplace(y, compute_league_baselines(t));
+    return baselines;
+}
+
+std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, std::int64_t year) {
+    const auto found = baselines.find(year);
+    if (found == baselines.end()) return std::nullopt;
+    return found->second;
+}
+
+PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year,
+                         std::int64_t program_id, Position position, const BattingLine& batting,
+                         const PitchingLine& pitching, const std::vector<FieldingLine>& fielding) {
+    if (!baselines) return {};
+    WarInput input;
+    for (const FieldingLine& line : fielding) {
+        if (line.year != year || line.program_id != program_id) continue;
+        input.stints.push_back({line.oaa, line.fld, line.pa, line.outs, line.position});
+    }
+    input.batting = batting_counts(batting);
+    input.pitching = pitching_counts(pitching);
+    input.position = position;
+    return compute_player_war(*baselines, input);
+}
+
+}  // namespace bt

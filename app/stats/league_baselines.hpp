@@ -1,0 +1,29 @@
+#pragma once
+// Each year's league baselines from the save, and a player-season's value against them. Load the
+// baselines once per request and reuse the map for every player.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "app/stats/stat_lines.hpp"
+#include "engine/stats/war.hpp"
+
+namespace bt {
+
+// One entry for every archived year (season or fielding rows), plus `year` summed from its box
+// lines when it is not archived (an all-zero league when it has no game yet). Database error on an
+// SQLite failure, damaged-save error "unknown position: {}" on a stored position that is no code.
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year);
+
+// The value of one player-season with one program; all zeros without baselines. Only the fielding
+// lines of that year and program count, so a caller may pass all of a player's lines.
+PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year,
+                         std::int64_t program_id, Position position, const BattingLine& batting,
+                         const PitchingLine& pitching, const std::vector<FieldingLine>& fielding);
+
+// The same for a caller holding a baselines map: the year's entry, or none.
+std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, std::int64_t year);
+
+}  // namespace bt

@@ -1,0 +1,17 @@
+#pragma once
+// A small played year for statistics tests, on the world of test::TestSave (programs 1 and 2; players
+// 1 C, 2 SP, 3 SS of program 1 and 4 CF, 5 RP of program 2):
+//   games 1 (1 v 2), 2 (2 v 1), 3 (1 v 2) of `year`, and game 4 (2 v 3) of `year` without program 1;
+//   player 1 catches twice and is the DH once, and saves game 2; player 3 plays SS, 2B and pinch-hits;
+//   player 2 starts games 1 and 3 (a win and a loss) and bats once at SP; player 4 plays CF in every
+//   game; player 5 starts games 1 and 2 and relieves in games 3 and 4 without a decision.
+
+#include <cstdint>
+
+#include "app/db/connection.hpp"
+
+namespace bt::test {
+
+void insert_stats_year(db::Connection& connection, std::int64_t year);
+
+}  // namespace bt::test
