@@ -15,6 +15,7 @@ void register_program_commands(CommandTable& table);
 void register_game_state_commands(CommandTable& table);
 void register_league_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
+void register_stats_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -28,6 +29,7 @@ void register_all_commands(CommandTable& table) {
     register_game_state_commands(table);
     register_league_commands(table);
     register_offseason_commands(table);
+    register_stats_commands(table);
 }
 
 }  // namespace bt

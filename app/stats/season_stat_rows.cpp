@@ -1,0 +1,109 @@
+#include "app/stats/season_stat_rows.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/lib/stored_values.hpp"
+#include "app/stats/league_baselines.hpp"
+
+namespace bt {
+namespace {
+
+// Per player of the program in the season, from the box lines of an open season ...
+constexpr std::string_view kOpenBatting =
+    "SELECT p.id, p.first_name, p.last_name, p.position, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
+    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), "
+    "SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "JOIN players p ON p.id = b.player_id WHERE b.program_id = ?1 AND g.year = ?2 "
+    "GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id";
+
+constexpr std::string_view kOpenPitching =
+    "SELECT p.id, p.first_name, p.last_name, p.position, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
+    "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), "
+    "SUM(l.so), SUM(l.hr), SUM(l.hbp) FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+    "JOIN players p ON p.id = l.player_id WHERE l.program_id = ?1 AND g.year = ?2 "
+    "GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id";
+
+// ... or from the archive of a closed one, in the same columns and order.
+constexpr std::string_view kArchivedBatting =
+    "SELECT p.id, p.first_name, p.last_name, p.position, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, "
+    "s.rbi, s.bb, s.so, s.hbp, s.sb, s.cs, s.sf FROM player_seasons s JOIN players p ON p.id = s.player_id "
+    "WHERE s.program_id = ?1 AND s.year = ?2 AND s.g > 0 ORDER BY s.pa DESC, p.id";
+
+constexpr std::string_view kArchivedPitching =
+    "SELECT p.id, p.first_name, p.last_name, p.position, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, "
+    "s.p_r, s.p_er, s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s JOIN players p ON p.id = s.player_id "
+    "WHERE s.program_id = ?1 AND s.year = ?2 AND s.p_g > 0 ORDER BY s.p_outs DESC, p.id";
+
+const std::vector<FieldingLine> kNoLines;
+
+const std::vector<FieldingLine>& lines_of(const FieldingByPlayer& fielding, std::int64_t player_id) {
+    const auto found = fielding.find(player_id);
+    return found == fielding.end() ? kNoLines : found->second;
+}
+
+}  // namespace
+
+std::vector<PitchingStatRow> collect_stat_rows(db::Statement& statement) {
+    std::vector<PitchingStatRow> rows;
+    while (statement.step()) rows.push_back(map_pitching_row(statement));
+    return rows;
+}
+
+PlayerSeasonStats add_fielding_and_war(db::Connection& connection, std::int64_t program_id, std::int64_t season,
+                                       std::vector<BattingStatRow> batting, std::vector<PitchingStatRow> pitching) {
+    const BaselinesByYear all_baselines = load_league_baselines(connection, season);
+    const std::optional<LeagueBaselines> baselines = baselines_of(all_baselines, season);
+    const FieldingByPlayer fielding = load_fielding_lines(
+        connection, FieldingScope{FieldingScope::ProgramYear{program_id, season}}, season, all_baselines);
+
+    for (BattingStatRow& row : batting) {
+        const Position position = parse_stored_position(row.position);
+        row.war = player_value(baselines, season, program_id, position, row.line, PitchingLine{},
+                               lines_of(fielding, row.player_id))
+                      .war;
+    }
+    for (PitchingStatRow& row : pitching) {
+        const Position position = parse_stored_position(row.position);
+        if (!baselines) continue;
+        WarInput input;
+        input.pitching = pitching_counts(row.line);
+        input.position = position;
+        row.war = compute_player_war(*baselines, input).war;
+        row.fip_base = row.line.outs * baselines->fip_constant / 3.0;
+    }
+
+    std::vector<FieldingStatRow> fielding_rows;
+    for (const BattingStatRow& row : batting) {
+        for (const FieldingLine& line : lines_of(fielding, row.player_id)) {
+            if (line.position == Position::DH) continue;
+            fielding_rows.push_back({row.player_id, row.name, line});
+        }
+    }
+    std::stable_sort(fielding_rows.begin(), fielding_rows.end(), [](const FieldingStatRow& a, const FieldingStatRow& b) {
+        if (a.line.position != b.line.position) return enum_index(a.line.position) < enum_index(b.line.position);
+        return a.line.outs > b.line.outs;
+    });
+    return {std::move(batting), std::move(pitching), std::move(fielding_rows)};
+}
+
+PlayerSeasonStats load_player_season_stats(db::Connection& connection, std::int64_t program_id, std::int64_t season) {
+    const bool archived = season_is_archived(connection, season);
+
+    std::vector<BattingStatRow> batting;
+    {
+        db::Statement rows = connection.cached(archived ? kArchivedBatting : kOpenBatting);
+        rows.bind(program_id, season);
+        while (rows.step()) batting.push_back(map_stat_row(rows));
+    }
+    std::vector<PitchingStatRow> pitching;
+    {
+        db::Statement rows = connection.cached(archived ? kArchivedPitching : kOpenPitching);
+        rows.bind(program_id, season);
+        pitching = collect_stat_rows(rows);
+    }
+
+    return add_fielding_and_war(connection, program_id, season, std::move(batting), std::move(pitching));
+}
+
+}  // namespace bt

@@ -1,0 +1,20 @@
+#pragma once
+// The JSON forms of a program's season stat rows, keys in their fixed order.
+
+#include "app/stats/season_stat_rows.hpp"
+#include "engine/json/read.hpp"
+
+namespace bt {
+
+// player_id, name, position, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, war.
+json::OrderedJson write_batting_line(const BattingStatRow& row);
+// player_id, name, position, g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, fip_base, war.
+json::OrderedJson write_pitching_line(const PitchingStatRow& row);
+// player_id, name, year, program_id, position, g, pa, outs, po, a, e, then oaa and fld measured
+// against the league.
+json::OrderedJson write_fielding_row(const FieldingStatRow& row);
+
+// {"batting": [...], "pitching": [...], "fielding": [...]}.
+json::OrderedJson write_player_season_stats(const PlayerSeasonStats& stats);
+
+}  // namespace bt
