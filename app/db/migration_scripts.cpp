@@ -427,7 +427,10 @@ ALTER TABLE lineup_cards_new RENAME TO lineup_cards;
 )sql",
 
 // 14: fielding in the box-score lines and season fielding totals, rebuilt for closed seasons
-// from the lines that survive (games and plate appearances only).
+// from the lines that survive (games and plate appearances only). A closed season's lines of games
+// without the user's program were pruned, so only a player season whose surviving lines still add
+// up to its archived games and plate appearances is rebuilt; the rest keep no fielding rows rather
+// than a part of the season.
 R"sql(
 ALTER TABLE batting_lines ADD COLUMN fo INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE batting_lines ADD COLUMN po INTEGER NOT NULL DEFAULT 0;
@@ -458,6 +461,13 @@ SELECT bl.player_id, g.year, bl.program_id, bl.position, COUNT(*), SUM(bl.pa)
 FROM batting_lines bl
 JOIN games g ON g.id = bl.game_id
 WHERE bl.position <> '' AND g.year IN (SELECT DISTINCT year FROM player_seasons)
+  AND EXISTS (
+    SELECT 1 FROM player_seasons s
+    WHERE s.player_id = bl.player_id AND s.year = g.year AND s.program_id = bl.program_id
+      AND s.g = (SELECT COUNT(*) FROM batting_lines wl JOIN games wg ON wg.id = wl.game_id
+                 WHERE wl.player_id = s.player_id AND wl.program_id = s.program_id AND wg.year = s.year)
+      AND s.pa = (SELECT SUM(wl.pa) FROM batting_lines wl JOIN games wg ON wg.id = wl.game_id
+                  WHERE wl.player_id = s.player_id AND wl.program_id = s.program_id AND wg.year = s.year))
 GROUP BY bl.player_id, g.year, bl.program_id, bl.position;
 )sql",
 
@@ -489,12 +499,15 @@ CREATE TABLE position_changes (
 ) STRICT, WITHOUT ROWID;
 )sql",
 
-// 17: batters hit in pitchers' season totals, recovered from the surviving pitching lines.
+// 17: batters hit in pitchers' season totals, recovered from the surviving pitching lines. Only a
+// season whose surviving lines still hold all of its archived outs and appearances is recovered;
+// one whose lines were partly pruned keeps 0 rather than a part of the season.
 R"sql(
 ALTER TABLE player_seasons ADD COLUMN p_hbp INTEGER NOT NULL DEFAULT 0;
 UPDATE player_seasons
 SET p_hbp = COALESCE((
-    SELECT SUM(pl.hbp)
+    SELECT CASE WHEN SUM(pl.outs) = player_seasons.p_outs AND COUNT(*) >= player_seasons.p_g
+                THEN SUM(pl.hbp) END
     FROM pitching_lines pl
     JOIN games g ON g.id = pl.game_id
     WHERE pl.player_id = player_seasons.player_id

@@ -197,6 +197,37 @@ TEST_F(DataMigration, FieldingTotalsFromTheSurvivingLines14) {
     EXPECT_EQ(count(conn, "SELECT fo + po + a + e + oaa + fld FROM batting_lines WHERE game_id = 1 AND player_id = 1"), 0);
 }
 
+TEST_F(DataMigration, APartlyPrunedSeasonGetsNoFieldingRows14) {
+    Connection conn = at(13);
+    // Player 3's season had two games; the lines of the second were pruned when the season closed.
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES
+            (1, 2029, 1, 'regular', 1, 2), (2, 2029, 2, 'regular', 2, 2);
+        INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples,
+                                   hr, rbi, bb, so, hbp, sb, cs, sf) VALUES
+            (1, 3, 2, 1, 'SS', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0),
+            (1, 1, 1, 1, 'C', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+        INSERT INTO player_seasons (player_id, year, program_id, g, pa) VALUES (3, 2029, 2, 2, 8), (1, 2029, 1, 1, 4);
+    )sql");
+    migrate(conn, 14);
+    EXPECT_EQ(texts(conn, "SELECT player_id || ' ' || position || ' ' || g || ' ' || pa FROM player_fielding"),
+              std::vector<std::string>{"1 C 1 4"});
+}
+
+TEST_F(DataMigration, APartlyPrunedSeasonKeepsNoBattersHit17) {
+    Connection conn = at(16);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES
+            (1, 2029, 1, 'regular', 1, 2), (2, 2029, 2, 'regular', 2, 2);
+        INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr) VALUES
+            (1, 2, 1, 0, 18, 25, 90, 5, 2, 2, 1, 6, 2, 0);
+        -- His season also had game 2 (15 outs), whose lines were pruned.
+        INSERT INTO player_seasons (player_id, year, program_id, p_g, p_outs) VALUES (2, 2029, 1, 2, 33);
+    )sql");
+    migrate(conn, 17);
+    EXPECT_EQ(count(conn, "SELECT p_hbp FROM player_seasons WHERE player_id = 2"), 0);
+}
+
 TEST_F(DataMigration, NoClosedSeasonLeavesFieldingEmpty14) {
     Connection conn = at(13);
     conn.execute_script(R"sql(
