@@ -1,28 +1,30 @@
 #include "app/stats/season_stat_rows.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "app/lib/stored_values.hpp"
+#include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
 
 namespace bt {
 namespace {
 
 // Per player of the program in the season, from the box lines of an open season ...
-constexpr std::string_view kOpenBatting =
-    "SELECT p.id, p.first_name, p.last_name, p.position, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
-    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), "
-    "SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "JOIN players p ON p.id = b.player_id WHERE b.program_id = ?1 AND g.year = ?2 "
-    "GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id";
+const std::string kOpenBatting = fmt::format(
+    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM batting_lines b JOIN games g ON "
+    "g.id = b.game_id JOIN players p ON p.id = b.player_id WHERE b.program_id = ?1 AND g.year = ?2 "
+    "GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id",
+    kBattingSums);
 
-constexpr std::string_view kOpenPitching =
-    "SELECT p.id, p.first_name, p.last_name, p.position, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
-    "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), "
-    "SUM(l.so), SUM(l.hr), SUM(l.hbp) FROM pitching_lines l JOIN games g ON g.id = l.game_id "
-    "JOIN players p ON p.id = l.player_id WHERE l.program_id = ?1 AND g.year = ?2 "
-    "GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id";
+const std::string kOpenPitching = fmt::format(
+    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM pitching_lines l JOIN games g ON "
+    "g.id = l.game_id JOIN players p ON p.id = l.player_id WHERE l.program_id = ?1 AND g.year = ?2 "
+    "GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id",
+    kPitchingSums);
 
 // ... or from the archive of a closed one, in the same columns and order.
 constexpr std::string_view kArchivedBatting =

@@ -1,6 +1,11 @@
 #include "app/stats/stat_lines.hpp"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "app/lib/stored_values.hpp"
+#include "app/stats/box_line_sums.hpp"
 
 namespace bt {
 namespace {
@@ -12,28 +17,27 @@ constexpr std::string_view kArchivedTotals =
     "s.bb, s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, "
     "s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s WHERE ?1 IS NULL OR s.year = ?1";
 
-constexpr std::string_view kOpenBatting =
-    "SELECT b.player_id, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles), "
-    "SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.player_id, b.program_id";
+const std::string kOpenBatting = fmt::format(
+    "SELECT b.player_id, b.program_id, {} FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "WHERE g.year = ?1 GROUP BY b.player_id, b.program_id",
+    kBattingSums);
 
-constexpr std::string_view kOpenPitching =
-    "SELECT l.player_id, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), SUM(l.decision IS 'L'), "
-    "SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), "
-    "SUM(l.hbp) FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
-    "GROUP BY l.player_id, l.program_id";
+const std::string kOpenPitching = fmt::format(
+    "SELECT l.player_id, l.program_id, {} FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+    "WHERE g.year = ?1 GROUP BY l.player_id, l.program_id",
+    kPitchingSums);
 
 constexpr std::string_view kArchivedFielding =
     "SELECT position, player_id, year, program_id, g, pa, outs, po, a, e, oaa, fld FROM player_fielding "
     "WHERE (?1 IS NULL OR player_id = ?1) AND (?2 IS NULL OR program_id = ?2) AND (?3 IS NULL OR year = ?3) "
     "ORDER BY year, g DESC, position";
 
-constexpr std::string_view kOpenFielding =
-    "SELECT b.position, b.player_id, ?1, b.program_id, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po), SUM(b.a), "
-    "SUM(b.e), SUM(b.oaa), SUM(b.fld) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 AND b.position != '' AND (?2 IS NULL OR b.player_id = ?2) "
-    "AND (?3 IS NULL OR b.program_id = ?3) GROUP BY b.player_id, b.program_id, b.position "
-    "ORDER BY COUNT(*) DESC, b.position";
+const std::string kOpenFielding = fmt::format(
+    "SELECT b.position, b.player_id, ?1, b.program_id, {} FROM batting_lines b "
+    "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' "
+    "AND (?2 IS NULL OR b.player_id = ?2) AND (?3 IS NULL OR b.program_id = ?3) "
+    "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
+    kFieldingSums);
 
 db::Value optional_value(std::optional<std::int64_t> value) {
     return value ? db::Value{*value} : db::Value{db::null};
