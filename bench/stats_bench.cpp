@@ -18,10 +18,9 @@
 #include "app/history/season_archive.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/season_stat_rows.hpp"
+#include "app/season/season_start.hpp"
 #include "app/world/create_world.hpp"
 #include "engine/core/enums.hpp"
-#include "engine/rng/purpose_tags.hpp"
-#include "engine/schedule/schedule.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -85,21 +84,15 @@ public:
                            "VALUES (1, 'Bench', 2027, datetime('now'), ?1, 'regular_season')",
                            kYear);
         bt::create_world(connection, kYear, kYear, bt::builtin_universe());
-        std::vector<bt::ScheduleProgram> programs;
-        for (const auto& row : connection.query("SELECT id, conference_id, lat, lon FROM programs ORDER BY id")) {
-            const auto [id, conference_id, lat, lon] = row.as<std::int64_t, std::int64_t, double, double>();
-            programs.push_back({id, conference_id, lat, lon});
-        }
+        bt::generate_schedule(connection);
         const auto sides = load_sides(connection);
-        bt::Rng rng = bt::derive_stream(kYear, bt::tags::kSchedule, kYear);
         bt::db::Transaction tx(connection);
-        for (const bt::ScheduledGame& g : bt::build_schedule(programs, 10, true, rng)) {
-            connection.execute("INSERT INTO games (year, day, stage, conference, home_id, away_id, home_runs, "
-                               "away_runs) VALUES (?1, ?2, 'regular', ?3, ?4, ?5, 4, 3)",
-                               kYear, g.day, g.conference ? 1 : 0, g.home_id, g.away_id);
-            const std::int64_t game_id = connection.last_insert_rowid();
-            insert_box(connection, game_id, g.home_id, sides.at(g.home_id));
-            insert_box(connection, game_id, g.away_id, sides.at(g.away_id));
+        connection.execute("UPDATE games SET home_runs = 4, away_runs = 3 WHERE year = ?1", kYear);
+        for (const auto& row : connection.query("SELECT id, home_id, away_id FROM games WHERE year = ?1 ORDER BY id",
+                                                kYear)) {
+            const auto [game_id, home_id, away_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+            insert_box(connection, game_id, home_id, sides.at(home_id));
+            insert_box(connection, game_id, away_id, sides.at(away_id));
         }
         tx.commit();
         connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
