@@ -16,6 +16,7 @@ void register_game_state_commands(CommandTable& table);
 void register_league_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_stats_commands(CommandTable& table);
+void register_gameday_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -30,6 +31,7 @@ void register_all_commands(CommandTable& table) {
     register_league_commands(table);
     register_offseason_commands(table);
     register_stats_commands(table);
+    register_gameday_commands(table);
 }
 
 }  // namespace bt

@@ -10,6 +10,7 @@ std::string_view condition_text(GameCondition condition) {
     case GameCondition::UsersNextGame:
         return "year = ?1 AND home_runs IS NULL AND (home_id = ?2 OR away_id = ?2) ORDER BY day, id LIMIT 1";
     case GameCondition::UnplayedGameOfYear: return "id = ?1 AND year = ?2 AND home_runs IS NULL";
+    case GameCondition::ById: return "id = ?1";
     }
     return "0";
 }
@@ -37,9 +38,10 @@ std::optional<std::int64_t> load_live_game_id(db::Connection& connection) {
 
 std::optional<ScheduledGame> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
                                        std::int64_t second) {
-    const auto row = connection.query_optional(
-        fmt::format("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE {}", condition_text(condition)),
-        first, second);
+    const std::string sql =
+        fmt::format("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE {}", condition_text(condition));
+    const auto row = condition == GameCondition::ById ? connection.query_optional(sql, first)
+                                                      : connection.query_optional(sql, first, second);
     if (!row) return std::nullopt;
     ScheduledGame game;
     std::tie(game.id, game.stage, game.home_id, game.away_id, game.day, game.managed) =

@@ -23,6 +23,7 @@ struct ScheduledGame {
 enum class GameCondition {
     UsersNextGame,       // (year, program): the program's first unplayed game of the year by day, then id
     UnplayedGameOfYear,  // (game id, year): that game, when it is of the year and not played
+    ById,                // (game id, unused): that game
 };
 
 // The first day of the year with an unplayed game (of any stage), or none.
