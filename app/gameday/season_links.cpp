@@ -1,6 +1,7 @@
 #include "app/gameday/season_links.hpp"
 
 #include "app/lib/error.hpp"
+#include "app/season/record_game.hpp"
 
 namespace bt {
 
@@ -12,9 +13,9 @@ GameSides build_game_sides(db::Connection&, const TodaysGame&, std::int64_t, con
 // Seam: the day simulation is not built yet.
 void play_other_games_of(db::Connection&, std::int32_t) { raise(AppError::fixed("not built yet: simulate_days")); }
 
-// Seam: the game recorder is not built yet; raising keeps the live game as it was.
-void record_managed_game(db::Connection&, const TodaysGame&, const sim::GameResult&) {
-    raise(AppError::fixed("not built yet: record_game_result"));
+void record_managed_game(db::Connection& connection, const TodaysGame& today, const sim::GameResult& result) {
+    record_game_result(connection, DayGame{today.stage, today.id, today.home_id, today.away_id, today.managed}, result,
+                       true);
 }
 
 // Seam: the managed mark of season play is not built yet.

@@ -19,6 +19,23 @@ struct GamedayCommands : test::SaveFixture {
         db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (40, 2030, 3, 'regular', 1, 2, 1)");
     }
 
+    // The generated players, known to the save (as former players) so their box lines can be stored.
+    void add_players() {
+        std::vector<std::int64_t> ids;
+        for (const sim::Side& side : sides) {
+            for (const auto& e : side.lineup) ids.push_back(e.hitter.id);
+            for (const auto& h : side.bench) ids.push_back(h.id);
+            ids.push_back(side.starter.id);
+            for (const auto& p : side.bullpen) ids.push_back(p.id);
+        }
+        for (const std::int64_t id : ids) {
+            db.execute("INSERT INTO players (id, status, first_name, last_name, position, bats, throws, hs_class, "
+                       "hometown, home_state, home_lat, home_lon) "
+                       "VALUES (?1, 'departed', 'Gen', 'Erated', 'C', 'R', 'R', 2026, 'Town', 'ST', 0.0, 0.0)",
+                       id);
+        }
+    }
+
     void start_by_hand() {
         db.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (40, 1, ?1, '[]')", write_sides(sides));
     }
@@ -86,6 +103,24 @@ TEST_F(GamedayCommands, ActionsGrowTheStoredListAndRefusalsLeaveIt) {
     const Answer day = test::call(ctx, "game_day", {{"pick", {{"starter", 999}}}});
     ASSERT_TRUE(day.ok) << error_of(day);
     EXPECT_EQ(day.value, half.value);
+}
+
+TEST_F(GamedayCommands, TheEndRecordsTheGameLikeAnyOtherAndClosesTheLiveGame) {
+    add_players();
+    start_by_hand();
+    const Answer end = sim_until("end");
+    ASSERT_TRUE(end.ok) << error_of(end);
+    EXPECT_TRUE(end.value["state"]["over"].get<bool>());
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM live_games"), 0);
+    const auto [home_runs, away_runs, managed, has_plays] =
+        db.query_one("SELECT home_runs, away_runs, managed, plays IS NOT NULL FROM games WHERE id = 40")
+            .as<std::int64_t, std::int64_t, bool, bool>();
+    EXPECT_EQ(home_runs, end.value["state"]["teams"][1]["runs"].get<std::int64_t>());
+    EXPECT_EQ(away_runs, end.value["state"]["teams"][0]["runs"].get<std::int64_t>());
+    EXPECT_TRUE(managed);
+    EXPECT_TRUE(has_plays);
+    EXPECT_GT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines WHERE game_id = 40"), 0);
+    EXPECT_EQ(error_of(sim_until("end")), "no game today");
 }
 
 TEST_F(GamedayCommands, ADamagedLiveGameIsReportedAndKept) {
