@@ -12,7 +12,7 @@ TodaysGame find_todays_game(db::Connection& connection, const GameRow& game) {
     if (!status) raise(AppError::fixed("no game today"));
     const auto row = find_game(connection, GameCondition::ById, status->game_id, 0);
     if (!row) raise(AppError::fixed("no game today"));
-    return TodaysGame{row->id, row->stage, row->home_id, row->away_id, row->day, row->managed, status->started};
+    return TodaysGame{*row, status->started};
 }
 
 LiveGame load_live_game(db::Connection& connection, std::int64_t game_id) {

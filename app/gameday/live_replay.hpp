@@ -10,19 +10,14 @@
 #include "app/db/connection.hpp"
 #include "app/gameday/live_records.hpp"
 #include "app/lib/game_row.hpp"
+#include "app/lib/save_readers.hpp"
 #include "engine/sim/action.hpp"
 #include "engine/sim/live/live_game.hpp"
 
 namespace bt {
 
 // The user's game of the current day.
-struct TodaysGame {
-    std::int64_t id = 0;
-    std::string stage;
-    std::int64_t home_id = 0;
-    std::int64_t away_id = 0;
-    std::int32_t day = 0;
-    bool managed = false;
+struct TodaysGame : ScheduledGame {
     bool started = false;  // it has a live_games row
 };
 

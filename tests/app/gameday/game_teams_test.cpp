@@ -17,7 +17,7 @@ namespace {
 // 4 in their lineups, the rest are generated players the save does not know.
 struct GameTeams : test::SaveFixture {
     GameSides sides{test::sample_side(4, 1000), test::sample_side(4, 2000)};
-    TodaysGame today{40, "regular", 2, 1, 13, true, true};
+    TodaysGame today{{40, "regular", 2, 1, 13, true}, true};
 
     void SetUp() override {
         db.execute("UPDATE game SET phase = 'regular_season', user_program_id = 1 WHERE id = 1");

@@ -54,14 +54,14 @@ TEST_F(LiveReplay, TodaysGameIsTheManagedGameDueOrTheLiveOne) {
 // season.
 TEST_F(LiveReplay, StaffPlaysTheGameTheDaySimulationWould) {
     for (const char* stage : {"regular", "conference"}) {
-        const TodaysGame today{40, stage, 2, 1, 3, true, true};
+        const TodaysGame today{{40, stage, 2, 1, 3, true}, true};
         const sim::LivePosition end = replay_live_game(7, today, sides, 0, {}, sim::Until::End);
         ASSERT_TRUE(end.result);
         EXPECT_EQ(*end.result, sim::simulate_game(sides[0], sides[1], today.stage == "regular",
                                                   derive_stream(7, tags::kGame, std::int64_t{40})));
         EXPECT_EQ(replay_live_game(7, today, sides, 0, end.actions, sim::Until::Pause).state, end.state);
     }
-    const TodaysGame today{40, "regular", 2, 1, 3, true, true};
+    const TodaysGame today{{40, "regular", 2, 1, 3, true}, true};
     EXPECT_EQ(test::error_text([&] {
                   replay_live_game(7, today, sides, 0, {sim::action::BringIn{sides[0].bullpen[0].id}}, sim::Until::Pause);
               }),
