@@ -1,9 +1,24 @@
 #include "app/gameday/view_sources.hpp"
 
+#include "app/stats/season_stat_rows.hpp"
+#include "app/stats/stat_row_json.hpp"
+
 namespace bt {
 
-// Seam: the season stat rows are not read yet; every player shows none.
-void add_season_lines(db::Connection&, std::int64_t, std::int64_t, std::map<std::int64_t, ViewPlayer>&) {}
+void add_season_lines(db::Connection& connection, std::int64_t program_id, std::int64_t year,
+                      std::map<std::int64_t, ViewPlayer>& players) {
+    const PlayerSeasonStats stats = load_player_season_stats(connection, program_id, year);
+    for (const BattingStatRow& row : stats.batting) {
+        if (const auto entry = players.find(row.player_id); entry != players.end()) {
+            entry->second.batting = write_batting_line(row);
+        }
+    }
+    for (const PitchingStatRow& row : stats.pitching) {
+        if (const auto entry = players.find(row.player_id); entry != players.end()) {
+            entry->second.pitching = write_pitching_line(row);
+        }
+    }
+}
 
 // Seam: the pitch log is not read yet; every pitcher keeps the readiness he was loaded with.
 std::vector<sim::Pitcher> pitchers_ready_on(db::Connection&, std::int64_t, std::int32_t,

@@ -7,6 +7,7 @@
 #include "engine/sim/live/live_game.hpp"
 #include "engine/sim/manager/lineup.hpp"
 #include "support/app_error.hpp"
+#include "support/box_line_rows.hpp"
 #include "support/save_fixture.hpp"
 #include "tests/engine/sim/game/sample_sides.hpp"
 
@@ -81,6 +82,21 @@ TEST_F(GameTeams, BeforeTheStartTheUsersPitchersAndOddsAreListed) {
     EXPECT_EQ(view.start_odds[0].id, 2);
     EXPECT_EQ(view.bat_odds.size(), sides[0].lineup.size() + sides[0].bench.size());
     EXPECT_EQ(view.bat_odds[0].id, 1);
+}
+
+TEST_F(GameTeams, PlayersShowTheirSeasonLines) {
+    test::insert_batting_line(db, {.game_id = 30, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 2});
+    test::insert_pitching_line(db, {.game_id = 31, .player_id = 5, .program_id = 2, .outs = 6, .so = 3});
+    sides[1].bullpen[0].id = 5;
+    const LiveView view = setup_game_teams(db, load_game_row(db), today, sides, first_pitch(), true);
+    const ViewPlayer& dee = view.players.at(4);
+    ASSERT_TRUE(dee.batting.is_object());
+    EXPECT_EQ(dee.batting["player_id"], 4);
+    EXPECT_EQ(dee.batting["h"], 2);
+    EXPECT_TRUE(dee.pitching.is_null());
+    ASSERT_TRUE(view.players.at(5).pitching.is_object());
+    EXPECT_EQ(view.players.at(5).pitching["so"], 3);
+    EXPECT_TRUE(view.players.at(1).batting.is_null());
 }
 
 TEST_F(GameTeams, WithoutAUserProgramNothingIsRead) {
