@@ -7,6 +7,7 @@ namespace bt {
 void register_lib_commands(CommandTable& table);
 void register_budget_commands(CommandTable& table);
 void register_roster_commands(CommandTable& table);
+void register_lineup_commands(CommandTable& table);
 void register_shell_commands(CommandTable& table);
 void register_saves_commands(CommandTable& table);
 void register_universes_commands(CommandTable& table);
@@ -22,6 +23,7 @@ void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
     register_budget_commands(table);
     register_roster_commands(table);
+    register_lineup_commands(table);
     register_shell_commands(table);
     register_saves_commands(table);
     register_universes_commands(table);

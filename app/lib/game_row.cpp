@@ -13,4 +13,9 @@ GameRow load_game_row(db::Connection& connection) {
     return GameRow{seed, year, parse_stored_phase(phase), user_program_id};
 }
 
+std::int64_t require_user_program(const GameRow& game) {
+    if (!game.user_program_id) raise(AppError::fixed("choose a program first"));
+    return *game.user_program_id;
+}
+
 }  // namespace bt

@@ -20,4 +20,7 @@ struct GameRow {
 // phase text that is no phase.
 GameRow load_game_row(db::Connection& connection);
 
+// The user's program; before he has taken one, the refusal "choose a program first".
+std::int64_t require_user_program(const GameRow& game);
+
 }  // namespace bt

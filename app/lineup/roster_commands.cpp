@@ -15,11 +15,6 @@
 namespace bt {
 namespace {
 
-std::int64_t require_program(const GameRow& game) {
-    if (!game.user_program_id) raise(AppError::fixed("choose a program first"));
-    return *game.user_program_id;
-}
-
 OrderedJson roster(OpenSave& save, std::int64_t program_id) {
     const GameRow game = load_game_row(save.connection);
     const RosterView listing = load_roster_players(save.connection, program_id, game.year);
@@ -52,7 +47,7 @@ OrderedJson player_ratings(OpenSave& save) {
 
 OrderedJson position_board(OpenSave& save) {
     const GameRow game = load_game_row(save.connection);
-    return write_position_board(build_position_board(save.connection, require_program(game), game.year));
+    return write_position_board(build_position_board(save.connection, require_user_program(game), game.year));
 }
 
 OrderedJson relist_player(OpenSave& save, std::int64_t player_id, const std::string& code) {
@@ -61,7 +56,7 @@ OrderedJson relist_player(OpenSave& save, std::int64_t player_id, const std::str
     const std::optional<Position> target = from_text<Position>(code);
     if (!target) raise(AppError::fixed("no such position"));
     if (game.phase != Phase::Preseason) raise(AppError::fixed("positions change in the preseason"));
-    const std::int64_t program_id = require_program(game);
+    const std::int64_t program_id = require_user_program(game);
 
     const auto row = db.query_optional(
         "SELECT position, hs_class FROM players WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'",

@@ -19,4 +19,12 @@ inline std::int64_t round_saturating(double value) {
     return static_cast<std::int64_t>(r);
 }
 
+// The same, held within the 32-bit range.
+inline std::int32_t round_saturating_i32(double value) {
+    const std::int64_t r = round_saturating(value);
+    if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(r);
+}
+
 }  // namespace bt

@@ -1,8 +1,28 @@
 #include "engine/lineup/card.hpp"
 
 #include "engine/core/enum_json.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
+
+json::OrderedJson write_slot(const Slot& slot) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["player_id"] = slot.player_id;
+    write_position_field(out, "position", slot.position);
+    return out;
+}
+
+json::OrderedJson write_card(const Card& card) {
+    json::OrderedJson order = json::OrderedJson::array();
+    for (const Slot& slot : card.order) order.push_back(write_slot(slot));
+    json::OrderedJson out = json::OrderedJson::object();
+    out["order"] = std::move(order);
+    out["rotation"] = card.rotation;
+    out["closer"] = json::nullable(card.closer);
+    out["setup"] = json::nullable(card.setup);
+    out["depth"] = write_depth_list(card.depth);
+    return out;
+}
 
 json::OrderedJson write_depth(const Depth& depth) {
     json::OrderedJson out = json::OrderedJson::object();

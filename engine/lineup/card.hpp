@@ -41,6 +41,11 @@ struct Card {
     friend bool operator==(const Card&, const Card&) = default;
 };
 
+// {"player_id", "position"}
+json::OrderedJson write_slot(const Slot& slot);
+// {"order", "rotation", "closer", "setup", "depth"}; a missing closer or setup man is null.
+json::OrderedJson write_card(const Card& card);
+
 // {"position", "backup" (null when none), "rest_below"}
 json::OrderedJson write_depth(const Depth& depth);
 json::OrderedJson write_depth_list(const std::vector<Depth>& depth);

@@ -33,15 +33,35 @@ sim::PitchingCard pitching_card(const ResolvedCard& card) {
     return {card.rotation, card.closer, card.setup};
 }
 
+std::variant<std::vector<sim::Assignment>, CardRefusal> resolve_batting_order(std::span<const Slot> order,
+                                                                               const ProgramRoster& roster) {
+    std::vector<sim::Assignment> out;
+    for (const Slot& slot : order) {
+        const auto hitter = find_hitter(roster, slot.player_id);
+        if (!hitter) return CardRefusal{"a player in the lineup isn't on the roster"};
+        out.push_back({*hitter, slot.position});
+    }
+    if (const auto refusal = sim::check_lineup(out)) return CardRefusal{*refusal};
+    return out;
+}
+
+std::vector<Depth> depth_entries(std::span<const sim::DepthSpot> spots, const ProgramRoster& roster) {
+    std::vector<Depth> out;
+    out.reserve(spots.size());
+    for (const sim::DepthSpot& spot : spots) {
+        std::optional<std::int64_t> backup;
+        if (spot.backup) backup = roster.hitters.at(*spot.backup).id;
+        out.push_back(Depth{spot.position, backup, spot.rest_below});
+    }
+    return out;
+}
+
 CardCheck validate_lineup(const Card& card, const ProgramRoster& roster) {
     ResolvedCard resolved;
 
-    for (const Slot& slot : card.order) {
-        const auto hitter = find_hitter(roster, slot.player_id);
-        if (!hitter) return CardRefusal{"a player in the lineup isn't on the roster"};
-        resolved.order.push_back({*hitter, slot.position});
-    }
-    if (const auto refusal = sim::check_lineup(resolved.order)) return CardRefusal{*refusal};
+    auto order = resolve_batting_order(card.order, roster);
+    if (const auto* refusal = std::get_if<CardRefusal>(&order)) return *refusal;
+    resolved.order = std::move(std::get<std::vector<sim::Assignment>>(order));
 
     for (const std::int64_t id : card.rotation) {
         const auto pitcher = find_pitcher(roster, id);

@@ -45,6 +45,15 @@ using CardCheck = std::variant<ResolvedCard, CardRefusal>;
 // staff's depth chart for its batting order.
 CardCheck validate_lineup(const Card& card, const ProgramRoster& roster);
 
+// The batting order matched to the roster's hitters and checked by the engine's lineup rules: the
+// refusal "a player in the lineup isn't on the roster" for the first slot without a rostered hitter,
+// then the lineup check's own texts. The first steps of validate_lineup.
+std::variant<std::vector<sim::Assignment>, CardRefusal> resolve_batting_order(std::span<const Slot> order,
+                                                                               const ProgramRoster& roster);
+
+// A resolved depth chart written back as card entries: backup places become player ids, in spot order.
+std::vector<Depth> depth_entries(std::span<const sim::DepthSpot> spots, const ProgramRoster& roster);
+
 // For each spot in fill order, the card's first entry at that spot (spots without one are left out). A
 // backup who is not one of the roster's hitters, or who bats in `order`, is dropped; a rest line above
 // 100 counts as 100.

@@ -64,5 +64,16 @@ TEST(CardJson, ADepthEntryWritesItsThreeKeysInOrder) {
     EXPECT_EQ(json::write_text(write_depth_list({})), "[]");
 }
 
+TEST(CardJson, ACardWritesBackToWhatItReads) {
+    const Card full{{{7, Position::SS}, {3, Position::DH}}, {10, 11, 12, 13}, 14, 15, {{Position::SS, 31, 75}}};
+    const std::string text = json::write_text(write_card(full));
+    EXPECT_EQ(text, R"({"order":[{"player_id":7,"position":"SS"},{"player_id":3,"position":"DH"}],)"
+                    R"("rotation":[10,11,12,13],"closer":14,"setup":15,)"
+                    R"("depth":[{"position":"SS","backup":31,"rest_below":75}]})");
+    EXPECT_EQ(json::read<Card>(json::Json::parse(text)), full);
+    EXPECT_EQ(json::write_text(write_card(Card{})),
+              R"({"order":[],"rotation":[],"closer":null,"setup":null,"depth":[]})");
+}
+
 }  // namespace
 }  // namespace bt

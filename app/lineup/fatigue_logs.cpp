@@ -1,0 +1,80 @@
+#include "app/lineup/fatigue_logs.hpp"
+
+#include <string>
+
+#include "engine/core/enums.hpp"
+#include "engine/sim/manager/depth.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kPitchCounts =
+    "SELECT pl.player_id, g.day, pl.pitches FROM pitching_lines pl JOIN games g ON g.id = pl.game_id "
+    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, pl.seq";
+
+constexpr std::string_view kBattingDays =
+    "SELECT b.player_id, g.day, b.position, b.entered, g.id, (SELECT seed FROM game WHERE id = 1) "
+    "FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, b.slot";
+
+template <typename Log>
+const typename Log::mapped_type& entries_of(const Log& log, std::int64_t player_id) {
+    static const typename Log::mapped_type kNone;
+    const auto it = log.find(player_id);
+    return it == log.end() ? kNone : it->second;
+}
+
+}  // namespace
+
+PitchLog load_pitch_counts(db::Connection& connection, std::int64_t year, std::int32_t since) {
+    PitchLog log;
+    db::Statement statement = connection.cached(kPitchCounts);
+    statement.bind(year, since);
+    while (statement.step()) {
+        log[statement.get<std::int64_t>(0)].push_back(
+            sim::PitchLogEntry{statement.get<std::int32_t>(1), statement.get<std::uint32_t>(2)});
+    }
+    return log;
+}
+
+std::vector<sim::Pitcher> compute_pitcher_readiness(std::span<const sim::Pitcher> pitchers, const PitchLog& log,
+                                                    std::int32_t day) {
+    std::vector<sim::Pitcher> out(pitchers.begin(), pitchers.end());
+    for (sim::Pitcher& pitcher : out) {
+        pitcher.readiness =
+            sim::compute_readiness(day, entries_of(log, pitcher.id), pitcher.ratings[sim::pitching::kStamina]);
+    }
+    return out;
+}
+
+AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since) {
+    AppearanceLog log;
+    db::Statement statement = connection.cached(kBattingDays);
+    statement.bind(year, since);
+    while (statement.step()) {
+        const std::int64_t player_id = statement.get<std::int64_t>(0);
+        const std::optional<Position> position = from_text<Position>(statement.get<std::string>(2));
+        const bool started = !statement.get<std::optional<std::string>>(3).has_value();
+        // The seed column is a signed integer; its bits are the seed.
+        const auto seed = static_cast<std::uint64_t>(statement.get<std::int64_t>(5));
+        log[player_id].push_back(sim::draw_appearance_load(statement.get<std::int32_t>(1), position, started, seed,
+                                                           statement.get<std::int64_t>(4), player_id));
+    }
+    return log;
+}
+
+HitterCondition compute_hitter_condition(std::span<const sim::Hitter> hitters, const AppearanceLog& log,
+                                         std::int32_t day, const ResolvedCard* card) {
+    HitterCondition out{std::vector<sim::Hitter>(hitters.begin(), hitters.end()), {}};
+    for (sim::Hitter& hitter : out.hitters) hitter.condition = sim::hitter_condition(entries_of(log, hitter.id), day);
+    if (card != nullptr) {
+        out.lineup = sim::apply_depth_chart(out.hitters, card->order, card->depth);
+    } else {
+        const std::vector<sim::Assignment> order = sim::auto_lineup(hitters);
+        const std::vector<sim::DepthSpot> depth = sim::default_depth_chart(hitters, order);
+        out.lineup = sim::apply_depth_chart(out.hitters, order, depth);
+    }
+    return out;
+}
+
+}  // namespace bt
