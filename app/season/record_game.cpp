@@ -30,10 +30,7 @@ constexpr std::string_view kInsertPitching =
 // The play-by-play text; a failure of the JSON writer reads as a damaged save.
 std::string plays_text(const std::vector<sim::Play>& plays) {
     try {
-        std::string out;
-        out.reserve(128);
-        out += json::write_text(sim::write_plays(plays));
-        return out;
+        return json::write_text(sim::write_plays(plays));
     } catch (const std::exception& e) {
         raise(AppError::damaged(e.what()));
     }
