@@ -18,6 +18,7 @@ void register_league_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_stats_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
+void register_season_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -34,6 +35,7 @@ void register_all_commands(CommandTable& table) {
     register_offseason_commands(table);
     register_stats_commands(table);
     register_gameday_commands(table);
+    register_season_commands(table);
 }
 
 }  // namespace bt

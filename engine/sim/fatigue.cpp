@@ -57,4 +57,10 @@ std::uint8_t hitter_condition(std::span<const Appearance> appearances, std::int3
     return static_cast<std::uint8_t>(std::floor(std::clamp(condition, 0.0, 100.0)));
 }
 
+Hitter with_condition_penalty(Hitter hitter) {
+    const double penalty = 0.12 * (100 - hitter.condition);
+    for (double& rating : hitter.ratings) rating -= penalty;
+    return hitter;
+}
+
 }  // namespace bt::sim

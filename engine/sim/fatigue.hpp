@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/enums.hpp"
+#include "engine/sim/model.hpp"
 
 namespace bt::sim {
 
@@ -27,5 +28,9 @@ Appearance draw_appearance_load(std::int32_t day, std::optional<Position> positi
 
 // His condition (0-100) before the game of `day`, from the appearances of that day and the six before.
 std::uint8_t hitter_condition(std::span<const Appearance> appearances, std::int32_t day);
+
+// The hitter as he takes the field with his condition: every rating lowered by 0.12 for each point of
+// condition below 100.
+Hitter with_condition_penalty(Hitter hitter);
 
 }  // namespace bt::sim

@@ -13,6 +13,8 @@ namespace bt::sim {
 struct PitchLogEntry {
     std::int32_t day = 0;
     std::uint32_t pitches = 0;
+
+    friend bool operator==(const PitchLogEntry&, const PitchLogEntry&) = default;
 };
 
 // Readiness on `day` with both ready-in counts 0. Stamina is on the 20-80 scale.

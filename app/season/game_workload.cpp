@@ -1,0 +1,21 @@
+#include "app/season/game_workload.hpp"
+
+namespace bt {
+
+void add_game_workload(const sim::GameResult& result, std::int32_t day, std::int64_t save_seed, std::int64_t game_id,
+                       PitchLog& pitch_log, AppearanceLog& appearances) {
+    for (const auto* lines : {&result.away_pitching, &result.home_pitching}) {
+        for (const sim::PitchingResult& line : *lines) {
+            pitch_log[line.player_id].push_back(sim::PitchLogEntry{day, line.pitches});
+        }
+    }
+    for (const auto* lines : {&result.away_batting, &result.home_batting}) {
+        for (const sim::GameBattingLine& line : *lines) {
+            appearances[line.player_id].push_back(
+                sim::draw_appearance_load(day, line.position, line.entered == sim::Entry::Lineup,
+                                          static_cast<std::uint64_t>(save_seed), game_id, line.player_id));
+        }
+    }
+}
+
+}  // namespace bt

@@ -1,0 +1,207 @@
+// A whole season of the built-in league (310 programs, default rules) played by the day simulation,
+// storage included: the regular season by one "phase" call, the same season week by week (the
+// process's memory after each week), the engine's part of the work alone, and the postseason round by
+// round down to the national champion. Each run starts from a copy of one new world.
+//
+// Counters: games played; the engine's share of the regular season's time (the staff's choices and
+// the games without the database, measured separately); the process's peak and current memory.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/db/save_db.hpp"
+#include "app/lib/game_row.hpp"
+#include "app/lib/save_readers.hpp"
+#include "app/lineup/cards.hpp"
+#include "app/season/game_workload.hpp"
+#include "app/lineup/rosters.hpp"
+#include "app/season/day_simulation.hpp"
+#include "app/season/postseason_progress.hpp"
+#include "app/season/season_play.hpp"
+#include "app/season/season_start.hpp"
+#include "app/season/team_staff.hpp"
+#include "app/world/create_world.hpp"
+#include "engine/sim/game/loop.hpp"
+#include "engine/sim/game/stream.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kYear = 2027;
+constexpr std::int64_t kSeed = 2027;
+
+double peak_rss_mb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double current_rss_mb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A new built-in world with its schedule, at the start of the regular season; and the same world with
+// the regular season played, at the start of the postseason.
+class Worlds {
+public:
+    Worlds() {
+        std::string pattern = (fs::temp_directory_path() / "bt-season-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        {
+            bt::db::Connection connection = bt::db::open_save_db(new_world());
+            connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
+                               "VALUES (1, 'Bench', ?1, datetime('now'), ?2, 'preseason')",
+                               kSeed, kYear);
+            bt::create_world(connection, kSeed, kYear, bt::builtin_universe());
+            bt::generate_schedule(connection);
+            connection.execute("UPDATE game SET phase = 'regular_season' WHERE id = 1");
+            connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        fs::copy_file(new_world(), played_world());
+        bt::db::Connection connection = bt::db::open_save_db(played_world());
+        bt::simulate_scope(connection, bt::SimScope::Phase);
+        connection.execute("UPDATE game SET phase = 'postseason' WHERE id = 1");
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    ~Worlds() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    fs::path new_world() const { return folder_ / "new.sqlite"; }
+    fs::path played_world() const { return folder_ / "played.sqlite"; }
+
+    // A fresh copy of `world` to play on.
+    bt::db::Connection copy(const fs::path& world) const {
+        const fs::path run = folder_ / "run.sqlite";
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(run.string() + suffix);
+        fs::copy_file(world, run);
+        return bt::db::open_save_db(run);
+    }
+
+private:
+    fs::path folder_;
+};
+
+const Worlds& worlds() {
+    static const Worlds instance;
+    return instance;
+}
+
+std::int64_t played_games(bt::db::Connection& connection, const char* stage_condition) {
+    return connection.query_value<std::int64_t>(
+        std::string("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL AND ") + stage_condition);
+}
+
+void BM_regular_season_by_phase(benchmark::State& state) {
+    std::int64_t games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bt::db::Connection connection = worlds().copy(worlds().new_world());
+        state.ResumeTiming();
+        bt::simulate_scope(connection, bt::SimScope::Phase);
+        state.PauseTiming();
+        games = played_games(connection, "stage = 'regular'");
+        state.ResumeTiming();
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.counters["peak_rss_mb"] = peak_rss_mb();
+}
+BENCHMARK(BM_regular_season_by_phase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same season, one "week" call at a time; the memory after the second week and after the last
+// shows whether it stays flat.
+void BM_regular_season_by_week(benchmark::State& state) {
+    double after_week_2 = 0;
+    double after_last = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bt::db::Connection connection = worlds().copy(worlds().new_world());
+        state.ResumeTiming();
+        int weeks = 0;
+        while (bt::load_next_day(connection, kYear)) {
+            bt::simulate_scope(connection, bt::SimScope::Week);
+            if (++weeks == 2) after_week_2 = current_rss_mb();
+        }
+        after_last = current_rss_mb();
+    }
+    state.counters["rss_week2_mb"] = after_week_2;
+    state.counters["rss_end_mb"] = after_last;
+}
+BENCHMARK(BM_regular_season_by_week)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The engine's part of the regular season: every game fielded by its staff and played, day by day with
+// the workload carried in memory, without reading or writing the database.
+void BM_regular_season_engine_only(benchmark::State& state) {
+    bt::db::Connection connection = worlds().copy(worlds().new_world());
+    const bt::RosterMap rosters = bt::load_rosters(connection, std::nullopt);
+    const bt::ResolvedCardMap cards = bt::load_lineup_cards(connection, rosters);
+    std::vector<std::vector<bt::DayGame>> days;
+    for (std::int32_t day = 0; day <= 97; ++day) days.push_back(bt::load_day_games(connection, kYear, day));
+    std::int64_t games = 0;
+    for (auto _ : state) {
+        bt::PitchLog pitch_log;
+        bt::AppearanceLog appearances;
+        games = 0;
+        for (std::size_t d = 0; d < days.size(); ++d) {
+            const auto day = static_cast<std::int32_t>(d);
+            for (const bt::DayGame& game : days[d]) {
+                const bt::DayContext context{pitch_log, appearances, day, true};
+                auto side = [&](std::int64_t program) {
+                    const auto card = cards.find(program);
+                    return bt::choose_team_staff(rosters.at(program), card == cards.end() ? nullptr : &card->second,
+                                                 context);
+                };
+                const bt::sim::Side away = side(game.away_id);
+                const bt::sim::Side home = side(game.home_id);
+                const bt::sim::GameResult result =
+                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeed, game.id));
+                bt::add_game_workload(result, day, kSeed, game.id, pitch_log, appearances);
+                ++games;
+            }
+        }
+        benchmark::DoNotOptimize(games);
+    }
+    state.counters["games"] = static_cast<double>(games);
+}
+BENCHMARK(BM_regular_season_engine_only)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole postseason with simulated games: the conference tournaments created, then one "round"
+// call after another until the national champion.
+void BM_postseason_by_round(benchmark::State& state) {
+    std::int64_t games = 0;
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bt::db::Connection connection = worlds().copy(worlds().played_world());
+        state.ResumeTiming();
+        bt::start_postseason(connection, kYear);
+        rounds = 0;
+        while (!bt::load_champion_id(connection, kYear) && bt::load_next_day(connection, kYear)) {
+            bt::simulate_scope(connection, bt::SimScope::Round);
+            ++rounds;
+        }
+        state.PauseTiming();
+        games = played_games(connection, "stage <> 'regular'");
+        if (!bt::load_champion_id(connection, kYear)) state.SkipWithError("no national champion");
+        state.ResumeTiming();
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.counters["rounds"] = static_cast<double>(rounds);
+}
+BENCHMARK(BM_postseason_by_round)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

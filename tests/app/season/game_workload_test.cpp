@@ -1,0 +1,72 @@
+// A finished game's work added to the logs in memory reads like the same game read back from the save.
+
+#include "app/season/game_workload.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/save_fixture.hpp"
+
+namespace bt {
+namespace {
+
+struct GameWorkload : test::SaveFixture {
+    std::int64_t seed = db.query_value<std::int64_t>("SELECT seed FROM game WHERE id = 1");
+
+    std::int64_t game(std::int64_t year, std::int32_t day, bool played = true) {
+        db.execute("INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
+                   "VALUES (?1, ?2, 'regular', 1, 2, ?3, ?3)",
+                   year, day, played ? std::optional<int>(1) : std::nullopt);
+        return db.last_insert_rowid();
+    }
+    void pitched(std::int64_t game_id, std::int64_t player, std::int64_t seq, std::int64_t pitches) {
+        db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+                   "so, hbp, hr) VALUES (?1, ?2, 1, ?3, 3, 4, ?4, 0, 0, 0, 0, 0, 0, 0)",
+                   game_id, player, seq, pitches);
+    }
+    void batted(std::int64_t game_id, std::int64_t player, std::int64_t slot, std::string_view position,
+                std::optional<std::string_view> entered) {
+        db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+                   "triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld) VALUES (?1, ?2, 1, "
+                   "?3, ?4, 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, ?5, 0, 0, 0, 0, 0, 0)",
+                   game_id, player, slot, position, entered);
+    }
+};
+
+TEST_F(GameWorkload, AGameAddedInMemoryReadsLikeTheSameGameReadBack) {
+    const std::int64_t g = game(2030, 10);
+    pitched(g, 2, 0, 100);
+    batted(g, 1, 0, "C", std::nullopt);
+    batted(g, 3, 1, "DH", "defense");
+
+    sim::GameResult result;
+    sim::PitchingResult starter;
+    starter.player_id = 2;
+    starter.pitches = 100;
+    result.home_pitching.push_back(starter);
+    sim::GameBattingLine catcher;
+    catcher.player_id = 1;
+    catcher.position = Position::C;
+    sim::GameBattingLine sub;
+    sub.player_id = 3;
+    sub.position = Position::DH;
+    sub.entered = sim::Entry::Defense;
+    result.home_batting = {catcher, sub};
+    PitchLog pitch_log;
+    AppearanceLog appearances;
+    add_game_workload(result, 10, seed, g, pitch_log, appearances);
+    EXPECT_EQ(pitch_log, load_pitch_counts(db, 2030, 4));
+    EXPECT_EQ(appearances, load_batting_days(db, 2030, 4));
+
+    // Stamina 50 after 100 pitches the day before: not ready, back in four days.
+    sim::Pitcher pitcher;
+    pitcher.id = 2;
+    pitcher.ratings = {50, 50, 50, 50, 50};
+    const sim::Pitcher ready = compute_pitcher_readiness(std::vector{pitcher}, pitch_log, 11).at(0);
+    EXPECT_EQ(ready.readiness.percent, 0);
+    EXPECT_EQ(ready.readiness.consecutive_days, 1);
+    EXPECT_EQ(ready.readiness.start_ready_in, 4);
+    EXPECT_EQ(compute_pitcher_readiness(std::vector{pitcher}, pitch_log, 15).at(0).readiness.percent, 100);
+}
+
+}  // namespace
+}  // namespace bt
