@@ -1,24 +1,28 @@
 #include "app/gameday/season_links.hpp"
 
-#include "app/lib/error.hpp"
+#include "app/lib/game_row.hpp"
+#include "app/season/day_simulation.hpp"
+#include "app/season/managed_game.hpp"
+#include "app/season/pregame.hpp"
 #include "app/season/record_game.hpp"
 
 namespace bt {
 
-// Seam: the side builder of season play is not built yet.
-GameSides build_game_sides(db::Connection&, const TodaysGame&, std::int64_t, const Pick&) {
-    raise(AppError::fixed("not built yet: build_pregame"));
+GameSides build_game_sides(db::Connection& connection, const TodaysGame& today, std::int64_t user_program,
+                           const Pick& pick) {
+    PregameSides sides = build_pregame(connection, today, today.day, user_program, pick);
+    return GameSides{std::move(sides.away), std::move(sides.home)};
 }
 
-// Seam: the day simulation is not built yet.
-void play_other_games_of(db::Connection&, std::int32_t) { raise(AppError::fixed("not built yet: simulate_days")); }
+void play_other_games_of(db::Connection& connection, std::int32_t day) { simulate_days(connection, day); }
 
 void record_managed_game(db::Connection& connection, const TodaysGame& today, const sim::GameResult& result) {
     record_game_result(connection, DayGame{today.stage, today.id, today.home_id, today.away_id, today.managed}, result,
                        true);
 }
 
-// Seam: the managed mark of season play is not built yet.
-void mark_managed(db::Connection&, std::int64_t, bool) { raise(AppError::fixed("not built yet: mark_game_managed")); }
+void mark_managed(db::Connection& connection, std::int64_t game_id, bool on) {
+    mark_game_managed(connection, load_game_row(connection), game_id, on);
+}
 
 }  // namespace bt

@@ -9,27 +9,22 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/gameday/pick.hpp"
 #include "app/lib/save_readers.hpp"
-#include "engine/lineup/card.hpp"
 #include "engine/sim/model.hpp"
 
 namespace bt {
-
-// The user's pick for his game.
-struct Pregame {
-    std::optional<std::vector<Slot>> order;  // the batting order with positions
-    std::optional<std::int64_t> starter;     // the starting pitcher
-};
 
 struct PregameSides {
     sim::Side away;
     sim::Side home;
 };
 
-// The sides of `game` on `day`. The pick applies to the side of `user_program_id` only; its order must
-// name rostered hitters of that program ("he isn't on your roster") and pass the lineup check; a
-// starter who is none of the program's pitchers is ignored. A program without players: "no roster".
+// The sides of `game` on `day`. The pick (Game Day's record of the user's batting order and starter)
+// applies to the side of `user_program_id` only; its order must name rostered hitters of that program
+// ("he isn't on your roster") and pass the lineup check; a starter who is none of the program's
+// pitchers is ignored. A program without players: "no roster".
 PregameSides build_pregame(db::Connection& connection, const ScheduledGame& game, std::int32_t day,
-                           std::optional<std::int64_t> user_program_id, const std::optional<Pregame>& pick);
+                           std::optional<std::int64_t> user_program_id, const std::optional<Pick>& pick);
 
 }  // namespace bt

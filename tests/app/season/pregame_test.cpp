@@ -32,7 +32,7 @@ struct PregameTest : ::testing::Test {
         mine = load_rosters(db, game.home_id).at(game.home_id);
     }
 
-    PregameSides sides(std::optional<Pregame> pick, std::optional<std::int64_t> user) {
+    PregameSides sides(std::optional<Pick> pick, std::optional<std::int64_t> user) {
         return build_pregame(db, game, game.day, user, pick);
     }
     std::vector<Slot> staff_order() {
@@ -82,7 +82,7 @@ TEST_F(PregameTest, APickWithABadOrderIsRefused) {
         {no_catcher, "every position and DH needs exactly one player"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(test::error_text([&] { sides(Pregame{c.order, std::nullopt}, game.home_id); }), c.answer);
+        EXPECT_EQ(test::error_text([&] { sides(Pick{std::nullopt, c.order}, game.home_id); }), c.answer);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(PregameTest, ThePickAppliesToTheUsersSideOnly) {
     const sim::Pitcher& reliever = staff.home.bullpen.back();
 
     // His starter with the staff's order; the staff's starter sits out.
-    PregameSides picked = sides(Pregame{std::nullopt, reliever.id}, game.home_id);
+    PregameSides picked = sides(Pick{reliever.id, std::nullopt}, game.home_id);
     EXPECT_EQ(picked.home.starter.id, reliever.id);
     EXPECT_EQ(picked.home.lineup, staff.home.lineup);
     for (const sim::Pitcher& p : picked.home.bullpen) {
@@ -101,19 +101,19 @@ TEST_F(PregameTest, ThePickAppliesToTheUsersSideOnly) {
     EXPECT_EQ(picked.away, staff.away);
 
     // A starter who is none of his pitchers changes nothing.
-    picked = sides(Pregame{std::nullopt, mine.hitters.at(0).id}, game.home_id);
+    picked = sides(Pick{mine.hitters.at(0).id, std::nullopt}, game.home_id);
     EXPECT_EQ(picked.home, staff.home);
 
     // His order, reversed, bats as given.
     std::vector<Slot> reversed = staff_order();
     std::reverse(reversed.begin(), reversed.end());
-    picked = sides(Pregame{reversed, std::nullopt}, game.home_id);
+    picked = sides(Pick{std::nullopt, reversed}, game.home_id);
     ASSERT_EQ(picked.home.lineup.size(), 9U);
     EXPECT_EQ(picked.home.lineup.front().hitter.id, reversed.front().player_id);
     EXPECT_EQ(picked.home.starter, staff.home.starter);
 
     // A pick for a game of two other programs is ignored.
-    const PregameSides others = sides(Pregame{reversed, reliever.id}, std::int64_t{100000});
+    const PregameSides others = sides(Pick{reliever.id, reversed}, std::int64_t{100000});
     EXPECT_EQ(others.home, staff.home);
     EXPECT_EQ(others.away, staff.away);
 }
