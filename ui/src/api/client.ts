@@ -6,6 +6,7 @@ import { defaultTransport, type Transport } from "./transport";
 import type {
   Achievement,
   AppInfo,
+  BoardRow,
   CoachEffects,
   CoachingCareer,
   CrashNotice,
@@ -15,6 +16,7 @@ import type {
   ProgramListEntry,
   ProgramPreview,
   RecordsMeta,
+  Roster,
   Rules,
   SaveSummary,
   ScheduleGame,
@@ -45,6 +47,7 @@ interface ArgTypes {
   report_crash: { message: string; detail: string };
   schedule: { programId: number };
   roster: { programId: number };
+  relist_player: { playerId: number; position: string };
 }
 
 // Result types the interface relies on; the rest are read by their screens.
@@ -79,6 +82,9 @@ interface ResultTypes {
   set_settings: null;
   app_info: AppInfo;
   report_crash: string;
+  roster: Roster;
+  position_board: BoardRow[];
+  relist_player: BoardRow[];
 }
 
 export type Args<N extends CommandName> = N extends keyof ArgTypes

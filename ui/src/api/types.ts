@@ -145,6 +145,32 @@ export interface RosterPlayer {
   first_name: string;
   last_name: string;
   position: string;
+  class: string;
+  bats: string;
+  throws: string;
+  hometown: string;
+  home_state: string;
+  ovr: number;
+  potential: string | null;
+  // Eight hitter ratings or five pitcher ratings, in the shared rating order.
+  ratings: number[];
+}
+
+export interface Roster {
+  program: ProgramListEntry;
+  players: RosterPlayer[];
+}
+
+// A row of the preseason position board.
+export interface BoardRow {
+  id: number;
+  name: string;
+  class: string;
+  potential: string | null;
+  listed: string;
+  original: string;
+  ovr_at: number[];
+  trained: boolean;
 }
 
 export interface ConferenceRef {

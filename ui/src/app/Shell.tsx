@@ -15,7 +15,7 @@ import { GameContext, type Game } from "./gameContext";
 import { ShellLinksContext, type ShellLinks } from "./shellContext";
 import { SettingsDialog } from "./SettingsDialog";
 import { Sidebar } from "./Sidebar";
-import { PendingScreen, PlayerPanel, viewTitle } from "./views";
+import { PlayerPanel, viewTitle, ViewScreen } from "./views";
 
 // A load repeated whenever its keys change; a late answer for old keys is dropped, a failure
 // leaves the fallback.
@@ -70,7 +70,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
 
   const schoolList = useQuiet<ProgramListEntry[]>(() => api().listPrograms(), [league], []);
   const roster = useQuiet<RosterPlayer[] | undefined>(
-    programId === null ? null : () => api().roster({ programId }) as Promise<RosterPlayer[]>,
+    programId === null ? null : () => api().roster({ programId }).then((r) => r.players),
     [programId, version],
     undefined,
   );
@@ -197,7 +197,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
             onSettings={() => setSettingsOpen(true)}
           />
           <div className="frame-body" style={wash ? ({ ["--wash" as string]: wash } as CSSProperties) : undefined}>
-            <PendingScreen key={`${view}-${places.place.program}-${places.place.conference}`} title={title} />
+            <ViewScreen key={`${view}-${places.place.program}-${places.place.conference}`} view={view} title={title} />
           </div>
         </div>
         {playerId !== null && <PlayerPanel playerId={playerId} onClose={() => setPlayerId(null)} />}

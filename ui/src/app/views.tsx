@@ -4,6 +4,8 @@ import { EmptyState } from "../components/States";
 import { PHASE_VIEWS } from "../shell/phases";
 import { useGame } from "./gameContext";
 import { Screen } from "./Screen";
+import { PositionsScreen } from "./team/PositionsScreen";
+import { RosterScreen } from "./team/RosterScreen";
 
 const TITLES: Record<string, string> = {
   game: "Game Day",
@@ -44,6 +46,17 @@ export function PendingScreen({ title }: { title: string }) {
       <EmptyState title={title} text="This screen is not built yet." />
     </Screen>
   );
+}
+
+// The built screens by view; every other view shows its pending screen.
+const SCREENS: Record<string, () => React.JSX.Element> = {
+  roster: RosterScreen,
+  positions: PositionsScreen,
+};
+
+export function ViewScreen({ view, title }: { view: string; title: string }) {
+  const Built = SCREENS[view];
+  return Built ? <Built /> : <PendingScreen title={title} />;
 }
 
 // The player page panel that opens over any screen from a player's name; it comes with the player
