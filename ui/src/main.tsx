@@ -3,6 +3,7 @@ import "./styles/tokens.css";
 import "./styles/controls.css";
 import "./styles/frame.css";
 import "./styles/menu.css";
+import "./styles/team.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

@@ -5,15 +5,15 @@ import { api } from "../../api/client";
 import type { BoardRow } from "../../api/types";
 import { Button } from "../../components/Button";
 import { GradeChip, PositionTag, RatingChip } from "../../components/Chips";
-import { type Column, DataTable } from "../../components/DataTable";
+import type { Column } from "../../components/DataTable";
 import { PlayerLink } from "../../components/Links";
-import { Segmented } from "../../components/Segmented";
 import { EmptyState, ErrorText, LoadError, Skeleton } from "../../components/States";
 import { useLoad } from "../../components/useLoad";
 import { changeCell, groupPositions, isMoved, moveButtons, movedText, moveToast, ovrAt, positionCounts, rowGroup } from "../../team/positions";
 import { positionOrder, potentialOrder, type RosterGroup } from "../../team/roster";
 import { useGame } from "../gameContext";
 import { Screen } from "../Screen";
+import { GroupSwitch, GroupTable, useGroups } from "./groups";
 import { PlayerCard } from "./PlayerCard";
 
 function columns(group: RosterGroup): Column<BoardRow>[] {
@@ -55,14 +55,13 @@ export function PositionsScreen() {
   const game = useGame();
   const loaded = useLoad(() => api().positionBoard(), [game.version]);
   const [replaced, setReplaced] = useState<BoardRow[] | null>(null);
-  const [group, setGroup] = useState<RosterGroup>("hitters");
-  const [clicked, setClicked] = useState<Record<RosterGroup, number | null>>({ hitters: null, pitchers: null });
+  const { group, setGroup, clicked, click } = useGroups();
   const [moving, setMoving] = useState<string | null>(null);
   const [refusal, setRefusal] = useState<unknown>(null);
 
   const board = loaded.data ?? replaced;
   const rows = boardOrder((board ?? []).filter((r) => rowGroup(r) === group));
-  const row = rows.find((r) => r.id === clicked[group]) ?? rows[0] ?? null;
+  const row = rows.find((r) => r.id === clicked) ?? rows[0] ?? null;
 
   const relist = (target: BoardRow, position: string) => {
     setMoving(position);
@@ -81,7 +80,9 @@ export function PositionsScreen() {
       .finally(() => setMoving(null));
   };
 
-  const counts = board ? (["hitters", "pitchers"] as const).map((g) => board.filter((r) => rowGroup(r) === g).length) : [];
+  const counts: [number, number] | undefined = board
+    ? [board.filter((r) => rowGroup(r) === "hitters").length, board.filter((r) => rowGroup(r) === "pitchers").length]
+    : undefined;
   let body;
   if (!board && loaded.error) body = <LoadError error={loaded.error} onRetry={loaded.retry} />;
   else if (!board) body = <Skeleton />;
@@ -89,40 +90,22 @@ export function PositionsScreen() {
   else
     body = (
       <>
-        <div className="toolbar" aria-label="Players listed at each position">
+        <div className="toolbar counts" role="group" aria-label="Players listed at each position">
           {positionCounts(board.filter((r) => rowGroup(r) === group), group).map((c) => (
-            <span key={c.position} className={c.thin ? "chip bad" : "chip"} title={c.thin ? `Thin at ${c.position}` : undefined}>
+            <span key={c.position} className={c.thin ? "chip thin" : "chip"} title={c.thin ? `Thin at ${c.position}` : undefined}>
               {c.position} <span className="num">{c.count}</span>
             </span>
           ))}
           <span className="muted">{movedText(board)}</span>
         </div>
         <ErrorText error={refusal} />
-        <DataTable
-          key={group}
-          label={group === "pitchers" ? "Pitchers" : "Hitters"}
-          rows={rows}
-          columns={columns(group)}
-          rowKey={(r) => r.id}
-          selected={row?.id ?? null}
-          onSelect={(r) => setClicked((c) => ({ ...c, [group]: r.id }))}
-        />
+        <GroupTable group={group} rows={rows} columns={columns(group)} selected={row?.id ?? null} onSelect={click} />
       </>
     );
 
   return (
     <Screen title="Positions" detail={row && <MovePanel row={row} moving={moving} onMove={(p) => relist(row, p)} />}>
-      <div className="toolbar">
-        <Segmented<RosterGroup>
-          label="Roster group"
-          value={group}
-          onChange={setGroup}
-          options={[
-            { value: "hitters", label: "Hitters", count: counts[0] },
-            { value: "pitchers", label: "Pitchers", count: counts[1] },
-          ]}
-        />
-      </div>
+      <GroupSwitch group={group} onChange={setGroup} counts={counts} />
       {body}
     </Screen>
   );

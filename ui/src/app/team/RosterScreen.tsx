@@ -1,11 +1,9 @@
 // The Roster screen: the user's hitters or pitchers with their ratings, and the selected player's
 // card beside the table.
-import { useState } from "react";
 import type { RosterPlayer } from "../../api/types";
-import { type Column, DataTable } from "../../components/DataTable";
+import type { Column } from "../../components/DataTable";
 import { GradeChip, PositionTag, RatingChip } from "../../components/Chips";
 import { PlayerLink } from "../../components/Links";
-import { Segmented } from "../../components/Segmented";
 import { EmptyState, Skeleton } from "../../components/States";
 import { StatTile, TileGrid } from "../../components/Tiles";
 import { HITTER_RATINGS, PITCHER_RATINGS } from "../../format/ratings";
@@ -13,6 +11,7 @@ import { groupPlayers, playerName, positionOrder, potentialOrder, ratingOff, sel
 import { useGame } from "../gameContext";
 import { useShellLinks } from "../shellContext";
 import { Screen } from "../Screen";
+import { GroupSwitch, GroupTable, useGroups } from "./groups";
 import { PlayerCard } from "./PlayerCard";
 
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
@@ -49,43 +48,33 @@ function columns(group: RosterGroup): Column<RosterPlayer>[] {
 export function RosterScreen() {
   const game = useGame();
   const nationally = useShellLinks().schools.size;
-  const [group, setGroup] = useState<RosterGroup>("hitters");
-  // The player clicked in each group, kept while the other group is shown.
-  const [clicked, setClicked] = useState<Record<RosterGroup, number | null>>({ hitters: null, pitchers: null });
+  const { group, setGroup, clicked, click } = useGroups();
   const roster = game.roster;
   const shown = roster ? groupPlayers(roster, group) : [];
-  const player = selectedPlayer(shown, clicked[group]);
+  const player = selectedPlayer(shown, clicked);
 
   let body;
   if (!roster) body = <Skeleton />;
   else if (shown.length === 0) body = <EmptyState title="No players" />;
   else
     body = (
-      <DataTable
-        key={group}
-        label={group === "pitchers" ? "Pitchers" : "Hitters"}
+      <GroupTable
+        group={group}
         rows={shown}
         columns={columns(group)}
-        rowKey={(p) => p.id}
         defaultSort={{ key: "pos", dir: "asc" }}
         selected={player?.id ?? null}
-        onSelect={(p) => setClicked((c) => ({ ...c, [group]: p.id }))}
+        onSelect={click}
       />
     );
 
   return (
     <Screen title="Roster" detail={player && <PlayerCard player={player} />}>
-      <div className="toolbar">
-        <Segmented<RosterGroup>
-          label="Roster group"
-          value={group}
-          onChange={setGroup}
-          options={[
-            { value: "hitters", label: "Hitters", count: roster ? groupPlayers(roster, "hitters").length : undefined },
-            { value: "pitchers", label: "Pitchers", count: roster ? groupPlayers(roster, "pitchers").length : undefined },
-          ]}
-        />
-      </div>
+      <GroupSwitch
+        group={group}
+        onChange={setGroup}
+        counts={roster ? [groupPlayers(roster, "hitters").length, groupPlayers(roster, "pitchers").length] : undefined}
+      />
       {game.program && (
         <TileGrid columns={3}>
           <StatTile
