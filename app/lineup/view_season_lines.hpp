@@ -17,7 +17,7 @@ struct ViewSeasonLines {
     std::map<std::int64_t, std::vector<json::OrderedJson>> fielding;   // player id to his fielding lines
 };
 
-// Seam: the season statistics are not loaded yet, so every player shows no line.
+// The season statistics of the program and year, written by the statistics writers.
 ViewSeasonLines load_view_season_lines(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
 }  // namespace bt

@@ -302,5 +302,29 @@ TEST_F(LineupCommands, NextGameSitsATiredStarterForHisBackup) {
     EXPECT_EQ(call(ctx, "lineup").value["readiness_day"], 6);
 }
 
+TEST_F(LineupCommands, PlayersWhoPlayedShowTheirSeasonLines) {
+    game(1, 4, 3, 1, true);
+    db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+               "triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, po) VALUES (1, 100, 3, 0, 'C', 4, 3, 1, 2, 0, 0, 0, "
+               "1, 1, 0, 0, 0, 0, 0, 27, 9)");
+    db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+               "so, hbp, hr, decision) VALUES (1, 110, 3, 0, 27, 30, 100, 4, 1, 1, 1, 8, 0, 0, 'W')");
+    const Answer a = call(ctx, "lineup");
+    ASSERT_TRUE(a.ok) << a.value;
+    const OrderedJson& catcher = a.value["hitters"][0];
+    EXPECT_EQ(catcher["stats"]["player_id"], 100);
+    EXPECT_EQ(catcher["stats"]["name"], "Pat Player100");
+    EXPECT_EQ(catcher["stats"]["pa"], 4);
+    EXPECT_EQ(catcher["stats"]["h"], 2);
+    ASSERT_EQ(catcher["fielding_stats"].size(), 1U);
+    EXPECT_EQ(catcher["fielding_stats"][0]["position"], "C");
+    EXPECT_EQ(catcher["fielding_stats"][0]["po"], 9);
+    EXPECT_TRUE(a.value["hitters"][1]["stats"].is_null());
+    EXPECT_TRUE(a.value["hitters"][1]["fielding_stats"].empty());
+    EXPECT_EQ(a.value["pitchers"][0]["stats"]["outs"], 27);
+    EXPECT_EQ(a.value["pitchers"][0]["stats"]["w"], 1);
+    EXPECT_TRUE(a.value["pitchers"][1]["stats"].is_null());
+}
+
 }  // namespace
 }  // namespace bt
