@@ -9,7 +9,8 @@ namespace bt {
 inline constexpr const char* kAppIdentifier = "com.brenlowtambrel.game";
 // The identifier the product used before; its folder is moved over once at start-up.
 inline constexpr const char* kFormerAppIdentifier = "com.hallard.baseball";
-inline constexpr const char* kAppVersion = "0.2.1";
+// The version comes from the one project version in the build files.
+inline constexpr const char* kAppVersion = BT_VERSION;
 // The product name: the window title and the first words of a crash report.
 inline constexpr const char* kProductName = "Brenlow Tambrel";
 

@@ -13,7 +13,9 @@ inline Answer call(Context& ctx, const std::string& name, Json args = Json::obje
     auto promise = std::make_shared<std::promise<Answer>>();
     auto future = promise->get_future();
     dispatch(ctx, Call{name, std::move(args), [promise](Answer a) { promise->set_value(std::move(a)); }});
-    if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    // A guard against a hang, not a speed check: a sanitizer build on a busy machine can take minutes to
+    // create the built-in world.
+    if (future.wait_for(std::chrono::minutes(10)) != std::future_status::ready) {
         throw std::runtime_error("command " + name + " was not answered");
     }
     return future.get();
