@@ -181,7 +181,7 @@ function scriptedSave() {
       { id: 9, school: "Rival", nickname: "Foxes", conference: "MWC", city: "Lane", state: "KS", prestige: 60, team_ovr: 50, colors: { primary: "#123456", secondary: "#ffffff" } },
     ],
     standings: () => [{ conference_id: 1, name: "Midwest", abbrev: "MWC", berths: 4, rows: [{ program_id: 7, school: "Bold State", conf_w: 6, conf_l: 2, w: 12, l: 5, rpi_rank: 10 }] }],
-    roster: () => [],
+    roster: () => ({ program: { id: 7, school: "<b>Bold</b> State", nickname: "Owls", conference: "MWC", city: "Ames", state: "IA", prestige: 70, team_ovr: 55, colors: { primary: "#7a1020", secondary: "#f2c14e" } }, players: [] }),
     take_unlocks: () => unlocks.splice(0),
     schedule: () => schedule,
     sim: () => {

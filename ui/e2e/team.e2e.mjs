@@ -1,0 +1,68 @@
+// The team screens against the real backend: the roster tables and the preseason position board,
+// relisting a player and a refused relisting in the backend's words. Its own bridge and data folder.
+import assert from "node:assert/strict";
+import { invoke, shot, startBridge } from "./harness.mjs";
+
+export const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test("the roster and positions screens: relisting a hitter in the preseason and a refusal", async (env) => {
+  const bridge = await startBridge();
+  const page = await env.context.newPage();
+  try {
+    const created = await invoke(bridge, "create_save", { name: "Team Screens", universe: null, rules: null });
+    assert.equal(created.ok, true, String(created.value));
+    const programs = (await invoke(bridge, "list_programs")).value;
+    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
+    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
+    assert.equal(chosen.ok, true, String(chosen.value));
+
+    await page.goto(`${bridge.url}/?key=${bridge.key}`);
+    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
+    await page.getByRole("button", { name: "Continue" }).click();
+    await page.getByTestId("header-line").waitFor();
+
+    // The roster: hitters first, with the best of them on the card.
+    const roster = (await invoke(bridge, "roster", { programId: program.id })).value.players;
+    const hitters = roster.filter((p) => p.position !== "SP" && p.position !== "RP");
+    await page.locator(".sidebar").getByRole("button", { name: "Roster" }).click();
+    await page.getByRole("heading", { name: "Roster", level: 1 }).waitFor();
+    const rows = page.getByRole("table", { name: "Hitters" }).locator("tbody tr");
+    await rows.first().waitFor();
+    assert.equal(await rows.count(), hitters.length);
+    const best = [...hitters].sort((a, b) => b.ovr - a.ovr || a.id - b.id)[0];
+    const card = page.getByRole("region", { name: "Player card" });
+    assert.equal(await card.getByRole("heading", { level: 2 }).textContent(), `${best.first_name} ${best.last_name}`);
+    await shot(page, "roster");
+
+    // Positions: move the first hitter of the board to another position, then back.
+    await page.locator(".sidebar").getByRole("button", { name: "Positions" }).click();
+    await page.getByText("No changes").waitFor();
+    const board = (await invoke(bridge, "position_board")).value;
+    const first = page.getByRole("table", { name: "Hitters" }).locator("tbody tr").first();
+    await first.click();
+    const name = (await first.locator("td").nth(1).textContent()).trim();
+    const row = board.find((r) => r.name === name);
+    const target = row.listed === "DH" ? "1B" : "DH";
+    await page.locator(".detail .move-buttons button", { hasText: new RegExp(`^${target} `) }).click();
+    await page.locator(".toast", { hasText: `Moved to ${target}` }).waitFor();
+    await page.getByText("1 moved").waitFor();
+    const after = (await invoke(bridge, "position_board")).value.find((r) => r.id === row.id);
+    assert.equal(after.listed, target);
+    assert.equal(after.original, row.listed);
+    await shot(page, "positions-moved");
+
+    // With the save closed behind the page's back, the refusal shows in the backend's words.
+    assert.equal((await invoke(bridge, "close_save")).ok, true);
+    const refused = await invoke(bridge, "relist_player", { playerId: row.id, position: row.listed });
+    assert.equal(refused.ok, false);
+    await page.locator(".detail").getByRole("button", { name: `Back to ${row.listed}` }).click();
+    const alert = page.locator("main p.error");
+    await alert.waitFor();
+    assert.equal(await alert.textContent(), refused.value);
+    await page.getByText("1 moved").waitFor();
+  } finally {
+    await page.close();
+    bridge.stop();
+  }
+});
