@@ -19,6 +19,7 @@ void register_offseason_commands(CommandTable& table);
 void register_stats_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
 void register_season_commands(CommandTable& table);
+void register_results_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
     register_lib_commands(table);
@@ -36,6 +37,7 @@ void register_all_commands(CommandTable& table) {
     register_stats_commands(table);
     register_gameday_commands(table);
     register_season_commands(table);
+    register_results_commands(table);
 }
 
 }  // namespace bt

@@ -19,7 +19,7 @@ SeasonResults load_season_records(db::Connection& connection, std::int64_t year)
     SeasonResults season;
     db::Statement stmt = connection.cached(
         "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
-        "WHERE year = ?1 AND home_runs IS NOT NULL");
+        "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY day, id");
     stmt.bind(year);
     while (stmt.step()) {
         const auto [home_id, away_id, home_runs, away_runs, conference] =

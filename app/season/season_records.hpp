@@ -12,7 +12,7 @@ namespace bt {
 
 struct SeasonResults {
     SeasonRecords records;
-    std::vector<TeamResult> results;  // two per finished game, the home side's first, in row order
+    std::vector<TeamResult> results;  // two per finished game, the home side's first, by day then game id
 };
 
 // Every finished game of the year (its home score set): wins and losses, and for games of a

@@ -6,16 +6,11 @@
 namespace bt {
 namespace {
 
-double percentage(std::int32_t won, std::int32_t lost) {
-    const std::int64_t decisions = static_cast<std::int64_t>(won) + lost;
-    return decisions == 0 ? 0.0 : static_cast<double>(won) / static_cast<double>(decisions);
-}
-
 // The keys of the order, each higher first.
 std::array<double, 3> standing_keys(const SeasonRecords& records, const RpiMap& rpi, std::int64_t program_id) {
     const SeasonRecord record = find_season_record(records, program_id).value_or(SeasonRecord{});
     const auto found = rpi.find(program_id);
-    return {percentage(record.conf_w, record.conf_l), percentage(record.w, record.l),
+    return {win_percentage(record.conf_w, record.conf_l), win_percentage(record.w, record.l),
             found == rpi.end() ? 0.0 : found->second};
 }
 

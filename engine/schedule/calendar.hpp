@@ -17,6 +17,13 @@ inline constexpr std::int32_t kMidweekWeekday = 1;
 inline constexpr std::int32_t kFirstWeekendWeekday = 4;
 inline constexpr std::int32_t kWeekendGames = 3;
 
+// Week numbers as views count them: 1 for days 0-6.
+constexpr std::int32_t week_number(std::int32_t day) {
+    return (day >= 0 ? day / kDaysPerWeek : (day - kDaysPerWeek + 1) / kDaysPerWeek) + 1;
+}
+// Whether a week number names a regular-season week (1 to 14).
+constexpr bool is_regular_week(std::int32_t week) { return week >= 1 && week <= kRegularSeasonWeeks; }
+
 // 0 Monday to 6 Sunday, for any day (day -1 is a Sunday).
 constexpr std::int32_t weekday_of(std::int32_t day) { return ((day % kDaysPerWeek) + kDaysPerWeek) % kDaysPerWeek; }
 

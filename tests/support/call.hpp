@@ -5,6 +5,8 @@
 #include <future>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "app/lib/dispatcher.hpp"
 
 namespace bt::test {
@@ -29,6 +31,13 @@ struct Harness {
 
     Answer operator()(const std::string& name, Json args = Json::object()) { return call(ctx, name, std::move(args)); }
 };
+
+// The result of a call that should succeed; a failed one fails the test with its error text.
+inline OrderedJson result_of(Context& ctx, const std::string& name, Json args = Json::object()) {
+    Answer answer = call(ctx, name, std::move(args));
+    EXPECT_TRUE(answer.ok) << name << ": " << answer.value.dump();
+    return answer.ok ? std::move(answer.value) : OrderedJson();
+}
 
 // The error text of a failed call ("" when the call succeeded).
 inline std::string error_of(const Answer& answer) {

@@ -4,24 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/postseason/game_results.hpp"
+
 namespace bt {
 namespace {
 
-struct Game {
-    std::int64_t home;
-    std::int64_t away;
-    bool home_won;
-};
-
-// Two results per game, the home side's first, as the season loader makes them.
-std::vector<TeamResult> results_of(const std::vector<Game>& games) {
-    std::vector<TeamResult> results;
-    for (const Game& g : games) {
-        results.push_back(TeamResult{g.home, g.away, g.home_won, true});
-        results.push_back(TeamResult{g.away, g.home, !g.home_won, false});
-    }
-    return results;
-}
+using test::Game;
+using test::results_of;
 
 TEST(ComputeRpi, TwoProgramsThatMetOnce) {
     const auto rpi = compute_rpi(results_of({{1, 2, true}}));
