@@ -2,8 +2,7 @@
 
 #include "app/lib/game_day_status.hpp"
 #include "app/lib/save_readers.hpp"
-#include "engine/rng/purpose_tags.hpp"
-#include "engine/rng/rng.hpp"
+#include "engine/sim/game/stream.hpp"
 
 namespace bt {
 
@@ -23,7 +22,7 @@ LiveGame load_live_game(db::Connection& connection, std::int64_t game_id) {
 
 sim::LivePosition replay_live_game(std::int64_t seed, const TodaysGame& today, const GameSides& sides,
                                    std::size_t user_side, std::vector<sim::Action> actions, sim::Until until) {
-    const Rng stream = derive_stream(static_cast<std::uint64_t>(seed), tags::kGame, today.id);
+    const Rng stream = sim::game_stream(seed, today.id);
     sim::LivePosition position = sim::play_live_game(sides[0], sides[1], user_side, std::move(actions), until,
                                                      today.stage == "regular", stream);
     if (position.refusal) raise(AppError::fixed(*position.refusal));

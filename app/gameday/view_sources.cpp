@@ -1,5 +1,6 @@
 #include "app/gameday/view_sources.hpp"
 
+#include "app/lineup/fatigue_logs.hpp"
 #include "app/stats/season_stat_rows.hpp"
 #include "app/stats/stat_row_json.hpp"
 
@@ -20,10 +21,10 @@ void add_season_lines(db::Connection& connection, std::int64_t program_id, std::
     }
 }
 
-// Seam: the pitch log is not read yet; every pitcher keeps the readiness he was loaded with.
-std::vector<sim::Pitcher> pitchers_ready_on(db::Connection&, std::int64_t, std::int32_t,
+std::vector<sim::Pitcher> pitchers_ready_on(db::Connection& connection, std::int64_t year, std::int32_t day,
                                             std::vector<sim::Pitcher> pitchers) {
-    return pitchers;
+    const PitchLog log = load_pitch_counts(connection, year, day - 6);
+    return compute_pitcher_readiness(pitchers, log, day);
 }
 
 }  // namespace bt

@@ -84,6 +84,19 @@ TEST_F(GameTeams, BeforeTheStartTheUsersPitchersAndOddsAreListed) {
     EXPECT_EQ(view.bat_odds[0].id, 1);
 }
 
+TEST_F(GameTeams, AStarterWhoPitchedYesterdayIsLessReadyAndRanksAfterThoseWhoMayStart) {
+    db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
+               "(32, 2030, 12, 'regular', 1, 3, 4, 2)");
+    db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
+               "hbp, hr) VALUES (32, 2, 1, 0, 21, 28, 105, 5, 2, 2, 1, 6, 0, 0)");
+    const LiveView view = setup_game_teams(db, load_game_row(db), today, sides, first_pitch(), false);
+    const ViewPlayer& bo = view.players.at(2);
+    ASSERT_TRUE(bo.readiness);
+    EXPECT_LT(bo.readiness->percent, 100);
+    EXPECT_FALSE(bo.readiness->start_available);
+    EXPECT_LT(*bo.limit, 105U);
+}
+
 TEST_F(GameTeams, PlayersShowTheirSeasonLines) {
     test::insert_batting_line(db, {.game_id = 30, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 2});
     test::insert_pitching_line(db, {.game_id = 31, .player_id = 5, .program_id = 2, .outs = 6, .so = 3});
