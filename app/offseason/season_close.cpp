@@ -113,8 +113,7 @@ void close_season_records(db::Connection& connection, std::int64_t year) {
         insert
             .bind(program.id, year, record.w, record.l, record.conf_w, record.conf_l,
                   find_or(conf_ranks, program.id, 0), rpi_rank > 0 ? db::Value(rpi_rank) : db::Value(db::null),
-                  to_text(finish), program.prestige, after,
-                  program.conference_id)
+                  to_text(finish), program.prestige, after, program.conference_id)
             .run();
         update.bind(after, program.id).run();
     }
