@@ -3,7 +3,6 @@
 namespace bt::pending {
 
 void run_ai_training(db::Connection&, const GameRow&) {}
-void archive_player_seasons(db::Connection&, std::int64_t) {}
 void select_awards(db::Connection&, std::int64_t) {}
 void update_rushmore(db::Connection&, std::int64_t) {}
 void change_positions(db::Connection&, std::int64_t) {}
@@ -21,7 +20,5 @@ std::optional<std::int64_t> find_user_prior_program(db::Connection&, std::option
                                                     std::int64_t) {
     return user_program_id;
 }
-
-void prune_ai_box_lines(db::Connection&, std::int64_t, std::optional<std::int64_t>) {}
 
 }  // namespace bt::pending

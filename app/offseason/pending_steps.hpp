@@ -14,9 +14,6 @@ namespace bt::pending {
 // Preseason training of the computer programs.
 void run_ai_training(db::Connection& connection, const GameRow& row);
 
-// The year's player season totals and fielding rows from the box lines.
-void archive_player_seasons(db::Connection& connection, std::int64_t year);
-
 // The year's player awards and finalists.
 void select_awards(db::Connection& connection, std::int64_t year);
 
@@ -56,8 +53,5 @@ void complete_facility_projects(db::Connection& connection, std::int64_t new_yea
 // The program the user coached in `year`, whose box lines are kept; for now the user's program.
 std::optional<std::int64_t> find_user_prior_program(db::Connection& connection,
                                                     std::optional<std::int64_t> user_program_id, std::int64_t year);
-
-// The year's box lines of games without `kept_program` on either side.
-void prune_ai_box_lines(db::Connection& connection, std::int64_t year, std::optional<std::int64_t> kept_program);
 
 }  // namespace bt::pending

@@ -1,5 +1,6 @@
 #include "app/offseason/phase_moves.hpp"
 
+#include "app/history/season_archive.hpp"
 #include "app/offseason/pending_steps.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
@@ -44,7 +45,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         return;
     case Phase::Postseason:  // into postseason_wrap; each step reads what the ones before it wrote
         close_season_records(c, year);
-        pending::archive_player_seasons(c, year);
+        archive_player_seasons(c, year);
         pending::select_awards(c, year);
         pending::update_rushmore(c, year);
         pending::change_positions(c, year);
@@ -72,7 +73,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
     case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit
         pending::complete_facility_projects(c, year + 1);
         const auto prior_program = pending::find_user_prior_program(c, game.user_program_id, year);
-        pending::prune_ai_box_lines(c, year, prior_program);
+        prune_ai_box_lines(c, year, prior_program);
         return;
     }
     }

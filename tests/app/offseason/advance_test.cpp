@@ -7,6 +7,7 @@
 
 #include "app/db/migrations.hpp"
 #include "app/lib/rules_store.hpp"
+#include "support/box_line_rows.hpp"
 #include "support/call.hpp"
 #include "support/postseason_league.hpp"
 #include "support/save_db.hpp"
@@ -121,6 +122,57 @@ TEST(Advance, IntoDevelopmentClearsTheRecruitingCounters) {
     world.db.execute("UPDATE game SET phase = 'class_rankings', recruiting_week = 6, signing_wave = 3");
     ASSERT_TRUE(world.advance().ok);
     EXPECT_EQ(game_row_text(world.db), "development|2030|-|0|0");
+}
+
+// The small world's year 2030 with two finished games and a box line in each: 1 against 2 and 2
+// against 3. Program 1 won the final against 2.
+struct PlayedSmallWorld : SmallWorld {
+    PlayedSmallWorld() {
+        test::insert_game(db, 1, 2030, 1, 2);
+        test::insert_game(db, 2, 2030, 2, 3);
+        test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4, .ab = 4, .h = 2});
+        test::insert_batting_line(db, {.game_id = 2, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 1, .bb = 1});
+        db.execute_script(
+            "UPDATE game SET user_program_id = 1;"
+            "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) "
+            "VALUES (1, 2030, 'final', 1, 'series', 120, 1);"
+            "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (1, 1, 1), (1, 2, 2)");
+    }
+
+    std::string prestige() {
+        return db.query_value<std::string>("SELECT group_concat(prestige, ',') FROM (SELECT prestige FROM programs ORDER BY id)");
+    }
+    std::int64_t count(const char* sql) { return db.query_value<std::int64_t>(sql); }
+};
+
+// The season archive fails after the season rows and prestige of every program are written.
+TEST(Advance, ALaterStepFailingUndoesTheEarlierStepsWrites) {
+    PlayedSmallWorld world;
+    world.db.execute_script(
+        "UPDATE game SET phase = 'postseason';"
+        "CREATE TRIGGER fail_step BEFORE INSERT ON player_seasons BEGIN SELECT RAISE(ABORT, 'archive made to fail'); END");
+    const std::string prestige = world.prestige();
+
+    EXPECT_EQ(test::error_of(world.advance()), "database error: archive made to fail");
+    EXPECT_EQ(phase_of(world.db), "postseason");
+    EXPECT_EQ(world.count("SELECT COUNT(*) FROM seasons"), 0);
+    EXPECT_EQ(world.prestige(), prestige);
+
+    world.db.execute("DROP TRIGGER fail_step");
+    ASSERT_TRUE(world.advance().ok);
+    EXPECT_EQ(world.count("SELECT COUNT(*) FROM seasons WHERE year = 2030"), 3);
+    EXPECT_EQ(world.count("SELECT COUNT(*) FROM player_seasons WHERE year = 2030"), 2);
+    EXPECT_NE(world.prestige(), prestige);
+}
+
+TEST(Advance, TheNewYearKeepsTheBoxLinesOfTheUsersGamesOnly) {
+    PlayedSmallWorld world;
+    world.db.execute("UPDATE game SET phase = 'development'");
+    const Answer answer = world.advance();
+    ASSERT_TRUE(answer.ok) << test::error_of(answer);
+    EXPECT_EQ(game_row_text(world.db), "preseason|2031|1|0|0");
+    EXPECT_EQ(world.count("SELECT COUNT(*) FROM batting_lines WHERE game_id = 1"), 1);
+    EXPECT_EQ(world.count("SELECT COUNT(*) FROM batting_lines WHERE game_id = 2"), 0);
 }
 
 // A league of 18 programs with its regular season played, a field of 8, the user at program 1.
