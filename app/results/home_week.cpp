@@ -1,6 +1,7 @@
 #include "app/results/home_week.hpp"
 
 #include "app/lineup/roster_players.hpp"
+#include "app/season/pregame.hpp"
 #include "engine/results/rpi_rank.hpp"
 #include "engine/schedule/calendar.hpp"
 
@@ -92,18 +93,19 @@ std::vector<RpiPoint> load_rpi_points(db::Connection& connection, std::int64_t y
     return points;
 }
 
-OrderedJson write_starter(const std::optional<ProbableStarter>& s) {
-    if (!s) return nullptr;
-    return OrderedJson{{"player_id", s->player_id}, {"first_name", s->first_name}, {"last_name", s->last_name},
-                       {"hometown", s->hometown},   {"home_state", s->home_state}, {"class", s->class_label},
-                       {"throws", s->throws},       {"w", s->w},                   {"l", s->l},
-                       {"outs", s->outs},           {"er", s->er}};
+OrderedJson write_starter(const ProbableStarter& s) {
+    return OrderedJson{{"player_id", s.player_id}, {"first_name", s.first_name}, {"last_name", s.last_name},
+                       {"hometown", s.hometown},   {"home_state", s.home_state}, {"class", s.class_label},
+                       {"throws", s.throws},       {"w", s.w},                   {"l", s.l},
+                       {"outs", s.outs},           {"er", s.er}};
 }
 
 }  // namespace
 
-std::optional<std::array<std::int64_t, 2>> find_probable_starters(db::Connection&, const OpenGame&) {
-    return std::nullopt;
+std::array<std::int64_t, 2> find_probable_starters(db::Connection& connection, const OpenGame& game) {
+    const ScheduledGame scheduled{game.id, game.stage, game.home_id, game.away_id, game.day, false};
+    const PregameSides sides = build_pregame(connection, scheduled, game.day, std::nullopt, std::nullopt);
+    return {sides.away.starter.id, sides.home.starter.id};
 }
 
 HomeWeek load_home_week(db::Connection& connection, std::int64_t year, std::int64_t program_id) {
@@ -115,12 +117,9 @@ HomeWeek load_home_week(db::Connection& connection, std::int64_t year, std::int6
         w.week = week_number(listed.front().day);
         w.home = g.home_id == program_id;
         w.opponent_id = w.home ? g.away_id : g.home_id;
-        if (const auto starters = find_probable_starters(connection, g)) {
-            const std::int64_t ours = (*starters)[w.home ? 1 : 0];
-            const std::int64_t theirs = (*starters)[w.home ? 0 : 1];
-            w.ours = load_starter(connection, year, ours);
-            w.theirs = load_starter(connection, year, theirs);
-        }
+        const auto starters = find_probable_starters(connection, g);
+        w.ours = load_starter(connection, year, starters[w.home ? 1 : 0]);
+        w.theirs = load_starter(connection, year, starters[w.home ? 0 : 1]);
         out.games.push_back(std::move(w));
     }
     out.rpi = load_rpi_points(connection, year, program_id);

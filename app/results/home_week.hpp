@@ -36,8 +36,8 @@ struct WeekGame {
     std::int32_t week = 0;  // of the first listed game
     bool home = false;
     std::int64_t opponent_id = 0;
-    std::optional<ProbableStarter> ours;
-    std::optional<ProbableStarter> theirs;
+    ProbableStarter ours;
+    ProbableStarter theirs;
 };
 
 struct RpiPoint {
@@ -50,10 +50,9 @@ struct HomeWeek {
     std::vector<RpiPoint> rpi;
 };
 
-// The player ids of the game's probable starters, away side's then home side's, as the staff would pick
-// them on the game's own day. Seam: answers none until the sides of a game can be built before it is
-// played; the games are then listed without their starters.
-std::optional<std::array<std::int64_t, 2>> find_probable_starters(db::Connection& connection, const OpenGame& game);
+// The player ids of the game's probable starters, away side's then home side's, as each staff would
+// pick them on the game's own day (the game's pregame without the user's pick).
+std::array<std::int64_t, 2> find_probable_starters(db::Connection& connection, const OpenGame& game);
 
 HomeWeek load_home_week(db::Connection& connection, std::int64_t year, std::int64_t program_id);
 

@@ -3,6 +3,7 @@
 #include "engine/json/write.hpp"
 #include "support/call.hpp"
 #include "support/game_rows.hpp"
+#include "support/roster_rows.hpp"
 #include "support/save_fixture.hpp"
 
 namespace bt {
@@ -12,6 +13,14 @@ using test::add_game;
 using test::add_win;
 
 struct HomeWeekTest : test::SaveFixture {
+    HomeWeekTest() {
+        // Full teams, so each staff can name a starter for every game.
+        for (const std::int64_t program : {1, 2, 3}) test::insert_team(db, program, program * 1000);
+    }
+    std::int64_t program_of(const json::OrderedJson& starter) {
+        return db.query_one("SELECT program_id FROM players WHERE id = ?1", starter["player_id"].get<std::int64_t>())
+            .get<std::int64_t>(0);
+    }
     json::OrderedJson home_week(std::int64_t program_id) {
         return test::result_of(ctx, "home_week", {{"programId", program_id}});
     }
@@ -30,10 +39,24 @@ TEST_F(HomeWeekTest, OnlyTheWeekOfTheNextOpenGame) {
     const auto d15 = add_game(db, {1, 3, 15});
     EXPECT_EQ(listed(1), (std::vector<std::int64_t>{d10, d12}));
 
-    const json::OrderedJson first = home_week(1)["games"][0];
+    json::OrderedJson first = home_week(1)["games"][0];
+    const json::OrderedJson ours = first["ours"];
+    const json::OrderedJson theirs = first["theirs"];
+    first.erase("ours");
+    first.erase("theirs");
     EXPECT_EQ(json::write_text(first), R"({"game_id":)" + std::to_string(d10) +
                                            R"(,"day":10,"week":2,"weekday":"Thu","stage":"regular","home":false,)"
-                                           R"("conference":true,"opponent_id":3,"ours":null,"theirs":null})");
+                                           R"("conference":true,"opponent_id":3})");
+    // Each side's own starter, never null, with the starter's keys in order.
+    EXPECT_EQ(program_of(ours), 1);
+    EXPECT_EQ(program_of(theirs), 3);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : ours.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"player_id", "first_name", "last_name", "hometown", "home_state", "class",
+                                              "throws", "w", "l", "outs", "er"}));
+    EXPECT_EQ(db.query_one("SELECT position FROM players WHERE id = ?1", ours["player_id"].get<std::int64_t>())
+                  .get<std::string>(0),
+              "SP");
 
     db.execute("UPDATE games SET home_runs = 1, away_runs = 0 WHERE id IN (?1, ?2)", d10, d12);
     EXPECT_EQ(listed(1), (std::vector<std::int64_t>{d15}));
