@@ -276,7 +276,12 @@ test("settings change the frame and persist", async (env) => {
 });
 
 // Other test files: every e2e/*.e2e.mjs exports `tests`, a list of { name, fn }.
+// `node e2e/run.mjs home schedule` runs only the files whose names contain one of the words given
+// (and skips this file's own tests); with no words every test runs.
+const only = process.argv.slice(2);
+if (only.length > 0) tests.length = 0;
 for (const file of readdirSync(here).filter((f) => f.endsWith(".e2e.mjs")).sort()) {
+  if (only.length > 0 && !only.some((word) => file.includes(word))) continue;
   const module = await import(`./${file}`);
   tests.push(...module.tests);
 }
