@@ -4,6 +4,7 @@ import "./styles/controls.css";
 import "./styles/frame.css";
 import "./styles/menu.css";
 import "./styles/team.css";
+import "./styles/playtext.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";
