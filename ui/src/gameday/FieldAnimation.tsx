@@ -5,14 +5,9 @@ import { useEffect, useMemo, useState } from "react";
 import { motionReduced } from "../prefs/motion";
 import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, MOUND, type Point } from "./field";
 import { isPlateAppearance, type FieldPosition, type Names } from "./play";
-import { boxFor, buildTimeline, chipsOn, sceneAt, stages, type Banner, type FieldGame, type Scene, type Tally } from "./timeline";
-
-// What the manager picks on the field.
-export type FieldFocus =
-  | { kind: "pitcher"; id: number }
-  | { kind: "fielder"; id: number; position: string }
-  | { kind: "batter"; id: number }
-  | { kind: "runner"; id: number; base: 0 | 1 | 2 };
+import { animates } from "../app/gameday/autoPlay";
+import type { FieldFocus } from "../app/gameday/field";
+import { boxFor, buildTimeline, chipsOn, sceneAt, type Banner, type FieldGame, type Scene, type Tally } from "./timeline";
 
 // New plays to stage: the view before and after them, the speed factor, and what to call when the
 // staging has played out.
@@ -76,7 +71,7 @@ function restingScene(game: FieldGame): Scene {
 
 // Runs a staging: the elapsed time from its start, ending it when it has played out.
 function useStaging(animation: FieldStaging | null): { timeline: ReturnType<typeof buildTimeline> | null; elapsed: number } {
-  const live = animation !== null && stages(animation.after.state.plays.length - animation.before.state.plays.length, animation.factor) && !motionReduced();
+  const live = animation !== null && animates(animation.after.state.plays.length - animation.before.state.plays.length, animation.factor) && !motionReduced();
   const timeline = useMemo(
     () => (animation && live ? buildTimeline(animation.before, animation.after, animation.factor, namesOf(animation.after)) : null),
     [animation, live],

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { batterSpot, flight, homeRunField, type Point } from "./field";
 import { fieldGame, play, withPlays } from "./fixtures";
-import { buildTimeline, pitchMs, sceneAt, stages, type Segment } from "./timeline";
+import { buildTimeline, pitchMs, sceneAt, type Segment } from "./timeline";
 
 const name = (id: number) => `P${id}`;
 const pt = (x: number, y: number): Point => ({ x, y });
@@ -13,17 +13,6 @@ function kinds(segments: readonly Segment[]): string[] {
 }
 
 describe("staging rules", () => {
-  it("stages one to three new plays at a speed above 0", () => {
-    const cases: [number, number, boolean][] = [
-      [1, 1, true],
-      [3, 0.45, true],
-      [4, 1, false],
-      [0, 1, false],
-      [1, 0, false],
-    ];
-    for (const [added, factor, staged] of cases) expect(stages(added, factor), `${added} at ${factor}`).toBe(staged);
-  });
-
   it("gives each pitch 880 ms shared by the pitches, held within 90 and 190", () => {
     const cases: [number, number][] = [[8, 110], [3, 190], [5, 176], [12, 90], [0, 190]];
     for (const [pitches, ms] of cases) expect(pitchMs(pitches), `${pitches} pitches`).toBe(ms);

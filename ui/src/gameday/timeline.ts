@@ -39,9 +39,6 @@ export interface FieldGame {
   };
 }
 
-// At most this many new plays are staged; more show at once.
-export const MAX_STAGED_PLAYS = 3;
-
 export const BOX_MS = 280;
 export const INNING_BANNER_MS = 900;
 export const BASE_MS = 280; // a runner's time per base
@@ -67,11 +64,6 @@ export function holdMs(event: string): number {
 // How long one pitch of a plate appearance of `pitches` pitches shows.
 export function pitchMs(pitches: number): number {
   return Math.max(90, Math.min(190, 880 / Math.max(1, pitches)));
-}
-
-// Whether new plays are staged at all: some, at most three, at a speed above 0.
-export function stages(added: number, factor: number): boolean {
-  return added > 0 && added <= MAX_STAGED_PLAYS && factor > 0;
 }
 
 export interface Tally {
