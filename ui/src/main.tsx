@@ -5,6 +5,7 @@ import "./styles/frame.css";
 import "./styles/menu.css";
 import "./styles/team.css";
 import "./styles/playtext.css";
+import "./styles/results.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";
