@@ -1,6 +1,7 @@
 // The buttons that move the season on: which show for a game state and view, and what a sim's
 // results read as.
 import type { GameState, ScheduleGame } from "../api/types";
+import { isFinished as finished, isWon as won, resultText, venue } from "../season/games";
 import type { Tone, ToastInput } from "./toasts";
 
 export type ActionCommand =
@@ -136,14 +137,6 @@ export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoi
   }
 }
 
-function finished(game: ScheduleGame): boolean {
-  return game.runs_for !== null && game.runs_for !== undefined && game.runs_against !== null && game.runs_against !== undefined;
-}
-
-function won(game: ScheduleGame): boolean {
-  return (game.runs_for ?? 0) > (game.runs_against ?? 0);
-}
-
 // The toast for the games a sim finished, or nothing when it finished none of the user's games.
 export function simResultToast(before: readonly ScheduleGame[], after: readonly ScheduleGame[]): ToastInput | null {
   const finishedBefore = new Set(before.filter(finished).map((g) => g.id));
@@ -157,7 +150,7 @@ export function simResultToast(before: readonly ScheduleGame[], after: readonly 
     const g = fresh[0]!;
     const win = won(g);
     return {
-      title: `${win ? "W" : "L"} ${g.runs_for}-${g.runs_against} ${g.home ? "vs" : "at"} ${g.opponent}`,
+      title: `${resultText(g)} ${venue(g)} ${g.opponent}`,
       body,
       tone: win ? "good" : "bad",
     };
