@@ -4,8 +4,9 @@ import { useGame } from "./gameContext";
 import { PhaseActions } from "./PhaseActions";
 
 // A screen of the in-game shell: the header line as eyebrow, the title, the phase actions, then
-// the screen's own content; `wash` tints the top of the frame body with a school's colour.
-export function Screen({ title, children, detail }: { title: ReactNode; children: ReactNode; detail?: ReactNode }) {
+// the screen's own content; `wash` tints the top of the frame body with a school's colour. `tools`
+// are controls of the screen that sit in the header beside the phase actions.
+export function Screen({ title, children, detail, tools }: { title: ReactNode; children: ReactNode; detail?: ReactNode; tools?: ReactNode }) {
   const game = useGame();
   return (
     <>
@@ -17,6 +18,7 @@ export function Screen({ title, children, detail }: { title: ReactNode; children
             </p>
             <h1 className="title">{title}</h1>
           </div>
+          {tools && <div className="screen-tools">{tools}</div>}
           <PhaseActions />
         </header>
         {children}

@@ -3,7 +3,9 @@
 import { EmptyState } from "../components/States";
 import { PHASE_VIEWS } from "../shell/phases";
 import { useGame } from "./gameContext";
+import { ScoreboardScreen } from "./results/ScoreboardScreen";
 import { Screen } from "./Screen";
+import { StatsScreen } from "./stats/StatsScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
 import { RosterScreen } from "./team/RosterScreen";
 
@@ -52,6 +54,8 @@ export function PendingScreen({ title }: { title: string }) {
 const SCREENS: Record<string, () => React.JSX.Element> = {
   roster: RosterScreen,
   positions: PositionsScreen,
+  scoreboard: ScoreboardScreen,
+  stats: StatsScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {

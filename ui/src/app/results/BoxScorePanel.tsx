@@ -1,6 +1,6 @@
 // The box-score panel other screens open beside their page: the score, the line score and each
 // team's batting and pitching lines.
-import { useContext, useEffect, useState } from "react";
+import { useContext, useState } from "react";
 import { api } from "../../api/client";
 import { Button } from "../../components/Button";
 import { DataTable, type Column } from "../../components/DataTable";
@@ -11,7 +11,7 @@ import { LoadError, Skeleton } from "../../components/States";
 import { useLoad } from "../../components/useLoad";
 import { inningsFromOuts } from "../../format/format";
 import { GameContext } from "../gameContext";
-import { countColumn } from "../stats/columns";
+import { countColumns } from "../stats/columns";
 import { useShellLinks } from "../shellContext";
 import { batterTag, boxEyebrow, boxNotes, firstTeam, isSubstitute, winnerIndex } from "./boxScore";
 import { LineScore } from "./LineScore";
@@ -27,12 +27,14 @@ const BATTING: Column<BoxBatter>[] = [
       </span>
     ),
   },
-  countColumn("ab", "AB", "At bats"),
-  countColumn("r", "R", "Runs"),
-  countColumn("h", "H", "Hits"),
-  countColumn("rbi", "RBI", "Runs batted in"),
-  countColumn("bb", "BB", "Walks"),
-  countColumn("so", "SO", "Strikeouts"),
+  ...countColumns<BoxBatter>([
+    ["ab", "AB", "At bats"],
+    ["r", "R", "Runs"],
+    ["h", "H", "Hits"],
+    ["rbi", "RBI", "Runs batted in"],
+    ["bb", "BB", "Walks"],
+    ["so", "SO", "Strikeouts"],
+  ]),
 ];
 
 const PITCHING: Column<BoxPitcher>[] = [
@@ -47,12 +49,14 @@ const PITCHING: Column<BoxPitcher>[] = [
     ),
   },
   { key: "ip", label: "IP", title: "Innings pitched", align: "right", render: (p) => inningsFromOuts(p.outs) },
-  countColumn("h", "H", "Hits"),
-  countColumn("r", "R", "Runs"),
-  countColumn("er", "ER", "Earned runs"),
-  countColumn("bb", "BB", "Walks"),
-  countColumn("so", "SO", "Strikeouts"),
-  countColumn("pitches", "PC", "Pitch count", "pc"),
+  ...countColumns<BoxPitcher>([
+    ["h", "H", "Hits"],
+    ["r", "R", "Runs"],
+    ["er", "ER", "Earned runs"],
+    ["bb", "BB", "Walks"],
+    ["so", "SO", "Strikeouts"],
+    ["pitches", "PC", "Pitch count", "pc"],
+  ]),
 ];
 
 function BannerSide({ team, outcome }: { team: BoxTeam; outcome: "won" | "lost" | null }) {
@@ -99,8 +103,8 @@ function TeamLines({ team }: { team: BoxTeam }) {
 }
 
 function BoxBody({ box, userProgramId }: { box: BoxScore; userProgramId: number | null }) {
+  // Each box score mounts afresh (the load clears it first), so this starts over for every game.
   const [shown, setShown] = useState(() => firstTeam(box, userProgramId));
-  useEffect(() => setShown(firstTeam(box, userProgramId)), [box, userProgramId]);
   const team = box.teams.find((t) => t.program_id === shown) ?? box.teams[0];
   return (
     <>
