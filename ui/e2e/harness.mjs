@@ -6,6 +6,7 @@ import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 
 export const here = dirname(fileURLToPath(import.meta.url));
@@ -103,4 +104,30 @@ export async function invoke(bridge, name, args = {}) {
 // What the real backend answers for a command, to compare with what the page shows.
 export function backendAnswer(env, name, args = {}) {
   return invoke(env.bridge, name, args);
+}
+
+// A bridge of its own with a new save whose coach has taken over the most prestigious program, and
+// a page on that save's in-game shell with the hints off. The caller stops the bridge and closes
+// the page.
+export async function openNewSave(env, name) {
+  const bridge = await startBridge();
+  const page = await env.context.newPage();
+  try {
+    const created = await invoke(bridge, "create_save", { name, universe: null, rules: null });
+    assert.equal(created.ok, true, String(created.value));
+    const programs = (await invoke(bridge, "list_programs")).value;
+    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
+    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
+    assert.equal(chosen.ok, true, String(chosen.value));
+
+    await page.goto(`${bridge.url}/?key=${bridge.key}`);
+    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
+    await page.getByRole("button", { name: "Continue" }).click();
+    await page.getByTestId("header-line").waitFor();
+    return { bridge, page, program };
+  } catch (error) {
+    await page.close();
+    bridge.stop();
+    throw error;
+  }
 }

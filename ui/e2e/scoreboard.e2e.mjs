@@ -2,7 +2,7 @@
 // box scores opened from the game cards with their line scores ("x" for the home half not batted,
 // extra innings), and the season's statistics of the user's team. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -27,21 +27,9 @@ async function lineScoreShown(panel) {
 }
 
 test("the scoreboard after a simulated week: box scores from the game cards, their line scores and the team's stats", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Scoreboard Week");
   try {
-    const created = await invoke(bridge, "create_save", { name: "Scoreboard Week", universe: null, rules: null });
-    assert.equal(created.ok, true, String(created.value));
-    const programs = (await invoke(bridge, "list_programs")).value;
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
-    assert.equal(chosen.ok, true, String(chosen.value));
-
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
-    await page.getByRole("button", { name: "Continue" }).click();
     const header = page.getByTestId("header-line");
-    await header.waitFor();
 
     // The season starts and its first week is simulated from the phase actions.
     await page.getByRole("button", { name: "Start Season" }).click();

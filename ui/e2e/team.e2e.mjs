@@ -1,27 +1,14 @@
 // The team screens against the real backend: the roster tables and the preseason position board,
 // relisting a player and a refused relisting in the backend's words. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
 test("the roster and positions screens: relisting a hitter in the preseason and a refusal", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Team Screens");
   try {
-    const created = await invoke(bridge, "create_save", { name: "Team Screens", universe: null, rules: null });
-    assert.equal(created.ok, true, String(created.value));
-    const programs = (await invoke(bridge, "list_programs")).value;
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
-    assert.equal(chosen.ok, true, String(chosen.value));
-
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
-    await page.getByRole("button", { name: "Continue" }).click();
-    await page.getByTestId("header-line").waitFor();
-
     // The roster: hitters first, with the best of them on the card.
     const roster = (await invoke(bridge, "roster", { programId: program.id })).value.players;
     const hitters = roster.filter((p) => p.position !== "SP" && p.position !== "RP");
