@@ -73,6 +73,7 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     const homeSkipped = boxes.find(({ box }) => box.teams[1].innings.length < box.teams[0].innings.length);
     const extra = boxes.find(({ box }) => box.teams[0].innings.length > 9);
     assert.ok(homeSkipped, "a week without a home team leading after eight and a half");
+    assert.ok(extra, "a week without extra innings");
     await page.getByRole("button", { name: "Conference", exact: true }).click();
     await page.getByRole("option", { name: "All conferences" }).click();
     await page.getByText(`${week.length} games`, { exact: true }).waitFor();
@@ -91,15 +92,13 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     };
     const skipped = await open(homeSkipped, "scoreboard-box-x");
     assert.equal(skipped[1][1 + homeSkipped.box.teams[1].innings.length], "x");
-    if (extra) {
-      const shown = await open(extra, "scoreboard-box-extra");
-      const headers = await panel.locator("table.line-score thead th").allTextContents();
-      assert.deepEqual(headers.slice(1, -3), Array.from({ length: extra.box.teams[0].innings.length }, (_, i) => String(i + 1)));
-      assert.equal(shown[0].length, 1 + extra.box.teams[0].innings.length + 3);
-    }
+    const shown = await open(extra, "scoreboard-box-extra");
+    const headers = await panel.locator("table.line-score thead th").allTextContents();
+    assert.deepEqual(headers.slice(1, -3), Array.from({ length: extra.box.teams[0].innings.length }, (_, i) => String(i + 1)));
+    assert.equal(shown[0].length, 1 + extra.box.teams[0].innings.length + 3);
 
     // The box score's batting lines of the shown team, and the other team on the segmented control.
-    const shownBox = (extra ?? homeSkipped).box;
+    const shownBox = extra.box;
     const away = shownBox.teams[0];
     await panel.getByRole("group", { name: "Team" }).getByRole("button", { name: away.school, exact: true }).click();
     const batting = panel.getByRole("table", { name: `${away.school} batting` });

@@ -97,7 +97,8 @@ describe("the scoreboard", () => {
     expect(screen.getByRole("button", { name: "Conference page" }).getAttribute("title")).toBe("View Mountain West conference");
 
     const card = screen.getByRole("article", { name: "Away State at Home U" });
-    expect(within(card).getByText("Final")).toBeTruthy();
+    expect(card.querySelector(".card-head")?.textContent).toBe("FinalRHE");
+    expect(screen.getByRole("article", { name: "Rival Tech at Home U" }).querySelector(".card-head")?.textContent).toBe("FinalConfRHE");
     expect(card.querySelector(".card-line.won")?.textContent).toContain("Away State");
     const unplayed = screen.getByRole("article", { name: "Other College at Rival Tech" });
     expect(unplayed.querySelector(".card-head")?.textContent).toBe("WedRHE");
