@@ -74,7 +74,8 @@ Assessment assess_situation(const MatchState& s) {
     Assessment a;
     const bool at_pause = paused(s);
     const TeamState& bat = batting_team(s);
-    for (std::size_t base = 0; base < 3; ++base) {
+    // A finished game has nobody left on base, whatever stood there at the last out.
+    for (std::size_t base = 0; at_pause && base < 3; ++base) {
         if (s.bases[base]) a.bases[base] = bat.lines[s.bases[base]->line].player_id;
     }
     a.inning = s.inning;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "tests/engine/sim/game/fixture.hpp"
@@ -88,10 +90,11 @@ TEST(AssessSituation, StaffAdvice) {
 
 TEST(AssessSituation, TheEndShowsNoCallsOddsOrAdvice) {
     const test::GameFixture game;
-    MatchState s = paused_at(game, 0, 9, 3, {0});
+    MatchState s = paused_at(game, 0, 9, 3, {0, 2});
     s.stop.reset();
     const Assessment a = assess_situation(s);
     EXPECT_TRUE(a.over);
+    EXPECT_EQ(a.bases, (std::array<std::optional<std::int64_t>, 3>{})) << "runners left on base after the last out";
     EXPECT_TRUE(a.calls.empty());
     EXPECT_EQ(a.odds, std::nullopt);
     EXPECT_EQ(a.advice, std::nullopt);
