@@ -6,6 +6,7 @@ import "./styles/menu.css";
 import "./styles/team.css";
 import "./styles/playtext.css";
 import "./styles/results.css";
+import "./styles/schedule.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

@@ -3,7 +3,9 @@
 import { EmptyState } from "../components/States";
 import { PHASE_VIEWS } from "../shell/phases";
 import { useGame } from "./gameContext";
+import { RankingsScreen } from "./rankings/RankingsScreen";
 import { ScoreboardScreen } from "./results/ScoreboardScreen";
+import { ScheduleScreen } from "./schedule/ScheduleScreen";
 import { Screen } from "./Screen";
 import { StatsScreen } from "./stats/StatsScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
@@ -56,6 +58,8 @@ const SCREENS: Record<string, () => React.JSX.Element> = {
   positions: PositionsScreen,
   scoreboard: ScoreboardScreen,
   stats: StatsScreen,
+  schedule: ScheduleScreen,
+  rankings: RankingsScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {
