@@ -24,6 +24,7 @@ function PlayBox({ game, busy, onChange }: { game: ScheduleGame; busy: boolean; 
   return (
     <input
       type="checkbox"
+      className="play-box"
       aria-label={`Play ${venue(game)} ${game.opponent}`}
       checked={game.managed}
       disabled={busy}
