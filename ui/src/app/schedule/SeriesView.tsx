@@ -113,7 +113,6 @@ function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate:
 
   return (
     <section className="swap-panel" aria-label="Swap series">
-      <p className="eyebrow">Week</p>
       <h2>{slotLabel(options)}</h2>
       <p className="present">
         <span className="faint">{venue(options)}</span> <Rank of={current} />
