@@ -2,7 +2,7 @@
 // schedule, a game marked to manage, a week simulated from the phase actions, then the scores with
 // the running record and the rankings after the week. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -29,20 +29,8 @@ async function tableRows(page) {
 }
 
 test("the schedule and rankings screens: a game marked to manage, a simulated week's scores and the rankings after it", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Schedule Screens");
   try {
-    const created = await invoke(bridge, "create_save", { name: "Schedule Screens", universe: null, rules: null });
-    assert.equal(created.ok, true, String(created.value));
-    const programs = (await invoke(bridge, "list_programs")).value;
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
-    assert.equal(chosen.ok, true, String(chosen.value));
-
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
-    await page.getByRole("button", { name: "Continue" }).click();
-    await page.getByTestId("header-line").waitFor();
     const sidebar = page.locator(".sidebar");
 
     // The preseason opens the series view; while the slate command is not there its answer shows in place.
