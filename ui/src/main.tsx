@@ -5,6 +5,7 @@ import "./styles/frame.css";
 import "./styles/menu.css";
 import "./styles/team.css";
 import "./styles/playtext.css";
+import "./styles/home.css";
 import "./styles/results.css";
 import "./styles/schedule.css";
 import { StrictMode } from "react";

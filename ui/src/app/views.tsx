@@ -6,6 +6,7 @@ import { useGame } from "./gameContext";
 import { RankingsScreen } from "./rankings/RankingsScreen";
 import { ScoreboardScreen } from "./results/ScoreboardScreen";
 import { ScheduleScreen } from "./schedule/ScheduleScreen";
+import { HomeScreen } from "./home/HomeScreen";
 import { Screen } from "./Screen";
 import { StatsScreen } from "./stats/StatsScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
@@ -54,6 +55,7 @@ export function PendingScreen({ title }: { title: string }) {
 
 // The built screens by view; every other view shows its pending screen.
 const SCREENS: Record<string, () => React.JSX.Element> = {
+  home: HomeScreen,
   roster: RosterScreen,
   positions: PositionsScreen,
   scoreboard: ScoreboardScreen,
