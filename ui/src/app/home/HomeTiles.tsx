@@ -4,7 +4,7 @@ import type { ScheduleGame, StandingsRow } from "../../api/types";
 import { signedNumber } from "../../format/format";
 import { mandateTile } from "./mandate";
 import { formText, recordForm } from "./record";
-import { rpiTile, sparkPath } from "./rpi";
+import { rpiTile, sparkPath, sparkPoints } from "./rpi";
 import type { Mandate, RpiMove, RpiPoint } from "./types";
 
 export function RecordTile({ row, schedule }: { row: StandingsRow | null; schedule: readonly ScheduleGame[] }) {
@@ -39,7 +39,8 @@ const SPARK_H = 44;
 
 export function RpiTile({ rank, userMove, points }: { rank: number | null | undefined; userMove: RpiMove | undefined; points: readonly RpiPoint[] }) {
   const tile = rpiTile(rank, userMove, points);
-  const path = sparkPath(points, SPARK_W, SPARK_H);
+  const xy = sparkPoints(points, SPARK_W, SPARK_H);
+  const end = xy.at(-1);
   return (
     <div className="tile home-rpi">
       <div className="label">RPI</div>
@@ -48,10 +49,11 @@ export function RpiTile({ rank, userMove, points }: { rank: number | null | unde
           <div className="value num">{tile.rank}</div>
           {tile.move && <div className={`sub ${tile.moveTone ?? ""}`}>{tile.move}</div>}
         </div>
-        {path && (
+        {end && (
           <svg className={`sparkline ${tile.lineTone ?? "muted"}`} width={SPARK_W} height={SPARK_H} viewBox={`0 0 ${SPARK_W} ${SPARK_H}`} role="img"
             aria-label={`RPI by week: ${points.map((p) => p.rank).join(", ")}`}>
-            <path d={path} fill="none" stroke="currentColor" strokeWidth={2} />
+            <path d={sparkPath(xy)} fill="none" stroke="currentColor" strokeWidth={2} />
+            <circle cx={end[0]} cy={end[1]} r={3} fill="currentColor" />
           </svg>
         )}
       </div>

@@ -5,7 +5,7 @@ import { conferenceLines, gamesBehind, shownPlaces } from "./conference";
 import { leaderCategories, leaderValue } from "./leaders";
 import { mandateTile, trackPercent } from "./mandate";
 import { formText, lastGame, recentGames, recordForm } from "./record";
-import { rpiList, rpiTile, sparkPath } from "./rpi";
+import { rpiList, rpiTile, sparkPath, sparkPoints } from "./rpi";
 import { featuredPitcher, hitterLine, pitcherLabel, pitcherLine, starHitter } from "./stars";
 import type { Mandate, ProbableStarter, RpiMove, TeamRank, WeekGame } from "./types";
 import { homeRoadSplit, metricValue, planWeek, rankBar, rankRows, seriesBand, sideRecord, starterLine, starterName, venueLine } from "./week";
@@ -231,9 +231,9 @@ describe("the RPI list and tile", () => {
   });
 
   it("the sparkline puts rank 1 at the top", () => {
-    expect(sparkPath([{ week: 1, rank: 40 }, { week: 2, rank: 10 }], 120, 44)).toBe("M3.0,41.0L117.0,3.0");
-    expect(sparkPath([{ week: 1, rank: 7 }], 120, 44)).toBe("M60.0,22.0");
-    expect(sparkPath([], 120, 44)).toBe("");
+    expect(sparkPath(sparkPoints([{ week: 1, rank: 40 }, { week: 2, rank: 10 }], 120, 44))).toBe("M3.0,41.0L117.0,3.0");
+    expect(sparkPoints([{ week: 1, rank: 7 }], 120, 44)).toEqual([[60, 22]]);
+    expect(sparkPoints([], 120, 44)).toEqual([]);
   });
 });
 

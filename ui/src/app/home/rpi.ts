@@ -70,13 +70,16 @@ export function rpiTile(rank: number | null | undefined, userMove: RpiMove | und
   };
 }
 
-// The sparkline's path in a box of the given size, rank 1 at the top.
-export function sparkPath(points: readonly RpiPoint[], width: number, height: number, pad = 3): string {
-  if (points.length === 0) return "";
+// The sparkline's points in a box of the given size, rank 1 at the top.
+export function sparkPoints(points: readonly RpiPoint[], width: number, height: number, pad = 3): [number, number][] {
   const ranks = points.map((p) => p.rank);
   const lo = Math.min(...ranks);
   const hi = Math.max(...ranks);
   const x = (i: number) => (points.length === 1 ? width / 2 : pad + (i / (points.length - 1)) * (width - 2 * pad));
   const y = (r: number) => (hi === lo ? height / 2 : pad + ((r - lo) / (hi - lo)) * (height - 2 * pad));
-  return points.map((p, i) => `${i === 0 ? "M" : "L"}${x(i).toFixed(1)},${y(p.rank).toFixed(1)}`).join("");
+  return points.map((p, i) => [x(i), y(p.rank)]);
+}
+
+export function sparkPath(xy: readonly [number, number][]): string {
+  return xy.map(([x, y], i) => `${i === 0 ? "M" : "L"}${x.toFixed(1)},${y.toFixed(1)}`).join("");
 }
