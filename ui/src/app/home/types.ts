@@ -1,4 +1,5 @@
 // The answers Home reads besides the shared schedule, standings and roster.
+import type { ScheduleGame } from "../../api/types";
 
 // A probable starter of a coming game, with his pitching of the year.
 export interface ProbableStarter {
@@ -15,15 +16,9 @@ export interface ProbableStarter {
   er: number;
 }
 
-export interface WeekGame {
+// A coming game of the week, with both sides' probable starters.
+export interface WeekGame extends Pick<ScheduleGame, "day" | "week" | "weekday" | "stage" | "home" | "conference" | "opponent_id"> {
   game_id: number;
-  day: number;
-  week: number;
-  weekday: string;
-  stage: string;
-  home: boolean;
-  conference: boolean;
-  opponent_id: number;
   ours: ProbableStarter;
   theirs: ProbableStarter;
 }
