@@ -131,3 +131,14 @@ export async function openNewSave(env, name) {
     throw error;
   }
 }
+
+// "Start Season" from the preseason's phase actions, confirming the unused training picks when it
+// asks; returns once the shell shows the regular season.
+export async function startSeason(page) {
+  await page.getByRole("button", { name: "Start Season" }).click();
+  const confirm = page.getByRole("button", { name: /^Start With/ });
+  const header = page.getByTestId("header-line").filter({ hasText: /^\d+ · Regular Season/ });
+  await header.or(confirm).first().waitFor();
+  if (await confirm.isVisible()) await confirm.click();
+  await header.waitFor();
+}

@@ -2,7 +2,7 @@
 // the phase actions; Home then shows the week's results as the backend holds them. Its own bridge
 // and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -12,28 +12,10 @@ const label = (g) => `Wk ${g.week} · ${g.weekday}`;
 const result = (g) => `${g.runs_for > g.runs_against ? "W" : "L"} ${g.runs_for}-${g.runs_against}`;
 
 test("home shows the simulated week: recent results, record, last game with its line score, standings", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Home Week");
   try {
-    const created = await invoke(bridge, "create_save", { name: "Home Week", universe: null, rules: null });
-    assert.equal(created.ok, true, String(created.value));
-    const programs = (await invoke(bridge, "list_programs")).value;
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
-    assert.equal(chosen.ok, true, String(chosen.value));
-
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
-    await page.getByRole("button", { name: "Continue" }).click();
-    await page.getByTestId("header-line").waitFor();
-
-    // Start the season (confirming the unused training picks); the shell lands on Home.
-    await page.getByRole("button", { name: "Start Season" }).click();
-    const confirm = page.getByRole("button", { name: /^Start With/ });
-    const header = page.getByTestId("header-line").filter({ hasText: /^2027 · Regular Season/ });
-    await header.or(confirm).first().waitFor();
-    if (await confirm.isVisible()) await confirm.click();
-    await header.waitFor();
+    // The season starts; the shell lands on Home.
+    await startSeason(page);
     await page.getByRole("heading", { name: "Home", level: 1 }).waitFor();
     const ahead = page.getByRole("region", { name: "The week ahead" });
     await ahead.getByText(/^Week 1 · \d+ games?/).waitFor();

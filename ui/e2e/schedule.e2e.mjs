@@ -2,7 +2,7 @@
 // schedule, a game marked to manage, a week simulated from the phase actions, then the scores with
 // the running record and the rankings after the week. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -73,12 +73,7 @@ test("the schedule and rankings screens: a game marked to manage, a simulated we
     await shot(page, "schedule-preseason-games");
 
     // Start the season and sim its first week from the phase actions.
-    await page.getByRole("button", { name: "Start Season" }).click();
-    const confirm = page.getByRole("button", { name: /^Start With/ });
-    const header = page.getByTestId("header-line");
-    await header.filter({ hasText: /Regular Season/ }).or(confirm).first().waitFor();
-    if (await confirm.isVisible()) await confirm.click();
-    await header.filter({ hasText: /Regular Season/ }).waitFor();
+    await startSeason(page);
     await page.getByRole("button", { name: "Sim Week 1" }).click();
     await page.getByRole("button", { name: "Sim Week 2" }).waitFor();
 

@@ -2,7 +2,7 @@
 // box scores opened from the game cards with their line scores ("x" for the home half not batted,
 // extra innings), and the season's statistics of the user's team. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -32,11 +32,8 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     const header = page.getByTestId("header-line");
 
     // The season starts and its first week is simulated from the phase actions.
-    await page.getByRole("button", { name: "Start Season" }).click();
-    const confirm = page.getByRole("button", { name: /^Start With/ });
+    await startSeason(page);
     const simWeek = page.getByRole("button", { name: /^Sim Week \d+$/ });
-    await simWeek.or(confirm).first().waitFor();
-    if (await confirm.isVisible()) await confirm.click();
     assert.equal(await simWeek.textContent(), "Sim Week 1");
     await simWeek.click();
     await page.getByRole("button", { name: "Sim Week 2", exact: true }).waitFor({ timeout: 120000 });
