@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState, ScheduleGame, StandingsRow } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { fakeBackend, refuse, type Answers } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import type { BoxScore } from "../results/types";
 import type { HomeWeek, RpiMove } from "./types";
 
@@ -74,8 +72,8 @@ function backend(extra: Answers = {}) {
   fakeBackend({ ...answers, ...extra });
 }
 
+useShellTests();
 beforeEach(() => {
-  localStorage.setItem("hints.off", "1");
   calls = [];
   answers = {
     list_programs: () => programs,
@@ -95,19 +93,7 @@ beforeEach(() => {
     },
   };
 });
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
-
-function open() {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
-}
+const open = () => renderShell(state);
 
 const region = (name: string) => screen.getByRole("region", { name });
 
