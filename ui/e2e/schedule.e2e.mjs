@@ -60,8 +60,10 @@ test("the schedule and rankings screens: a game marked to manage, a simulated we
       .locator("tbody tr")
       .nth(schedule.indexOf(marked))
       .getByRole("checkbox", { name: `Play ${marked.home ? "vs" : "at"} ${marked.opponent}` });
-    await box.check();
-    await page.waitForFunction((el) => !el.disabled, await box.elementHandle());
+    // The box is checked only once the backend has answered, so wait for that rather than
+    // expecting the click itself to change it.
+    await box.click();
+    await page.waitForFunction((el) => el.checked && !el.disabled, await box.elementHandle());
     assert.equal(await box.isChecked(), true);
     schedule = (await invoke(bridge, "schedule", { programId: program.id })).value;
     assert.equal(schedule.find((g) => g.id === marked.id).managed, true);
