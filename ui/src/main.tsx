@@ -8,6 +8,7 @@ import "./styles/playtext.css";
 import "./styles/home.css";
 import "./styles/results.css";
 import "./styles/schedule.css";
+import "./styles/gameday.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

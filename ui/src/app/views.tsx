@@ -1,6 +1,7 @@
 // The screen of each view. The screens themselves are built view by view; until a view has its
 // screen it shows its title and says so.
 import { EmptyState } from "../components/States";
+import { GameDayScreen } from "./gameday/GameDayScreen";
 import { PHASE_VIEWS } from "../shell/phases";
 import { useGame } from "./gameContext";
 import { RankingsScreen } from "./rankings/RankingsScreen";
@@ -55,6 +56,7 @@ export function PendingScreen({ title }: { title: string }) {
 
 // The built screens by view; every other view shows its pending screen.
 const SCREENS: Record<string, () => React.JSX.Element> = {
+  game: GameDayScreen,
   home: HomeScreen,
   roster: RosterScreen,
   positions: PositionsScreen,

@@ -2,6 +2,7 @@
 // grouped by half-inning, the decisions and the final score.
 import { inningsFromOuts, ordinal, rate, runsPerNine } from "../../format/format";
 import type { Names } from "../../gameday/play";
+import { isWon, resultText, venue } from "../../season/games";
 import type { Action, Call, GameBattingLine, GamePitchingLine, Play, Substitution, ViewTeam } from "./types";
 
 
@@ -143,12 +144,10 @@ export function decisionsText(pitching: readonly GamePitchingLine[], name: Names
 
 // The result of the user's game as a notice: "W 5-3 vs Oakton", "L 2-4 at Marlow".
 export function gameResultToast(userSide: 0 | 1, runs: readonly [number, number], teams: readonly ViewTeam[]) {
-  const mine = runs[userSide];
-  const theirs = runs[1 - userSide]!;
-  const won = mine > theirs;
+  const score = { runs_for: runs[userSide], runs_against: runs[1 - userSide]! };
   return {
-    title: `${won ? "W" : "L"} ${mine}-${theirs} ${userSide === 1 ? "vs" : "at"} ${teams[1 - userSide]!.school}`,
-    tone: won ? ("good" as const) : ("bad" as const),
+    title: `${resultText(score)} ${venue({ home: userSide === 1 })} ${teams[1 - userSide]!.school}`,
+    tone: isWon(score) ? ("good" as const) : ("bad" as const),
   };
 }
 

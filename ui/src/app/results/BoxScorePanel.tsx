@@ -69,7 +69,7 @@ function BannerSide({ team, outcome }: { team: BoxTeam; outcome: "won" | "lost" 
   );
 }
 
-function ScoreBanner({ teams }: { teams: BoxScore["teams"] }) {
+export function ScoreBanner({ teams }: { teams: BoxScore["teams"] }) {
   const winner = winnerIndex(teams);
   const outcome = (i: 0 | 1) => (winner === null ? null : winner === i ? "won" : "lost");
   const [away, home] = teams;
@@ -81,7 +81,7 @@ function ScoreBanner({ teams }: { teams: BoxScore["teams"] }) {
   );
 }
 
-function TeamLines({ team }: { team: BoxTeam }) {
+export function TeamLines({ team }: { team: BoxTeam }) {
   const notes = boxNotes(team.batting);
   return (
     <>
