@@ -80,13 +80,27 @@ function live(): GameDayView {
 let picks: GamePick[] = [];
 let today = true;
 let started = false;
+let commands: string[] = [];
 
 useShellTests();
 beforeEach(() => {
   picks = [];
   today = true;
   started = false;
+  commands = [];
   fakeBackend({
+    set_managed: (args) => {
+      commands.push(`set_managed ${args.gameId} ${args.on}`);
+      return { ...state, game_day: null };
+    },
+    sim: (args) => {
+      commands.push(`sim ${args.scope}`);
+      return { ...state, game_day: null, next_day: 4 };
+    },
+    box_score: (args) => {
+      commands.push(`box_score ${args.gameId}`);
+      return { teams: [{ runs: 2 }, { runs: 5 }] };
+    },
     list_programs: () => [program],
     roster: () => ({ program, players: [] }),
     standings: () => [],
@@ -145,6 +159,18 @@ describe("the pregame", () => {
     await waitFor(() => expect(within(starter()).getByText("Your pick")).toBeTruthy());
     expect(within(starter()).getByText("Not ready").closest("tbody")!.textContent).toContain("Al Tired");
     expect(within(starter()).getByText("Scheduled").closest("tbody")!.textContent).toContain("Al Ace");
+  });
+});
+
+describe("the staff playing the game", () => {
+  it("unmarks the game, simulates the day, shows the result and returns Home", async () => {
+    openGameDay();
+    await screen.findByRole("heading", { name: "Away U at Home U", level: 1 });
+    fireEvent.click(screen.getByRole("button", { name: "Sim Game" }));
+    fireEvent.click(screen.getByRole("button", { name: "Staff Plays It" }));
+    await screen.findByText("W 5-2 vs Away U");
+    expect(commands).toEqual(["set_managed 50 false", "sim day", "box_score 50"]);
+    await screen.findByRole("heading", { name: "Home", level: 1 });
   });
 });
 
