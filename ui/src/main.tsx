@@ -9,6 +9,7 @@ import "./styles/home.css";
 import "./styles/results.css";
 import "./styles/schedule.css";
 import "./styles/gameday.css";
+import "./styles/lineup.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

@@ -4,6 +4,7 @@ import { EmptyState } from "../components/States";
 import { GameDayScreen } from "./gameday/GameDayScreen";
 import { PHASE_VIEWS } from "../shell/phases";
 import { useGame } from "./gameContext";
+import { LineupScreen } from "./lineup/LineupScreen";
 import { RankingsScreen } from "./rankings/RankingsScreen";
 import { ScoreboardScreen } from "./results/ScoreboardScreen";
 import { ScheduleScreen } from "./schedule/ScheduleScreen";
@@ -64,6 +65,7 @@ const SCREENS: Record<string, () => React.JSX.Element> = {
   stats: StatsScreen,
   schedule: ScheduleScreen,
   rankings: RankingsScreen,
+  lineup: LineupScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {

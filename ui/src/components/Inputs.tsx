@@ -70,7 +70,9 @@ export function Slider({ label, value, min, max, step = 1, format = String, mark
       {marks && (
         <div className="marks">
           {marks.map((m) => (
-            <span key={m.value}>{m.label}</span>
+            <span key={m.value} style={{ left: at(m.value) }}>
+              {m.label}
+            </span>
           ))}
         </div>
       )}
