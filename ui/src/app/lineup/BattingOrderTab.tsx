@@ -138,7 +138,7 @@ function OrderList({ view, card, onChange, selected, onSelect }: CardEdit & Slot
 
   return (
     <section className="batting-order">
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>Batting order</h3>
         <span className="faint">Drag or Alt+↑↓ to reorder</span>
       </div>
@@ -295,9 +295,9 @@ function Bench({ view, card, slot, onChange }: { view: LineupView; card: CardEdi
   ];
   return (
     <section className="bench" aria-label="Bench">
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>
-          Bench <span className="count">{rows.length}</span>
+          Bench <span className="lu-count">{rows.length}</span>
         </h3>
         {current && <span className="faint">Click to sub in at {position} for {lastName(current.name)}</span>}
       </div>
@@ -418,14 +418,14 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
           </tbody>
         </table>
       )}
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>In the lineup</h3>
         <span className="faint">Swap spots</span>
       </div>
-      <ul className="pick-list">
+      <ul className="lu-pick-list">
         {others.map((o) => (
           <li key={o.hitter.player_id}>
-            <button type="button" className="pick" onClick={() => onChange(putHitter(card, slot, o.hitter.player_id))}>
+            <button type="button" className="lu-pick" onClick={() => onChange(putHitter(card, slot, o.hitter.player_id))}>
               <span className="who">
                 {o.hitter.name}
                 <span className="faint">

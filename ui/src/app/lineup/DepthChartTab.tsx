@@ -123,9 +123,9 @@ function DepthBench(props: {
   const rows = byOvrAt(bench(card, view.hitters), position);
   return (
     <section className="depth-bench" aria-label="Depth bench">
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>
-          Bench · at {position} <span className="count">{rows.length}</span>
+          Bench · at {position} <span className="lu-count">{rows.length}</span>
         </h3>
         {entry.backup !== null ? (
           <Button size="small" variant="quiet" onClick={() => onChoose(null)}>
@@ -138,12 +138,12 @@ function DepthBench(props: {
       {rows.length === 0 ? (
         <p className="faint">No one on the bench</p>
       ) : (
-        <ul className="pick-list">
+        <ul className="lu-pick-list">
           {rows.map((h) => (
             <li key={h.player_id}>
               <button
                 type="button"
-                className={`pick${entry.backup === h.player_id ? " chosen" : ""}`}
+                className={`lu-pick${entry.backup === h.player_id ? " lu-chosen" : ""}`}
                 draggable
                 onDragStart={(e) => {
                   e.dataTransfer.effectAllowed = "copy";
@@ -160,7 +160,7 @@ function DepthBench(props: {
                     {h.listed} · Bats {h.bats}
                   </span>
                   {LINEUP_POSITIONS.filter((p) => depthEntry(card, p).backup === h.player_id).map((p) => (
-                    <span key={p} className={`badge${p === position ? " on" : ""}`} title={`Backs up ${p}`}>
+                    <span key={p} className={`lu-badge${p === position ? " on" : ""}`} title={`Backs up ${p}`}>
                       {p}
                     </span>
                   ))}
@@ -215,7 +215,7 @@ export function PositionPanel({ view, card, onChange, staff, position }: CardEdi
       </p>
       <h2>{POSITION_NAMES[position]}</h2>
       <p className="muted">{note}</p>
-      <div className="versus">
+      <div className="lu-versus">
         <Compare title="Starter" hitter={starter} position={position} />
         <Compare title="Backup" hitter={backup} position={position} />
       </div>
@@ -230,7 +230,7 @@ export function PositionPanel({ view, card, onChange, staff, position }: CardEdi
         disabled={!backup}
         onChange={(v) => onChange(setRestLine(card, position, v))}
       />
-      <div className="starts">
+      <div className="lu-starts">
         <span className="pips" role="img" aria-label={`Estimated ${startsText(starts)} starts per 4-game week`} title={`Estimated ${startsText(starts)} starts per 4-game week`}>
           {startPips(starts).map((p, i) => (
             <i key={i} className={p === "dark" ? undefined : p} />
@@ -247,7 +247,7 @@ function Compare({ title, hitter, position }: { title: string; hitter: HitterEnt
   const ga = hitter ? gloveAndArm(hitter, position) : null;
   const fld = hitter ? fieldingAt(hitter, position) : undefined;
   return (
-    <div className="compare">
+    <div className="lu-compare">
       <h3>{title}</h3>
       {!hitter ? (
         <p className="faint">None</p>

@@ -57,6 +57,10 @@ beforeEach(() => {
     take_unlocks: () => [],
     lineup: () => view,
     auto_depth: () => staffCard.depth,
+    reset_lineup: () => {
+      view = { ...view, custom: false, card: staffCard };
+      return view;
+    },
     save_lineup: (args) => {
       const card = args.card as Card;
       saved.push(card);
@@ -119,6 +123,12 @@ describe("the lineup screen", () => {
     await waitFor(() => expect(stateText()).toBe("Your lineup"));
     expect(await screen.findByText("Lineup saved")).toBeTruthy();
     expect((saved[0] as Card).order.slice(0, 2)).toEqual([{ player_id: 2, position: "1B" }, { player_id: 1, position: "C" }]);
+
+    fireEvent.click(screen.getByRole("button", { name: "Restore Staff Card" }));
+    fireEvent.click(screen.getByRole("button", { name: "Discard Your Card" }));
+    await waitFor(() => expect(stateText()).toBe("Staff lineup"));
+    expect(order().slice(0, 2)).toEqual(["Al Abel", "Al Baker"]);
+    expect(screen.queryByRole("button", { name: "Restore Staff Card" })).toBeNull();
   });
 
   it("shows a refused card in the backend's words and keeps the edits", async () => {

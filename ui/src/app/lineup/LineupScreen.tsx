@@ -103,8 +103,17 @@ export function LineupScreen() {
               {staff.label}
             </Button>
             {view.custom && (
-              <ConfirmButton size="small" variant="quiet" confirm="Restore Staff Lineup" disabled={busy !== null} busy={busy === "reset"} onConfirm={restore}>
-                Staff Lineup
+              <ConfirmButton
+                size="small"
+                variant="quiet"
+                title="Throw your card away and play with the staff's"
+                confirm="Discard Your Card"
+                confirmVariant="danger"
+                disabled={busy !== null}
+                busy={busy === "reset"}
+                onConfirm={restore}
+              >
+                Restore Staff Card
               </ConfirmButton>
             )}
             {dirty && (

@@ -32,7 +32,7 @@ function line(stats: PitchingLine | null): string {
 function ReadinessCell({ pitcher }: { pitcher: PitcherEntry }) {
   const r = pitcher.readiness;
   return (
-    <span className="readiness">
+    <span className="lu-readiness">
       <Minibar percent={r.percent} tone={r.percent >= 100 ? "good" : r.relief_available ? undefined : "bad"} />
       <span className="num">{r.percent}%</span> <span className="faint">{readinessWord(r)}</span>
     </span>
@@ -47,7 +47,7 @@ export function PitchingStaffTab({ view, card, selected, onSelect }: CardEdit & 
     const p = id !== null ? pitchers.get(id) : undefined;
     const kind = typeof role === "number" ? "SP" : "RP";
     return (
-      <button key={String(role)} type="button" className={`arm${role === selected ? " selected" : ""}`} aria-pressed={role === selected} onClick={() => onSelect(role)}>
+      <button key={String(role)} type="button" className={`lu-arm${role === selected ? " selected" : ""}`} aria-pressed={role === selected} onClick={() => onSelect(role)}>
         <span className="day">{day}</span>
         <span className="name">{p ? p.name : "None"}</span>
         {p && (
@@ -114,7 +114,7 @@ export function PitchingStaffTab({ view, card, selected, onSelect }: CardEdit & 
         <StatTile label="Rotation OVR" value={ovr.rotation} numeric rating={ovr.rotation} />
         <StatTile label="Bullpen OVR" value={ovr.bullpen} numeric rating={ovr.bullpen} />
       </TileGrid>
-      <div className="arms">
+      <div className="lu-arms">
         <section aria-label="Weekend rotation">
           <h3>Weekend rotation</h3>
           {[0, 1, 2].map((i) => arm(i, ROTATION_DAYS[i]!.day))}
@@ -131,10 +131,10 @@ export function PitchingStaffTab({ view, card, selected, onSelect }: CardEdit & 
         </section>
       </div>
       <h3>
-        Bullpen <span className="count">{pen.length}</span>
+        Bullpen <span className="lu-count">{pen.length}</span>
       </h3>
       <DataTable label="Bullpen" rows={pen} columns={penColumns} rowKey={(p) => p.player_id} />
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>Pitching readiness</h3>
         <span className="faint">
           {view.next_game_day !== null ? "Next game" : "As of"} {asOf.weekday}, Week {asOf.week}
@@ -194,7 +194,7 @@ export function RolePanel({ view, card, onChange, role }: CardEdit & { role: Rol
           )}
         </>
       )}
-      <div className="section-head">
+      <div className="lu-section-head">
         <h3>{starter ? "Starters" : "Relievers"}</h3>
         {!starter && p && (
           <Button size="small" variant="quiet" onClick={() => onChange(clearRole(card, role))}>
@@ -202,10 +202,10 @@ export function RolePanel({ view, card, onChange, role }: CardEdit & { role: Rol
           </Button>
         )}
       </div>
-      <ul className="pick-list">
+      <ul className="lu-pick-list">
         {candidates.map((x) => (
           <li key={x.player_id}>
-            <button type="button" className="pick" onClick={() => assign(x)}>
+            <button type="button" className="lu-pick" onClick={() => assign(x)}>
               <span className="who">
                 {x.name}
                 <span className="faint">

@@ -16,7 +16,7 @@ export const LOW_CONDITION = 65;
 export function ConditionChip({ condition }: { condition: number }) {
   if (condition >= 100) return null;
   return (
-    <span className={`chip cond${condition < LOW_CONDITION ? " low" : ""}`} title="Condition for the next game">
+    <span className={`chip lu-cond${condition < LOW_CONDITION ? " low" : ""}`} title="Condition for the next game">
       {condition}%
     </span>
   );
@@ -33,7 +33,7 @@ export function Hand({ bats }: { bats: string }) {
 // The difference of an OVR to another, signed; empty when there is nothing to compare.
 export function Delta({ value }: { value: number | null }) {
   if (value === null) return null;
-  return <span className={`delta${value > 0 ? " good" : value < 0 ? " bad" : ""}`}>{signedNumber(value)}</span>;
+  return <span className={`lu-delta${value > 0 ? " good" : value < 0 ? " bad" : ""}`}>{signedNumber(value)}</span>;
 }
 
 export function hitterById(hitters: readonly HitterEntry[]): Map<number, HitterEntry> {
