@@ -26,44 +26,46 @@ export function BattingOrderTab({ view, card, dirty, onChange, selected, onSelec
   const tiles = lineupTiles(card, view.hitters);
   const slot = selected !== null ? card.order[selected] : undefined;
   return (
-    <div className="lineup-order">
-      <div className="lineup-main">
-        <OrderList view={view} card={card} dirty={dirty} onChange={onChange} selected={selected} onSelect={onSelect} />
-        {slot && <Bench view={view} card={card} slot={selected!} onChange={onChange} />}
-      </div>
-      <div className="lineup-side">
-        <h3>In the field</h3>
-        <div className="diamond" role="group" aria-label="In the field">
-          {FIELD_ROWS.map((row) => (
-            <div key={row.join()} className="diamond-row">
-              {row.map((position) => {
-                const at = card.order.findIndex((s) => s.position === position);
-                const hitter = at >= 0 ? hitters.get(card.order[at]!.player_id) : undefined;
-                return (
-                  <button
-                    key={position}
-                    type="button"
-                    className={`spot${at === selected ? " selected" : ""}`}
-                    aria-label={hitter ? `${position}: ${hitter.name}, batting ${ordinal(at + 1)}` : position}
-                    onClick={() => at >= 0 && onSelect(at)}
-                  >
-                    <span className="pos">{position}</span>
-                    {hitter && <RatingChip value={ovrAt(hitter, position)} />}
-                    <span className="name">{hitter ? lastName(hitter.name) : "—"}</span>
-                  </button>
-                );
-              })}
-            </div>
-          ))}
+    <>
+      <div className="lineup-order">
+        <div className="lineup-main">
+          <OrderList view={view} card={card} dirty={dirty} onChange={onChange} selected={selected} onSelect={onSelect} />
         </div>
-        <TileGrid columns={3}>
-          <StatTile label="Lineup OVR" value={tiles.ovr} numeric rating={tiles.ovr} />
-          <StatTile label="Out of position" value={tiles.outOfPosition} numeric />
-          <StatTile label="Bench" value={tiles.bench} numeric />
-        </TileGrid>
-        <NextGame view={view} dirty={dirty} />
+        <div className="lineup-side">
+          <h3>In the field</h3>
+          <div className="diamond" role="group" aria-label="In the field">
+            {FIELD_ROWS.map((row) => (
+              <div key={row.join()} className="diamond-row">
+                {row.map((position) => {
+                  const at = card.order.findIndex((s) => s.position === position);
+                  const hitter = at >= 0 ? hitters.get(card.order[at]!.player_id) : undefined;
+                  return (
+                    <button
+                      key={position}
+                      type="button"
+                      className={`spot${at === selected ? " selected" : ""}`}
+                      aria-label={hitter ? `${position}: ${hitter.name}, batting ${ordinal(at + 1)}` : position}
+                      onClick={() => at >= 0 && onSelect(at)}
+                    >
+                      <span className="pos">{position}</span>
+                      {hitter && <RatingChip value={ovrAt(hitter, position)} />}
+                      <span className="name">{hitter ? lastName(hitter.name) : "—"}</span>
+                    </button>
+                  );
+                })}
+              </div>
+            ))}
+          </div>
+          <TileGrid columns={3}>
+            <StatTile label="Lineup OVR" value={tiles.ovr} numeric rating={tiles.ovr} />
+            <StatTile label="Out of position" value={tiles.outOfPosition} numeric />
+            <StatTile label="Bench" value={tiles.bench} numeric />
+          </TileGrid>
+          <NextGame view={view} dirty={dirty} />
+        </div>
       </div>
-    </div>
+      {slot && <Bench view={view} card={card} slot={selected!} onChange={onChange} />}
+    </>
   );
 }
 
@@ -154,7 +156,7 @@ function OrderList({ view, card, onChange, selected, onSelect }: CardEdit & Slot
                   {h}
                 </th>
               ))}
-              {withStats && ["AVG", "OPS", "HR"].map((h) => <th key={h} className="right hide-1">{h}</th>)}
+              {withStats && ["AVG", "OPS", "HR"].map((h) => <th key={h} className="right">{h}</th>)}
               <th className="right">OVR</th>
               <th />
             </tr>
@@ -250,9 +252,9 @@ function StatCells({ hitter }: { hitter: HitterEntry | undefined }) {
   const line = hitter?.stats;
   return (
     <>
-      <td className="right num hide-1">{line ? avg(line) : ""}</td>
-      <td className="right num hide-1">{line ? ops(line) : ""}</td>
-      <td className="right num hide-1">{line ? line.hr : ""}</td>
+      <td className="right num">{line ? avg(line) : ""}</td>
+      <td className="right num">{line ? ops(line) : ""}</td>
+      <td className="right num">{line ? line.hr : ""}</td>
     </>
   );
 }
@@ -357,7 +359,7 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
           );
         })}
       </div>
-      <TileGrid columns={7}>
+      <TileGrid columns={4}>
         {["Con", "Pow", "Eye", "Spd"].map((label, i) => (
           <StatTile key={label} label={label} value={hitter.batting[i]} numeric rating={hitter.batting[i]} />
         ))}
@@ -367,7 +369,7 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
       </TileGrid>
       <h3>Season stats</h3>
       {line ? (
-        <TileGrid columns={5}>
+        <TileGrid columns={4}>
           <StatTile label="PA" value={line.pa} numeric />
           <StatTile label="AVG" value={avg(line)} numeric />
           <StatTile label="OPS" value={ops(line)} numeric />

@@ -171,14 +171,14 @@ export function RolePanel({ view, card, onChange, role }: CardEdit & { role: Rol
             <StatTile label="Stamina" value={p.stamina} numeric rating={p.stamina} />
           </TileGrid>
           <h3>Pitching ratings</h3>
-          <TileGrid columns={5}>
+          <TileGrid columns={3}>
             {PITCHER_RATINGS.map(([key, , long], i) => (
               <StatTile key={key} label={long} value={p.pitching[i]} numeric rating={p.pitching[i]} />
             ))}
           </TileGrid>
           <h3>Season stats</h3>
           {s ? (
-            <TileGrid columns={5}>
+            <TileGrid columns={3}>
               <StatTile label="IP" value={inningsFromOuts(s.outs)} numeric />
               <StatTile label="ERA" value={runsPerNine(s.er, s.outs)} numeric />
               <StatTile label="SO" value={s.so} numeric />
