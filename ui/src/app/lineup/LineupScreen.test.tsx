@@ -124,7 +124,9 @@ describe("the lineup screen", () => {
     expect(await screen.findByText("Lineup saved")).toBeTruthy();
     expect((saved[0] as Card).order.slice(0, 2)).toEqual([{ player_id: 2, position: "1B" }, { player_id: 1, position: "C" }]);
 
-    fireEvent.click(screen.getByRole("button", { name: "Restore Staff Card" }));
+    const restore = screen.getByRole("button", { name: "Restore Staff Card" }) as HTMLButtonElement;
+    await waitFor(() => expect(restore.disabled).toBe(false));
+    fireEvent.click(restore);
     fireEvent.click(screen.getByRole("button", { name: "Discard Your Card" }));
     await waitFor(() => expect(stateText()).toBe("Staff lineup"));
     expect(order().slice(0, 2)).toEqual(["Al Abel", "Al Baker"]);
