@@ -2,7 +2,7 @@
 // by dragging and by keys, two positions swapped, a rest line and a rotation change, the card
 // saved and still there after a reload, and a refused card shown in the backend's words.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -29,10 +29,10 @@ async function reloadIntoSave(page) {
 test("the lineup card: reorder, swap, rest line, rotation, save, reload and a refusal", async (env) => {
   const { bridge, page } = await openNewSave(env, "Lineup Card");
   try {
-    assert.equal((await invoke(bridge, "advance")).ok, true);
+    await startSeason(page);
     const week = await invoke(bridge, "sim", { scope: "week" });
     assert.equal(week.ok, true, String(week.value));
-    // The page learns of the new phase from a fresh start.
+    // The page learns of the simulated week from a fresh start.
     await reloadIntoSave(page);
 
     const before = (await invoke(bridge, "lineup")).value;

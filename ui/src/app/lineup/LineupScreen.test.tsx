@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { fakeBackend, refuse } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import type { Card, HitterEntry, LineupView, PitcherEntry } from "./types";
 
 const state: GameState = {
@@ -38,8 +36,8 @@ const staffCard: Card = {
 let view: LineupView;
 let saved: unknown[] = [];
 
+useShellTests();
 beforeEach(() => {
-  localStorage.setItem("hints.off", "1");
   saved = [];
   view = {
     custom: false, card: staffCard, auto: staffCard,
@@ -70,18 +68,8 @@ beforeEach(() => {
     },
   });
 });
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
-
 async function open() {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
+  renderShell(state);
   fireEvent.click(screen.getAllByRole("button", { name: "Lineup" })[0]!);
   await screen.findByRole("table", { name: "Batting order" });
 }
