@@ -11,6 +11,8 @@ import { ScheduleScreen } from "./schedule/ScheduleScreen";
 import { HomeScreen } from "./home/HomeScreen";
 import { Screen } from "./Screen";
 import { StatsScreen } from "./stats/StatsScreen";
+import { CutScreen } from "./team/CutScreen";
+import { DepartingScreen } from "./team/DepartingScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
 import { RosterScreen } from "./team/RosterScreen";
 
@@ -55,6 +57,17 @@ export function PendingScreen({ title }: { title: string }) {
   );
 }
 
+// The built screens of the phase view by phase; every other phase shows its pending screen.
+const PHASE_SCREENS: Record<string, () => React.JSX.Element> = {
+  roster_attrition: DepartingScreen,
+};
+
+function PhaseScreen() {
+  const phase = useGame().state.phase;
+  const Built = PHASE_SCREENS[phase];
+  return Built ? <Built /> : <PendingScreen title={PHASE_VIEWS[phase] ?? "Home"} />;
+}
+
 // The built screens by view; every other view shows its pending screen.
 const SCREENS: Record<string, () => React.JSX.Element> = {
   game: GameDayScreen,
@@ -66,6 +79,8 @@ const SCREENS: Record<string, () => React.JSX.Element> = {
   schedule: ScheduleScreen,
   rankings: RankingsScreen,
   lineup: LineupScreen,
+  phase: PhaseScreen,
+  cuts: CutScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {

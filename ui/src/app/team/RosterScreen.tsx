@@ -2,12 +2,12 @@
 // card beside the table.
 import type { RosterPlayer } from "../../api/types";
 import type { Column } from "../../components/DataTable";
-import { GradeChip, PositionTag, RatingChip } from "../../components/Chips";
-import { PlayerLink } from "../../components/Links";
+import { RatingChip } from "../../components/Chips";
 import { EmptyState, Skeleton } from "../../components/States";
 import { StatTile, TileGrid } from "../../components/Tiles";
 import { HITTER_RATINGS, PITCHER_RATINGS } from "../../format/ratings";
-import { groupPlayers, playerName, positionOrder, potentialOrder, ratingOff, selectedPlayer, type RosterGroup } from "../../team/roster";
+import { groupPlayers, ratingOff, selectedPlayer, type RosterGroup } from "../../team/roster";
+import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./columns";
 import { useGame } from "../gameContext";
 import { useShellLinks } from "../shellContext";
 import { Screen } from "../Screen";
@@ -17,22 +17,12 @@ import { PlayerCard } from "./PlayerCard";
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
   const ratings = group === "pitchers" ? PITCHER_RATINGS : HITTER_RATINGS;
   return [
-    { key: "pos", label: "Pos", width: 52, sort: (p) => positionOrder(p.position), render: (p) => <PositionTag position={p.position} /> },
-    {
-      key: "name",
-      label: "Name",
-      sort: (p) => `${p.last_name} ${p.first_name}`,
-      render: (p) => (
-        <>
-          <PlayerLink playerId={p.id}>{playerName(p)}</PlayerLink>
-          <div className="faint">{[p.hometown, p.home_state].filter(Boolean).join(", ")}</div>
-        </>
-      ),
-    },
-    { key: "yr", label: "Yr", width: 44, sort: (p) => p.class, render: (p) => p.class },
+    POS_COLUMN,
+    NAME_COLUMN,
+    YR_COLUMN,
     { key: "bt", label: "B/T", width: 52, hide: 1, render: (p) => `${p.bats}/${p.throws}` },
-    { key: "ovr", label: "OVR", width: 56, align: "right", sort: (p) => p.ovr, render: (p) => <RatingChip value={p.ovr} /> },
-    { key: "pot", label: "Pot", title: "Potential", width: 52, align: "center", sort: (p) => potentialOrder(p.potential), render: (p) => <GradeChip grade={p.potential} /> },
+    OVR_COLUMN,
+    POT_COLUMN,
     ...ratings.map(([key, short, long], i): Column<RosterPlayer> => ({
       key,
       label: short,

@@ -5,8 +5,9 @@ import { setApi } from "../../api/client";
 import type { BoardRow, GameState, RosterPlayer } from "../../api/types";
 import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
-import { fakeBackend, refuse } from "../../testing/fakeBackend";
+import { refuse } from "../../testing/fakeBackend";
 import { Shell } from "../Shell";
+import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "preseason", user_program_id: 7,
@@ -17,7 +18,6 @@ function player(id: number, first: string, last: string, position: string, ovr: 
   return { id, first_name: first, last_name: last, position, class: "JR", bats: "R", throws: "R", hometown: "Macon", home_state: "GA", ovr, potential: "B", ratings };
 }
 
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
 let roster: RosterPlayer[] = [];
 let board: BoardRow[] = [];
 let calls: string[] = [];
@@ -35,13 +35,7 @@ beforeEach(() => {
     { id: 1, name: "Ada Catcher", class: "JR", potential: "B", listed: "C", original: "C", ovr_at: [52, 40, 35, 30, 38, 35, 33, 34, 41], trained: false },
     { id: 2, name: "Bo Fielder", class: "JR", potential: "B", listed: "LF", original: "LF", ovr_at: [20, 61, 45, 44, 47, 58, 55, 57, 56], trained: false },
   ];
-  fakeBackend({
-    list_programs: () => [program],
-    roster: () => {
-      calls.push("roster");
-      return { program, players: roster };
-    },
-    standings: () => [],
+  teamBackend(() => roster, calls, {
     training: () => ({ used: 0, max: 3 }),
     position_board: () => board,
     relist_player: (args) => {
@@ -50,7 +44,6 @@ beforeEach(() => {
       board = board.map((r) => (r.id === args.playerId ? { ...r, listed: String(args.position) } : r));
       return board;
     },
-    take_unlocks: () => [],
   });
 });
 afterEach(() => {
