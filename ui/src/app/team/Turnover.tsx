@@ -61,7 +61,7 @@ export function TurnoverScreen(props: {
           <StatTile label="Open Slots" value={counts.open} numeric />
         </TileGrid>
       )}
-      <p className="muted">{text}</p>
+      <p className="muted turnover-text">{text}</p>
       {body}
     </Screen>
   );
