@@ -1,7 +1,7 @@
 // Roster turnover against the real backend: a new save's year played through the commands to the
 // roster_attrition phase, the departing seniors, and a returning player cut. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -15,13 +15,8 @@ async function step(bridge, name, args = {}) {
 const tileValue = (page, label) => page.locator(".tile", { has: page.locator(".label", { hasText: new RegExp(`^${label}$`) }) }).locator(".value");
 
 test("roster turnover: the departing seniors with their careers, then a returning player cut", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Turnover");
   try {
-    await step(bridge, "create_save", { name: "Turnover", universe: null, rules: null });
-    const programs = await step(bridge, "list_programs");
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    await step(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
     // Preseason, the regular season, the postseason, the season review and the budget.
     await step(bridge, "advance");
     await step(bridge, "sim", { scope: "phase" });
@@ -37,8 +32,8 @@ test("roster turnover: the departing seniors with their careers, then a returnin
     const returning = roster.filter((p) => p.class !== "SR");
     assert.ok(seniors.length > 0 && returning.length > 0);
 
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
+    // The page reads the phase moved behind its back once it opens the save again.
+    await page.reload();
     await page.getByRole("button", { name: "Continue" }).click();
 
     // Departing Players is the phase's own screen.
