@@ -1,39 +1,12 @@
 // A player's college career from his profile: the sums of his seasons as tiles, and his honours
 // with their texts, newest first.
-import { inningsFromOuts, oneDecimal, rate, runsPerNine } from "../format/format";
+import { avg, obp, rateText, slg } from "../app/stats/derived";
+import type { BattingRow, PitchingRow } from "../app/stats/types";
+import { inningsFromOuts, oneDecimal, runsPerNine } from "../format/format";
 import { rewrite } from "../shell/naming";
 
-export interface SeasonBattingLine {
-  g: number;
-  pa: number;
-  ab: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  r: number;
-  rbi: number;
-  bb: number;
-  hbp: number;
-  sf: number;
-  so: number;
-  sb: number;
-}
-
-export interface SeasonPitchingLine {
-  g: number;
-  gs: number;
-  w: number;
-  l: number;
-  sv: number;
-  outs: number;
-  h: number;
-  er: number;
-  bb: number;
-  hbp: number;
-  so: number;
-  hr: number;
-}
+export type SeasonBattingLine = Omit<BattingRow, "player_id" | "name" | "position" | "war">;
+export type SeasonPitchingLine = Omit<PitchingRow, "player_id" | "name" | "position" | "war">;
 
 export interface ProfileSeason {
   year: number;
@@ -56,10 +29,22 @@ export interface PlayerProfile {
   honors?: Honor[] | null;
 }
 
-function sum<L>(seasons: readonly ProfileSeason[], line: (s: ProfileSeason) => Partial<L> | null | undefined, key: keyof L): number {
-  let total = 0;
-  for (const s of seasons) total += Number(line(s)?.[key] ?? 0);
-  return total;
+const BATTING_ZERO: BattingRow = {
+  player_id: 0, name: "", position: "", g: 0, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, hbp: 0, sf: 0, so: 0, sb: 0, war: 0,
+};
+const PITCHING_ZERO: PitchingRow = {
+  player_id: 0, name: "", position: "", g: 0, gs: 0, w: 0, l: 0, sv: 0, outs: 0, h: 0, er: 0, bb: 0, hbp: 0, so: 0, hr: 0, fip_base: 0, war: 0,
+};
+
+// The field-by-field sums of the seasons' lines, and the sum of their WAR.
+function careerLine<R extends BattingRow | PitchingRow>(zero: R, seasons: readonly ProfileSeason[], line: (s: ProfileSeason) => Partial<R> | null | undefined): R {
+  const total: Record<string, unknown> = { ...zero };
+  for (const s of seasons) {
+    const l = line(s) as Record<string, unknown> | null | undefined;
+    for (const key of Object.keys(zero)) if (typeof total[key] === "number" && key !== "war") total[key] = (total[key] as number) + Number(l?.[key] ?? 0);
+    total.war = (total.war as number) + (s.war ?? 0);
+  }
+  return total as R;
 }
 
 export interface CareerSummary {
@@ -70,35 +55,32 @@ export interface CareerSummary {
 // The career tiles, or null when he has played no college games.
 export function careerSummary(profile: PlayerProfile, pitcher: boolean): CareerSummary | null {
   const seasons = profile.seasons ?? [];
-  const war = oneDecimal(seasons.reduce((total, s) => total + (s.war ?? 0), 0));
   if (pitcher) {
-    const p = (key: keyof SeasonPitchingLine) => sum<SeasonPitchingLine>(seasons, (s) => s.pitching, key);
-    if (p("g") === 0) return null;
+    const p = careerLine<PitchingRow>(PITCHING_ZERO, seasons, (s) => s.pitching);
+    if (p.g === 0) return null;
     return {
       seasons: seasons.length,
       tiles: [
-        ["W-L", `${p("w")}-${p("l")}`],
-        ["ERA", runsPerNine(p("er"), p("outs"))],
-        ["SO", String(p("so"))],
-        ["IP", inningsFromOuts(p("outs"))],
-        ["SV", String(p("sv"))],
-        ["WAR", war],
+        ["W-L", `${p.w}-${p.l}`],
+        ["ERA", runsPerNine(p.er, p.outs)],
+        ["SO", String(p.so)],
+        ["IP", inningsFromOuts(p.outs)],
+        ["SV", String(p.sv)],
+        ["WAR", oneDecimal(p.war)],
       ],
     };
   }
-  const b = (key: keyof SeasonBattingLine) => sum<SeasonBattingLine>(seasons, (s) => s.batting, key);
-  if (b("g") === 0) return null;
-  const onBase = b("ab") + b("bb") + b("hbp") + b("sf");
-  const bases = b("h") + b("doubles") + 2 * b("triples") + 3 * b("hr");
+  const b = careerLine<BattingRow>(BATTING_ZERO, seasons, (s) => s.batting);
+  if (b.g === 0) return null;
   return {
     seasons: seasons.length,
     tiles: [
-      ["AVG", rate(b("h"), b("ab"))],
-      ["OBP", onBase > 0 ? rate(b("h") + b("bb") + b("hbp"), onBase) : rate(0, 1)],
-      ["SLG", b("ab") > 0 ? rate(bases, b("ab")) : rate(0, 1)],
-      ["HR", String(b("hr"))],
-      ["RBI", String(b("rbi"))],
-      ["WAR", war],
+      ["AVG", rateText(avg(b))],
+      ["OBP", rateText(obp(b))],
+      ["SLG", rateText(slg(b))],
+      ["HR", String(b.hr)],
+      ["RBI", String(b.rbi)],
+      ["WAR", oneDecimal(b.war)],
     ],
   };
 }
