@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it } from "vitest";
 import type { BoardRow, GameState, RosterPlayer } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { refuse } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
@@ -23,7 +21,6 @@ let board: BoardRow[] = [];
 let calls: string[] = [];
 
 beforeEach(() => {
-  localStorage.setItem("hints.off", "1");
   calls = [];
   roster = [
     player(1, "Ada", "Catcher", "C", 52, [50, 45, 48, 30, 60, 20, 20, 55]),
@@ -46,18 +43,10 @@ beforeEach(() => {
     },
   });
 });
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
+useShellTests();
 
 function open(view: string) {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
+  renderShell(state);
   fireEvent.click(screen.getAllByRole("button", { name: view })[0]!);
 }
 

@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState, RosterPlayer } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { refuse, type Answers } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
@@ -27,7 +25,6 @@ function backend(extra: Answers = {}) {
 }
 
 beforeEach(() => {
-  localStorage.setItem("hints.off", "1");
   calls = [];
   roster = [
     player(1, "Ace", "Arm", "SP", "SR", 60),
@@ -36,18 +33,10 @@ beforeEach(() => {
     player(4, "Dee", "Bat", "1B", "FR", 48),
   ];
 });
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
+useShellTests();
 
 function open() {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
+  renderShell(state);
 }
 
 const card = () => screen.getByRole("region", { name: "Player card" });
