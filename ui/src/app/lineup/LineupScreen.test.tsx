@@ -162,3 +162,44 @@ describe("the lineup screen", () => {
     expect(stateText()).toBe("Unsaved changes");
   });
 });
+
+describe("the depth chart and pitching staff tabs", () => {
+  it("sets and clears a backup from the bench, takes the staff's depth chart, and a spot without a backup never rests", async () => {
+    await open();
+    fireEvent.click(screen.getByRole("button", { name: "Depth Chart" }));
+    fireEvent.click(screen.getByRole("button", { name: /^Second Base/ }));
+    const panel = screen.getByRole("region", { name: "Position" });
+    expect(within(panel).getByText("No backup: plays every game")).toBeTruthy();
+    expect(within(panel).getByText("Starts every game")).toBeTruthy();
+    expect((within(panel).getByRole("slider", { name: "Rest below" }) as HTMLInputElement).disabled).toBe(true);
+    expect(within(panel).getByText("Never")).toBeTruthy();
+
+    const bench = screen.getByRole("region", { name: "Depth bench" });
+    fireEvent.click(within(bench).getByText(/Al Kidd/).closest("button")!);
+    expect(screen.getByRole("button", { name: "Second Base: Al Cole, backup Al Kidd" })).toBeTruthy();
+    expect((within(panel).getByRole("slider", { name: "Rest below" }) as HTMLInputElement).disabled).toBe(false);
+    expect(screen.getByText("Backups").nextSibling?.textContent).toBe("2/9");
+    fireEvent.click(within(bench).getByRole("button", { name: "No Backup" }));
+    expect(screen.getByRole("button", { name: "Second Base: Al Cole, backup none" })).toBeTruthy();
+
+    fireEvent.click(within(bench).getByText(/Al Kidd/).closest("button")!);
+    fireEvent.click(screen.getByRole("button", { name: "CPU Build Depth Chart" }));
+    await screen.findByRole("button", { name: "Second Base: Al Cole, backup none" });
+    expect(stateText()).toBe("Staff lineup");
+  });
+
+  it("clears the closer and makes a bullpen arm the Tuesday starter", async () => {
+    await open();
+    fireEvent.click(screen.getByRole("button", { name: "Pitching Staff" }));
+    fireEvent.click(screen.getByRole("button", { name: /^Ninth inning/ }));
+    const panel = screen.getByRole("region", { name: "Role" });
+    fireEvent.click(within(panel).getByRole("button", { name: "No Closer" }));
+    expect(within(panel).getByRole("heading", { level: 2 }).textContent).toBe("No closer");
+    expect(screen.getByRole("button", { name: /^Ninth inning\s*None/ })).toBeTruthy();
+
+    fireEvent.click(screen.getByRole("button", { name: /^Tuesday/ }));
+    fireEvent.click(within(screen.getByRole("region", { name: "Role" })).getByText("Pat 26").closest("button")!);
+    expect(screen.getByRole("button", { name: /^Tuesday\s*Pat 26/ })).toBeTruthy();
+    expect(stateText()).toBe("Unsaved changes");
+  });
+});
