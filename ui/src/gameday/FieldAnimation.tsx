@@ -136,7 +136,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
           const cls = ["fielder", scene.focus === slot.position ? "lit" : "", lit(slot.id, "fielder") ? "advised" : ""].join(" ");
           return (
             <Chip key={slot.id} at={at} className={cls} onClick={focus({ kind: "fielder", id: slot.id, position: slot.position })}>
-              <tspan className="tag">{slot.position}</tspan> {name(slot.id)}
+              <tspan className="mk-tag">{slot.position}</tspan> {name(slot.id)}
             </Chip>
           );
         })}
@@ -154,7 +154,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
         )}
         {scene.batter && (
           <Chip at={scene.batter.at} className="batter" onClick={focus({ kind: "batter", id: scene.batter.id })}>
-            {name(scene.batter.id)} <tspan className="tag">{game.players[String(scene.batter.id)]?.hand ?? ""}</tspan>
+            {name(scene.batter.id)} <tspan className="mk-tag">{game.players[String(scene.batter.id)]?.hand ?? ""}</tspan>
           </Chip>
         )}
         {scene.runners
@@ -167,7 +167,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
               onClick={r.base >= 1 && r.base <= 3 ? focus({ kind: "runner", id: r.id, base: (r.base - 1) as 0 | 1 | 2 }) : undefined}
             >
               {name(r.id)}{" "}
-              <tspan className="tag">{r.base === 0 ? (game.players[String(r.id)]?.hand ?? "") : (game.players[String(r.id)]?.ratings[3] ?? "")}</tspan>
+              <tspan className="mk-tag">{r.base === 0 ? (game.players[String(r.id)]?.hand ?? "") : (game.players[String(r.id)]?.ratings[3] ?? "")}</tspan>
             </Chip>
           ))}
         {scene.ball && <circle className="ball" cx={scene.ball.x} cy={scene.ball.y} r={1.3} />}
@@ -202,7 +202,7 @@ function PitcherChip({ name, count, limit, className, onClick }: { name: string;
   return (
     <g className={`marker pitcher ${className}${tiring ? " tiring" : ""}`} transform={`translate(${MOUND.x} ${MOUND.y})`} onClick={onClick} role="button">
       <circle r={2.4} />
-      <text y={0.9} textAnchor="middle" className="tag">
+      <text y={0.9} textAnchor="middle" className="mk-tag">
         P
       </text>
       <text y={5.4} textAnchor="middle">
