@@ -10,6 +10,7 @@ import "./styles/results.css";
 import "./styles/schedule.css";
 import "./styles/gameday.css";
 import "./styles/lineup.css";
+import "./styles/standings.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { ErrorBoundary } from "./app/CrashScreen";

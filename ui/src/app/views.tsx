@@ -15,6 +15,7 @@ import { CutScreen } from "./team/CutScreen";
 import { DepartingScreen } from "./team/DepartingScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
 import { RosterScreen } from "./team/RosterScreen";
+import { StandingsScreen } from "./standings/StandingsScreen";
 
 const TITLES: Record<string, string> = {
   game: "Game Day",
@@ -81,6 +82,7 @@ const SCREENS: Record<string, () => React.JSX.Element> = {
   lineup: LineupScreen,
   phase: PhaseScreen,
   cuts: CutScreen,
+  standings: StandingsScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {
