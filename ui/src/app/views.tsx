@@ -14,6 +14,7 @@ import { StatsScreen } from "./stats/StatsScreen";
 import { CutScreen } from "./team/CutScreen";
 import { DepartingScreen } from "./team/DepartingScreen";
 import { PositionsScreen } from "./team/PositionsScreen";
+import { PostseasonScreen } from "./postseason/PostseasonScreen";
 import { RosterScreen } from "./team/RosterScreen";
 import { StandingsScreen } from "./standings/StandingsScreen";
 
@@ -83,6 +84,7 @@ const SCREENS: Record<string, () => React.JSX.Element> = {
   phase: PhaseScreen,
   cuts: CutScreen,
   standings: StandingsScreen,
+  postseason: PostseasonScreen,
 };
 
 export function ViewScreen({ view, title }: { view: string; title: string }) {
