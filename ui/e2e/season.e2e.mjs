@@ -2,7 +2,7 @@
 // regular season and postseason simulated from the phase actions and every bracket on the
 // Postseason screen through the national champion. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, shot, startBridge } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -17,29 +17,11 @@ async function dismissToasts(page) {
 }
 
 test("the standings after a week, and the postseason brackets through the champion", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
+  const { bridge, page, program } = await openNewSave(env, "Season Screens");
   try {
-    const created = await invoke(bridge, "create_save", { name: "Season Screens", universe: null, rules: null });
-    assert.equal(created.ok, true, String(created.value));
-    const programs = (await invoke(bridge, "list_programs")).value;
-    const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
-    assert.equal(chosen.ok, true, String(chosen.value));
-
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await page.evaluate(() => localStorage.setItem("hints.off", "1"));
-    await page.getByRole("button", { name: "Continue" }).click();
     const header = page.getByTestId("header-line");
-    await header.waitFor();
-
-    // Start the season from the phase actions (confirming the unused training picks).
-    await page.getByRole("button", { name: "Start Season" }).click();
-    const confirm = page.getByRole("button", { name: /^Start With/ });
+    await startSeason(page);
     const week1 = page.getByRole("button", { name: "Sim Week 1" });
-    await week1.or(confirm).first().waitFor();
-    if (await confirm.isVisible()) await confirm.click();
-    await week1.waitFor();
 
     // The standings before any game: the user's conference, his row, the odds' refusal in place.
     await page.locator(".sidebar").getByRole("button", { name: "Standings" }).click();

@@ -1,13 +1,11 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { fireEvent, screen, within } from "@testing-library/react";
+import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_RULES } from "../../setup/rules";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { fakeBackend } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import type { Bracket, BracketGame } from "./types";
 
 const state: GameState = {
@@ -37,8 +35,8 @@ const brackets: Bracket[] = [
 ];
 
 let answer: Bracket[] = [];
+useShellTests();
 beforeEach(() => {
-  localStorage.setItem("hints.off", "1");
   answer = brackets;
   fakeBackend({
     list_programs: () => [program, ridge],
@@ -50,19 +48,7 @@ beforeEach(() => {
     take_unlocks: () => [],
   });
 });
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
-
-function open() {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
-}
+const open = () => renderShell(state);
 
 describe("the postseason screen", () => {
   it("reads the user's run, crowns the champion and moves from the field's tree to a bracket", async () => {

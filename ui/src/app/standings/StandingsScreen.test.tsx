@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { setApi } from "../../api/client";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { describe, expect, it } from "vitest";
 import type { GameState, ScheduleGame } from "../../api/types";
-import { ToastArea } from "../../components/Toasts";
 import { DEFAULT_NAMING } from "../../shell/naming";
 import { fakeBackend, type Answers } from "../../testing/fakeBackend";
-import { Shell } from "../Shell";
+import { renderShell, useShellTests } from "../../testing/shell";
 import type { OddsRow, StandingsLine, StandingsTable } from "./types";
 
 const state: GameState = {
@@ -50,19 +48,10 @@ function backend(extra: Answers = {}) {
   });
 }
 
-beforeEach(() => localStorage.setItem("hints.off", "1"));
-afterEach(() => {
-  cleanup();
-  setApi(null);
-  localStorage.clear();
-});
+useShellTests();
 
 function open() {
-  render(
-    <ToastArea>
-      <Shell state={state} onState={() => {}} onMainMenu={() => {}} />
-    </ToastArea>,
-  );
+  renderShell(state);
   fireEvent.click(screen.getAllByRole("button", { name: "Standings" })[0]!);
 }
 
