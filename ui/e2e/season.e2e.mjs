@@ -104,9 +104,15 @@ test("the standings after a week, and the postseason brackets through the champi
     }
 
     // The user's run names his last bracket's outcome.
+    await page.getByRole("region", { name: "Your run" }).scrollIntoViewIfNeeded();
     const status = await page.locator(".run-status").textContent();
     assert.match(status, final.champion_id === program.id ? /^National Champions$/ : /^(Eliminated — .+|Missed the Field)$/);
     await shot(page, "season-postseason-run");
+
+    // A finished game of the user's bracket opens its box score beside the page.
+    await page.getByRole("region", { name: "Your run" }).locator("button.score-box").first().click();
+    await page.getByRole("region", { name: "Box score" }).getByRole("table").first().waitFor();
+    await shot(page, "season-postseason-box-score");
   } finally {
     await page.close();
     bridge.stop();

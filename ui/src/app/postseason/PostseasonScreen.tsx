@@ -8,7 +8,7 @@ import { EmptyState, LoadError, Skeleton } from "../../components/States";
 import { useLoad } from "../../components/useLoad";
 import { DEFAULT_RULES } from "../../setup/rules";
 import { useGame } from "../gameContext";
-import { BoxScorePanel } from "./boxScoreSeam";
+import { BoxScorePanel } from "../results/BoxScorePanel";
 import { Screen } from "../Screen";
 import { useShellLinks } from "../shellContext";
 import { BracketRow, OpenBracket, RulesInfo } from "./BracketViews";

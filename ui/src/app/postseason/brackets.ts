@@ -1,6 +1,7 @@
 // What the Postseason screen reads off the year's brackets: who is out, the user's run and its
 // status, the stage tabs, the game labels and each bracket's one-line summary.
 import type { ScheduleGame, Standing } from "../../api/types";
+import { isFinished, isRegularSeason, venue } from "../../season/games";
 import { rewrite } from "../../shell/naming";
 import { stageLabel } from "../../shell/phases";
 import type { Bracket, BracketTeam } from "./types";
@@ -101,7 +102,7 @@ export function userBrackets(brackets: readonly Bracket[], user: number | null):
 // The user's next postseason game: his first game outside the regular season without a result.
 export function nextPostseasonGame(schedule: readonly ScheduleGame[]): ScheduleGame | null {
   const games = [...schedule].sort((a, b) => a.day - b.day || a.id - b.id);
-  return games.find((g) => g.stage !== "regular" && g.runs_for === null) ?? null;
+  return games.find((g) => !isRegularSeason(g) && !isFinished(g)) ?? null;
 }
 
 // The game state tells the standing only while the postseason runs; once the final is decided the
@@ -124,7 +125,7 @@ export function runStatus(args: {
   const last = mine[mine.length - 1];
   if (standing === "champion") return "National Champions";
   if (standing === "out") return last && isNational(last) ? `Eliminated \u2014 ${last.name}` : "Missed the Field";
-  if (next) return `Next: ${next.home ? "vs" : "at"} ${next.opponent} \u00b7 ${stageLabel(next.stage)}`;
+  if (next) return `Next: ${venue(next)} ${next.opponent} \u00b7 ${stageLabel(next.stage)}`;
   if (last && last.champion_id === user) return `Won the ${last.name}`;
   if (brackets.some((b) => b.stage === "regional" || b.stage === "super" || b.stage === "cws")) return "Next round TBD";
   return "Awaiting the Field";

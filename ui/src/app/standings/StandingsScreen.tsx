@@ -11,6 +11,7 @@ import { EmptyState, ErrorText, LoadError, Skeleton } from "../../components/Sta
 import { Minibar } from "../../components/Tiles";
 import { useLoad } from "../../components/useLoad";
 import { ordinal, signedNumber } from "../../format/format";
+import { venue } from "../../season/games";
 import { useGame } from "../gameContext";
 import { Screen } from "../Screen";
 import { useShellLinks } from "../shellContext";
@@ -288,7 +289,7 @@ function TeamPanel({ table, row, odds, oddsError }: { table: StandingsTable; row
             const opponent = places.get(s.opponent_id);
             return (
               <li key={`${s.week}-${s.opponent_id}-${s.home}`}>
-                <span className="faint">Wk {s.week}</span> {s.home ? "vs" : "at"} <SchoolLink programId={s.opponent_id}>{s.opponent}</SchoolLink>
+                <span className="faint">Wk {s.week}</span> {venue(s)} <SchoolLink programId={s.opponent_id}>{s.opponent}</SchoolLink>
                 {opponent && (
                   <span className="faint" title="Conference place and record">
                     {" "}

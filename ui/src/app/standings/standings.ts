@@ -3,6 +3,7 @@
 import type { ScheduleGame } from "../../api/types";
 import type { SelectOption } from "../../components/Select";
 import { ordinal } from "../../format/format";
+import { finishedGames, isFinished, isRegularSeason, isWon, resultText, venue } from "../../season/games";
 import type { OddsLine, OddsRow, StandingsLine, StandingsTable } from "./types";
 
 const DASH = "\u2014";
@@ -106,10 +107,6 @@ export function recordLine(row: Pick<StandingsLine, "conf_w" | "conf_l" | "w" | 
   return `${row.conf_w}-${row.conf_l} conf \u00b7 ${row.w}-${row.l} overall${rpi}`;
 }
 
-function finished(game: ScheduleGame): boolean {
-  return game.runs_for !== null && game.runs_against !== null;
-}
-
 function inDayOrder(schedule: readonly ScheduleGame[]): ScheduleGame[] {
   return [...schedule].sort((a, b) => a.day - b.day || a.id - b.id);
 }
@@ -122,13 +119,9 @@ export interface FormGame {
 
 // The last ten finished games of a schedule, oldest first: "W 5-3 vs Ridge State".
 export function lastTenGames(schedule: readonly ScheduleGame[]): FormGame[] {
-  return inDayOrder(schedule)
-    .filter(finished)
+  return finishedGames(inDayOrder(schedule))
     .slice(-10)
-    .map((g) => {
-      const won = g.runs_for! > g.runs_against!;
-      return { id: g.id, won, title: `${won ? "W" : "L"} ${g.runs_for}-${g.runs_against} ${g.home ? "vs" : "at"} ${g.opponent}` };
-    });
+    .map((g) => ({ id: g.id, won: isWon(g), title: `${resultText(g)} ${venue(g)} ${g.opponent}` }));
 }
 
 export interface Series {
@@ -144,7 +137,7 @@ export interface Series {
 export function remainingSeries(schedule: readonly ScheduleGame[]): Series[] {
   const series: Series[] = [];
   for (const g of inDayOrder(schedule)) {
-    if (g.stage !== "regular" || !g.conference || finished(g)) continue;
+    if (!isRegularSeason(g) || !g.conference || isFinished(g)) continue;
     const last = series[series.length - 1];
     if (last && last.week === g.week && last.opponent_id === g.opponent_id && last.home === g.home) last.games += 1;
     else series.push({ week: g.week, home: g.home, opponent_id: g.opponent_id, opponent: g.opponent, games: 1 });
