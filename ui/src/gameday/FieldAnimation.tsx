@@ -4,7 +4,7 @@
 import { useEffect, useMemo, useState } from "react";
 import { motionReduced } from "../prefs/motion";
 import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, MOUND, type Point } from "./field";
-import { isPlateAppearance, type FieldPosition, type Names } from "./play";
+import type { FieldPosition, Names } from "./play";
 import { animates } from "../app/gameday/autoPlay";
 import type { FieldFocus } from "../app/gameday/field";
 import { boxFor, buildTimeline, chipsOn, sceneAt, type Banner, type FieldGame, type Scene, type Tally } from "./timeline";
@@ -173,7 +173,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
         {scene.ball && <circle className="ball" cx={scene.ball.x} cy={scene.ball.y} r={1.3} />}
       </svg>
       <TallyBox tally={scene.tally} schools={game.teams.map((t) => t.school)} />
-      {scene.pitch !== null && scene.play && isPlateAppearance(scene.play.event) && <p className="pitch-label">Pitch {scene.pitch}</p>}
+      {scene.pitch !== null && <p className="pitch-label">Pitch {scene.pitch}</p>}
       {scene.banner && <PlayBanner banner={scene.banner} />}
       {scene.inning && (
         <div className="play-banner inning" role="status">

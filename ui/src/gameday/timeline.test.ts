@@ -194,6 +194,17 @@ describe("scenes", () => {
     }
   });
 
+  it("counts the pitches a steal or a wild pitch carries before the next plate appearance", () => {
+    const plays = [
+      play("stolen_base", [{ player: 2, from: 1, to: 2 }], { batter: 2, pitches: 1 }),
+      play("wild_pitch", [{ player: 2, from: 2, to: 3 }], { pitches: 2 }),
+      play("walk", [{ player: 1, from: 0, to: 1 }], { pitches: 2 }),
+    ];
+    const t = buildTimeline(before, withPlays(before, plays), 1, name);
+    const shown = t.segments.filter((s) => s.kind === "pitch").map((s) => [s.play, sceneAt(t, before, s.start + 1, 1).pitchCount]);
+    expect(shown).toEqual([[1, 33], [2, 34], [2, 35]]);
+  });
+
   it("moves runners base by base and fades the retired ones where they were put out", () => {
     const cases: [ReturnType<typeof play>, [number, Point, boolean][]][] = [
       // The batter of a double play fades at first, the runner at second.

@@ -178,7 +178,8 @@ export function buildTimeline(before: FieldGame, after: FieldGame, factor: numbe
       const each = pitchMs(play.pitches) * factor;
       for (let n = 1; n <= play.pitches; n++) push({ kind: "pitch", start: at, ms: each, play: i, n, ball: true });
     }
-    pitched.set(play.pitcher, count + (play.event === "wild_pitch" ? 1 : isSteal(play.event) ? 0 : play.pitches));
+    // Every play carries the pitches thrown since the last one, a steal and a wild pitch too.
+    pitched.set(play.pitcher, count + play.pitches);
     const { legs } = flight(play);
     const legsMs = legs.reduce((sum, l) => sum + l.ms, 0);
     if (legsMs > 0) push({ kind: "flight", start: at, ms: 0.55 * legsMs * factor, play: i, legs });
@@ -287,22 +288,20 @@ export function sceneAt(timeline: Timeline, game: FieldGame, t: number, factor: 
     case "pitch": {
       const travel = 0.85 * segment.ms;
       const ball = segment.ball && into < travel ? alongLeg({ from: MOUND, to: HOME_PLATE, ms: 1, arc: 0 }, travel > 0 ? into / travel : 1) : null;
-      return { ...base, batter, runners: chipsOn(before, box), pitch: segment.n, pitchCount: count + segment.n, ball };
+      return { ...base, batter, runners: chipsOn(before, box), pitch: segment.n, pitchCount: count + (segment.ball ? segment.n : play.pitches), ball };
     }
     case "flight": {
-      const done = isSteal(play.event) ? 0 : play.event === "wild_pitch" ? 1 : play.pitches;
       return {
         ...base,
         batter,
         runners: chipsOn(before, box),
-        pitchCount: count + done,
+        pitchCount: count + play.pitches,
         ball: alongLegs(segment.legs, segment.ms > 0 ? into / segment.ms : 1),
         focus: flight(play).focus,
       };
     }
     case "result":
     case "inning": {
-      const done = isSteal(play.event) ? 0 : play.event === "wild_pitch" ? 1 : play.pitches;
       const moving = segment.kind === "result" ? into : Number.MAX_SAFE_INTEGER;
       const moved = new Set(play.moves.map((m) => m.player));
       const runners: RunnerChip[] = chipsOn(before, box).filter((r) => !moved.has(r.id));
@@ -313,7 +312,7 @@ export function sceneAt(timeline: Timeline, game: FieldGame, t: number, factor: 
       return {
         ...base,
         runners: segment.kind === "inning" ? [] : runners,
-        pitchCount: count + done,
+        pitchCount: count + play.pitches,
         banner: segment.kind === "result" ? (timeline.banners[index] ?? null) : null,
         inning: segment.kind === "inning" ? segment.text : null,
         tally: timeline.tallies[index + 1]!,
