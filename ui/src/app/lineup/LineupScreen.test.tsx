@@ -22,7 +22,7 @@ function hitter(id: number, condition = 100): HitterEntry {
   };
 }
 function pitcher(id: number): PitcherEntry {
-  const readiness = { percent: 100, pitches_7_days: 0, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
+  const readiness = { percent: 100, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
   return { player_id: id, name: `Pat ${id}`, listed: id < 24 ? "SP" : "RP", sp: 50, rp: 50, stamina: 50, pitching: [50, 50, 50, 50, 50], stats: null, readiness, start_limit: 95, relief_limit: 40 };
 }
 const staffCard: Card = {

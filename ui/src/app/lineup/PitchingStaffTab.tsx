@@ -10,8 +10,10 @@ import { PITCHER_RATINGS } from "../../format/ratings";
 import { assignReliever, assignStarter, clearRole, type Role } from "./card";
 import { gameDay } from "./display";
 import { Delta, type CardEdit } from "./parts";
-import { availability, hasRole, readinessWord, roleText, ROTATION_DAYS, staffOvr, whip } from "./pitching";
-import type { Card, PitcherEntry, PitchingLine } from "./types";
+import { fixedText, whip } from "../stats/derived";
+import type { PitchingRow } from "../stats/types";
+import { availability, hasRole, readinessWord, roleText, ROTATION_DAYS, staffOvr } from "./pitching";
+import type { Card, PitcherEntry } from "./types";
 
 // A rotation place (0 to 3) or a late role.
 export type RoleKey = number | Role;
@@ -24,7 +26,7 @@ function roleLabel(role: RoleKey): string {
   return typeof role === "number" ? `${ROTATION_DAYS[role]!.day} starter` : role === "setup" ? "Setup" : "Closer";
 }
 
-function line(stats: PitchingLine | null): string {
+function line(stats: PitchingRow | null): string {
   if (!stats) return "";
   return `${inningsFromOuts(stats.outs)} IP · ${runsPerNine(stats.er, stats.outs)} ERA · ${stats.so} SO`;
 }
@@ -182,7 +184,7 @@ export function RolePanel({ view, card, onChange, role }: CardEdit & { role: Rol
               <StatTile label="IP" value={inningsFromOuts(s.outs)} numeric />
               <StatTile label="ERA" value={runsPerNine(s.er, s.outs)} numeric />
               <StatTile label="SO" value={s.so} numeric />
-              <StatTile label="WHIP" value={whip(s.h, s.bb, s.outs)} numeric />
+              <StatTile label="WHIP" value={fixedText(whip(s), 2)} numeric />
               <StatTile label="BB" value={s.bb} numeric />
               <StatTile label={"W\u2013L"} value={`${s.w}\u2013${s.l}`} numeric />
               <StatTile label="SV" value={s.sv} numeric />

@@ -1,8 +1,10 @@
 // What the lineup screen shows of a hitter and a day: glove groups, season rates, day labels and
 // the card's summary tiles.
-import { oneDecimal, rate } from "../../format/format";
+import { oneDecimal } from "../../format/format";
+import { avg as average, fieldingPct as fieldingShare, obp as onBase, ops as onBasePlusSlugging, rateText, slg as slugging } from "../stats/derived";
+import type { BattingRow } from "../stats/types";
 import { positionIndex } from "./depth";
-import type { BattingLine, Card, FieldingLine, HitterEntry } from "./types";
+import type { Card, FieldingLine, HitterEntry } from "./types";
 
 const WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"] as const;
 
@@ -39,24 +41,23 @@ export function lastName(name: string): string {
   return space < 0 ? name : name.slice(space + 1);
 }
 
-export function avg(line: BattingLine): string {
-  return rate(line.h, line.ab);
+// The season rates; each reads "---" when it has no denominator, OPS when either part has none.
+export function avg(line: BattingRow): string {
+  return rateText(average(line));
 }
 
-export function obp(line: BattingLine): string {
-  return rate(line.h + line.bb + line.hbp, line.ab + line.bb + line.hbp + line.sf);
+const onBaseChances = (line: BattingRow) => line.ab + line.bb + line.hbp + line.sf;
+
+export function obp(line: BattingRow): string {
+  return rateText(onBaseChances(line) > 0 ? onBase(line) : null);
 }
 
-export function slg(line: BattingLine): string {
-  return rate(line.h + line.doubles + 2 * line.triples + 3 * line.hr, line.ab);
+export function slg(line: BattingRow): string {
+  return rateText(line.ab > 0 ? slugging(line) : null);
 }
 
-// On-base plus slugging as a rate; "---" when either has no denominator.
-export function ops(line: BattingLine): string {
-  const onBase = line.ab + line.bb + line.hbp + line.sf;
-  if (onBase === 0 || line.ab === 0) return "---";
-  const total = (line.h + line.bb + line.hbp) / onBase + (line.h + line.doubles + 2 * line.triples + 3 * line.hr) / line.ab;
-  return rate(total, 1);
+export function ops(line: BattingRow): string {
+  return rateText(onBaseChances(line) > 0 && line.ab > 0 ? onBasePlusSlugging(line) : null);
 }
 
 // Fielding runs with one decimal, "+" in front from 0.05 up.
@@ -65,7 +66,7 @@ export function fieldingRuns(value: number): string {
 }
 
 export function fieldingPct(line: Pick<FieldingLine, "po" | "a" | "e">): string {
-  return rate(line.po + line.a, line.po + line.a + line.e);
+  return rateText(fieldingShare(line));
 }
 
 export function fieldingAt(hitter: HitterEntry, position: string): FieldingLine | undefined {

@@ -2,8 +2,10 @@ import { describe, expect, it } from "vitest";
 import { assignReliever, assignStarter, clearRole, dropPlace, isDirty, moveSlot, putHitter, setBackup, setPosition, setRestLine, takeDepth } from "./card";
 import { benchStarts, expectedStarts, predictSits, restLineText, restMarks, startPips, startsText } from "./depth";
 import { fieldingRuns, gameDay, lineupTiles, ops } from "./display";
-import { readinessWord, roleText, staffOvr, whip } from "./pitching";
-import type { BattingLine, Card, Depth, HitterEntry, PitcherEntry } from "./types";
+import { readinessWord, roleText, staffOvr } from "./pitching";
+import { fixedText, whip } from "../stats/derived";
+import type { BattingRow } from "../stats/types";
+import type { Card, Depth, HitterEntry, PitcherEntry } from "./types";
 
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 
@@ -171,7 +173,7 @@ describe("the pitching staff", () => {
   });
 
   function pitcher(id: number, sp: number, rp: number): PitcherEntry {
-    const readiness = { percent: 100, pitches_7_days: 0, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
+    const readiness = { percent: 100, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
     return { player_id: id, name: `P ${id}`, listed: "SP", sp, rp, stamina: 50, pitching: [50, 50, 50, 50, 50], stats: null, readiness, start_limit: 95, relief_limit: 40 };
   }
 
@@ -189,22 +191,22 @@ describe("the pitching staff", () => {
     [30, "Relief"],
   ])("pitcher %i reads %s", (id, text) => expect(roleText(card(), id)).toBe(text));
 
+  it("reads WHIP from outs", () => {
+    expect(fixedText(whip({ h: 5, bb: 4, outs: 27 }), 2)).toBe("1.00");
+    expect(fixedText(whip({ h: 1, bb: 0, outs: 0 }), 2)).toBe("---");
+  });
+
   it.each([
     [100, true, "Fresh"],
     [80, true, "Available"],
     [40, false, "Resting"],
   ])("readiness %i%% (relief %s) reads %s", (percent, relief, word) => {
-    expect(readinessWord({ percent, pitches_7_days: 0, start_available: false, relief_available: relief, start_ready_in: 2, relief_ready_in: 0 })).toBe(word);
-  });
-
-  it("reads WHIP from outs", () => {
-    expect(whip(5, 4, 27)).toBe("1.00");
-    expect(whip(1, 0, 0)).toBe("---");
+    expect(readinessWord({ percent, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: false, relief_available: relief, start_ready_in: 2, relief_ready_in: 0 })).toBe(word);
   });
 });
 
 describe("what the batting order shows", () => {
-  const line = (over: Partial<BattingLine>): BattingLine => ({ g: 1, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, so: 0, hbp: 0, sb: 0, cs: 0, sf: 0, ...over });
+  const line = (over: Partial<BattingRow>): BattingRow => ({ player_id: 1, name: "A B", position: "C", war: 0, g: 1, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, so: 0, hbp: 0, sb: 0, sf: 0, ...over });
 
   it.each([
     ["no at bats", line({ bb: 3, pa: 3 }), "---"],

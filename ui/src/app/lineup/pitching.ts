@@ -1,5 +1,6 @@
 // The pitching staff's roles, readiness words and staff ratings.
-import type { Card, PitcherEntry, Readiness } from "./types";
+import type { Readiness } from "../gameday/types";
+import type { Card, PitcherEntry } from "./types";
 
 export const ROTATION_DAYS = [
   { day: "Friday", short: "Fri" },
@@ -42,9 +43,4 @@ export function staffOvr(card: Card, pitchers: readonly PitcherEntry[]): { rotat
   const rotation = card.rotation.flatMap((id) => byId.get(id)?.sp ?? []);
   const pen = pitchers.filter((p) => !card.rotation.includes(p.player_id)).map((p) => p.rp);
   return { rotation: mean(rotation), bullpen: mean(pen) };
-}
-
-// WHIP from outs: three times hits and walks over outs, "---" without an out.
-export function whip(h: number, bb: number, outs: number): string {
-  return outs === 0 ? "---" : ((3 * (h + bb)) / outs).toFixed(2);
 }

@@ -1,4 +1,6 @@
 // The lineup view the lineup commands answer, and the card the screen edits.
+import type { Readiness } from "../gameday/types";
+import type { BattingRow, PitchingRow } from "../stats/types";
 
 export interface Slot {
   player_id: number;
@@ -17,38 +19,6 @@ export interface Card {
   closer: number | null;
   setup: number | null;
   depth: Depth[];
-}
-
-export interface BattingLine {
-  g: number;
-  pa: number;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  hbp: number;
-  sb: number;
-  cs: number;
-  sf: number;
-}
-
-export interface PitchingLine {
-  g: number;
-  gs: number;
-  w: number;
-  l: number;
-  sv: number;
-  outs: number;
-  h: number;
-  r: number;
-  er: number;
-  bb: number;
-  so: number;
 }
 
 export interface FieldingLine {
@@ -73,18 +43,9 @@ export interface HitterEntry {
   batting: number[];
   // c_glove, if_glove, of_glove, arm.
   fielding: number[];
-  stats: BattingLine | null;
+  stats: BattingRow | null;
   fielding_stats: FieldingLine[];
   condition: number;
-}
-
-export interface Readiness {
-  percent: number;
-  pitches_7_days: number;
-  start_available: boolean;
-  relief_available: boolean;
-  start_ready_in: number;
-  relief_ready_in: number;
 }
 
 export interface PitcherEntry {
@@ -96,7 +57,7 @@ export interface PitcherEntry {
   stamina: number;
   // stamina, fastball, offspeed, control, iq.
   pitching: number[];
-  stats: PitchingLine | null;
+  stats: PitchingRow | null;
   readiness: Readiness;
   start_limit: number;
   relief_limit: number;

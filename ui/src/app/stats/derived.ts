@@ -47,7 +47,7 @@ export function era(p: PitchingRow): number | null {
   return quotient(27 * p.er, p.outs);
 }
 
-export function whip(p: PitchingRow): number | null {
+export function whip(p: Pick<PitchingRow, "bb" | "h" | "outs">): number | null {
   return quotient(3 * (p.bb + p.h), p.outs);
 }
 
@@ -64,7 +64,7 @@ export function strikeoutsPerWalk(p: PitchingRow): number | null {
   return p.outs > 0 ? quotient(p.so, p.bb) : null;
 }
 
-export function fieldingPct(f: FieldingRow): number | null {
+export function fieldingPct(f: Pick<FieldingRow, "po" | "a" | "e">): number | null {
   return quotient(f.po + f.a, f.po + f.a + f.e);
 }
 
