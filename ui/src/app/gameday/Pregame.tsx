@@ -89,7 +89,7 @@ export function PitcherCard({ view, id, tail, yourPick }: { view: GameDayView; i
         <PlayerLink playerId={id}>{p?.name ?? id}</PlayerLink>
       </strong>{" "}
       <span className="muted">Throws {p?.hand}</span>
-      {yourPick && <span className="tag">Your pick</span>}
+      {yourPick && <span className="gd-tag">Your pick</span>}
       <PitcherRatings p={p} />
       <p className="faint">
         {seasonPitchingText(p?.pitching)}
@@ -413,7 +413,7 @@ export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStart
         Lineup{" "}
         {changed ? (
           <>
-            <span className="tag">Today only</span>
+            <span className="gd-tag">Today only</span>
             <Button size="small" onClick={() => onPick({ ...pick, order: null })}>
               Card Lineup
             </Button>
