@@ -1,6 +1,6 @@
 // The lineup view the lineup commands answer, and the card the screen edits.
 import type { Readiness } from "../gameday/types";
-import type { BattingRow, PitchingRow } from "../stats/types";
+import type { BattingRow, FieldingRow, PitchingRow } from "../stats/types";
 
 export interface Slot {
   player_id: number;
@@ -21,16 +21,8 @@ export interface Card {
   depth: Depth[];
 }
 
-export interface FieldingLine {
-  position: string;
-  g: number;
-  outs: number;
-  po: number;
-  a: number;
-  e: number;
-  oaa: number;
-  fld: number;
-}
+// A hitter's fielding line at one position (the season's fielding row without his id and name).
+export type FieldingLine = Omit<FieldingRow, "player_id" | "name">;
 
 export interface HitterEntry {
   player_id: number;
