@@ -62,7 +62,7 @@ describe("the standings screen", () => {
     backend();
     open();
     const table = await screen.findByRole("table", { name: "Mountain West standings" });
-    expect(screen.getAllByText("not built yet: standings_odds").length).toBeGreaterThan(0);
+    expect((await screen.findAllByText("not built yet: standings_odds")).length).toBeGreaterThan(0);
     expect(within(table).queryByText("Title")).toBeNull();
     expect(screen.getByText("Top 2 to the tournament", { exact: false })).toBeTruthy();
 

@@ -130,7 +130,11 @@ export function StandingsScreen() {
   const game = useGame();
   const user = game.state.user_program_id;
   const standings = useLoad(() => api().standings() as Promise<StandingsTable[]>, [game.version]);
-  const odds = useLoad(() => api().standingsOdds() as Promise<OddsRow[] | null>, [game.version]);
+  // The odds run a long projection under the save's lock: they are asked for once the table is in.
+  const odds = useLoad(
+    () => (standings.data ? (api().standingsOdds() as Promise<OddsRow[] | null>) : new Promise<never>(() => {})),
+    [game.version, standings.data],
+  );
   const [chosen, setChosen] = useState<number | null>(null);
   const [clicked, setClicked] = useState<number | null>(null);
 
