@@ -190,4 +190,20 @@ describe("the live game", () => {
     expect(bringIn.disabled).toBe(true);
     expect(bringIn.title).toBe("Change pitchers when you take the field");
   });
+
+  it("focuses the dugout on the user's own players only", async () => {
+    started = true;
+    openGameDay();
+    await screen.findByRole("button", { name: "Next Batter" });
+    const field = screen.getByTestId("field");
+    const dugout = screen.getByRole("region", { name: "Home U dugout" });
+    // The user bats: their pitcher and fielders are not his to replace.
+    fireEvent.click(field.querySelector(".marker.pitcher")!);
+    fireEvent.click([...field.querySelectorAll(".marker.fielder")].find((c) => c.textContent?.includes("Visitor104"))!);
+    expect(within(dugout).queryByText(/Replace/)).toBeNull();
+    expect(screen.queryByRole("table", { name: "Bullpen" })).toBeNull();
+    // His runner on first is.
+    fireEvent.click([...field.querySelectorAll(".marker.runner")].find((c) => c.textContent?.includes("Hitter4"))!);
+    expect(within(dugout).getByText("Pinch run for Hitter4 · 1B")).toBeTruthy();
+  });
 });

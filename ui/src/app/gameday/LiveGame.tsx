@@ -17,7 +17,7 @@ import { useGame } from "../gameContext";
 import { Screen } from "../Screen";
 import { adviceKey, animates, halfInning, runAutoPlay, speedFactor, type AutoMode } from "./autoPlay";
 import { Dugout } from "./Dugout";
-import type { FieldFocus } from "./field";
+import { ownFocus, type FieldFocus } from "./field";
 import { matchTitle } from "./GameDayScreen";
 import { ScoreBanner } from "../results/BoxScorePanel";
 import { boxTeams, LiveBoard } from "./LiveBoard";
@@ -184,6 +184,11 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
   const fieldTeam = s.teams[1 - battingSide]!;
   const batterSlot = batTeam.lineup[batTeam.up];
 
+  // A player chosen on the field focuses the dugout only when he is the user's own.
+  const chooseOnField = (f: FieldFocus) => {
+    if (ownFocus(f, userBats(viewRef.current))) setFocus(f);
+  };
+
   const takeAdvice = () => {
     if (!advice) return;
     seenAdvice.current = adviceKey(advice);
@@ -264,7 +269,7 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
       {over && <FinalBanner view={view} />}
       <div className="gd-live">
         <div className="gd-field-col">
-          <FieldAnimation view={shownView} animation={animation} onSkip={skipAnimation} onFocus={setFocus} advice={animation ? null : advice} />
+          <FieldAnimation view={shownView} animation={animation} onSkip={skipAnimation} onFocus={chooseOnField} advice={animation ? null : advice} />
           <section className="gd-last-play" aria-label="Last play">
             <p className="eyebrow">Last play</p>
             <p className={lastPlay && lastPlay.runs > 0 ? "scoring" : undefined}>{lastPlay ? playSentence(lastPlay, name) : "First pitch"}</p>

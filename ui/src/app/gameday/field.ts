@@ -7,6 +7,12 @@ export type FieldFocus =
   | { kind: "batter"; id: number }
   | { kind: "runner"; id: number; base: 0 | 1 | 2 };
 
+// Whether a chosen player is the user's to replace: the pitcher and the fielders while his team
+// fields, the batter and the runners while it bats. The other side's players are not his to change.
+export function ownFocus(focus: FieldFocus, userBats: boolean): boolean {
+  return (focus.kind === "batter" || focus.kind === "runner") === userBats;
+}
+
 // The glove rating that plays at a position: the catcher's, the infield's or the outfield's; none
 // at DH.
 export function gloveAt(p: Pick<GamePlayer, "ratings"> | undefined, position: string): number | undefined {
