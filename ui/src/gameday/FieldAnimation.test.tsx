@@ -88,4 +88,12 @@ describe("field animation", () => {
     fireEvent.click(field);
     expect(onSkip).not.toHaveBeenCalled();
   });
+
+  it("leaves no runner on the bases once the game is over", () => {
+    const final = withPlays(before, [], { over: true, outs: 3, bases: [4, 5, null] });
+    render(<FieldAnimation view={final} animation={null} onSkip={() => {}} />);
+    const field = screen.getByTestId("field");
+    expect(field.querySelectorAll(".marker.runner")).toHaveLength(0);
+    expect(field.querySelectorAll(".bag.occupied")).toHaveLength(0);
+  });
 });

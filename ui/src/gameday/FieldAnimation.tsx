@@ -45,9 +45,11 @@ function tallyOf(game: FieldGame): Tally {
   };
 }
 
-// The field between plays: the state as the view gives it.
+// The field between plays: the state as the view gives it. Once the game is over nobody is left
+// standing on the bases.
 function restingScene(game: FieldGame): Scene {
   const s = game.state;
+  const bases = s.over ? [null, null, null] : [...s.bases];
   const batting = s.teams[s.top ? 0 : 1];
   const fielding = s.teams[s.top ? 1 : 0];
   const batterId = !s.over && batting ? batting.lineup[batting.up]?.id : undefined;
@@ -56,7 +58,7 @@ function restingScene(game: FieldGame): Scene {
   return {
     play: null,
     batter: batterId !== undefined ? { id: batterId, at: box } : null,
-    runners: chipsOn(s.bases, box),
+    runners: chipsOn(bases, box),
     ball: null,
     focus: null,
     pitch: null,
@@ -65,7 +67,7 @@ function restingScene(game: FieldGame): Scene {
     banner: null,
     inning: null,
     tally: tallyOf(game),
-    bases: [...s.bases],
+    bases,
   };
 }
 
