@@ -63,7 +63,25 @@ describe("the standings screen", () => {
     open();
     const table = await screen.findByRole("table", { name: "Mountain West standings" });
     expect((await screen.findAllByText("not built yet: standings_odds")).length).toBeGreaterThan(0);
-    expect(within(table).queryByText("Title")).toBeNull();
+    // Every column in order with its tooltip; only "Rem" gives way on a narrow window, and the odds
+    // columns stay with their cells blank while the odds fail.
+    const heads = [...table.querySelectorAll("th")].map((th) => [th.textContent, th.title, th.className.includes("hide-")]);
+    expect(heads).toEqual([
+      ["#", "", false],
+      ["Team", "", false],
+      ["Conf", "Conference record", false],
+      ["GB", "Games behind", false],
+      ["Rem", "Conference games left", true],
+      ["Overall", "", false],
+      ["L10", "Last 10 games", false],
+      ["Strk", "Streak", false],
+      ["Diff", "Run differential", false],
+      ["RPI", "National RPI rank and this week's move", false],
+      ["Title", "Wins or shares the regular-season title", false],
+      ["Field", "Makes the NCAA field", false],
+      ["Omaha", "Reaches the College World Series", false],
+    ]);
+    expect(within(within(table).getByText("Home U").closest("tr")!).getAllByText("·").length).toBe(3);
     expect(screen.getByText("Top 2 to the tournament", { exact: false })).toBeTruthy();
 
     // The user's row is selected first, with his remaining series merged.
@@ -102,6 +120,7 @@ describe("the standings screen", () => {
     fireEvent.click(screen.getByRole("button", { name: /Conference/ }));
     fireEvent.click(await screen.findByRole("option", { name: /Atlantic League/ }));
     const table = await screen.findByRole("table", { name: "Atlantic League standings" });
+    expect(within(table).queryByText("Title")).toBeNull();
     expect(screen.queryByText("Top 8 to the tournament", { exact: false })).toBeNull();
     expect(table.querySelector("tr.cut")).toBeNull();
     await waitFor(() => expect(within(panel()).getByText("1st in the ATL")).toBeTruthy());

@@ -84,14 +84,13 @@ function columns(table: StandingsTable, odds: ReadonlyMap<number, OddsRow> | nul
     { key: "gb", label: "GB", title: "Games behind", width: 48, align: "right", render: (r) => <span className="num">{gamesBehind(first, r)}</span> },
     { key: "rem", label: "Rem", title: "Conference games left", width: 48, align: "right", hide: 1, render: (r) => <span className="num">{r.conf_rem > 0 ? r.conf_rem : "\u2014"}</span> },
     { key: "overall", label: "Overall", width: 64, align: "right", render: (r) => <span className="num">{`${r.w}-${r.l}`}</span> },
-    { key: "l10", label: "L10", title: "Last 10 games", width: 52, align: "right", hide: 2, render: (r) => <span className="num">{lastTenText(r.last10)}</span> },
+    { key: "l10", label: "L10", title: "Last 10 games", width: 52, align: "right", render: (r) => <span className="num">{lastTenText(r.last10)}</span> },
     {
       key: "strk",
       label: "Strk",
       title: "Streak",
       width: 52,
       align: "right",
-      hide: 2,
       render: (r) => {
         const s = streakText(r.streak);
         return <span className={`num${s.tone ? ` ${s.tone}` : ""}`}>{s.text}</span>;
@@ -142,7 +141,9 @@ export function StandingsScreen() {
   const conferenceId = chosen ?? startConference(tables, user);
   const table = tables.find((t) => t.conference_id === conferenceId) ?? null;
   const row = table ? (table.rows.find((r) => r.program_id === clicked) ?? table.rows.find((r) => r.program_id === user) ?? table.rows[0] ?? null) : null;
-  const oddsMap = Array.isArray(odds.data) ? oddsByProgram(odds.data) : null;
+  // The odds columns stay unless the odds answer null; until they answer, or when they fail, their
+  // cells read "·".
+  const oddsMap = odds.data === null ? null : oddsByProgram(odds.data);
 
   let body;
   if (standings.error) body = <LoadError error={standings.error} onRetry={standings.retry} />;
