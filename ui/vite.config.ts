@@ -18,6 +18,8 @@ export default defineConfig({
     include: ["src/**/*.test.ts", "src/**/*.test.tsx"],
     environment: "node",
     setupFiles: ["src/testSetup.ts"],
-    testTimeout: 30000,
+    // Only a guard against a hung test: the screen tests drive whole screens and take seconds
+    // each on a busy machine, and no test may fail for being slow.
+    testTimeout: 120000,
   },
 });
