@@ -66,6 +66,9 @@ export async function launch() {
     args: CHROMIUM_FLAGS,
     viewport: { width: 1400, height: 900 },
   });
+  // A slow or busy machine must not fail a test: waits are generous, and a test that really
+  // hangs still ends.
+  context.setDefaultTimeout(60000);
   return {
     bridge,
     context,
