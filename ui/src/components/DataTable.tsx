@@ -107,7 +107,11 @@ export function DataTable<R>(props: DataTableProps<R>) {
                 aria-selected={onSelect ? key === selected : undefined}
                 tabIndex={onActivate ? 0 : undefined}
                 onClick={(e) => {
-                  if (!onSelect) return;
+                  // A table that only activates its rows (no selection) acts on a click.
+                  if (!onSelect) {
+                    onActivate?.(row);
+                    return;
+                  }
                   onSelect(row);
                   if (selectFocus) (e.currentTarget.closest("table") as HTMLElement | null)?.focus();
                 }}

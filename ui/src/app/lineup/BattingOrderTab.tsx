@@ -306,7 +306,7 @@ function Bench({ view, card, slot, onChange }: { view: LineupView; card: CardEdi
       {rows.length === 0 ? (
         <p className="faint">No one on the bench</p>
       ) : (
-        <DataTable label="Bench" rows={rows} columns={columns} rowKey={(h) => h.player_id} onSelect={sub} onActivate={sub} />
+        <DataTable label="Bench" rows={rows} columns={columns} rowKey={(h) => h.player_id} onActivate={sub} />
       )}
     </section>
   );

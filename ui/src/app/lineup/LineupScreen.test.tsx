@@ -138,6 +138,9 @@ describe("the lineup screen", () => {
     fireEvent.click(screen.getByRole("button", { name: "SS: Al Dunn, batting 4th" }));
     const bench = screen.getByRole("region", { name: "Bench" });
     expect(within(bench).getByText("Click to sub in at SS for Dunn")).toBeTruthy();
+    // Arrow keys over the bench move nothing into the lineup; a click or Enter subs a hitter in.
+    fireEvent.keyDown(within(bench).getByRole("table"), { key: "ArrowDown" });
+    expect(order()[3]).toBe("Al Dunn");
     fireEvent.click(within(bench).getByText(/Al Jett/).closest("tr")!);
     expect(order()[3]).toBe("Al Jett");
 
