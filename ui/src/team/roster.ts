@@ -17,6 +17,12 @@ export function className(code: string | null | undefined): string {
   return (code && CLASS_NAMES[code]) || "--";
 }
 
+// The place of a class from incoming to senior, for sorting; anything else last.
+export function classOrder(code: string | null | undefined): number {
+  const index = Object.keys(CLASS_NAMES).indexOf(code ?? "");
+  return index < 0 ? Object.keys(CLASS_NAMES).length : index;
+}
+
 const POSITION_ORDER: readonly string[] = [...LINEUP_POSITIONS, ...PITCHER_POSITIONS];
 
 // The place of a position in the order C, 1B, 2B, SS, 3B, LF, CF, RF, DH, SP, RP; unknown last.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { BoardRow } from "../api/types";
 import { changeCell, moveButtons, movedText, moveToast, ovrAt, positionCounts, suggestion } from "./positions";
-import { cardLine, className, positionOrder, potentialOrder, ratingOff, selectedPlayer } from "./roster";
+import { cardLine, className, classOrder, positionOrder, potentialOrder, ratingOff, selectedPlayer } from "./roster";
 
 // A hitter's OVR at C, 1B, 2B, SS, 3B, LF, CF, RF, DH.
 function hitter(listed: string, ovr_at: number[], extra: Partial<BoardRow> = {}): BoardRow {
@@ -12,6 +12,11 @@ describe("roster display rules", () => {
   it("names classes and falls back to -- for anything else", () => {
     const cases: [string | null, string][] = [["IN", "Incoming"], ["FR", "Freshman"], ["SO", "Sophomore"], ["JR", "Junior"], ["SR", "Senior"], ["GR", "--"], [null, "--"]];
     for (const [code, name] of cases) expect(className(code)).toBe(name);
+  });
+
+  it("sorts classes from incoming to senior, unknown ones last", () => {
+    const sorted = ["SR", "FR", "??", "JR", "IN", "SO"].sort((a, b) => classOrder(a) - classOrder(b));
+    expect(sorted).toEqual(["IN", "FR", "SO", "JR", "SR", "??"]);
   });
 
   it("sorts grades A+ above A above A- above B+, ungraded last", () => {

@@ -10,7 +10,7 @@ import { PlayerLink } from "../../components/Links";
 import { EmptyState, ErrorText, LoadError, Skeleton } from "../../components/States";
 import { useLoad } from "../../components/useLoad";
 import { changeCell, groupPositions, isMoved, moveButtons, movedText, moveToast, ovrAt, positionCounts, rowGroup } from "../../team/positions";
-import { positionOrder, potentialOrder, type RosterGroup } from "../../team/roster";
+import { classOrder, positionOrder, potentialOrder, type RosterGroup } from "../../team/roster";
 import { useGame } from "../gameContext";
 import { Screen } from "../Screen";
 import { GroupSwitch, GroupTable, useGroups } from "./groups";
@@ -20,7 +20,7 @@ function columns(group: RosterGroup): Column<BoardRow>[] {
   return [
     { key: "pos", label: "Pos", width: 52, sort: (r) => positionOrder(r.listed), render: (r) => <PositionTag position={r.listed} /> },
     { key: "name", label: "Name", sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.id}>{r.name}</PlayerLink> },
-    { key: "yr", label: "Yr", width: 44, sort: (r) => r.class, render: (r) => r.class },
+    { key: "yr", label: "Yr", width: 44, sort: (r) => classOrder(r.class), render: (r) => r.class },
     { key: "pot", label: "Pot", title: "Potential", width: 52, hide: 1, align: "center", sort: (r) => potentialOrder(r.potential), render: (r) => <GradeChip grade={r.potential} /> },
     {
       key: "change",

@@ -3,7 +3,7 @@ import type { RosterPlayer } from "../../api/types";
 import { GradeChip, PositionTag, RatingChip } from "../../components/Chips";
 import type { Column } from "../../components/DataTable";
 import { PlayerLink } from "../../components/Links";
-import { playerName, positionOrder, potentialOrder } from "../../team/roster";
+import { classOrder, playerName, positionOrder, potentialOrder } from "../../team/roster";
 
 type PlayerColumn = Column<RosterPlayer>;
 
@@ -27,7 +27,7 @@ export const NAME_COLUMN: PlayerColumn = {
   ),
 };
 
-export const YR_COLUMN: PlayerColumn = { key: "yr", label: "Yr", width: 44, sort: (p) => p.class, render: (p) => p.class };
+export const YR_COLUMN: PlayerColumn = { key: "yr", label: "Yr", width: 44, sort: (p) => classOrder(p.class), render: (p) => p.class };
 
 export const OVR_COLUMN: PlayerColumn = {
   key: "ovr",
