@@ -12,6 +12,7 @@ import { useGame } from "../gameContext";
 import { useShellLinks } from "../shellContext";
 import { Screen } from "../Screen";
 import { GroupSwitch, GroupTable, useGroups } from "./groups";
+import { OvrHistory } from "./OvrHistory";
 import { PlayerCard } from "./PlayerCard";
 
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
@@ -59,7 +60,13 @@ export function RosterScreen() {
     );
 
   return (
-    <Screen title="Roster" detail={player && <PlayerCard player={player} />}>
+    <Screen title="Roster" detail={
+        player && (
+          <PlayerCard player={player}>
+            <OvrHistory playerId={player.id} />
+          </PlayerCard>
+        )
+      }>
       <GroupSwitch
         group={group}
         onChange={setGroup}

@@ -34,6 +34,11 @@ beforeEach(() => {
   ];
   teamBackend(() => roster, calls, {
     training: () => ({ used: 0, max: 3 }),
+    player_history: (args) => {
+      calls.push(`history ${args.playerId}`);
+      if (args.playerId === 3) refuse("no such player");
+      return args.playerId === 2 ? [{ year: 2025, ovr: 49 }, { year: 2026, ovr: 58 }] : [{ year: 2026, ovr: 60 }];
+    },
     position_board: () => board,
     relist_player: (args) => {
       calls.push(`relist ${args.playerId} ${args.position}`);
@@ -63,6 +68,21 @@ describe("the roster screen", () => {
     expect(within(card()).getByRole("heading", { level: 2 }).textContent).toBe("Bo Fielder");
     fireEvent.click(screen.getByRole("button", { name: /Pitchers/ }));
     expect(within(card()).getByRole("heading", { level: 2 }).textContent).toBe("Cy Starter");
+  });
+
+  it("charts OVR by season under the card only from two seasons on, and nothing when the history fails", async () => {
+    open("Roster");
+    const card = () => screen.getByRole("region", { name: "Player card" });
+    await screen.findByRole("region", { name: "Player card" });
+    expect(await within(card()).findByRole("img", { name: "OVR by season: 49, 58" })).toBeTruthy();
+    fireEvent.click(screen.getByText("Ada Catcher").closest("tr")!);
+    await waitFor(() => expect(calls).toContain("history 1"));
+    expect(within(card()).queryByText("OVR by season")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: /Pitchers/ }));
+    fireEvent.click(screen.getByText("Cy Starter").closest("tr")!);
+    await waitFor(() => expect(calls).toContain("history 3"));
+    expect(within(card()).queryByText("OVR by season")).toBeNull();
+    expect(within(card()).queryByRole("alert")).toBeNull();
   });
 });
 
