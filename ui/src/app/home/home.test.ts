@@ -297,7 +297,7 @@ describe("the last game's star and pitcher", () => {
   it.each([
     [{ h: 0, ab: 3 }, "0-3"],
     [{ h: 3, ab: 5, hr: 2, doubles: 1, rbi: 4, sb: 1 }, "3-5, 2 HR, 2B, 4 RBI, SB"],
-    [{ h: 2, ab: 4, triples: 1, doubles: 2, sb: 2 }, "2-4, 3B, 2 2B, 2 SB"],
+    [{ h: 2, ab: 4, triples: 1, doubles: 2, sb: 2 }, "2-4, 3B, 2 2B, SB"],
   ])("hitter line %j reads %s", (line, text) => {
     expect(hitterLine(batter("A", line))).toBe(text);
   });

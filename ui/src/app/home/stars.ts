@@ -15,7 +15,8 @@ export function starHitter<B extends Batting>(batting: readonly B[]): B | null {
   return best;
 }
 
-// "2-4, 2 HR, 2B, 3 RBI, SB"
+// "2-4, 2 HR, 2B, 3 RBI, SB": home runs, triples and doubles carry their count above one; a steal
+// reads "SB" however many there were.
 export function hitterLine(b: Batting): string {
   const counted = (n: number, label: string) => (n > 1 ? `${n} ${label}` : label);
   const items = [`${b.h}-${b.ab}`];
@@ -23,7 +24,7 @@ export function hitterLine(b: Batting): string {
   if (b.triples > 0) items.push(counted(b.triples, "3B"));
   if (b.doubles > 0) items.push(counted(b.doubles, "2B"));
   if (b.rbi > 0) items.push(`${b.rbi} RBI`);
-  if (b.sb > 0) items.push(counted(b.sb, "SB"));
+  if (b.sb > 0) items.push("SB");
   return items.join(", ");
 }
 
