@@ -104,7 +104,8 @@ describe("the standings screen", () => {
     backend({ standings_odds: () => odds });
     open();
     const table = await screen.findByRole("table", { name: "Mountain West standings" });
-    await within(table).findByText("Title");
+    // The odds columns stand while the odds load, so wait for the odds themselves.
+    await within(table).findByText(">99%");
     const mine = within(table).getByText("Home U").closest("tr")!;
     expect(within(mine).getByText(">99%")).toBeTruthy();
     expect(within(mine).getByText("<1%")).toBeTruthy();
