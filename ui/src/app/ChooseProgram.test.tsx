@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../api/client";
 import type { GameState, ProgramListEntry } from "../api/types";
@@ -35,14 +35,15 @@ describe("Choose a Program", () => {
     });
     render(<ChooseProgram state={state} onState={() => {}} onMainMenu={() => {}} />);
     await screen.findByRole("button", { name: "Take Over Top State" });
-    expect(document.documentElement.style.getPropertyValue("--team")).toBe("#7a1020");
+    // The colours are laid on in an effect, after the render that shows the button.
+    await waitFor(() => expect(document.documentElement.style.getPropertyValue("--team")).toBe("#7a1020"));
     fireEvent.click(screen.getByText("Mid Tech"));
     await screen.findByText("$2.00M");
     releaseFirst(preview(9_000_000));
     await new Promise((r) => setTimeout(r, 20));
     expect(screen.queryByText("$9.00M")).toBeNull();
     expect(screen.getByText("3 · up to $250K a year")).toBeTruthy();
-    expect(document.documentElement.style.getPropertyValue("--team")).toBe("#003366");
+    await waitFor(() => expect(document.documentElement.style.getPropertyValue("--team")).toBe("#003366"));
   });
 
   it("takes over only with both names and exactly 100 points, and keeps the input after a refusal", async () => {
