@@ -1,5 +1,5 @@
 #pragma once
-// Finished games and their box-score lines for statistics tests, one row at a time.
+// Finished games and their box-score lines for statistics and workload tests, one row at a time.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,8 @@ struct BattingRow {
     std::int64_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0, hbp = 0,
                  sb = 0, cs = 0, sf = 0;
     std::int64_t fo = 0, po = 0, a = 0, e = 0, oaa = 0, fld = 0;  // oaa and fld in thousandths
+    std::int64_t slot = 0;
+    std::optional<std::string> entered{};  // how a substitute came in; none for a starter
 };
 
 struct PitchingRow {
@@ -26,6 +28,7 @@ struct PitchingRow {
     std::int64_t seq = 0;  // 0: he started the game
     std::int64_t outs = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
     std::optional<std::string> decision{};  // "W", "L", "S" or none
+    std::int64_t bf = 0, pitches = 0;
 };
 
 // A finished regular-season game of `year` (day = id).

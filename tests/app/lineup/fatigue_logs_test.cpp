@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/box_line_rows.hpp"
 #include "support/roster_rows.hpp"
 #include "support/save_db.hpp"
 
@@ -40,17 +41,15 @@ protected:
     }
 
     void pitched(std::int64_t game, std::int64_t player, std::int64_t seq, std::int64_t pitches) {
-        conn.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, "
-                     "bb, so, hbp, hr) VALUES (?1, ?2, 1, ?3, 3, 4, ?4, 0, 0, 0, 0, 0, 0, 0)",
-                     game, player, seq, pitches);
+        test::insert_pitching_line(conn, {.game_id = game, .player_id = player, .program_id = 1, .seq = seq,
+                                          .outs = 3, .bf = 4, .pitches = pitches});
     }
 
     void batted(std::int64_t game, std::int64_t player, std::int64_t slot, std::string_view position,
                 std::optional<std::string_view> entered) {
-        conn.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, "
-                     "doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered) "
-                     "VALUES (?1, ?2, 1, ?3, ?4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?5)",
-                     game, player, slot, position, entered);
+        test::insert_batting_line(conn, {.game_id = game, .player_id = player, .program_id = 1,
+                                         .position = std::string(position), .pa = 4, .ab = 4, .slot = slot,
+                                         .entered = entered ? std::optional<std::string>(*entered) : std::nullopt});
     }
 };
 

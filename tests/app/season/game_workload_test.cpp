@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/box_line_rows.hpp"
 #include "support/save_fixture.hpp"
 
 namespace bt {
@@ -19,16 +20,15 @@ struct GameWorkload : test::SaveFixture {
         return db.last_insert_rowid();
     }
     void pitched(std::int64_t game_id, std::int64_t player, std::int64_t seq, std::int64_t pitches) {
-        db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
-                   "so, hbp, hr) VALUES (?1, ?2, 1, ?3, 3, 4, ?4, 0, 0, 0, 0, 0, 0, 0)",
-                   game_id, player, seq, pitches);
+        test::insert_pitching_line(db, {.game_id = game_id, .player_id = player, .program_id = 1, .seq = seq,
+                                        .outs = 3, .bf = 4, .pitches = pitches});
     }
     void batted(std::int64_t game_id, std::int64_t player, std::int64_t slot, std::string_view position,
                 std::optional<std::string_view> entered) {
-        db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
-                   "triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld) VALUES (?1, ?2, 1, "
-                   "?3, ?4, 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, ?5, 0, 0, 0, 0, 0, 0)",
-                   game_id, player, slot, position, entered);
+        test::insert_batting_line(db, {.game_id = game_id, .player_id = player, .program_id = 1,
+                                       .position = std::string(position), .pa = 4, .ab = 4, .h = 1, .so = 1,
+                                       .slot = slot,
+                                       .entered = entered ? std::optional<std::string>(*entered) : std::nullopt});
     }
 };
 
