@@ -1,15 +1,8 @@
 // The user's conference table on Home: games behind and the elision of long tables.
 import type { StandingsRow } from "../../api/types";
+import { gamesBehind } from "../standings/standings";
 
 export type ConferenceLine = { kind: "row"; place: number; row: StandingsRow; gb: string; mine: boolean } | { kind: "gap" };
-
-type ConfRecord = Pick<StandingsRow, "conf_w" | "conf_l">;
-
-// "2", "1.5", or "—" for the leader and anyone level with him.
-export function gamesBehind(first: ConfRecord, row: ConfRecord): string {
-  const gb = (first.conf_w - row.conf_w + row.conf_l - first.conf_l) / 2;
-  return gb <= 0 ? "\u2014" : String(gb);
-}
 
 // The places shown: every place in a table of up to nine; otherwise places 1 to 4 and five places
 // around the user's (from two above him, kept within the table).

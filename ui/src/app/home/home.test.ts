@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { ScheduleGame, StandingsConference, StandingsRow } from "../../api/types";
 import type { BoxBatter } from "../results/types";
-import { conferenceLines, gamesBehind, shownPlaces } from "./conference";
+import { gamesBehind } from "../standings/standings";
+import { conferenceLines, shownPlaces } from "./conference";
 import { leaderCategories, leaderValue } from "./leaders";
 import { mandateTile, trackPercent } from "./mandate";
 import { formText, lastGame, recentGames, recordForm } from "./record";
