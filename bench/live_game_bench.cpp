@@ -41,7 +41,8 @@ void BM_live_request_in_the_ninth(benchmark::State& state) {
         auto actions = bt::parse_actions(stored.actions);
         const auto position = bt::sim::play_live_game(read[0], read[1], 1, std::move(actions), bt::sim::Until::Pause,
                                                       true, stream(stored.game_id));
-        std::string out = bt::write_action_list(position.actions) + bt::json::write_text(bt::write_live_state(position.state));
+        std::string out =
+            bt::write_action_list(position.actions) + bt::json::write_text(bt::write_live_state(position.state));
         benchmark::DoNotOptimize(out);
     }
 }

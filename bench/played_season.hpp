@@ -41,9 +41,10 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
         bt::db::Connection connection = bt::db::open_save_db(file());
-        connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
-                           "VALUES (1, 'Bench', 2027, datetime('now'), ?1, 'regular_season')",
-                           kYear);
+        connection.execute(
+            "INSERT INTO game (id, name, seed, created_at, year, phase) "
+            "VALUES (1, 'Bench', 2027, datetime('now'), ?1, 'regular_season')",
+            kYear);
         bt::create_world(connection, kYear, kYear, bt::builtin_universe());
         std::vector<bt::ScheduleProgram> programs;
         for (const auto& row : connection.query("SELECT id, conference_id, lat, lon FROM programs ORDER BY id")) {
@@ -53,9 +54,10 @@ public:
         bt::Rng rng = bt::derive_stream(kYear, bt::tags::kSchedule, kYear);
         bt::db::Transaction tx(connection);
         for (const bt::ScheduledGame& g : bt::build_schedule(programs, 10, true, rng)) {
-            connection.execute("INSERT INTO games (year, day, stage, conference, home_id, away_id) "
-                               "VALUES (?1, ?2, 'regular', ?3, ?4, ?5)",
-                               kYear, g.day, g.conference ? 1 : 0, g.home_id, g.away_id);
+            connection.execute(
+                "INSERT INTO games (year, day, stage, conference, home_id, away_id) "
+                "VALUES (?1, ?2, 'regular', ?3, ?4, ?5)",
+                kYear, g.day, g.conference ? 1 : 0, g.home_id, g.away_id);
         }
         while (const auto day = next_day(connection)) score_day(connection, *day);
         connection.execute("UPDATE game SET phase = 'postseason' WHERE id = 1");

@@ -22,9 +22,9 @@
 #include "app/lib/game_row.hpp"
 #include "app/lib/save_readers.hpp"
 #include "app/lineup/cards.hpp"
-#include "app/season/game_workload.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/day_simulation.hpp"
+#include "app/season/game_workload.hpp"
 #include "app/season/postseason_progress.hpp"
 #include "app/season/season_play.hpp"
 #include "app/season/season_start.hpp"
@@ -63,9 +63,10 @@ public:
         folder_ = pattern;
         {
             bt::db::Connection connection = bt::db::open_save_db(new_world());
-            connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
-                               "VALUES (1, 'Bench', ?1, datetime('now'), ?2, 'preseason')",
-                               kSeed, kYear);
+            connection.execute(
+                "INSERT INTO game (id, name, seed, created_at, year, phase) "
+                "VALUES (1, 'Bench', ?1, datetime('now'), ?2, 'preseason')",
+                kSeed, kYear);
             bt::create_world(connection, kSeed, kYear, bt::builtin_universe());
             bt::generate_schedule(connection);
             connection.execute("UPDATE game SET phase = 'regular_season' WHERE id = 1");

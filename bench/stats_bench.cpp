@@ -16,9 +16,9 @@
 #include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
 #include "app/history/season_archive.hpp"
+#include "app/season/season_start.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/season_stat_rows.hpp"
-#include "app/season/season_start.hpp"
 #include "app/world/create_world.hpp"
 #include "engine/core/enums.hpp"
 
@@ -42,8 +42,10 @@ std::map<std::int64_t, Side> load_sides(bt::db::Connection& connection) {
                                                 "status = 'rostered' ORDER BY id",
                                                 program)) {
             const auto [id, position] = row.as<std::int64_t, std::string>();
-            if (position == "SP" || position == "RP") side.pitchers.push_back(id);
-            else side.hitters.emplace_back(id, position);
+            if (position == "SP" || position == "RP")
+                side.pitchers.push_back(id);
+            else
+                side.hitters.emplace_back(id, position);
         }
     }
     return sides;
@@ -80,16 +82,17 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         folder_ = pattern;
         bt::db::Connection connection = bt::db::open_save_db(file(false));
-        connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
-                           "VALUES (1, 'Bench', 2027, datetime('now'), ?1, 'regular_season')",
-                           kYear);
+        connection.execute(
+            "INSERT INTO game (id, name, seed, created_at, year, phase) "
+            "VALUES (1, 'Bench', 2027, datetime('now'), ?1, 'regular_season')",
+            kYear);
         bt::create_world(connection, kYear, kYear, bt::builtin_universe());
         bt::generate_schedule(connection);
         const auto sides = load_sides(connection);
         bt::db::Transaction tx(connection);
         connection.execute("UPDATE games SET home_runs = 4, away_runs = 3 WHERE year = ?1", kYear);
-        for (const auto& row : connection.query("SELECT id, home_id, away_id FROM games WHERE year = ?1 ORDER BY id",
-                                                kYear)) {
+        for (const auto& row :
+             connection.query("SELECT id, home_id, away_id FROM games WHERE year = ?1 ORDER BY id", kYear)) {
             const auto [game_id, home_id, away_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
             insert_box(connection, game_id, home_id, sides.at(home_id));
             insert_box(connection, game_id, away_id, sides.at(away_id));
@@ -119,9 +122,7 @@ const Template& world() {
     return template_world;
 }
 
-bt::db::Connection open_world(bool archived) {
-    return bt::db::open_save_db(world().file(archived));
-}
+bt::db::Connection open_world(bool archived) { return bt::db::open_save_db(world().file(archived)); }
 
 void BM_league_baselines(benchmark::State& state) {
     bt::db::Connection connection = open_world(state.range(0) != 0);

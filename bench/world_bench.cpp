@@ -25,8 +25,9 @@ void BM_create_builtin_world(benchmark::State& state) {
         state.PauseTiming();
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
         bt::db::Connection connection = bt::db::open_save_db(path);
-        connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
-                           "VALUES (1, 'Bench', 2027, datetime('now'), 2027, 'preseason')");
+        connection.execute(
+            "INSERT INTO game (id, name, seed, created_at, year, phase) "
+            "VALUES (1, 'Bench', 2027, datetime('now'), 2027, 'preseason')");
         state.ResumeTiming();
         bt::create_world(connection, 2027, 2027, universe);
         bt::ensure_world(connection);

@@ -22,15 +22,17 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
     const gsize size = asset->body.size();
     auto body = std::make_unique<std::string>(std::move(asset->body));
     const char* data = body->data();
-    GBytes* bytes = g_bytes_new_with_free_func(data, size, [](gpointer p) { std::unique_ptr<std::string>(static_cast<std::string*>(p)); },
-                                               body.release());
+    GBytes* bytes = g_bytes_new_with_free_func(
+        data, size, [](gpointer p) { std::unique_ptr<std::string>(static_cast<std::string*>(p)); }, body.release());
     const GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
     g_bytes_unref(bytes);
-    const GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+    const GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
     webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), std::string(asset->content_type).c_str());
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy", std::string(assets::kContentSecurityPolicy).c_str());
+    soup_message_headers_append(headers, "Content-Security-Policy",
+                                std::string(assets::kContentSecurityPolicy).c_str());
     soup_message_headers_append(headers, "Content-Type", std::string(asset->content_type).c_str());
     webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
     webkit_uri_scheme_request_finish_with_response(request, response.get());

@@ -22,13 +22,13 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
         WebKitNavigationAction* action =
             webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        if (uri != nullptr && is_app_address(uri)) webkit_policy_decision_use(decision);
-        else webkit_policy_decision_ignore(decision);
+        if (uri != nullptr && is_app_address(uri))
+            webkit_policy_decision_use(decision);
+        else
+            webkit_policy_decision_ignore(decision);
         return TRUE;
     }
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-        webkit_policy_decision_ignore(decision);
-        return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: webkit_policy_decision_ignore(decision); return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
         if (!webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
             webkit_policy_decision_ignore(decision);
@@ -63,10 +63,8 @@ gboolean trim_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, W
         case WEBKIT_CONTEXT_MENU_ACTION_INPUT_METHODS:
         case WEBKIT_CONTEXT_MENU_ACTION_UNICODE:
         case WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT:
-        case WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI:
-            break;
-        default:
-            webkit_context_menu_remove(menu, item);
+        case WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI: break;
+        default: webkit_context_menu_remove(menu, item);
         }
     }
     g_list_free(items);
@@ -83,8 +81,8 @@ GObjectPtr<WebKitWebsiteDataManager> website_data() {
     if (!folder) return GObjectPtr<WebKitWebsiteDataManager>(webkit_website_data_manager_new_ephemeral());
     const std::string data = (*folder / "webview").string();
     const std::string cache = (*folder / "webview" / "cache").string();
-    return GObjectPtr<WebKitWebsiteDataManager>(
-        webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+    return GObjectPtr<WebKitWebsiteDataManager>(webkit_website_data_manager_new(
+        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
 }
 
 WebKitWebView* make_web_view(Context& ctx) {
@@ -94,8 +92,8 @@ WebKitWebView* make_web_view(Context& ctx) {
     register_app_scheme(context.get());
     const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     install_page_bridge(content.get(), ctx);
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager",
-                                              content.get(), nullptr));
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+                                              "user-content-manager", content.get(), nullptr));
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -122,10 +120,11 @@ int run_application(const TestRun& test_run) {
     shell.set_window(GTK_WINDOW(window));
     bool window_open = true;
     g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer open) {
-        *static_cast<bool*>(open) = false;
-        shell.set_window(nullptr);
-        g_main_loop_quit(loop);
-    }), &window_open);
+                         *static_cast<bool*>(open) = false;
+                         shell.set_window(nullptr);
+                         g_main_loop_quit(loop);
+                     }),
+                     &window_open);
 
     // The window exists; the start-up hook fixes the data folder before the page can call anything.
     run_setup_hook(shell);

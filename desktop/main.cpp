@@ -16,11 +16,16 @@ int main(int argc, char** argv) {
     bt::desktop::TestRun test_run;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (i + 1 < argc && option == "--test-script") test_run.script_file = argv[++i];
-        else if (i + 1 < argc && option == "--test-snapshot") test_run.snapshot_file = argv[++i];
-        else if (i + 1 < argc && option == "--test-end") test_run.end = argv[++i];
+        if (i + 1 < argc && option == "--test-script")
+            test_run.script_file = argv[++i];
+        else if (i + 1 < argc && option == "--test-snapshot")
+            test_run.snapshot_file = argv[++i];
+        else if (i + 1 < argc && option == "--test-end")
+            test_run.end = argv[++i];
         else {
-            std::fprintf(stderr, "usage: brenlow-tambrel [--test-script FILE] [--test-snapshot FILE] [--test-end close|menu-quit]\n");
+            std::fprintf(
+                stderr,
+                "usage: brenlow-tambrel [--test-script FILE] [--test-snapshot FILE] [--test-end close|menu-quit]\n");
             return 2;
         }
     }

@@ -37,7 +37,8 @@ void take_snapshot(State& state) {
                 std::printf("snapshot error: %s\n", error->message);
                 g_error_free(error);
             } else {
-                const bool written = cairo_surface_write_to_png(surface, state.run.snapshot_file->c_str()) == CAIRO_STATUS_SUCCESS;
+                const bool written =
+                    cairo_surface_write_to_png(surface, state.run.snapshot_file->c_str()) == CAIRO_STATUS_SUCCESS;
                 cairo_surface_destroy(surface);
                 std::printf("%s: %s\n", written ? "snapshot" : "snapshot error", state.run.snapshot_file->c_str());
             }
@@ -56,7 +57,8 @@ void run_script(State& state) {
         [](GObject* view, GAsyncResult* result, gpointer data) {
             auto& state = *static_cast<State*>(data);
             GError* error = nullptr;
-            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+            JSCValue* value =
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
             if (value == nullptr) {
                 std::printf("error: %s\n", error->message);
                 g_error_free(error);
@@ -76,12 +78,15 @@ void run_script(State& state) {
 void start_test_run(WebKitWebView* view, GtkWindow* window, GtkWidget* quit_item, TestRun run) {
     static State state{view, window, quit_item, std::move(run)};
     g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-        auto& state = *static_cast<State*>(data);
-        if (event != WEBKIT_LOAD_FINISHED || state.started) return;
-        state.started = true;
-        if (state.run.script_file) run_script(state);
-        else take_snapshot(state);
-    }), &state);
+                         auto& state = *static_cast<State*>(data);
+                         if (event != WEBKIT_LOAD_FINISHED || state.started) return;
+                         state.started = true;
+                         if (state.run.script_file)
+                             run_script(state);
+                         else
+                             take_snapshot(state);
+                     }),
+                     &state);
 }
 
 }  // namespace bt::desktop

@@ -19,8 +19,10 @@ std::optional<std::string> WindowShell::set_fullscreen(bool on) {
     // GTK reports no failure of its own; a window that is gone takes no change.
     run_on_main_thread([this, on] {
         if (window_ == nullptr) return;
-        if (on) gtk_window_fullscreen(window_);
-        else gtk_window_unfullscreen(window_);
+        if (on)
+            gtk_window_fullscreen(window_);
+        else
+            gtk_window_unfullscreen(window_);
     });
     return std::nullopt;
 }

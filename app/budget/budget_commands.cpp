@@ -32,7 +32,8 @@ OrderedJson coach_effects(std::int32_t recruiting, std::int32_t scouting, std::i
 
 void register_budget_commands(CommandTable& table) {
     table.on_context<std::int32_t, std::int32_t, std::int32_t>(
-        "coach_effects", [](Context&, std::int32_t r, std::int32_t s, std::int32_t d) { return coach_effects(r, s, d); });
+        "coach_effects",
+        [](Context&, std::int32_t r, std::int32_t s, std::int32_t d) { return coach_effects(r, s, d); });
 }
 
 }  // namespace bt

@@ -14,8 +14,8 @@ void generate_coach(db::Connection& connection, std::optional<std::int64_t> prog
 }
 
 void top_up_coach_pool(db::Connection& connection, std::int64_t seed, std::int64_t year) {
-    const auto pool = connection.query_value<std::int64_t>(
-        "SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0");
+    const auto pool =
+        connection.query_value<std::int64_t>("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0");
     if (pool >= kCoachPoolTarget) return;
     Rng rng = derive_stream(static_cast<std::uint64_t>(seed), tags::kCoachPool, year);
     const WorldData world = load_world_data();

@@ -19,9 +19,8 @@ struct OvrTotal {
 
 std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection) {
     std::map<std::int64_t, OvrTotal> totals;
-    const auto rows =
-        connection.query(fmt::format("SELECT program_id, position, {} FROM players WHERE status = 'rostered'",
-                                     kRatingColumns));
+    const auto rows = connection.query(
+        fmt::format("SELECT program_id, position, {} FROM players WHERE status = 'rostered'", kRatingColumns));
     for (const auto& row : rows) {
         const auto program_id = row.get<std::optional<std::int64_t>>(0);
         const Position position = parse_stored_position(row.get<std::string>(1));

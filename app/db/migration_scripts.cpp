@@ -8,6 +8,7 @@ namespace bt::db {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kScripts[] = {
 // 1: the game row, the league and its people, and the first recruiting tables.
 R"sql(
@@ -703,6 +704,7 @@ CREATE TABLE standings_odds (
 ) STRICT, WITHOUT ROWID;
 )sql",
 };
+// clang-format on
 
 static_assert(std::size(kScripts) == kSchemaVersion);
 

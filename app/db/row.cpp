@@ -4,9 +4,7 @@
 
 namespace bt::db {
 
-void raise_column_index(int index) {
-    raise(AppError::database(fmt::format("Invalid column index: {}", index)));
-}
+void raise_column_index(int index) { raise(AppError::database(fmt::format("Invalid column index: {}", index))); }
 
 ColumnRef Row::column(int index) const {
     if (index < 0 || index >= size()) raise_column_index(index);

@@ -37,13 +37,10 @@ Connection open_save_db(const std::filesystem::path& path) {
     return connection;
 }
 
-Connection open_save_readonly(const std::filesystem::path& path) {
-    return Connection::open(path, OpenMode::ReadOnly);
-}
+Connection open_save_readonly(const std::filesystem::path& path) { return Connection::open(path, OpenMode::ReadOnly); }
 
 bool has_column(Connection& connection, std::string_view table, std::string_view column) {
-    return connection.query_optional("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", table, column)
-        .has_value();
+    return connection.query_optional("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", table, column).has_value();
 }
 
 }  // namespace bt::db

@@ -36,17 +36,15 @@ void Statement::release() {
     home_->give_back(std::move(sql_), std::move(handle_));
 }
 
-void Statement::fail() const {
-    raise(AppError::database(sqlite3_errmsg(sqlite3_db_handle(handle_.get()))));
-}
+void Statement::fail() const { raise(AppError::database(sqlite3_errmsg(sqlite3_db_handle(handle_.get())))); }
 
 void Statement::clear(std::size_t argument_count) {
     sqlite3_reset(handle_.get());
     sqlite3_clear_bindings(handle_.get());
     const int needed = sqlite3_bind_parameter_count(handle_.get());
     if (argument_count != static_cast<std::size_t>(needed)) {
-        raise(AppError::database(fmt::format("Wrong number of parameters passed to query. Got {}, needed {}",
-                                             argument_count, needed)));
+        raise(AppError::database(
+            fmt::format("Wrong number of parameters passed to query. Got {}, needed {}", argument_count, needed)));
     }
 }
 
@@ -86,9 +84,12 @@ void Statement::bind_value(int index, const Value& value) {
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, Blob>) bind_at(index, std::span<const std::uint8_t>(v));
-            else if constexpr (std::is_same_v<V, std::string>) bind_at(index, std::string_view(v));
-            else bind_at(index, v);
+            if constexpr (std::is_same_v<V, Blob>)
+                bind_at(index, std::span<const std::uint8_t>(v));
+            else if constexpr (std::is_same_v<V, std::string>)
+                bind_at(index, std::string_view(v));
+            else
+                bind_at(index, v);
         },
         value);
 }
@@ -101,8 +102,7 @@ bool Statement::step() {
 }
 
 std::int64_t Statement::run() {
-    while (step()) {
-    }
+    while (step()) {}
     return sqlite3_changes64(sqlite3_db_handle(handle_.get()));
 }
 
@@ -131,13 +131,15 @@ ColumnRef Statement::column(int index) const {
     case SQLITE_TEXT: {
         c.storage = Storage::Text;
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-        c.text = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+        c.text =
+            std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
         break;
     }
     case SQLITE_BLOB: {
         c.storage = Storage::Blob;
         const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, index));
-        c.blob = std::span<const std::uint8_t>(data, data != nullptr ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)) : 0);
+        c.blob = std::span<const std::uint8_t>(
+            data, data != nullptr ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)) : 0);
         break;
     }
     default: c.storage = Storage::Null; break;

@@ -87,8 +87,10 @@ private:
     template <typename T>
     void bind_param(int index, const T& value) {
         if constexpr (IsOptional<T>::value) {
-            if (value) bind_param(index, *value);
-            else bind_at(index, null);
+            if (value)
+                bind_param(index, *value);
+            else
+                bind_at(index, null);
         } else if constexpr (std::is_same_v<T, bool>) {
             bind_at(index, static_cast<std::int64_t>(value ? 1 : 0));
         } else if constexpr (std::is_integral_v<T>) {
@@ -113,7 +115,7 @@ private:
 
     detail::StatementHandle handle_;
     detail::StatementCache* home_ = nullptr;  // the cache it returns to, or none
-    std::string sql_;                          // its key in that cache
+    std::string sql_;                         // its key in that cache
     mutable std::shared_ptr<const std::vector<std::string>> names_;
 };
 

@@ -3,14 +3,18 @@
 namespace bt::db {
 
 Transaction::Transaction(Connection& connection) : connection_(connection), nested_(connection.in_transaction()) {
-    if (nested_) connection_.execute("SAVEPOINT bt_nested");
-    else connection_.execute("BEGIN DEFERRED");
+    if (nested_)
+        connection_.execute("SAVEPOINT bt_nested");
+    else
+        connection_.execute("BEGIN DEFERRED");
 }
 
 void Transaction::commit() {
     if (done_) return;
-    if (nested_) connection_.execute("RELEASE bt_nested");
-    else connection_.execute("COMMIT");
+    if (nested_)
+        connection_.execute("RELEASE bt_nested");
+    else
+        connection_.execute("COMMIT");
     done_ = true;
 }
 

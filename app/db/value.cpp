@@ -36,8 +36,8 @@ ColumnRef column_ref(const Value& value, int index, std::string_view name) {
 }
 
 void raise_column_type(const ColumnRef& column) {
-    raise(AppError::database(fmt::format("Invalid column type {} at index: {}, name: {}",
-                                         storage_name(column.storage), column.index, column.name)));
+    raise(AppError::database(fmt::format("Invalid column type {} at index: {}, name: {}", storage_name(column.storage),
+                                         column.index, column.name)));
 }
 
 void raise_out_of_range(const ColumnRef& column) {

@@ -138,8 +138,8 @@ void add_names(db::Connection& connection, const TodaysGame& today, std::map<std
 }
 
 ViewTeam load_view_team(db::Connection& connection, std::int64_t program, const SeasonRecords& records) {
-    const auto [school, nickname] =
-        connection.query_one("SELECT school, nickname FROM programs WHERE id = ?1", program).as<std::string, std::string>();
+    const auto [school, nickname] = connection.query_one("SELECT school, nickname FROM programs WHERE id = ?1", program)
+                                        .as<std::string, std::string>();
     const auto record = find_season_record(records, program);
     return ViewTeam{program, school, nickname, record ? static_cast<std::uint32_t>(record->w) : 0U,
                     record ? static_cast<std::uint32_t>(record->l) : 0U};
@@ -171,7 +171,8 @@ LiveView setup_game_teams(db::Connection& connection, const GameRow& game, const
     add_side(view.players, sides[1]);
     if (!started) add_pregame(connection, game, today, sides, program, view);
     add_names(connection, today, view.players);
-    for (const std::int64_t team : {today.away_id, today.home_id}) add_season_lines(connection, team, game.year, view.players);
+    for (const std::int64_t team : {today.away_id, today.home_id})
+        add_season_lines(connection, team, game.year, view.players);
     const SeasonResults season = load_season_records(connection, game.year);
     view.teams = {load_view_team(connection, today.away_id, season.records),
                   load_view_team(connection, today.home_id, season.records)};

@@ -15,7 +15,8 @@ TodaysGame find_todays_game(db::Connection& connection, const GameRow& game) {
 }
 
 LiveGame load_live_game(db::Connection& connection, std::int64_t game_id) {
-    const auto row = connection.query_one("SELECT user_side, sides, actions FROM live_games WHERE game_id = ?1", game_id);
+    const auto row =
+        connection.query_one("SELECT user_side, sides, actions FROM live_games WHERE game_id = ?1", game_id);
     const auto [user_side, sides, actions] = row.as<std::int64_t, std::string, std::string>();
     return LiveGame{static_cast<std::size_t>(user_side), parse_sides(sides), parse_actions(actions)};
 }
@@ -23,8 +24,8 @@ LiveGame load_live_game(db::Connection& connection, std::int64_t game_id) {
 sim::LivePosition replay_live_game(std::int64_t seed, const TodaysGame& today, const GameSides& sides,
                                    std::size_t user_side, std::vector<sim::Action> actions, sim::Until until) {
     const Rng stream = sim::game_stream(seed, today.id);
-    sim::LivePosition position = sim::play_live_game(sides[0], sides[1], user_side, std::move(actions), until,
-                                                     today.stage == "regular", stream);
+    sim::LivePosition position =
+        sim::play_live_game(sides[0], sides[1], user_side, std::move(actions), until, today.stage == "regular", stream);
     if (position.refusal) raise(AppError::fixed(*position.refusal));
     return position;
 }

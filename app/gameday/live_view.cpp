@@ -43,9 +43,10 @@ OrderedJson write_batting(const sim::GameBattingLine& l) {
     out["position"] = to_text(l.position);
     out["entered"] = optional_text(sim::entered_text(l.entered));
     const std::pair<const char*, std::uint32_t> counts[] = {
-        {"pa", l.pa}, {"ab", l.ab}, {"r", l.r},   {"h", l.h},   {"doubles", l.doubles}, {"triples", l.triples},
-        {"hr", l.hr}, {"rbi", l.rbi}, {"bb", l.bb}, {"so", l.so}, {"hbp", l.hbp}, {"sb", l.sb},
-        {"cs", l.cs}, {"sf", l.sf}, {"sh", l.sh}, {"fo", l.fo}, {"po", l.po}, {"a", l.a}, {"e", l.e}};
+        {"pa", l.pa},           {"ab", l.ab}, {"r", l.r},     {"h", l.h},   {"doubles", l.doubles},
+        {"triples", l.triples}, {"hr", l.hr}, {"rbi", l.rbi}, {"bb", l.bb}, {"so", l.so},
+        {"hbp", l.hbp},         {"sb", l.sb}, {"cs", l.cs},   {"sf", l.sf}, {"sh", l.sh},
+        {"fo", l.fo},           {"po", l.po}, {"a", l.a},     {"e", l.e}};
     for (const auto& [key, value] : counts) out[key] = value;
     out["oaa"] = l.oaa;
     out["fld"] = l.fld;
@@ -57,7 +58,7 @@ OrderedJson write_pitching(const sim::PitchingResult& p) {
     out["player_id"] = p.player_id;
     out["started"] = p.starter;
     const std::pair<const char*, std::uint32_t> counts[] = {
-        {"outs", p.outs}, {"bf", p.bf}, {"pitches", p.pitches}, {"h", p.h},   {"r", p.r},
+        {"outs", p.outs}, {"bf", p.bf}, {"pitches", p.pitches}, {"h", p.h},     {"r", p.r},
         {"er", p.er},     {"bb", p.bb}, {"so", p.so},           {"hbp", p.hbp}, {"hr", p.hr}};
     for (const auto& [key, value] : counts) out[key] = value;
     out["decision"] = optional_text(sim::decision_letter(p.decision));
@@ -106,8 +107,8 @@ OrderedJson write_sub(const sim::Substitution& sub) {
     out["kind"] = to_text(sub.kind);
     out["player_in"] = sub.player_in;
     out["player_out"] = sub.player_out;
-    out["position"] = sub.position == 255 ? OrderedJson(nullptr)
-                                          : OrderedJson(to_text(static_cast<Position>(sub.position)));
+    out["position"] =
+        sub.position == 255 ? OrderedJson(nullptr) : OrderedJson(to_text(static_cast<Position>(sub.position)));
     return out;
 }
 

@@ -34,14 +34,14 @@ struct ViewPlayer {
     std::string name;  // "" when unknown
     std::string last;
     Position listed = Position::C;
-    Hand hand = Hand::Right;                      // bats for a hitter, throws for a pitcher
-    std::vector<std::int32_t> ratings;            // eight for a hitter, five for a pitcher
-    std::vector<std::int32_t> ovr;                // C .. DH for a hitter; starter, reliever for a pitcher
-    std::optional<std::uint8_t> condition;        // hitters
-    std::optional<sim::Readiness> readiness;      // pitchers
-    std::optional<std::uint32_t> limit;           // pitchers
-    json::OrderedJson batting = nullptr;          // his season batting row, null without one
-    json::OrderedJson pitching = nullptr;         // his season pitching row, null without one
+    Hand hand = Hand::Right;                  // bats for a hitter, throws for a pitcher
+    std::vector<std::int32_t> ratings;        // eight for a hitter, five for a pitcher
+    std::vector<std::int32_t> ovr;            // C .. DH for a hitter; starter, reliever for a pitcher
+    std::optional<std::uint8_t> condition;    // hitters
+    std::optional<sim::Readiness> readiness;  // pitchers
+    std::optional<std::uint32_t> limit;       // pitchers
+    json::OrderedJson batting = nullptr;      // his season batting row, null without one
+    json::OrderedJson pitching = nullptr;     // his season pitching row, null without one
 
     friend bool operator==(const ViewPlayer&, const ViewPlayer&) = default;
 };
@@ -56,10 +56,10 @@ struct LiveView {
     std::array<ViewTeam, 2> teams;
     std::map<std::int64_t, ViewPlayer> players;
     sim::Assessment state;
-    std::vector<std::int64_t> starters;        // before the start only
-    std::vector<Slot> card;                    // before the start only
-    std::vector<sim::PlayerOdds> start_odds;   // before the start only
-    std::vector<sim::PlayerOdds> bat_odds;     // before the start only
+    std::vector<std::int64_t> starters;       // before the start only
+    std::vector<Slot> card;                   // before the start only
+    std::vector<sim::PlayerOdds> start_odds;  // before the start only
+    std::vector<sim::PlayerOdds> bat_odds;    // before the start only
 };
 
 // The view as its JSON object, keys in their fixed order.

@@ -66,14 +66,13 @@ std::vector<ExistsTest> exists_tests() {
         {"champion", kUserTitles},
         {"repeat", fmt::format("SELECT 1 FROM ({}) a JOIN ({}) b ON b.year = a.year + 1", kUserTitles, kUserTitles)},
         {"cinderella",
-         fmt::format(
-             "SELECT 1 FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year\n"
-             "WHERE b.stage = 'final' AND COALESCE(\n"
-             "(SELECT s.prestige_before FROM evaluations e JOIN seasons s ON s.program_id = e.program_id "
-             "AND s.year = e.year\n"
-             "WHERE e.coach_id = {} AND e.program_id = b.champion_id ORDER BY e.year LIMIT 1),\n"
-             "(SELECT hire_prestige FROM coaches WHERE id = {})) < 50",
-             kCoach, kCoach)},
+         fmt::format("SELECT 1 FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year\n"
+                     "WHERE b.stage = 'final' AND COALESCE(\n"
+                     "(SELECT s.prestige_before FROM evaluations e JOIN seasons s ON s.program_id = e.program_id "
+                     "AND s.year = e.year\n"
+                     "WHERE e.coach_id = {} AND e.program_id = b.champion_id ORDER BY e.year LIMIT 1),\n"
+                     "(SELECT hire_prestige FROM coaches WHERE id = {})) < 50",
+                     kCoach, kCoach)},
         {"builder",
          "SELECT 1 FROM seasons s JOIN mine m ON m.program_id = s.program_id AND m.year = s.year\n"
          "GROUP BY s.program_id\n"
@@ -93,16 +92,14 @@ std::vector<ExistsTest> exists_tests() {
          "SELECT 1 FROM awards a JOIN mine m ON m.program_id = a.program_id AND m.year = a.year\n"
          "WHERE a.kind = 'all_american' AND a.team = 1"},
         {"exceeded", fmt::format("SELECT 1 FROM evaluations WHERE coach_id = {} AND grade >= 15", kCoach)},
-        {"survivor",
-         fmt::format("SELECT 1 FROM evaluations a JOIN evaluations b ON b.coach_id = a.coach_id "
-                     "AND b.program_id = a.program_id\n"
-                     "AND b.year > a.year WHERE a.coach_id = {} AND a.security < 35 AND b.security >= 60",
-                     kCoach)},
+        {"survivor", fmt::format("SELECT 1 FROM evaluations a JOIN evaluations b ON b.coach_id = a.coach_id "
+                                 "AND b.program_id = a.program_id\n"
+                                 "AND b.year > a.year WHERE a.coach_id = {} AND a.security < 35 AND b.security >= 60",
+                                 kCoach)},
         {"new_job", "SELECT 1 FROM job_offers WHERE status = 'accepted'"},
         {"fired", fmt::format("SELECT 1 FROM evaluations WHERE coach_id = {} AND outcome = 'fired'", kCoach)},
-        {"lifer",
-         fmt::format("SELECT 1 FROM evaluations WHERE coach_id = {} GROUP BY program_id HAVING COUNT(*) >= 20",
-                     kCoach)},
+        {"lifer", fmt::format("SELECT 1 FROM evaluations WHERE coach_id = {} GROUP BY program_id HAVING COUNT(*) >= 20",
+                              kCoach)},
     };
 }
 
@@ -117,8 +114,7 @@ std::int64_t query_career_count(db::Connection& connection, std::string_view sql
 
 std::uint64_t now_seconds() {
     const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds);
 }
 
@@ -142,8 +138,7 @@ std::vector<std::string> passing_achievements(db::Connection& connection) {
     for (const ExistsTest& test : exists_tests()) {
         if (passes(connection, test.sql)) passed.insert(test.id);
     }
-    if (query_career_count(connection, "SELECT COUNT(*) FROM evaluations WHERE coach_id = (SELECT id FROM me)") >=
-        10) {
+    if (query_career_count(connection, "SELECT COUNT(*) FROM evaluations WHERE coach_id = (SELECT id FROM me)") >= 10) {
         passed.insert("decade");
     }
     if (query_career_count(connection, fmt::format("SELECT COUNT(*) FROM ({})", kUserTitles)) >= 3) {

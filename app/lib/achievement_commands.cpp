@@ -8,7 +8,8 @@
 namespace bt {
 
 void register_achievement_commands(CommandTable& table) {
-    table.on_context("achievements", [](Context&) { return write_achievement_list(achievement_list(load_unlocked())); });
+    table.on_context("achievements",
+                     [](Context&) { return write_achievement_list(achievement_list(load_unlocked())); });
 
     // Answers the unlocks queued since the last call, once; never fails.
     table.on_context("take_unlocks", [](Context& ctx) {

@@ -79,9 +79,7 @@ UnlockedMap load_unlocked() {
     return read_unlocked_file(*folder).unlocked;
 }
 
-std::string write_unlocked_text(const UnlockedMap& unlocked) {
-    return json::Json(unlocked).dump(2);
-}
+std::string write_unlocked_text(const UnlockedMap& unlocked) { return json::Json(unlocked).dump(2); }
 
 void store_unlocked(const fs::path& folder, const UnlockedMap& unlocked) {
     replace_file(folder / kAchievementsFileName, write_unlocked_text(unlocked));

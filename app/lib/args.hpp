@@ -32,8 +32,8 @@ T decode_arg(const json::Json& args, std::string_view key, std::string_view comm
         if constexpr (is_optional<T>::value) {
             return std::nullopt;
         } else {
-            throw ArgError(fmt::format("invalid args `{}` for command `{}`: command {} missing required key {}",
-                                       key, command, command, key));
+            throw ArgError(fmt::format("invalid args `{}` for command `{}`: command {} missing required key {}", key,
+                                       command, command, key));
         }
     }
     try {

@@ -9,7 +9,8 @@ BracketFormat stored_bracket_format(std::string_view text) {
 std::vector<Bracket> load_year_brackets(db::Connection& connection, std::int64_t year) {
     std::vector<Bracket> brackets;
     for (const auto& row : connection.query(
-             "SELECT id, stage, number, format, first_day, champion_id FROM brackets WHERE year = ?1 ORDER BY id", year)) {
+             "SELECT id, stage, number, format, first_day, champion_id FROM brackets WHERE year = ?1 ORDER BY id",
+             year)) {
         Bracket b;
         std::string format;
         std::tie(b.id, b.stage, b.number, format, b.first_day, b.champion_id) =

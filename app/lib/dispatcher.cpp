@@ -28,11 +28,11 @@ const Body* CommandTable::find(std::string_view name) const {
     return it == bodies_.end() ? nullptr : &it->second;
 }
 
-const CommandSpec& CommandTable::expect(std::string_view name, std::optional<Frame> frame,
-                                        std::size_t arity) const {
+const CommandSpec& CommandTable::expect(std::string_view name, std::optional<Frame> frame, std::size_t arity) const {
     const CommandSpec* spec = find_command_spec(name);
     if (spec == nullptr) throw std::logic_error(fmt::format("no command named {}", name));
-    if (spec->keys.size() != arity) throw std::logic_error(fmt::format("{} takes {} arguments", name, spec->keys.size()));
+    if (spec->keys.size() != arity)
+        throw std::logic_error(fmt::format("{} takes {} arguments", name, spec->keys.size()));
     if (frame ? spec->frame != *frame : spec->frame == Frame::Save) {
         throw std::logic_error(fmt::format("{} is registered in the wrong frame", name));
     }
@@ -77,9 +77,8 @@ bool invoke_handler(Context& ctx, Call call) {
         call.respond(run_command(ctx, call.name, call.args));
         return true;
     }
-    asio::post(worker_pool(), [&ctx, call = std::move(call)]() {
-        call.respond(run_command(ctx, call.name, call.args));
-    });
+    asio::post(worker_pool(),
+               [&ctx, call = std::move(call)]() { call.respond(run_command(ctx, call.name, call.args)); });
     return true;
 }
 

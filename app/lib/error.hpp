@@ -8,16 +8,16 @@ namespace bt {
 
 struct AppError {
     enum class Kind {
-        Database,         // "database error: {}"
-        File,             // "file error: {}"
-        NoSave,           // "no save is open"
-        SaveExists,       // a save named "{}" already exists
-        EmptySaveName,    // "save name needs at least one letter or number"
-        CoachNameMissing, // "enter a first and last name"
-        ProgramChosen,    // "this save already has a program"
-        Fixed,            // a constant text, shown unchanged
-        Damaged,          // "save file is damaged: {}"
-        Message,          // a composed text, shown unchanged
+        Database,          // "database error: {}"
+        File,              // "file error: {}"
+        NoSave,            // "no save is open"
+        SaveExists,        // a save named "{}" already exists
+        EmptySaveName,     // "save name needs at least one letter or number"
+        CoachNameMissing,  // "enter a first and last name"
+        ProgramChosen,     // "this save already has a program"
+        Fixed,             // a constant text, shown unchanged
+        Damaged,           // "save file is damaged: {}"
+        Message,           // a composed text, shown unchanged
     };
 
     Kind kind;
@@ -35,9 +35,7 @@ struct AppError {
     static AppError message(std::string text) { return {Kind::Message, std::move(text)}; }
 
     // Errors of these kinds are written to the application log by save-bound commands.
-    bool is_logged_kind() const {
-        return kind == Kind::Database || kind == Kind::File || kind == Kind::Damaged;
-    }
+    bool is_logged_kind() const { return kind == Kind::Database || kind == Kind::File || kind == Kind::Damaged; }
 };
 
 // The display text of an error.

@@ -29,8 +29,8 @@ constexpr int kMaxFrames = 64;
 
 // Everything the handlers need, set once at installation so the signal path allocates nothing.
 struct HookState {
-    char logs[4096] = {};          // the logs folder
-    char process_name[16] = {};    // the name every thread starts with
+    char logs[4096] = {};        // the logs folder
+    char process_name[16] = {};  // the name every thread starts with
     std::terminate_handler previous_terminate = nullptr;
     struct sigaction previous[NSIG] = {};
     std::unique_ptr<char[]> alternate_stack;
@@ -74,8 +74,7 @@ std::string exception_message() {
         return text;
     } catch (const char* text) {
         return text;
-    } catch (...) {
-    }
+    } catch (...) {}
     return "panic";
 }
 
@@ -84,7 +83,8 @@ std::string exception_message() {
         try {
             char name[17];
             thread_name(name);
-            const std::string detail = fmt::format("Thread: {}\nAt: {}\n\n{}", name, "std::terminate", backtrace_text());
+            const std::string detail =
+                fmt::format("Thread: {}\nAt: {}\n\n{}", name, "std::terminate", backtrace_text());
             write_crash_report(format_crash_report("Panic", exception_message(), detail));
         } catch (...) {
             // A report that cannot be written is given up; the previous handler still runs.
@@ -243,7 +243,8 @@ void install_fatal_error_hook() {
     if (logs.size() >= sizeof state.logs) return;
     std::memcpy(state.logs, logs.c_str(), logs.size() + 1);
     std::call_once(once, [&] {
-        if (const auto comm = std::unique_ptr<std::FILE, decltype(&std::fclose)>(std::fopen("/proc/self/comm", "rb"), &std::fclose)) {
+        if (const auto comm =
+                std::unique_ptr<std::FILE, decltype(&std::fclose)>(std::fopen("/proc/self/comm", "rb"), &std::fclose)) {
             const std::size_t n = std::fread(state.process_name, 1, sizeof state.process_name - 1, comm.get());
             state.process_name[n] = '\0';
             if (n > 0 && state.process_name[n - 1] == '\n') state.process_name[n - 1] = '\0';
@@ -260,7 +261,7 @@ void install_fatal_error_hook() {
         g_state = &state;
 
         state.previous_terminate = std::set_terminate(on_terminate);
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_sigaction = on_fatal_signal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);

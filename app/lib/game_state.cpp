@@ -20,8 +20,8 @@ std::int32_t week_of_day(std::int32_t day) {
 }  // namespace
 
 GameState build_game_state(std::string_view save_id, db::Connection& connection) {
-    const auto row =
-        connection.query_optional("SELECT name, year, phase, user_program_id, transfers_enabled FROM game WHERE id = 1");
+    const auto row = connection.query_optional(
+        "SELECT name, year, phase, user_program_id, transfers_enabled FROM game WHERE id = 1");
     if (!row) raise(AppError::damaged("missing game row"));
     GameState state;
     state.save_id = save_id;
@@ -68,6 +68,8 @@ json::OrderedJson serialize_game_state(const GameState& state) {
     return out;
 }
 
-json::OrderedJson game_state_reply(OpenSave& save) { return serialize_game_state(build_game_state(save.id, save.connection)); }
+json::OrderedJson game_state_reply(OpenSave& save) {
+    return serialize_game_state(build_game_state(save.id, save.connection));
+}
 
 }  // namespace bt

@@ -15,22 +15,20 @@ CivilTime civil_time(std::int64_t unix_seconds) noexcept {
     const std::int64_t days = unix_seconds / 86400;
     const auto second_of_day = static_cast<unsigned>(unix_seconds % 86400);
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
-    return CivilTime{static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                     static_cast<unsigned>(date.day()), second_of_day / 3600, second_of_day / 60 % 60,
-                     second_of_day % 60};
+    return CivilTime{static_cast<int>(date.year()),     static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), second_of_day / 3600,
+                     second_of_day / 60 % 60,           second_of_day % 60};
 }
 
 std::int64_t unix_now() noexcept {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return seconds < 0 ? 0 : seconds;
 }
 
 std::string log_stamp(std::int64_t unix_seconds) {
     const CivilTime t = civil_time(unix_seconds);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", t.year, t.month, t.day, t.hour, t.minute,
-                       t.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 void append_app_log(std::string_view message) {

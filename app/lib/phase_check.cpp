@@ -13,8 +13,8 @@ bool head_coach_kept(db::Connection& connection, const GameRow& game) {
     if (!game.user_program_id) return true;
     const auto coach = find_head_coach(connection, *game.user_program_id);
     if (!coach) return true;
-    for (const auto& row : connection.query("SELECT program_id, outcome FROM evaluations WHERE coach_id = ?1 AND year = ?2",
-                                            *coach, game.year)) {
+    for (const auto& row : connection.query(
+             "SELECT program_id, outcome FROM evaluations WHERE coach_id = ?1 AND year = ?2", *coach, game.year)) {
         const auto [program_id, outcome] = row.as<std::int64_t, std::string>();
         if (outcome == "fired" && program_id == *game.user_program_id) return false;
     }

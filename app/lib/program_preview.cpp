@@ -27,17 +27,19 @@ json::OrderedJson write_facility_levels(const FacilityLevels& levels) {
 
 json::OrderedJson program_preview(db::Connection& connection, std::int64_t program_id) {
     const GameRow game = load_game_row(connection);
-    const auto reserves = connection.query_value<std::int64_t>("SELECT reserves FROM programs WHERE id = ?1", program_id);
+    const auto reserves =
+        connection.query_value<std::int64_t>("SELECT reserves FROM programs WHERE id = ?1", program_id);
     const auto [boosters, capacity] =
-        connection.query_one("SELECT COUNT(*), COALESCE(SUM(capacity), 0) FROM boosters WHERE program_id = ?1", program_id)
+        connection
+            .query_one("SELECT COUNT(*), COALESCE(SUM(capacity), 0) FROM boosters WHERE program_id = ?1", program_id)
             .as<std::uint32_t, std::int64_t>();
     const FacilityLevels facilities = load_facility_levels(connection, program_id);
     const db::Value id = program_id;
-    const auto assistants =
-        load_coaches_where(connection, "program_id = ?1 AND role = 'assistant'", std::span(&id, 1));
+    const auto assistants = load_coaches_where(connection, "program_id = ?1 AND role = 'assistant'", std::span(&id, 1));
     std::vector<RosterPlayer> best = load_roster_players(connection, program_id, game.year).players;
     // Equal ratings keep the roster's order, the earlier position first.
-    std::stable_sort(best.begin(), best.end(), [](const RosterPlayer& a, const RosterPlayer& b) { return a.ovr > b.ovr; });
+    std::stable_sort(best.begin(), best.end(),
+                     [](const RosterPlayer& a, const RosterPlayer& b) { return a.ovr > b.ovr; });
     best.resize(std::min(best.size(), kBestPlayers));
 
     json::OrderedJson out = json::OrderedJson::object();

@@ -57,8 +57,8 @@ std::optional<std::int64_t> load_champion_id(db::Connection& connection, std::in
 }
 
 std::optional<std::int64_t> find_head_coach(db::Connection& connection, std::int64_t program_id) {
-    const auto row = connection.query_optional("SELECT id FROM coaches WHERE program_id = ?1 AND role = 'head'",
-                                               program_id);
+    const auto row =
+        connection.query_optional("SELECT id FROM coaches WHERE program_id = ?1 AND role = 'head'", program_id);
     if (!row) return std::nullopt;
     return row->get<std::int64_t>(0);
 }

@@ -10,9 +10,7 @@ namespace {
 
 constexpr std::uint8_t kMaxRestLine = 100;
 
-bool in_order(std::span<const Slot> order, auto matches) {
-    return std::any_of(order.begin(), order.end(), matches);
-}
+bool in_order(std::span<const Slot> order, auto matches) { return std::any_of(order.begin(), order.end(), matches); }
 
 void delete_rows(db::Connection& connection, std::int64_t program_id) {
     connection.execute("DELETE FROM lineup_cards WHERE program_id = ?1", program_id);
@@ -72,7 +70,7 @@ void delete_lineup_card(db::Connection& connection, std::int64_t program_id) {
 }
 
 std::variant<std::vector<Depth>, CardRefusal> staff_depth_for(std::span<const Slot> order,
-                                                               const ProgramRoster& roster) {
+                                                              const ProgramRoster& roster) {
     auto resolved = resolve_batting_order(order, roster);
     if (const auto* refusal = std::get_if<CardRefusal>(&resolved)) return *refusal;
     const auto& assignments = std::get<std::vector<sim::Assignment>>(resolved);

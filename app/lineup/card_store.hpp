@@ -29,7 +29,6 @@ void delete_lineup_card(db::Connection& connection, std::int64_t program_id);
 
 // The staff's nine depth entries (spot order C, SS, CF, 2B, 3B, RF, LF, 1B, DH) for a batting order,
 // or the refusal of the order's check.
-std::variant<std::vector<Depth>, CardRefusal> staff_depth_for(std::span<const Slot> order,
-                                                               const ProgramRoster& roster);
+std::variant<std::vector<Depth>, CardRefusal> staff_depth_for(std::span<const Slot> order, const ProgramRoster& roster);
 
 }  // namespace bt

@@ -36,8 +36,8 @@ std::vector<sim::Pitcher> compute_pitcher_readiness(std::span<const sim::Pitcher
 AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since);
 
 struct HitterCondition {
-    std::vector<sim::Hitter> hitters;       // the same hitters in the same order, condition set for the day
-    std::vector<sim::Assignment> lineup;    // the batting order after the depth chart rested tired starters
+    std::vector<sim::Hitter> hitters;     // the same hitters in the same order, condition set for the day
+    std::vector<sim::Assignment> lineup;  // the batting order after the depth chart rested tired starters
 };
 
 // Each hitter's condition on `day`, and the lineup the depth chart in force fields: the custom card's

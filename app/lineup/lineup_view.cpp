@@ -26,9 +26,9 @@ namespace bt {
 namespace {
 
 // The lineup positions in position order, as ovr_at and weekly_starts list them.
-constexpr std::array<Position, sim::kLineupSize> kPositionOrder{
-    Position::C,  Position::FirstBase, Position::SecondBase, Position::SS, Position::ThirdBase,
-    Position::LF, Position::CF,        Position::RF,         Position::DH};
+constexpr std::array<Position, sim::kLineupSize> kPositionOrder{Position::C,  Position::FirstBase, Position::SecondBase,
+                                                                Position::SS, Position::ThirdBase, Position::LF,
+                                                                Position::CF, Position::RF,        Position::DH};
 
 std::map<std::int64_t, std::string> load_names(db::Connection& connection, std::int64_t program_id) {
     std::map<std::int64_t, std::string> names;
@@ -116,8 +116,8 @@ std::vector<Sit> sits_of(std::span<const sim::Assignment> planned, std::span<con
     std::vector<Sit> out;
     for (std::size_t i = 0; i < planned.size() && i < rested.size(); ++i) {
         if (planned[i].hitter == rested[i].hitter) continue;
-        out.push_back(Sit{roster.hitters.at(planned[i].hitter).id, roster.hitters.at(rested[i].hitter).id,
-                          planned[i].position});
+        out.push_back(
+            Sit{roster.hitters.at(planned[i].hitter).id, roster.hitters.at(rested[i].hitter).id, planned[i].position});
     }
     return out;
 }
@@ -171,7 +171,8 @@ Card build_staff_card(const ProgramRoster& roster) {
 
     std::vector<std::int64_t> relievers;
     for (const std::size_t i : sim::sort_player_indices(roster.pitchers, Position::RP)) {
-        if (std::find(rotation.begin(), rotation.end(), i) == rotation.end()) relievers.push_back(roster.pitchers[i].id);
+        if (std::find(rotation.begin(), rotation.end(), i) == rotation.end())
+            relievers.push_back(roster.pitchers[i].id);
     }
     if (!relievers.empty()) card.closer = relievers[0];
     if (relievers.size() > 1) card.setup = relievers[1];
@@ -256,7 +257,8 @@ json::OrderedJson write_lineup_view(const LineupView& view) {
     json::OrderedJson weekly = json::OrderedJson::array();
     for (const auto& row : view.weekly_starts) {
         json::OrderedJson values = json::OrderedJson::array();
-        for (const double v : row) values.push_back(std::isfinite(v) ? json::OrderedJson(v) : json::OrderedJson(nullptr));
+        for (const double v : row)
+            values.push_back(std::isfinite(v) ? json::OrderedJson(v) : json::OrderedJson(nullptr));
         weekly.push_back(std::move(values));
     }
     out["weekly_starts"] = std::move(weekly);

@@ -57,8 +57,8 @@ struct Sit {
 using WeeklyStarts = std::array<std::array<double, sim::kRestLines>, sim::kLineupSize>;
 
 struct LineupView {
-    Card card;       // the card in force
-    Card auto_card;  // the staff's card
+    Card card;                           // the card in force
+    Card auto_card;                      // the staff's card
     std::vector<HitterEntry> hitters;    // roster order
     std::vector<PitcherEntry> pitchers;  // roster order
     std::vector<Sit> sits;

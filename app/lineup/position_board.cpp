@@ -39,8 +39,8 @@ std::set<std::int64_t> load_trained_players(db::Connection& connection, std::int
 }
 
 bool was_trained(db::Connection& connection, std::int64_t player_id, std::int64_t year) {
-    return connection.query_value<bool>(
-        "SELECT EXISTS (SELECT 1 FROM training WHERE player_id = ?1 AND year = ?2)", player_id, year);
+    return connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM training WHERE player_id = ?1 AND year = ?2)",
+                                        player_id, year);
 }
 
 std::optional<std::string> load_from_position(db::Connection& connection, std::int64_t player_id, std::int64_t year) {

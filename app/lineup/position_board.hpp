@@ -20,7 +20,7 @@ struct BoardRow {
     std::string class_label;
     std::string potential;
     Position listed = Position::C;
-    Position original = Position::C;  // before his first relist of the year; `listed` without one
+    Position original = Position::C;   // before his first relist of the year; `listed` without one
     std::vector<std::int32_t> ovr_at;  // a hitter at C to DH (nine), a pitcher at SP and RP (two)
     bool trained = false;
 };

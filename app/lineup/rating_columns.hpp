@@ -12,7 +12,8 @@
 namespace bt {
 
 // The columns of each rating set, in set order.
-inline constexpr std::string_view HITTER_RATING_COLUMNS = "contact, power, eye, speed, c_glove, if_glove, of_glove, arm";
+inline constexpr std::string_view HITTER_RATING_COLUMNS =
+    "contact, power, eye, speed, c_glove, if_glove, of_glove, arm";
 inline constexpr std::string_view PITCHER_RATING_COLUMNS = "stamina, fastball, offspeed, control, iq";
 
 // The thirteen rating columns for a select list: the hitting set, ", ", the pitching set. A block placed

@@ -59,8 +59,8 @@ OrderedJson relist_player(OpenSave& save, std::int64_t player_id, const std::str
     const std::int64_t program_id = require_user_program(game);
 
     const auto row = db.query_optional(
-        "SELECT position, hs_class FROM players WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'",
-        player_id, program_id);
+        "SELECT position, hs_class FROM players WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'", player_id,
+        program_id);
     if (!row) raise(AppError::fixed("that player isn't on your roster"));
     if (row->get<std::int64_t>(1) == game.year) raise(AppError::fixed("signees arrive next season"));
     const Position listed = parse_stored_position(row->get<std::string>(0));
@@ -75,8 +75,8 @@ OrderedJson relist_player(OpenSave& save, std::int64_t player_id, const std::str
         db::Transaction tx(db);
         const std::optional<std::string> from = load_from_position(db, player_id, game.year);
         if (!from) {
-            db.execute("INSERT INTO position_changes (player_id, year, from_position) VALUES (?1, ?2, ?3)",
-                       player_id, game.year, to_text(listed));
+            db.execute("INSERT INTO position_changes (player_id, year, from_position) VALUES (?1, ?2, ?3)", player_id,
+                       game.year, to_text(listed));
         } else if (*from == to_text(*target)) {
             db.execute("DELETE FROM position_changes WHERE player_id = ?1 AND year = ?2", player_id, game.year);
         }
@@ -92,8 +92,8 @@ OrderedJson release_player(OpenSave& save, std::int64_t player_id) {
         raise(AppError::fixed("players can only be released during roster turnover"));
     }
     const std::int64_t changed = save.connection.execute(
-        "UPDATE players SET status = 'departed' WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'",
-        player_id, game.user_program_id);
+        "UPDATE players SET status = 'departed' WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'", player_id,
+        game.user_program_id);
     if (changed == 0) raise(AppError::fixed("that player isn't on your roster"));
     return nullptr;
 }

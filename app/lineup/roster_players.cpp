@@ -50,14 +50,14 @@ void sort_roster_order(std::vector<RosterPlayer>& players) {
 RosterView load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
     RosterView roster;
     auto programs = load_program_list(connection);
-    const auto it = std::find_if(programs.begin(), programs.end(),
-                                 [&](const ProgramListEntry& p) { return p.id == program_id; });
+    const auto it =
+        std::find_if(programs.begin(), programs.end(), [&](const ProgramListEntry& p) { return p.id == program_id; });
     if (it == programs.end()) raise(AppError::damaged(fmt::format("no program {}", program_id)));
     roster.program = std::move(*it);
 
     static const std::string sql =
-        fmt::format("SELECT {}, {} FROM players WHERE program_id = ?1 AND status = 'rostered'",
-                    kRosterPlayerColumns, kRatingColumns);
+        fmt::format("SELECT {}, {} FROM players WHERE program_id = ?1 AND status = 'rostered'", kRosterPlayerColumns,
+                    kRatingColumns);
     for (const auto& row : connection.query(sql, program_id)) roster.players.push_back(read_roster_player(row, year));
     sort_roster_order(roster.players);
     return roster;

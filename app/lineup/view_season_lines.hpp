@@ -12,9 +12,9 @@
 namespace bt {
 
 struct ViewSeasonLines {
-    std::map<std::int64_t, json::OrderedJson> batting;                 // player id to his batting line
-    std::map<std::int64_t, json::OrderedJson> pitching;                // player id to his pitching line
-    std::map<std::int64_t, std::vector<json::OrderedJson>> fielding;   // player id to his fielding lines
+    std::map<std::int64_t, json::OrderedJson> batting;                // player id to his batting line
+    std::map<std::int64_t, json::OrderedJson> pitching;               // player id to his pitching line
+    std::map<std::int64_t, std::vector<json::OrderedJson>> fielding;  // player id to his fielding lines
 };
 
 // The season statistics of the program and year, written by the statistics writers.

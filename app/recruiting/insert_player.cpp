@@ -43,8 +43,8 @@ void run_insert(db::Connection& connection, std::string_view sql, std::optional<
 
 }  // namespace
 
-std::int64_t insert_player(db::Connection& connection, std::optional<std::int64_t> program_id,
-                           std::string_view status, const GeneratedPlayer& player) {
+std::int64_t insert_player(db::Connection& connection, std::optional<std::int64_t> program_id, std::string_view status,
+                           const GeneratedPlayer& player) {
     if (is_pitcher(player.position)) {
         run_insert<kPitcherRatings>(connection, kInsertPitcher, program_id, status, player);
     } else {

@@ -25,9 +25,9 @@ void load_team(db::Connection& connection, std::int64_t game_id, BoxTeam& team) 
         std::string last;
         std::tie(b.player_id, first, last, b.position, b.ab, b.r, b.h, b.rbi, b.bb, b.so, b.doubles, b.triples, b.hr,
                  b.sb, b.entered) =
-            batting.as<std::int64_t, std::string, std::string, std::string, std::uint32_t, std::uint32_t,
+            batting.as<std::int64_t, std::string, std::string, std::string, std::uint32_t, std::uint32_t, std::uint32_t,
                        std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                       std::uint32_t, std::uint32_t, std::optional<std::string>>();
+                       std::uint32_t, std::optional<std::string>>();
         b.name = box_short_name(first, last);
         team.batting.push_back(std::move(b));
     }
@@ -42,9 +42,9 @@ void load_team(db::Connection& connection, std::int64_t game_id, BoxTeam& team) 
         std::string first;
         std::string last;
         std::tie(p.player_id, first, last, p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr, p.pitches, p.decision) =
-            pitching.as<std::int64_t, std::string, std::string, std::uint32_t, std::uint32_t, std::uint32_t,
-                        std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                        std::optional<std::string>>();
+            pitching
+                .as<std::int64_t, std::string, std::string, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                    std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::optional<std::string>>();
         p.name = box_short_name(first, last);
         team.pitching.push_back(std::move(p));
     }
@@ -53,22 +53,43 @@ void load_team(db::Connection& connection, std::int64_t game_id, BoxTeam& team) 
 OrderedJson write_team(const BoxTeam& t) {
     OrderedJson batting = OrderedJson::array();
     for (const BoxBatter& b : t.batting) {
-        batting.push_back(OrderedJson{{"player_id", b.player_id}, {"name", b.name},   {"position", b.position},
-                                      {"ab", b.ab},               {"r", b.r},         {"h", b.h},
-                                      {"rbi", b.rbi},             {"bb", b.bb},       {"so", b.so},
-                                      {"doubles", b.doubles},     {"triples", b.triples}, {"hr", b.hr},
-                                      {"sb", b.sb},               {"entered", json::nullable(b.entered)}});
+        batting.push_back(OrderedJson{{"player_id", b.player_id},
+                                      {"name", b.name},
+                                      {"position", b.position},
+                                      {"ab", b.ab},
+                                      {"r", b.r},
+                                      {"h", b.h},
+                                      {"rbi", b.rbi},
+                                      {"bb", b.bb},
+                                      {"so", b.so},
+                                      {"doubles", b.doubles},
+                                      {"triples", b.triples},
+                                      {"hr", b.hr},
+                                      {"sb", b.sb},
+                                      {"entered", json::nullable(b.entered)}});
     }
     OrderedJson pitching = OrderedJson::array();
     for (const BoxPitcher& p : t.pitching) {
-        pitching.push_back(OrderedJson{{"player_id", p.player_id}, {"name", p.name}, {"outs", p.outs},
-                                       {"h", p.h},                 {"r", p.r},       {"er", p.er},
-                                       {"bb", p.bb},               {"so", p.so},     {"hr", p.hr},
-                                       {"pitches", p.pitches},     {"decision", json::nullable(p.decision)}});
+        pitching.push_back(OrderedJson{{"player_id", p.player_id},
+                                       {"name", p.name},
+                                       {"outs", p.outs},
+                                       {"h", p.h},
+                                       {"r", p.r},
+                                       {"er", p.er},
+                                       {"bb", p.bb},
+                                       {"so", p.so},
+                                       {"hr", p.hr},
+                                       {"pitches", p.pitches},
+                                       {"decision", json::nullable(p.decision)}});
     }
-    return OrderedJson{{"program_id", t.program_id}, {"school", t.school}, {"nickname", t.nickname},
-                       {"runs", t.runs},             {"hits", t.hits},     {"errors", t.errors},
-                       {"innings", t.innings},       {"batting", std::move(batting)},
+    return OrderedJson{{"program_id", t.program_id},
+                       {"school", t.school},
+                       {"nickname", t.nickname},
+                       {"runs", t.runs},
+                       {"hits", t.hits},
+                       {"errors", t.errors},
+                       {"innings", t.innings},
+                       {"batting", std::move(batting)},
                        {"pitching", std::move(pitching)}};
 }
 
@@ -88,8 +109,8 @@ BoxScore load_box_score(db::Connection& connection, std::int64_t game_id) {
     BoxTeam& away = box.teams[0];
     BoxTeam& home = box.teams[1];
     std::string linescore;
-    std::tie(box.year, box.day, box.stage, away.program_id, home.program_id, away.runs, home.runs, away.hits,
-             home.hits, away.errors, home.errors, linescore) =
+    std::tie(box.year, box.day, box.stage, away.program_id, home.program_id, away.runs, home.runs, away.hits, home.hits,
+             away.errors, home.errors, linescore) =
         row->as<std::int64_t, std::int32_t, std::string, std::int64_t, std::int64_t, std::uint32_t, std::uint32_t,
                 std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::string>();
     auto innings = parse_linescore(linescore);

@@ -86,10 +86,10 @@ std::vector<BracketView> load_bracket_views(db::Connection& connection, std::int
         BracketView& b = r.view;
         b.games = load_games(connection, b.id);
         b.teams = load_teams(connection, b.id, b.games);
-        b.name = bracket_display_name(BracketNameParts{
-            b.stage, b.number, r.abbrev, b.stage == "conference" && split.contains(b.number),
-            b.teams.empty() ? std::string_view() : std::string_view(b.teams.front().school), naming.series_short,
-            naming.finals});
+        b.name = bracket_display_name(
+            BracketNameParts{b.stage, b.number, r.abbrev, b.stage == "conference" && split.contains(b.number),
+                             b.teams.empty() ? std::string_view() : std::string_view(b.teams.front().school),
+                             naming.series_short, naming.finals});
         brackets.push_back(std::move(b));
     }
     return brackets;

@@ -51,16 +51,18 @@ ProbableStarter load_starter(db::Connection& connection, std::int64_t year, std:
     std::int64_t hs_class = 0;
     std::tie(s.first_name, s.last_name, s.hometown, s.home_state, hs_class, s.throws) =
         connection
-            .query_one("SELECT first_name, last_name, hometown, home_state, hs_class, throws FROM players WHERE id = ?1",
-                       player_id)
+            .query_one(
+                "SELECT first_name, last_name, hometown, home_state, hs_class, throws FROM players WHERE id = ?1",
+                player_id)
             .as<std::string, std::string, std::string, std::string, std::int64_t, std::string>();
     s.class_label = starter_class(hs_class, year);
     std::tie(s.w, s.l, s.outs, s.er) =
         connection
-            .query_one("SELECT COALESCE(SUM(l.decision = 'W'), 0), COALESCE(SUM(l.decision = 'L'), 0), "
-                       "COALESCE(SUM(l.outs), 0), COALESCE(SUM(l.er), 0) FROM pitching_lines l "
-                       "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND l.player_id = ?2",
-                       year, player_id)
+            .query_one(
+                "SELECT COALESCE(SUM(l.decision = 'W'), 0), COALESCE(SUM(l.decision = 'L'), 0), "
+                "COALESCE(SUM(l.outs), 0), COALESCE(SUM(l.er), 0) FROM pitching_lines l "
+                "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND l.player_id = ?2",
+                year, player_id)
             .as<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>();
     return s;
 }
@@ -94,10 +96,17 @@ std::vector<RpiPoint> load_rpi_points(db::Connection& connection, std::int64_t y
 }
 
 OrderedJson write_starter(const ProbableStarter& s) {
-    return OrderedJson{{"player_id", s.player_id}, {"first_name", s.first_name}, {"last_name", s.last_name},
-                       {"hometown", s.hometown},   {"home_state", s.home_state}, {"class", s.class_label},
-                       {"throws", s.throws},       {"w", s.w},                   {"l", s.l},
-                       {"outs", s.outs},           {"er", s.er}};
+    return OrderedJson{{"player_id", s.player_id},
+                       {"first_name", s.first_name},
+                       {"last_name", s.last_name},
+                       {"hometown", s.hometown},
+                       {"home_state", s.home_state},
+                       {"class", s.class_label},
+                       {"throws", s.throws},
+                       {"w", s.w},
+                       {"l", s.l},
+                       {"outs", s.outs},
+                       {"er", s.er}};
 }
 
 }  // namespace

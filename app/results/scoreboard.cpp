@@ -17,8 +17,8 @@ std::vector<ScoreboardGame> load_scoreboard(db::Connection& connection, std::int
     while (stmt.step()) {
         using Count = std::optional<std::int32_t>;
         ScoreboardGame g;
-        std::tie(g.id, g.day, g.home_id, g.home, g.away_id, g.away, g.home_runs, g.away_runs, g.conference,
-                 g.home_hits, g.away_hits, g.home_errors, g.away_errors) =
+        std::tie(g.id, g.day, g.home_id, g.home, g.away_id, g.away, g.home_runs, g.away_runs, g.conference, g.home_hits,
+                 g.away_hits, g.home_errors, g.away_errors) =
             stmt.as<std::int64_t, std::int32_t, std::int64_t, std::string, std::int64_t, std::string, Count, Count,
                     bool, Count, Count, Count, Count>();
         games.push_back(std::move(g));

@@ -55,7 +55,8 @@ std::vector<DatedResult> gather_games(db::Connection& connection, std::int64_t y
 
 void gather_conference_games_left(db::Connection& connection, std::int64_t year, GatheredMap& gathered) {
     db::Statement stmt = connection.cached(
-        "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' AND conference AND home_runs IS NULL");
+        "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' AND conference AND home_runs IS "
+        "NULL");
     stmt.bind(year);
     while (stmt.step()) {
         const auto [home_id, away_id] = stmt.as<std::int64_t, std::int64_t>();

@@ -58,9 +58,10 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
     PartialSave partial(folder, *id);
     {
         db::Connection connection = db::open_save_db(partial.path());
-        connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase)\n"
-                           "VALUES (1, ?1, ?2, datetime('now'), ?3, ?4)",
-                           trimmed, seed, kFirstSeason, to_text(Phase::Preseason));
+        connection.execute(
+            "INSERT INTO game (id, name, seed, created_at, year, phase)\n"
+            "VALUES (1, ?1, ?2, datetime('now'), ?3, ?4)",
+            trimmed, seed, kFirstSeason, to_text(Phase::Preseason));
         store_rules(connection, rules);
         create_world(connection, seed, kFirstSeason, universe);
         ensure_world(connection);

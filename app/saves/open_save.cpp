@@ -1,5 +1,5 @@
-#include <fmt/format.h>
 #include <filesystem>
+#include <fmt/format.h>
 
 #include "app/db/save_db.hpp"
 #include "app/lib/game_state.hpp"

@@ -6,9 +6,7 @@
 
 namespace bt {
 
-std::int64_t save_seed(std::uint64_t lo, std::uint64_t hi) {
-    return static_cast<std::int64_t>(hash_keys(lo, hi));
-}
+std::int64_t save_seed(std::uint64_t lo, std::uint64_t hi) { return static_cast<std::int64_t>(hash_keys(lo, hi)); }
 
 std::int64_t clock_save_seed() {
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();

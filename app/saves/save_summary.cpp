@@ -23,9 +23,9 @@ SaveSummary read_save_summary(const std::string& id, const std::filesystem::path
                             " LEFT JOIN conferences c ON c.id = p.conference_id"
                             " WHERE g.id = 1";
     auto [name, year, phase, school, nickname, conference, universe] =
-        connection.query_one(sql).as<std::string, std::int64_t, std::string, std::optional<std::string>,
-                                                 std::optional<std::string>, std::optional<std::string>,
-                                                 std::optional<std::string>>();
+        connection.query_one(sql)
+            .as<std::string, std::int64_t, std::string, std::optional<std::string>, std::optional<std::string>,
+                std::optional<std::string>, std::optional<std::string>>();
     return SaveSummary{id,
                        std::move(name),
                        year,

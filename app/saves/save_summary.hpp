@@ -16,7 +16,7 @@ struct SaveSummary {
     std::string name;
     std::int64_t year = 0;
     Phase phase = Phase::Preseason;
-    std::optional<std::string> school;      // the user's program; none without one
+    std::optional<std::string> school;  // the user's program; none without one
     std::optional<std::string> nickname;
     std::optional<std::string> conference;  // its conference's full name
     std::optional<std::string> universe;    // none in saves made before universes were recorded

@@ -11,8 +11,9 @@ void register_saves_commands(CommandTable& table) {
     table.on_context("list_saves", [](Context&) { return list_saves(); });
 
     table.on_context<std::string, std::optional<Universe>, std::optional<Rules>>(
-        "create_save", [](Context& ctx, const std::string& name, const std::optional<Universe>& universe,
-                          const std::optional<Rules>& rules) { return create_save(ctx.session, name, universe, rules); });
+        "create_save",
+        [](Context& ctx, const std::string& name, const std::optional<Universe>& universe,
+           const std::optional<Rules>& rules) { return create_save(ctx.session, name, universe, rules); });
 
     table.on_context<std::string>("open_save",
                                   [](Context& ctx, const std::string& id) { return open_save(ctx.session, id); });

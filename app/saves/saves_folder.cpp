@@ -32,7 +32,8 @@ std::vector<SaveFileEntry> list_save_files(const fs::path& folder) {
         entries.push_back(SaveFileEntry{std::string(stem), entry});
     }
     // The file system's own order is no order: list by id.
-    std::sort(entries.begin(), entries.end(), [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.id < b.id; });
+    std::sort(entries.begin(), entries.end(),
+              [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.id < b.id; });
     return entries;
 }
 

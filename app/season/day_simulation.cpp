@@ -8,9 +8,9 @@
 #include "app/lib/save_readers.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"
+#include "app/season/game_workload.hpp"
 #include "app/season/postseason_progress.hpp"
 #include "app/season/record_game.hpp"
-#include "app/season/game_workload.hpp"
 #include "app/season/team_staff.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
@@ -18,7 +18,6 @@
 
 namespace bt {
 namespace {
-
 
 // What every day of one call reads once.
 struct League {
@@ -82,9 +81,8 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
         if (!day || *day > last_day) break;
 
         std::vector<DayGame> games = load_day_games(connection, league.game.year, *day);
-        const bool users_game_waits = std::erase_if(games, [&](const DayGame& g) {
-                                          return g.managed && is_users(league, g);
-                                      }) > 0;
+        const bool users_game_waits =
+            std::erase_if(games, [&](const DayGame& g) { return g.managed && is_users(league, g); }) > 0;
         for (const DayGame& game : games) {
             const DayContext context{pitch_log, appearances, *day, game.stage == "regular"};
             const sim::Side away = field_team(connection, league, game.away_id, context);

@@ -15,7 +15,8 @@ std::vector<BracketGame> load_bracket_games(db::Connection& connection, std::int
     stmt.bind(bracket_id);
     while (stmt.step()) {
         const auto [slot, home_id, away_id, home_runs, away_runs] =
-            stmt.as<std::uint8_t, std::int64_t, std::int64_t, std::optional<std::int64_t>, std::optional<std::int64_t>>();
+            stmt.as<std::uint8_t, std::int64_t, std::int64_t, std::optional<std::int64_t>,
+                    std::optional<std::int64_t>>();
         BracketGame game{slot, std::nullopt, std::nullopt};
         if (home_runs && away_runs) {
             const bool home_won = *away_runs < *home_runs;
@@ -27,9 +28,8 @@ std::vector<BracketGame> load_bracket_games(db::Connection& connection, std::int
     return games;
 }
 
-std::int64_t create_brackets(db::Connection& connection, std::int64_t year, std::string_view stage,
-                             std::int64_t number, BracketFormat format, std::int32_t first_day,
-                             std::span<const std::int64_t> teams) {
+std::int64_t create_brackets(db::Connection& connection, std::int64_t year, std::string_view stage, std::int64_t number,
+                             BracketFormat format, std::int32_t first_day, std::span<const std::int64_t> teams) {
     connection.execute("INSERT INTO brackets (year, stage, number, format, first_day) VALUES (?1, ?2, ?3, ?4, ?5)",
                        year, stage, number, to_text(format), first_day);
     const std::int64_t id = connection.last_insert_rowid();

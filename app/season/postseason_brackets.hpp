@@ -21,9 +21,8 @@ std::vector<BracketGame> load_bracket_games(db::Connection& connection, std::int
 
 // A new bracket without games or champion, its teams seeded 1, 2, ... in the order given (seed 1
 // hosts). Answers its id.
-std::int64_t create_brackets(db::Connection& connection, std::int64_t year, std::string_view stage,
-                             std::int64_t number, BracketFormat format, std::int32_t first_day,
-                             std::span<const std::int64_t> teams);
+std::int64_t create_brackets(db::Connection& connection, std::int64_t year, std::string_view stage, std::int64_t number,
+                             BracketFormat format, std::int32_t first_day, std::span<const std::int64_t> teams);
 
 // The games of one step, on the bracket's first day plus each pairing's offset.
 void schedule_bracket_games(db::Connection& connection, std::int64_t year, const Bracket& bracket,

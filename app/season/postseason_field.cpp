@@ -11,8 +11,8 @@ namespace {
 std::int64_t pool_of(const Bracket& b) { return b.number % 10; }
 
 struct Tournament {
-    bool held = false;                       // the conference has tournament brackets
-    std::optional<std::int64_t> champion;    // none while its deciding bracket is missing or undecided
+    bool held = false;                     // the conference has tournament brackets
+    std::optional<std::int64_t> champion;  // none while its deciding bracket is missing or undecided
 };
 
 // The deciding bracket is the single pool, or else the final between the two pools.
@@ -22,7 +22,8 @@ Tournament conference_tournament(std::int64_t conference_id, std::span<const Bra
         if (b.stage == "conference" && b.number / 10 == conference_id) tournament.push_back(&b);
     }
     if (tournament.empty()) return Tournament{};
-    const auto pools = std::count_if(tournament.begin(), tournament.end(), [](const Bracket* b) { return pool_of(*b) != 0; });
+    const auto pools =
+        std::count_if(tournament.begin(), tournament.end(), [](const Bracket* b) { return pool_of(*b) != 0; });
     const std::int64_t deciding_pool = pools == 1 ? 1 : 0;
     const auto deciding = std::find_if(tournament.begin(), tournament.end(),
                                        [&](const Bracket* b) { return pool_of(*b) == deciding_pool; });

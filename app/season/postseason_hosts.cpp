@@ -41,4 +41,3 @@ void create_stage_brackets(db::Connection& connection, std::int64_t year, Nation
 }
 
 }  // namespace bt
-

@@ -17,8 +17,7 @@ bool meets_hosting_standard(db::Connection& connection, std::int64_t program_id,
 // The teams with the first two swapped when the first cannot host the stage and the second can;
 // otherwise as given (the first hosts even without meeting the standard). Fewer than two teams stay
 // as they are.
-std::vector<std::int64_t> choose_host(db::Connection& connection, std::vector<std::int64_t> teams,
-                                      NationalStage stage);
+std::vector<std::int64_t> choose_host(db::Connection& connection, std::vector<std::int64_t> teams, NationalStage stage);
 
 // The stage's brackets from the seeded teams, numbered 1, 2, ... as pair_seeds splits them, all
 // starting on `first_day`. With hosting standards on, regional and super hosts go through

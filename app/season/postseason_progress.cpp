@@ -117,7 +117,8 @@ bool create_national_stage(db::Connection& connection, std::int64_t year, std::s
     const std::int32_t first_day = last_day + kNationalStageGap;
     const auto stage_brackets = [&](NationalStage stage) { return brackets_of_stage(brackets, to_text(stage)); };
 
-    const bool started = std::any_of(plan.begin(), plan.end(), [&](NationalStage s) { return !stage_brackets(s).empty(); });
+    const bool started =
+        std::any_of(plan.begin(), plan.end(), [&](NationalStage s) { return !stage_brackets(s).empty(); });
     if (!started) {
         const auto bids = select_tournament_field(connection, year, brackets);
         if (!bids) return false;
@@ -132,7 +133,8 @@ bool create_national_stage(db::Connection& connection, std::int64_t year, std::s
 
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const auto in_stage = stage_brackets(plan[i]);
-        const bool decided = std::all_of(in_stage.begin(), in_stage.end(), [](const Bracket* b) { return b->champion_id.has_value(); });
+        const bool decided =
+            std::all_of(in_stage.begin(), in_stage.end(), [](const Bracket* b) { return b->champion_id.has_value(); });
         if (in_stage.empty() || !decided) continue;
         const std::vector<std::int64_t> winners = stage_winners(year, plan[i], in_stage);
         if (i + 1 < plan.size()) {
@@ -142,8 +144,8 @@ bool create_national_stage(db::Connection& connection, std::int64_t year, std::s
         }
         if (!brackets_of_stage(brackets, kFinalStage).empty()) return false;
         if (winners.size() != kFinalTeams) {
-            raise(AppError::damaged(fmt::format("the {} of {} has {} brackets, not two", to_text(plan[i]), year,
-                                                winners.size())));
+            raise(AppError::damaged(
+                fmt::format("the {} of {} has {} brackets, not two", to_text(plan[i]), year, winners.size())));
         }
         create_brackets(connection, year, kFinalStage, 1, BracketFormat::Series, first_day, winners);
         return true;
@@ -186,8 +188,7 @@ void start_postseason(db::Connection& connection, std::int64_t year) {
 void advance_postseason(db::Connection& connection, const GameRow& game) {
     if (game.phase != Phase::Postseason) return;
     db::Transaction tx(connection);
-    while (postseason_pass(connection, game.year)) {
-    }
+    while (postseason_pass(connection, game.year)) {}
     tx.commit();
 }
 

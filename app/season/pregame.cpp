@@ -11,7 +11,6 @@
 namespace bt {
 namespace {
 
-
 // The pick's batting order as roster places, checked.
 std::vector<sim::Assignment> checked_order(const ProgramRoster& roster, const std::vector<Slot>& order) {
     std::vector<sim::Assignment> assignments;

@@ -17,14 +17,13 @@ struct ScheduleGame {
     bool home = false;
     bool conference = false;
     std::int64_t opponent_id = 0;
-    std::string opponent;                      // the other program's school
-    std::optional<std::uint32_t> runs_for;     // none while unplayed
+    std::string opponent;                   // the other program's school
+    std::optional<std::uint32_t> runs_for;  // none while unplayed
     std::optional<std::uint32_t> runs_against;
     bool managed = false;
 };
 
 // The program's games of the year by day, then id.
-std::vector<ScheduleGame> load_program_schedule(db::Connection& connection, std::int64_t program_id,
-                                                std::int64_t year);
+std::vector<ScheduleGame> load_program_schedule(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
 }  // namespace bt

@@ -37,22 +37,20 @@ std::string plays_text(const std::vector<sim::Play>& plays) {
 }
 
 void insert_side(db::Connection& connection, std::int64_t game_id, std::int64_t program_id,
-                 const std::vector<sim::GameBattingLine>& batting,
-                 const std::vector<sim::PitchingResult>& pitching) {
+                 const std::vector<sim::GameBattingLine>& batting, const std::vector<sim::PitchingResult>& pitching) {
     for (std::size_t slot = 0; slot < batting.size(); ++slot) {
         const sim::GameBattingLine& b = batting[slot];
         connection.cached(kInsertBatting)
-            .bind(game_id, b.player_id, program_id, static_cast<std::int64_t>(slot), to_text(b.position), b.pa,
-                  b.ab, b.r, b.h, b.doubles, b.triples, b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf,
-                  sim::entered_text(b.entered), b.fo, b.po, b.a, b.e, sim::thousandths(b.oaa),
-                  sim::thousandths(b.fld))
+            .bind(game_id, b.player_id, program_id, static_cast<std::int64_t>(slot), to_text(b.position), b.pa, b.ab,
+                  b.r, b.h, b.doubles, b.triples, b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf,
+                  sim::entered_text(b.entered), b.fo, b.po, b.a, b.e, sim::thousandths(b.oaa), sim::thousandths(b.fld))
             .run();
     }
     for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
         const sim::PitchingResult& p = pitching[seq];
         connection.cached(kInsertPitching)
-            .bind(game_id, p.player_id, program_id, static_cast<std::int64_t>(seq), p.outs, p.bf, p.pitches, p.h,
-                  p.r, p.er, p.bb, p.so, p.hbp, p.hr, sim::decision_letter(p.decision))
+            .bind(game_id, p.player_id, program_id, static_cast<std::int64_t>(seq), p.outs, p.bf, p.pitches, p.h, p.r,
+                  p.er, p.bb, p.so, p.hbp, p.hr, sim::decision_letter(p.decision))
             .run();
     }
 }

@@ -16,8 +16,7 @@ namespace bt {
 // Writes the game's row (found by game.id), then the away side's batting and pitching lines
 // (program game.away_id), then the home side's (game.home_id). The play-by-play is stored only when
 // `user_game` is set; otherwise `plays` stays NULL.
-void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result,
-                        bool user_game);
+void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game);
 
 // Prepares `sql`, binds `id` as ?1 and runs it; answers the rows it changed. A statement whose
 // parameter count is not one fails with the database error.

@@ -32,8 +32,7 @@ constexpr std::string_view kOpenFielding =
 using TotalsByYear = std::map<std::int64_t, LeagueTotals>;
 
 // Adds each row's sums (columns 1-10 batting, 11-19 pitching; NULL as 0) to its year's totals.
-void accumulate_year_totals(db::Connection& connection, std::string_view sql, std::int64_t year,
-                            TotalsByYear& totals) {
+void accumulate_year_totals(db::Connection& connection, std::string_view sql, std::int64_t year, TotalsByYear& totals) {
     db::Statement statement = connection.cached(sql);
     statement.bind(year);
     while (statement.step()) {
@@ -92,9 +91,9 @@ std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, st
     return found->second;
 }
 
-PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year,
-                         std::int64_t program_id, Position position, const BattingLine& batting,
-                         const PitchingLine& pitching, const std::vector<FieldingLine>& fielding) {
+PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year, std::int64_t program_id,
+                         Position position, const BattingLine& batting, const PitchingLine& pitching,
+                         const std::vector<FieldingLine>& fielding) {
     if (!baselines) return {};
     WarInput input;
     for (const FieldingLine& line : fielding) {

@@ -19,9 +19,9 @@ BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t y
 
 // The value of one player-season with one program; all zeros without baselines. Only the fielding
 // lines of that year and program count, so a caller may pass all of a player's lines.
-PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year,
-                         std::int64_t program_id, Position position, const BattingLine& batting,
-                         const PitchingLine& pitching, const std::vector<FieldingLine>& fielding);
+PlayerValue player_value(const std::optional<LeagueBaselines>& baselines, std::int64_t year, std::int64_t program_id,
+                         Position position, const BattingLine& batting, const PitchingLine& pitching,
+                         const std::vector<FieldingLine>& fielding);
 
 // The same for a caller holding a baselines map: the year's entry, or none.
 std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, std::int64_t year);

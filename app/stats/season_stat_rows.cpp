@@ -82,10 +82,12 @@ PlayerSeasonStats add_fielding_and_war(db::Connection& connection, std::int64_t 
             fielding_rows.push_back({row.player_id, row.name, line});
         }
     }
-    std::stable_sort(fielding_rows.begin(), fielding_rows.end(), [](const FieldingStatRow& a, const FieldingStatRow& b) {
-        if (a.line.position != b.line.position) return enum_index(a.line.position) < enum_index(b.line.position);
-        return a.line.outs > b.line.outs;
-    });
+    std::stable_sort(fielding_rows.begin(), fielding_rows.end(),
+                     [](const FieldingStatRow& a, const FieldingStatRow& b) {
+                         if (a.line.position != b.line.position)
+                             return enum_index(a.line.position) < enum_index(b.line.position);
+                         return a.line.outs > b.line.outs;
+                     });
     return {std::move(batting), std::move(pitching), std::move(fielding_rows)};
 }
 

@@ -17,7 +17,7 @@ struct BattingStatRow {
     std::string name;      // first name, one space, last name
     std::string position;  // the player's listed position code as stored
     double war = 0.0;
-    BattingLine line;      // g counts his batting lines for this program in the season
+    BattingLine line;  // g counts his batting lines for this program in the season
 
     bool operator==(const BattingStatRow&) const = default;
 };
@@ -53,8 +53,8 @@ struct PlayerSeasonStats {
 template <typename Source>
 BattingStatRow map_stat_row(const db::ReadsColumns<Source>& row) {
     return {row.template get<std::int64_t>(0),
-            row.template get<std::string>(1) + " " + row.template get<std::string>(2),
-            row.template get<std::string>(3), 0.0, read_batting_line(row, 4)};
+            row.template get<std::string>(1) + " " + row.template get<std::string>(2), row.template get<std::string>(3),
+            0.0, read_batting_line(row, 4)};
 }
 
 // A pitching row: id, first and last name, position text, then g, gs, w, l, sv (NULL as 0), outs,
@@ -63,7 +63,10 @@ template <typename Source>
 PitchingStatRow map_pitching_row(const db::ReadsColumns<Source>& row) {
     return {row.template get<std::int64_t>(0),
             row.template get<std::string>(1) + " " + row.template get<std::string>(2),
-            row.template get<std::string>(3), 0.0, 0.0, read_pitching_line(row, 4)};
+            row.template get<std::string>(3),
+            0.0,
+            0.0,
+            read_pitching_line(row, 4)};
 }
 
 // Every remaining row of a bound statement as pitching rows, in row order.

@@ -39,9 +39,7 @@ const std::string kOpenFielding = fmt::format(
     "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
     kFieldingSums);
 
-db::Value optional_value(std::optional<std::int64_t> value) {
-    return value ? db::Value{*value} : db::Value{db::null};
-}
+db::Value optional_value(std::optional<std::int64_t> value) { return value ? db::Value{*value} : db::Value{db::null}; }
 
 struct ScopeFilter {
     std::optional<std::int64_t> player;
@@ -133,8 +131,8 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
     return rows;
 }
 
-FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope,
-                                     std::int64_t current_year, const BaselinesByYear& baselines) {
+FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
+                                     const BaselinesByYear& baselines) {
     const ScopeFilter filter = filter_of(scope);
     const db::Value player = optional_value(filter.player);
     const db::Value program = optional_value(filter.program);

@@ -81,7 +81,7 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
 // The fielding lines in scope by player: archived lines by year, games descending, position text;
 // then the open year's, by games descending, position text. With a year's baselines the
 // above-league values are measured against that year's league; an empty map keeps them raw.
-FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope,
-                                     std::int64_t current_year, const BaselinesByYear& baselines);
+FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
+                                     const BaselinesByYear& baselines);
 
 }  // namespace bt

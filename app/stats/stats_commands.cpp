@@ -18,8 +18,6 @@ OrderedJson team_stats(OpenSave& save, std::int64_t program_id) {
 
 }  // namespace
 
-void register_stats_commands(CommandTable& table) {
-    table.on_save<std::int64_t>("team_stats", team_stats);
-}
+void register_stats_commands(CommandTable& table) { table.on_save<std::int64_t>("team_stats", team_stats); }
 
 }  // namespace bt

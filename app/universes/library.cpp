@@ -62,8 +62,7 @@ std::string universe_folder_name(const fs::path& folder) {
     if (const auto text = read_utf8_file(folder / kUniverseFile)) {
         try {
             return deserialize_meta(*text).name;
-        } catch (const json::ReadError&) {
-        }
+        } catch (const json::ReadError&) {}
     }
     const std::string own = folder.filename().string();
     return text::is_valid_utf8(own) ? own : std::string();

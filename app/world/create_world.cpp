@@ -50,8 +50,8 @@ void create_world(db::Connection& connection, std::int64_t seed, std::int64_t ye
         connection.execute(
             "INSERT INTO programs (conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit, "
             "primary_color, secondary_color) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
-            conference->second, program.school, program.nickname, program.city, program.state,
-            program.lat, program.lon, program.prestige, kRosterLimit, program.primary, program.secondary);
+            conference->second, program.school, program.nickname, program.city, program.state, program.lat, program.lon,
+            program.prestige, kRosterLimit, program.primary, program.secondary);
         const std::int64_t program_id = connection.last_insert_rowid();
 
         for (const GeneratedCoach& coach : generate_program_coaches(world, program.prestige, world_rng)) {

@@ -25,7 +25,8 @@ void ensure_programs(db::Connection& connection) {
                            kDefaultPrimaryColor, kDefaultSecondaryColor);
         return;
     }
-    const auto [seed, year] = connection.query_one("SELECT seed, year FROM game WHERE id = 1").as<std::int64_t, std::int64_t>();
+    const auto [seed, year] =
+        connection.query_one("SELECT seed, year FROM game WHERE id = 1").as<std::int64_t, std::int64_t>();
     create_world(connection, seed, year, universe_of_save(connection));
 }
 
@@ -34,8 +35,9 @@ void ensure_tenure(db::Connection& connection) {
                                       "NULL AND hired_year IS NULL)")) {
         return;
     }
-    const auto [seed, year, user_program] = connection.query_one("SELECT seed, year, user_program_id FROM game WHERE id = 1")
-                                                .as<std::int64_t, std::int64_t, std::optional<std::int64_t>>();
+    const auto [seed, year, user_program] =
+        connection.query_one("SELECT seed, year, user_program_id FROM game WHERE id = 1")
+            .as<std::int64_t, std::int64_t, std::optional<std::int64_t>>();
     const auto first_season = connection.query_value<std::int64_t>("SELECT COALESCE(MIN(year), ?1) FROM seasons", year);
     std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> coaches;
     for (const auto& row : connection.query("SELECT c.id, c.program_id, p.prestige FROM coaches c "
@@ -57,7 +59,8 @@ void ensure_tenure(db::Connection& connection) {
 }
 
 void ensure_recruit_ranks(db::Connection& connection) {
-    const auto [seed, year] = connection.query_one("SELECT seed, year FROM game WHERE id = 1").as<std::int64_t, std::int64_t>();
+    const auto [seed, year] =
+        connection.query_one("SELECT seed, year FROM game WHERE id = 1").as<std::int64_t, std::int64_t>();
     if (connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM players WHERE hs_class = ?1 AND stars IS NOT NULL "
                                      "AND national_rank IS NULL)",
                                      year)) {

@@ -34,15 +34,14 @@ std::uint8_t founding_level(std::int64_t prestige, double n) {
 
 }  // namespace
 
-std::int64_t founding_booster_count(std::int64_t prestige) {
-    return std::max<std::int64_t>(prestige, 0) / 8 + 2;
-}
+std::int64_t founding_booster_count(std::int64_t prestige) { return std::max<std::int64_t>(prestige, 0) / 8 + 2; }
 
 void seed_facilities(db::Connection& connection) {
     if (connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM facilities)")) return;
 
-    const auto [seed, year, user_program] = connection.query_one("SELECT seed, year, user_program_id FROM game WHERE id = 1")
-                                                .as<std::int64_t, std::int64_t, std::optional<std::int64_t>>();
+    const auto [seed, year, user_program] =
+        connection.query_one("SELECT seed, year, user_program_id FROM game WHERE id = 1")
+            .as<std::int64_t, std::int64_t, std::optional<std::int64_t>>();
     Rng rng = rng_new(static_cast<std::uint64_t>(seed), increments::kFounding);
     const WorldData world = load_world_data();
     std::vector<ProgramSeed> programs;
@@ -72,7 +71,8 @@ void seed_facilities(db::Connection& connection) {
         }
     }
 
-    for (const auto& row : connection.query("SELECT id, (recruiting + scouting + development) / 3.0, role = 'head' FROM coaches")) {
+    for (const auto& row :
+         connection.query("SELECT id, (recruiting + scouting + development) / 3.0, role = 'head' FROM coaches")) {
         const auto [id, average, head] = row.as<std::int64_t, double, bool>();
         connection.execute("UPDATE coaches SET salary = ?1 WHERE id = ?2", founding_salary(average, head), id);
     }

@@ -13,7 +13,8 @@ namespace {
 std::optional<std::string> decompress(const EmbeddedFile& file) {
     std::string body(file.size, '\0');
     std::size_t size = body.size();
-    const auto result = BrotliDecoderDecompress(file.packed_size, file.data, &size, reinterpret_cast<uint8_t*>(body.data()));
+    const auto result =
+        BrotliDecoderDecompress(file.packed_size, file.data, &size, reinterpret_cast<uint8_t*>(body.data()));
     if (result != BROTLI_DECODER_RESULT_SUCCESS || size != file.size) return std::nullopt;
     return body;
 }
@@ -39,7 +40,8 @@ std::string_view content_type_for(std::string_view path) {
     }};
     const auto slash = path.rfind('/');
     const auto dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return "application/octet-stream";
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return "application/octet-stream";
     const std::string_view extension = path.substr(dot);
     for (const auto& [ext, type] : types) {
         if (ext == extension) return type;

@@ -4,9 +4,7 @@
 
 namespace bt {
 
-void write_position_code(Position position, json::OrderedJson& out) {
-    out = to_text(position);
-}
+void write_position_code(Position position, json::OrderedJson& out) { out = to_text(position); }
 
 void write_position_field(json::OrderedJson& object, std::string_view key, Position position) {
     write_position_code(position, object[std::string(key)]);

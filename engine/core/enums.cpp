@@ -13,28 +13,16 @@ E parse_or_throw(std::string_view text, std::string_view message) {
 
 }  // namespace
 
-Phase parse_phase(std::string_view text) {
-    return parse_or_throw<Phase>(text, "unknown phase '{}'");
-}
+Phase parse_phase(std::string_view text) { return parse_or_throw<Phase>(text, "unknown phase '{}'"); }
 
-Position parse_position(std::string_view text) {
-    return parse_or_throw<Position>(text, "unknown position: {}");
-}
+Position parse_position(std::string_view text) { return parse_or_throw<Position>(text, "unknown position: {}"); }
 
-Grade parse_grade(std::string_view text) {
-    return parse_or_throw<Grade>(text, "unknown grade: {}");
-}
+Grade parse_grade(std::string_view text) { return parse_or_throw<Grade>(text, "unknown grade: {}"); }
 
-Hand parse_hand(std::string_view text) {
-    return parse_or_throw<Hand>(text, "unknown hand: {}");
-}
+Hand parse_hand(std::string_view text) { return parse_or_throw<Hand>(text, "unknown hand: {}"); }
 
-std::optional<Finish> parse_finish(std::string_view text) {
-    return from_text<Finish>(text);
-}
+std::optional<Finish> parse_finish(std::string_view text) { return from_text<Finish>(text); }
 
-Persona parse_persona(std::string_view text) {
-    return from_text<Persona>(text).value_or(Persona::Frugal);
-}
+Persona parse_persona(std::string_view text) { return from_text<Persona>(text).value_or(Persona::Frugal); }
 
 }  // namespace bt

@@ -51,9 +51,9 @@ struct EnumTexts;  // kTexts: the text of each value, in declared order
 
 template <>
 struct EnumTexts<Phase> {
-    static constexpr std::array<std::string_view, 9> kTexts{
-        "preseason",        "regular_season", "postseason",     "postseason_wrap", "program_investment",
-        "roster_attrition", "recruiting",     "class_rankings", "development"};
+    static constexpr std::array<std::string_view, 9> kTexts{"preseason",       "regular_season",     "postseason",
+                                                            "postseason_wrap", "program_investment", "roster_attrition",
+                                                            "recruiting",      "class_rankings",     "development"};
 };
 template <>
 struct EnumTexts<Position> {
@@ -80,7 +80,9 @@ struct EnumTexts<Hand> {
 };
 
 template <typename E>
-concept TextEnum = std::is_enum_v<E> && requires { EnumTexts<E>::kTexts; };
+concept TextEnum = std::is_enum_v<E> && requires {
+    EnumTexts<E>::kTexts;
+};
 
 template <TextEnum E>
 inline constexpr std::size_t kEnumCount = EnumTexts<E>::kTexts.size();
@@ -123,9 +125,7 @@ Hand parse_hand(std::string_view text);          // "unknown hand: {}"
 std::optional<Finish> parse_finish(std::string_view text);
 Persona parse_persona(std::string_view text);
 
-constexpr bool is_pitcher(Position position) {
-    return position == Position::SP || position == Position::RP;
-}
+constexpr bool is_pitcher(Position position) { return position == Position::SP || position == Position::RP; }
 constexpr bool is_infield(Position position) {
     return position == Position::FirstBase || position == Position::SecondBase || position == Position::SS ||
            position == Position::ThirdBase;

@@ -2,8 +2,6 @@
 
 namespace bt {
 
-void fatal(const std::string& message) {
-    throw FatalError(message);
-}
+void fatal(const std::string& message) { throw FatalError(message); }
 
 }  // namespace bt

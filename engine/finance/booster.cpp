@@ -62,8 +62,8 @@ NewBooster draw_new_booster(const WorldData& world, std::int64_t prestige, std::
     for (const std::string_view templ : kBoosterBackgrounds) lines.push_back(booster_background(templ, state));
     std::vector<const std::string*> candidates;
     for (const std::string& line : lines) {
-        const bool taken = std::any_of(current.begin(), current.end(),
-                                       [&](const CurrentBooster& b) { return b.background == line; });
+        const bool taken =
+            std::any_of(current.begin(), current.end(), [&](const CurrentBooster& b) { return b.background == line; });
         if (!taken) candidates.push_back(&line);
     }
     if (candidates.empty()) {

@@ -32,11 +32,11 @@ std::optional<std::uint32_t> parse_count(std::string_view text) {
 
 std::string booster_wish_key(const BoosterWish& wish) {
     switch (wish.kind) {
-        case BoosterWish::Kind::Project: return fmt::format("{}:{}", kProjectPrefix, to_text(wish.facility));
-        case BoosterWish::Kind::ConferenceTitle: return "conference_title";
-        case BoosterWish::Kind::Postseason: return "postseason";
-        case BoosterWish::Kind::Cws: return "cws";
-        case BoosterWish::Kind::Wins: return fmt::format("{}:{}", kWinsPrefix, wish.wins);
+    case BoosterWish::Kind::Project: return fmt::format("{}:{}", kProjectPrefix, to_text(wish.facility));
+    case BoosterWish::Kind::ConferenceTitle: return "conference_title";
+    case BoosterWish::Kind::Postseason: return "postseason";
+    case BoosterWish::Kind::Cws: return "cws";
+    case BoosterWish::Kind::Wins: return fmt::format("{}:{}", kWinsPrefix, wish.wins);
     }
     return "postseason";
 }
@@ -62,11 +62,11 @@ std::optional<BoosterWish> parse_booster_wish(std::string_view text) {
 
 std::string booster_wish_text(const BoosterWish& wish, const Naming& naming) {
     switch (wish.kind) {
-        case BoosterWish::Kind::Project: return fmt::format("Build: {}", facility_label(wish.facility));
-        case BoosterWish::Kind::ConferenceTitle: return "Win the conference";
-        case BoosterWish::Kind::Postseason: return fmt::format("Make the {}", naming.playoff);
-        case BoosterWish::Kind::Cws: return fmt::format("Reach {}", naming.series_trip);
-        case BoosterWish::Kind::Wins: return fmt::format("Win {} games", wish.wins);
+    case BoosterWish::Kind::Project: return fmt::format("Build: {}", facility_label(wish.facility));
+    case BoosterWish::Kind::ConferenceTitle: return "Win the conference";
+    case BoosterWish::Kind::Postseason: return fmt::format("Make the {}", naming.playoff);
+    case BoosterWish::Kind::Cws: return fmt::format("Reach {}", naming.series_trip);
+    case BoosterWish::Kind::Wins: return fmt::format("Win {} games", wish.wins);
     }
     return {};
 }

@@ -16,9 +16,8 @@ struct EnumTexts<FacilityKind> {
     static constexpr std::array<std::string_view, 5> kTexts{"stadium", "clubhouse", "indoor", "dev_center", "field"};
 };
 
-inline constexpr std::array<FacilityKind, 5> kFacilityKinds{FacilityKind::Stadium, FacilityKind::Clubhouse,
-                                                            FacilityKind::Indoor, FacilityKind::DevCenter,
-                                                            FacilityKind::Field};
+inline constexpr std::array<FacilityKind, 5> kFacilityKinds{
+    FacilityKind::Stadium, FacilityKind::Clubhouse, FacilityKind::Indoor, FacilityKind::DevCenter, FacilityKind::Field};
 
 // "Stadium", "Clubhouse", "Indoor Practice Facility", "Player Development Center", "Field and Lighting".
 constexpr std::string_view facility_label(FacilityKind kind) {

@@ -112,8 +112,10 @@ private:
         if (number && end > 0 && !is_number_byte(text_[end])) --end;
         const bool nested = !stack_.empty();
         place(std::move(value), end);
-        if (nested) leave(end);
-        else value_end = end;
+        if (nested)
+            leave(end);
+        else
+            value_end = end;
         return true;
     }
 
@@ -188,9 +190,12 @@ std::string Positions::key(const std::vector<std::string>& path) {
     for (const std::string& segment : path) {
         out += '/';
         for (char c : segment) {
-            if (c == '~') out += "~0";
-            else if (c == '/') out += "~1";
-            else out += c;
+            if (c == '~')
+                out += "~0";
+            else if (c == '/')
+                out += "~1";
+            else
+                out += c;
         }
     }
     return out;

@@ -57,8 +57,8 @@ void unknown_variant(std::string_view name, std::span<const std::string_view> ex
     throw ReadError(fmt::format("unknown variant `{}`, expected {}", name, expected_list(expected)));
 }
 
-StructReader::StructReader(const Json& value, std::string_view struct_name,
-                           std::vector<std::string_view> fields, bool deny_unknown)
+StructReader::StructReader(const Json& value, std::string_view struct_name, std::vector<std::string_view> fields,
+                           bool deny_unknown)
     : value_(value), expecting_(fmt::format("struct {}", struct_name)), fields_(std::move(fields)) {
     if (value_.is_object()) {
         if (deny_unknown) {
@@ -78,8 +78,7 @@ StructReader::StructReader(const Json& value, std::string_view struct_name,
     }
     if (value_.is_array()) {
         if (value_.size() > fields_.size()) {
-            ReadError e(fmt::format("invalid length {}, expected fewer elements in array", value_.size()),
-                        Spot::extra);
+            ReadError e(fmt::format("invalid length {}, expected fewer elements in array", value_.size()), Spot::extra);
             e.within(std::to_string(fields_.size()));
             throw e;
         }
@@ -110,8 +109,7 @@ const Json* StructReader::find(std::string_view name) const {
 
 void StructReader::missing(std::string_view name) const {
     if (value_.is_array()) {
-        invalid_length(index_of(name),
-                       fmt::format("{} with {} elements", expecting_, fields_.size()));
+        invalid_length(index_of(name), fmt::format("{} with {} elements", expecting_, fields_.size()));
     }
     missing_field(name);
 }

@@ -30,8 +30,7 @@ enum class Spot {
 };
 
 struct ReadError : std::runtime_error {
-    explicit ReadError(const std::string& message, Spot spot = Spot::value)
-        : std::runtime_error(message), spot(spot) {}
+    explicit ReadError(const std::string& message, Spot spot = Spot::value) : std::runtime_error(message), spot(spot) {}
 
     // Names the member or element that was being read: called on the way out, innermost first.
     void within(std::string segment) { path.insert(path.begin(), std::move(segment)); }
@@ -60,20 +59,28 @@ T read(const Json& value) {
 
 template <typename T>
 constexpr std::string_view integer_name() {
-    if constexpr (std::is_same_v<T, std::int64_t>) return "i64";
-    else if constexpr (std::is_same_v<T, std::int32_t>) return "i32";
-    else if constexpr (std::is_same_v<T, std::int16_t>) return "i16";
-    else if constexpr (std::is_same_v<T, std::int8_t>) return "i8";
-    else if constexpr (std::is_same_v<T, std::uint64_t>) return "u64";
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return "u32";
-    else if constexpr (std::is_same_v<T, std::uint16_t>) return "u16";
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return "u8";
-    else return "integer";
+    if constexpr (std::is_same_v<T, std::int64_t>)
+        return "i64";
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return "i32";
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return "i16";
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return "i8";
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        return "u64";
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return "u32";
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return "u16";
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return "u8";
+    else
+        return "integer";
 }
 
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Reader<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Reader<T> {
     static T read(const Json& value) {
         if (value.is_number_unsigned()) {
             const auto v = value.get<std::uint64_t>();

@@ -45,12 +45,8 @@ void append_value(const BasicJson& value, std::string& out) {
         out += ']';
         return;
     }
-    case BasicJson::value_t::number_float:
-        append_double(value.template get<double>(), out);
-        return;
-    default:
-        out += value.dump();
-        return;
+    case BasicJson::value_t::number_float: append_double(value.template get<double>(), out); return;
+    default: out += value.dump(); return;
     }
 }
 

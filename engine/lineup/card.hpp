@@ -32,11 +32,11 @@ struct Depth {
 };
 
 struct Card {
-    std::vector<Slot> order;              // leadoff first
-    std::vector<std::int64_t> rotation;   // in turn order
+    std::vector<Slot> order;             // leadoff first
+    std::vector<std::int64_t> rotation;  // in turn order
     std::optional<std::int64_t> closer;
     std::optional<std::int64_t> setup;
-    std::vector<Depth> depth;             // possibly empty
+    std::vector<Depth> depth;  // possibly empty
 
     friend bool operator==(const Card&, const Card&) = default;
 };

@@ -29,12 +29,10 @@ std::optional<std::size_t> find_pitcher(const ProgramRoster& roster, std::int64_
     return find_by_id(roster.pitchers, player_id);
 }
 
-sim::PitchingCard pitching_card(const ResolvedCard& card) {
-    return {card.rotation, card.closer, card.setup};
-}
+sim::PitchingCard pitching_card(const ResolvedCard& card) { return {card.rotation, card.closer, card.setup}; }
 
 std::variant<std::vector<sim::Assignment>, CardRefusal> resolve_batting_order(std::span<const Slot> order,
-                                                                               const ProgramRoster& roster) {
+                                                                              const ProgramRoster& roster) {
     std::vector<sim::Assignment> out;
     for (const Slot& slot : order) {
         const auto hitter = find_hitter(roster, slot.player_id);
@@ -96,10 +94,12 @@ std::vector<sim::DepthSpot> resolve_depth_chart(std::span<const Depth> depth, co
                                                 std::span<const sim::Assignment> order) {
     std::vector<sim::DepthSpot> spots;
     for (const Position spot : sim::kFillOrder) {
-        const auto entry = std::find_if(depth.begin(), depth.end(), [spot](const Depth& d) { return d.position == spot; });
+        const auto entry =
+            std::find_if(depth.begin(), depth.end(), [spot](const Depth& d) { return d.position == spot; });
         if (entry == depth.end()) continue;
         std::optional<std::size_t> backup = entry->backup ? find_hitter(roster, *entry->backup) : std::nullopt;
-        if (backup && std::any_of(order.begin(), order.end(), [&](const sim::Assignment& a) { return a.hitter == *backup; })) {
+        if (backup &&
+            std::any_of(order.begin(), order.end(), [&](const sim::Assignment& a) { return a.hitter == *backup; })) {
             backup.reset();
         }
         spots.push_back({spot, backup, std::min(entry->rest_below, kMaxRestLine)});

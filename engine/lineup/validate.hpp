@@ -20,11 +20,11 @@ namespace bt {
 
 // A card that passed the check, with hitter and pitcher indexes into the roster it was checked against.
 struct ResolvedCard {
-    std::vector<sim::Assignment> order;      // nine, in batting order
-    std::vector<std::size_t> rotation;       // four, in turn order
+    std::vector<sim::Assignment> order;  // nine, in batting order
+    std::vector<std::size_t> rotation;   // four, in turn order
     std::optional<std::size_t> closer;
     std::optional<std::size_t> setup;
-    std::vector<sim::DepthSpot> depth;       // in the order C, SS, CF, 2B, 3B, RF, LF, 1B, DH
+    std::vector<sim::DepthSpot> depth;  // in the order C, SS, CF, 2B, 3B, RF, LF, 1B, DH
 
     friend bool operator==(const ResolvedCard&, const ResolvedCard&) = default;
 };
@@ -49,7 +49,7 @@ CardCheck validate_lineup(const Card& card, const ProgramRoster& roster);
 // refusal "a player in the lineup isn't on the roster" for the first slot without a rostered hitter,
 // then the lineup check's own texts. The first steps of validate_lineup.
 std::variant<std::vector<sim::Assignment>, CardRefusal> resolve_batting_order(std::span<const Slot> order,
-                                                                               const ProgramRoster& roster);
+                                                                              const ProgramRoster& roster);
 
 // A resolved depth chart written back as card entries: backup places become player ids, in spot order.
 std::vector<Depth> depth_entries(std::span<const sim::DepthSpot> spots, const ProgramRoster& roster);

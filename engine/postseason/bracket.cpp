@@ -16,9 +16,9 @@ constexpr std::int32_t kSeriesWins = 2;
 
 std::uint8_t max_slot(BracketFormat format) {
     switch (format) {
-        case BracketFormat::DoubleElim: return kDoubleElimSlots;
-        case BracketFormat::Series: return kSeriesGames;
-        case BracketFormat::Single: return 1;
+    case BracketFormat::DoubleElim: return kDoubleElimSlots;
+    case BracketFormat::Series: return kSeriesGames;
+    case BracketFormat::Single: return 1;
     }
     return 0;
 }
@@ -26,9 +26,9 @@ std::uint8_t max_slot(BracketFormat format) {
 // Slots 1..n, all present, is a stage some run of the format reaches.
 bool reachable_slot_count(BracketFormat format, std::size_t n) {
     switch (format) {
-        case BracketFormat::DoubleElim: return n == 0 || n == 2 || n >= 4;
-        case BracketFormat::Series:
-        case BracketFormat::Single: return true;
+    case BracketFormat::DoubleElim: return n == 0 || n == 2 || n >= 4;
+    case BracketFormat::Series:
+    case BracketFormat::Single: return true;
     }
     return false;
 }
@@ -82,7 +82,8 @@ NextStep double_elim_next(std::span<const std::int64_t> seeds, std::span<const B
 
 NextStep series_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
     for (const std::int64_t team : seeds) {
-        const auto wins = std::count_if(all.begin(), all.end(), [&](const BracketGame& game) { return game.winner == team; });
+        const auto wins =
+            std::count_if(all.begin(), all.end(), [&](const BracketGame& game) { return game.winner == team; });
         if (wins >= kSeriesWins) return champion(team);
     }
     const auto count = static_cast<std::uint8_t>(all.size());
@@ -122,9 +123,8 @@ std::optional<std::string> bracket_problem(BracketFormat format, std::span<const
             return fmt::format("the game in slot {} is not between two of the bracket's seeds", game.slot);
         }
     }
-    const bool gapless = std::all_of(games.begin(), games.end(), [&](const BracketGame& game) {
-        return game.slot <= games.size();
-    });
+    const bool gapless =
+        std::all_of(games.begin(), games.end(), [&](const BracketGame& game) { return game.slot <= games.size(); });
     if (!gapless || !reachable_slot_count(format, games.size())) {
         std::vector<int> slots;
         for (const BracketGame& game : games) slots.push_back(game.slot);
@@ -139,9 +139,9 @@ NextStep bracket_next_games(BracketFormat format, std::span<const std::int64_t> 
     if (const auto problem = bracket_problem(format, seeds, games)) fatal(*problem);
     if (!std::all_of(games.begin(), games.end(), played)) return NextStep{NextStep::Wait{}};
     switch (format) {
-        case BracketFormat::DoubleElim: return double_elim_next(seeds, games);
-        case BracketFormat::Series: return series_next(seeds, games);
-        case BracketFormat::Single: return single_next(seeds, games);
+    case BracketFormat::DoubleElim: return double_elim_next(seeds, games);
+    case BracketFormat::Series: return series_next(seeds, games);
+    case BracketFormat::Single: return single_next(seeds, games);
     }
     fatal("unknown bracket format");
 }

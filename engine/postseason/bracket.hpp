@@ -26,9 +26,7 @@ struct EnumTexts<BracketFormat> {
 };
 
 // The seeds a bracket of the format holds: four for double elimination, two otherwise.
-constexpr std::size_t bracket_seed_count(BracketFormat format) {
-    return format == BracketFormat::DoubleElim ? 4 : 2;
-}
+constexpr std::size_t bracket_seed_count(BracketFormat format) { return format == BracketFormat::DoubleElim ? 4 : 2; }
 
 // One game of a bracket; winner and loser are set once it has a score.
 struct BracketGame {

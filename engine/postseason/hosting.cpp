@@ -9,9 +9,7 @@ constexpr std::uint8_t kFieldStandard = 2;
 constexpr std::uint8_t kRegionalStadium = 2;
 constexpr std::uint8_t kSuperStadium = 3;
 
-const Facility& facility_of(const Facilities& facilities, FacilityKind kind) {
-    return facilities[enum_index(kind)];
-}
+const Facility& facility_of(const Facilities& facilities, FacilityKind kind) { return facilities[enum_index(kind)]; }
 
 }  // namespace
 

@@ -55,21 +55,22 @@ std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::i
     const std::size_t n = seeds.size();
     std::vector<StageBracket> brackets;
     switch (stage) {
-        case NationalStage::Regional: {
-            const std::size_t g = n / 4;
-            for (std::size_t k = 0; k < g; ++k) {
-                brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {k, 2 * g - 1 - k, 2 * g + k, 4 * g - 1 - k})});
-            }
-            break;
+    case NationalStage::Regional: {
+        const std::size_t g = n / 4;
+        for (std::size_t k = 0; k < g; ++k) {
+            brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {k, 2 * g - 1 - k, 2 * g + k, 4 * g - 1 - k})});
         }
-        case NationalStage::Super:
-            for (std::size_t i = 0; i < n / 2; ++i) brackets.push_back({BracketFormat::Series, pick(seeds, {i, n - 1 - i})});
-            break;
-        case NationalStage::Cws:
-            if (n < kCwsTeams) fatal(fmt::format("the cws needs eight seeds, not {}", n));
-            brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {0, 3, 4, 7})});
-            brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {1, 2, 5, 6})});
-            break;
+        break;
+    }
+    case NationalStage::Super:
+        for (std::size_t i = 0; i < n / 2; ++i)
+            brackets.push_back({BracketFormat::Series, pick(seeds, {i, n - 1 - i})});
+        break;
+    case NationalStage::Cws:
+        if (n < kCwsTeams) fatal(fmt::format("the cws needs eight seeds, not {}", n));
+        brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {0, 3, 4, 7})});
+        brackets.push_back({BracketFormat::DoubleElim, pick(seeds, {1, 2, 5, 6})});
+        break;
     }
     return brackets;
 }
@@ -78,13 +79,13 @@ std::vector<std::vector<std::int64_t>> conference_tournament_pools(std::uint8_t 
                                                                    std::span<const std::int64_t> members) {
     const std::size_t needed = size_class == 1 ? 4 : size_class == 2 ? 8 : 0;
     if (size_class > 2 || members.size() < needed) {
-        fatal(fmt::format("a class {} conference tournament cannot be made from {} members", size_class,
-                          members.size()));
+        fatal(
+            fmt::format("a class {} conference tournament cannot be made from {} members", size_class, members.size()));
     }
     switch (size_class) {
-        case 1: return {pick(members, {0, 1, 2, 3})};
-        case 2: return {pick(members, {0, 3, 4, 7}), pick(members, {1, 2, 5, 6})};
-        default: return {};
+    case 1: return {pick(members, {0, 1, 2, 3})};
+    case 2: return {pick(members, {0, 3, 4, 7}), pick(members, {1, 2, 5, 6})};
+    default: return {};
     }
 }
 

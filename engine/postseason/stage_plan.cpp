@@ -9,10 +9,10 @@ std::uint8_t conference_tournament_class(ConferenceTournaments tournaments, std:
 
 std::vector<NationalStage> stage_plan(std::uint64_t field) {
     switch (field) {
-        case 64: return {NationalStage::Regional, NationalStage::Super, NationalStage::Cws};
-        case 32: return {NationalStage::Regional, NationalStage::Cws};
-        case 16: return {NationalStage::Super, NationalStage::Cws};
-        default: return {NationalStage::Cws};
+    case 64: return {NationalStage::Regional, NationalStage::Super, NationalStage::Cws};
+    case 32: return {NationalStage::Regional, NationalStage::Cws};
+    case 16: return {NationalStage::Super, NationalStage::Cws};
+    default: return {NationalStage::Cws};
     }
 }
 

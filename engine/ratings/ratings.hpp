@@ -15,10 +15,9 @@ namespace bt {
 
 // Position players (C to DH) carry the hitting set, pitchers (SP, RP) the pitching set, always in this
 // order; the names are also the players table's columns.
-inline constexpr std::array<std::string_view, 8> kHittingRatings{
-    "contact", "power", "eye", "speed", "c_glove", "if_glove", "of_glove", "arm"};
-inline constexpr std::array<std::string_view, 5> kPitchingRatings{"stamina", "fastball", "offspeed", "control",
-                                                                  "iq"};
+inline constexpr std::array<std::string_view, 8> kHittingRatings{"contact", "power",    "eye",      "speed",
+                                                                 "c_glove", "if_glove", "of_glove", "arm"};
+inline constexpr std::array<std::string_view, 5> kPitchingRatings{"stamina", "fastball", "offspeed", "control", "iq"};
 
 // Ratings are stored in tenths (200 to 800) and shown, and rated, in whole points (20 to 80) with
 // halves rounded up: 745 shows as 75, 744 as 74.
@@ -30,9 +29,7 @@ constexpr std::int32_t whole_points(std::int32_t tenths) {
     return n / 10 - (n % 10 < 0 ? 1 : 0);  // floor division
 }
 
-constexpr std::int32_t to_tenths(std::int32_t whole) {
-    return whole * 10;
-}
+constexpr std::int32_t to_tenths(std::int32_t whole) { return whole * 10; }
 
 // The integer weights of the position's rating set in the overall rating; each row sums to 100.
 std::span<const std::int32_t> ovr_weights(Position position);

@@ -39,7 +39,8 @@ LastTen last_ten(const std::vector<bool>& results) {
 std::int32_t current_streak(const std::vector<bool>& results) {
     if (results.empty()) return 0;
     const bool last = results.back();
-    const auto run = std::find_if(results.rbegin(), results.rend(), [&](bool r) { return r != last; }) - results.rbegin();
+    const auto run =
+        std::find_if(results.rbegin(), results.rend(), [&](bool r) { return r != last; }) - results.rbegin();
     return last ? static_cast<std::int32_t>(run) : -static_cast<std::int32_t>(run);
 }
 

@@ -29,10 +29,10 @@ std::span<const TeamMetric> team_metric_catalogue();
 struct TeamMetricResult {
     const TeamMetric* metric = nullptr;
     double value = 0;
-    double league = 0;                     // the mean over the ranked programs
-    std::uint32_t national = 0;            // 1 + the ranked programs strictly better
+    double league = 0;           // the mean over the ranked programs
+    std::uint32_t national = 0;  // 1 + the ranked programs strictly better
     std::uint32_t teams = 0;
-    std::uint32_t conference = 0;          // the same within the program's conference
+    std::uint32_t conference = 0;  // the same within the program's conference
     std::uint32_t conference_teams = 0;
 };
 

@@ -84,7 +84,8 @@ std::vector<WeekNote> compose_week_notes(std::span<const NoteProgram> programs,
                                  fmt::format("{} takes first in the {}", leader->school,
                                              abbrev == abbrevs.end() ? std::string("conference") : abbrev->second)});
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const WeekNote& a, const WeekNote& b) { return a.school < b.school; });
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const WeekNote& a, const WeekNote& b) { return a.school < b.school; });
 
     struct Streak {
         std::uint32_t length = 0;

@@ -22,9 +22,7 @@ inline constexpr std::uint64_t kRngMultiplier = 0x5851F42D4C957F2D;
 inline constexpr std::uint64_t kDerivedStreamIncrement = 0xB47C73972972B7B7;
 inline constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15;  // the SplitMix64 step
 
-constexpr Rng rng_new(std::uint64_t seed, std::uint64_t inc) {
-    return Rng{(seed + inc) * kRngMultiplier + inc, inc};
-}
+constexpr Rng rng_new(std::uint64_t seed, std::uint64_t inc) { return Rng{(seed + inc) * kRngMultiplier + inc, inc}; }
 
 constexpr std::uint32_t rng_next_u32(Rng& rng) {
     const std::uint64_t old = rng.state;
@@ -41,9 +39,7 @@ constexpr std::uint64_t rng_next_u64(Rng& rng) {
 }
 
 // A value in [0, 1) with 24 significant bits; one output.
-constexpr double rng_uniform(Rng& rng) {
-    return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24;
-}
+constexpr double rng_uniform(Rng& rng) { return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24; }
 
 // One step of the key fold: z = mix((z XOR key) + G), with the SplitMix64 finaliser as mix.
 constexpr std::uint64_t fold_key(std::uint64_t z, std::uint64_t key) {

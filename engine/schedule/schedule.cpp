@@ -189,8 +189,8 @@ void play_series(Builder& builder, std::vector<WeekendSeries> series, Rng& rng, 
         const std::size_t guest = host == s.a ? s.b : s.a;
         builder.home_count[host] += kSeriesHomeGames;
         for (std::int32_t g = 0; g < kWeekendGames; ++g) {
-            games.push_back(ScheduledGame{builder.programs[host].id, builder.programs[guest].id,
-                                          weekend_day(s.week, g), s.conference});
+            games.push_back(ScheduledGame{builder.programs[host].id, builder.programs[guest].id, weekend_day(s.week, g),
+                                          s.conference});
         }
     }
 }
@@ -221,8 +221,8 @@ void schedule_midweek(Builder& builder, Rng& rng, std::vector<ScheduledGame>& ga
 
 }  // namespace
 
-std::vector<ScheduledGame> build_schedule(std::span<const ScheduleProgram> programs,
-                                          std::int32_t conference_weekends, bool midweek_games, Rng& rng) {
+std::vector<ScheduledGame> build_schedule(std::span<const ScheduleProgram> programs, std::int32_t conference_weekends,
+                                          bool midweek_games, Rng& rng) {
     const std::int32_t weekends = std::clamp(conference_weekends, 0, kRegularSeasonWeeks);
     Builder builder(programs);
 

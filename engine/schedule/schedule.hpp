@@ -35,7 +35,7 @@ struct ScheduledGame {
 // one uniform per series whose two sides have hosted equally often; then, with midweek games, per
 // week the shuffle of all programs, one uniform per candidate and one per pair hosted equally often.
 // `conference_weekends` outside 0..14 is held to it.
-std::vector<ScheduledGame> build_schedule(std::span<const ScheduleProgram> programs,
-                                          std::int32_t conference_weekends, bool midweek_games, Rng& rng);
+std::vector<ScheduledGame> build_schedule(std::span<const ScheduleProgram> programs, std::int32_t conference_weekends,
+                                          bool midweek_games, Rng& rng);
 
 }  // namespace bt

@@ -17,40 +17,40 @@ enum class Call : std::uint8_t { Normal, Bunt, Steal, Walk };
 enum class Until : std::uint8_t { Pause, Half, End };
 
 namespace action {
-struct BringIn {      // "pitcher": the bullpen pitcher `id` comes in
+struct BringIn {  // "pitcher": the bullpen pitcher `id` comes in
     std::int64_t id = 0;
     friend bool operator==(const BringIn&, const BringIn&) = default;
 };
-struct PinchHit {     // "pinch_hit": the bench hitter `id` bats for the batter due up
+struct PinchHit {  // "pinch_hit": the bench hitter `id` bats for the batter due up
     std::int64_t id = 0;
     friend bool operator==(const PinchHit&, const PinchHit&) = default;
 };
-struct PinchRun {     // "pinch_run": the bench hitter `id` runs for the runner on `base` (0 first)
+struct PinchRun {  // "pinch_run": the bench hitter `id` runs for the runner on `base` (0 first)
     std::uint64_t base = 0;
     std::int64_t id = 0;
     friend bool operator==(const PinchRun&, const PinchRun&) = default;
 };
-struct Defense {      // "defense": the bench hitter `id` replaces `out` in the field
+struct Defense {  // "defense": the bench hitter `id` replaces `out` in the field
     std::int64_t id = 0;
     std::int64_t out = 0;
     friend bool operator==(const Defense&, const Defense&) = default;
 };
-struct Switch {       // "switch": the fielders `a` and `b` trade positions
+struct Switch {  // "switch": the fielders `a` and `b` trade positions
     std::int64_t a = 0;
     std::int64_t b = 0;
     friend bool operator==(const Switch&, const Switch&) = default;
 };
-struct MakeCall {     // "call"
+struct MakeCall {  // "call"
     Call call = Call::Normal;
     friend bool operator==(const MakeCall&, const MakeCall&) = default;
 };
-struct Staff {        // "staff": the staff decides the next plate appearance
+struct Staff {  // "staff": the staff decides the next plate appearance
     friend bool operator==(const Staff&, const Staff&) = default;
 };
 }  // namespace action
 
-using Action = std::variant<action::BringIn, action::PinchHit, action::PinchRun, action::Defense,
-                            action::Switch, action::MakeCall, action::Staff>;
+using Action = std::variant<action::BringIn, action::PinchHit, action::PinchRun, action::Defense, action::Switch,
+                            action::MakeCall, action::Staff>;
 
 }  // namespace bt::sim
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kTrials = 32;
 constexpr int kWeeks = 8;
-constexpr int kSettledFrom = 4;  // weeks 0-3 let the pattern settle; weeks 4-7 are counted
+constexpr int kSettledFrom = 4;                      // weeks 0-3 let the pattern settle; weeks 4-7 are counted
 constexpr std::array<int, 4> kGameDays{1, 4, 5, 6};  // a midweek game and a three-game weekend
 
 // Starts per week of a regular at `position` who plays whenever his condition is at least `rest_line`.

@@ -28,8 +28,8 @@ int streak_penalty(int streak) { return streak < 2 ? 0 : 5 * (streak - 1); }
 
 }  // namespace
 
-Appearance draw_appearance_load(std::int32_t day, std::optional<Position> position, bool started,
-                                std::uint64_t seed, std::int64_t game_id, std::int64_t player_id) {
+Appearance draw_appearance_load(std::int32_t day, std::optional<Position> position, bool started, std::uint64_t seed,
+                                std::int64_t game_id, std::int64_t player_id) {
     Rng rng = derive_stream(seed, tags::kFatigue, game_id, player_id);
     const auto load = static_cast<std::uint8_t>(50 + rng_gen_range(rng, 0U, 100U));
     return Appearance{day, load, position, started};

@@ -14,17 +14,17 @@ namespace bt::sim {
 // One game of one position player.
 struct Appearance {
     std::int32_t day = 0;
-    std::uint8_t load = 100;            // 50-150
-    std::optional<Position> position;   // where he played; none when unknown
-    bool started = false;               // in the starting lineup
+    std::uint8_t load = 100;           // 50-150
+    std::optional<Position> position;  // where he played; none when unknown
+    bool started = false;              // in the starting lineup
 
     friend bool operator==(const Appearance&, const Appearance&) = default;
 };
 
 // The appearance with its load drawn from the stream of (seed, game id, player id): the same appearance
 // always has the same load. Callers pass the save seed.
-Appearance draw_appearance_load(std::int32_t day, std::optional<Position> position, bool started,
-                                std::uint64_t seed, std::int64_t game_id, std::int64_t player_id);
+Appearance draw_appearance_load(std::int32_t day, std::optional<Position> position, bool started, std::uint64_t seed,
+                                std::int64_t game_id, std::int64_t player_id);
 
 // His condition (0-100) before the game of `day`, from the appearances of that day and the six before.
 std::uint8_t hitter_condition(std::span<const Appearance> appearances, std::int32_t day);

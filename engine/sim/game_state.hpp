@@ -23,7 +23,7 @@ struct Runner {
     std::size_t line = 0;     // his GameBattingLine in the batting team's list
     std::size_t pitcher = 0;  // the fielding team's pitching line charged with him (kept when relieved)
     double speed = 0.0;
-    bool earned = true;       // false when he reached on an error: his run is unearned
+    bool earned = true;  // false when he reached on an error: his run is unearned
 };
 
 // Who a pitching line belongs to: the starter, or a bullpen pitcher by his place in the Side's bullpen.
@@ -53,8 +53,8 @@ struct Fielder {
 
 // One team during the game.
 struct TeamState {
-    std::vector<GameBattingLine> lines;      // nine starters' lines, then one per substitute
-    std::vector<std::size_t> line_slot;      // the batting slot (0-8) of each line
+    std::vector<GameBattingLine> lines;  // nine starters' lines, then one per substitute
+    std::vector<std::size_t> line_slot;  // the batting slot (0-8) of each line
     std::array<Fielder, kLineupSize> lineup{};
     std::vector<bool> bench_used;            // one per bench hitter
     std::vector<GamePitchingLine> pitching;  // the starter first; the last is the pitcher in the game
@@ -62,7 +62,7 @@ struct TeamState {
     std::vector<std::uint8_t> innings;       // runs in each half-inning this side batted
     const Side* side = nullptr;
     std::array<std::size_t, kLineupSize> slot_line{};  // the current line of each slot
-    std::size_t next_slot = 0;               // the slot due up
+    std::size_t next_slot = 0;                         // the slot due up
 
     // Scaled defensive factors, recomputed whenever the fielders' positions change.
     double of_arm = 0.0;
@@ -73,7 +73,7 @@ struct TeamState {
     std::uint32_t defensive_subs = 0;  // made by the computer manager
     std::int32_t runs = 0;
     std::uint32_t hits = 0;
-    std::uint32_t errors = 0;          // committed in the field
+    std::uint32_t errors = 0;  // committed in the field
 };
 
 // The run that last put a side ahead, and the two pitchers it concerns.
@@ -104,14 +104,14 @@ struct MatchState {
     std::size_t next_action = 0;
     Until until = Until::Pause;
     std::optional<Stop> stop;
-    std::array<TeamState, 2> teams;        // away, home
+    std::array<TeamState, 2> teams;  // away, home
     std::vector<Play> plays;
     std::vector<Substitution> subs;
-    std::vector<std::size_t> scored;       // batting lines of the runners who scored on the current play
+    std::vector<std::size_t> scored;                    // batting lines of the runners who scored on the current play
     std::array<std::optional<Runner>, 3> bases;         // first, second, third
     std::array<std::optional<Runner>, 3> bases_before;  // as they stood when the current play began
     Rng rng;
-    std::uint8_t half = 0;  // 0 top (the away team bats), 1 bottom
+    std::uint8_t half = 0;      // 0 top (the away team bats), 1 bottom
     std::uint32_t pitches = 0;  // of the current plate appearance
     bool mercy = false;
     bool over = false;       // a walk-off run ended the game

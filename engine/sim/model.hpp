@@ -21,9 +21,9 @@ inline constexpr std::size_t kRotationSize = 4;  // starters in a rotation
 
 // The order in which the lineup spots are filled and walked (the staff's lineup, the lineup check, the
 // depth chart, resting starters, the fatigue calibration): C, SS, CF, 2B, 3B, RF, LF, 1B, DH.
-inline constexpr std::array<Position, kLineupSize> kFillOrder{
-    Position::C,  Position::SS, Position::CF,        Position::SecondBase, Position::ThirdBase,
-    Position::RF, Position::LF, Position::FirstBase, Position::DH};
+inline constexpr std::array<Position, kLineupSize> kFillOrder{Position::C,          Position::SS,        Position::CF,
+                                                              Position::SecondBase, Position::ThirdBase, Position::RF,
+                                                              Position::LF,         Position::FirstBase, Position::DH};
 
 // Indexes into Hitter::ratings.
 namespace hitting {
@@ -88,8 +88,8 @@ struct LineupEntry {
 struct Side {
     std::vector<LineupEntry> lineup;  // nine, in batting order
     Pitcher starter;
-    std::vector<Pitcher> bullpen;     // in the staff's order of preference: closer first, setup man second
-    std::vector<Hitter> bench;        // the position players not in the lineup
+    std::vector<Pitcher> bullpen;  // in the staff's order of preference: closer first, setup man second
+    std::vector<Hitter> bench;     // the position players not in the lineup
 
     friend bool operator==(const Side&, const Side&) = default;
 };

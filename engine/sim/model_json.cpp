@@ -145,9 +145,9 @@ sim::Move Reader<sim::Move>::read(const Json& value) {
 }
 
 sim::Play Reader<sim::Play>::read(const Json& value) {
-    const StructReader r(value, "Play",
-                         {"inning", "top", "batter", "pitcher", "event", "outs", "runs", "bases", "pitches",
-                          "zone", "moves"});
+    const StructReader r(
+        value, "Play",
+        {"inning", "top", "batter", "pitcher", "event", "outs", "runs", "bases", "pitches", "zone", "moves"});
     sim::Play out;
     out.inning = r.field<std::uint8_t>("inning");
     out.top = r.field<bool>("top");

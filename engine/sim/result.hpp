@@ -129,8 +129,8 @@ struct GameBattingLine {
     std::int64_t player_id = 0;
     double oaa = 0.0;  // outs above average in the field
     double fld = 0.0;  // fielding runs
-    std::uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0,
-                  hbp = 0, sb = 0, cs = 0, sf = 0, sh = 0;
+    std::uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0, hbp = 0,
+                  sb = 0, cs = 0, sf = 0, sh = 0;
     std::uint32_t fo = 0;  // outs recorded while he fielded a position other than DH
     std::uint32_t po = 0, a = 0, e = 0;
     Position position = Position::C;
@@ -175,16 +175,16 @@ namespace bt {
 template <>
 struct EnumTexts<sim::PlayKind> {
     static constexpr std::array<std::string_view, 19> kTexts{
-        "strikeout",   "walk",       "hit_by_pitch", "single",           "double",
-        "triple",      "home_run",   "ground_out",   "fielders_choice",  "double_play",
-        "fly_out",     "sac_fly",    "line_out",     "reached_on_error", "stolen_base",
-        "caught_stealing", "wild_pitch", "sac_bunt", "intentional_walk"};
+        "strikeout",       "walk",       "hit_by_pitch", "single",           "double",
+        "triple",          "home_run",   "ground_out",   "fielders_choice",  "double_play",
+        "fly_out",         "sac_fly",    "line_out",     "reached_on_error", "stolen_base",
+        "caught_stealing", "wild_pitch", "sac_bunt",     "intentional_walk"};
 };
 
 template <>
 struct EnumTexts<sim::SubKind> {
-    static constexpr std::array<std::string_view, 5> kTexts{"pitcher", "pinch_hitter", "pinch_runner",
-                                                            "defense", "switch"};
+    static constexpr std::array<std::string_view, 5> kTexts{"pitcher", "pinch_hitter", "pinch_runner", "defense",
+                                                            "switch"};
 };
 
 }  // namespace bt

@@ -28,21 +28,19 @@ constexpr double kStarterReplacement = 0.2;
 // Runs per 600 plate appearances at each position; everything after RF counts as DH.
 double positional_adjustment(Position position) {
     switch (position) {
-        case Position::C: return 10.0;
-        case Position::FirstBase: return -10.0;
-        case Position::SecondBase: return 3.0;
-        case Position::SS: return 7.0;
-        case Position::ThirdBase: return 2.0;
-        case Position::LF: return -7.0;
-        case Position::CF: return 3.0;
-        case Position::RF: return -7.0;
-        default: return -15.0;
+    case Position::C: return 10.0;
+    case Position::FirstBase: return -10.0;
+    case Position::SecondBase: return 3.0;
+    case Position::SS: return 7.0;
+    case Position::ThirdBase: return 2.0;
+    case Position::LF: return -7.0;
+    case Position::CF: return 3.0;
+    case Position::RF: return -7.0;
+    default: return -15.0;
     }
 }
 
-double clamped_difference(std::int64_t a, std::int64_t b) {
-    return a > b ? static_cast<double>(a - b) : 0.0;
-}
+double clamped_difference(std::int64_t a, std::int64_t b) { return a > b ? static_cast<double>(a - b) : 0.0; }
 
 // The linear-weights run value of a batting line, its terms added in a fixed order.
 double linear_weights(const BattingCounts& b) {
@@ -59,9 +57,7 @@ double linear_weights(const BattingCounts& b) {
     return runs;
 }
 
-std::size_t index_of(Position position) {
-    return enum_index(position);
-}
+std::size_t index_of(Position position) { return enum_index(position); }
 
 }  // namespace
 
@@ -73,9 +69,7 @@ PitchingCounts pitching_counts(const PitchingLine& line) {
     return {line.g, line.gs, line.outs, line.r, line.er, line.hr, line.bb, line.hbp, line.so};
 }
 
-double runs_per_win(double ra9) {
-    return 9.0 * std::pow(2.0 * ra9 / 9.0, 0.72) + 1.0;
-}
+double runs_per_win(double ra9) { return 9.0 * std::pow(2.0 * ra9 / 9.0, 0.72) + 1.0; }
 
 LeagueBaselines compute_league_baselines(const LeagueTotals& totals) {
     LeagueBaselines out;
@@ -105,8 +99,8 @@ LeagueBaselines compute_league_baselines(const LeagueTotals& totals) {
     } else {
         const double outs_total = p.outs;
         out.ra9 = kOutsPerNine * p.r / outs_total;
-        const double fip_core = kFipHomeRun * p.hr + kFipWalk * (static_cast<double>(p.bb) + p.hbp) -
-                                kFipStrikeout * p.so;
+        const double fip_core =
+            kFipHomeRun * p.hr + kFipWalk * (static_cast<double>(p.bb) + p.hbp) - kFipStrikeout * p.so;
         out.fip_constant = (kOutsPerNine * p.er - 3.0 * fip_core) / outs_total;
     }
     return out;

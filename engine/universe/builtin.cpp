@@ -11,7 +11,8 @@ namespace bt {
 
 // Each step holds for the embedded texts; a build whose data broke one is defective.
 Universe builtin_universe() {
-    auto read = import_universe_files(kBuiltinUniverseName, data::builtin_programs_text(), data::builtin_conferences_text());
+    auto read =
+        import_universe_files(kBuiltinUniverseName, data::builtin_programs_text(), data::builtin_conferences_text());
     if (!std::holds_alternative<Universe>(read)) fatal("built-in universe is valid");
     Universe universe = std::get<Universe>(std::move(read));
     json::Json meta;

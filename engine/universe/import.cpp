@@ -69,8 +69,8 @@ std::variant<std::vector<Program>, Problem> read_programs(std::string_view text)
     const std::vector<CsvRow> rows = parse_csv(text);
     if (rows.empty()) return Problem{kProgramsFile, std::nullopt, "the file is empty"};
     const CsvRow& header = rows.front();
-    const auto columns = required_columns<7>(
-        header, kProgramsFile, {"conference", "school", "nickname", "city", "state", "lat", "lon"});
+    const auto columns =
+        required_columns<7>(header, kProgramsFile, {"conference", "school", "nickname", "city", "state", "lat", "lon"});
     if (const auto* problem = std::get_if<Problem>(&columns)) return *problem;
     const auto& [conference, school, nickname, city, state, lat, lon] = std::get<0>(columns);
     const auto prestige_column = find_column(header.fields, "prestige");
@@ -147,8 +147,8 @@ std::variant<Universe, Problem> import_universe_files(std::string_view name, std
                                                       std::optional<std::string_view> conferences_csv) {
     auto programs = read_programs(programs_csv);
     if (auto* problem = std::get_if<Problem>(&programs)) return std::move(*problem);
-    Universe universe{std::string(text::trim(name)), default_naming(), {},
-                      std::move(std::get<std::vector<Program>>(programs))};
+    Universe universe{
+        std::string(text::trim(name)), default_naming(), {}, std::move(std::get<std::vector<Program>>(programs))};
     if (conferences_csv) {
         auto conferences = read_conferences(*conferences_csv);
         if (auto* problem = std::get_if<Problem>(&conferences)) return std::move(*problem);

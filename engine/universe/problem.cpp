@@ -5,7 +5,8 @@
 namespace bt {
 
 std::string format_problem(const Problem& problem) {
-    if (problem.file && problem.line) return fmt::format("{}, line {}: {}", *problem.file, *problem.line, problem.message);
+    if (problem.file && problem.line)
+        return fmt::format("{}, line {}: {}", *problem.file, *problem.line, problem.message);
     if (problem.file) return fmt::format("{}: {}", *problem.file, problem.message);
     return problem.message;
 }

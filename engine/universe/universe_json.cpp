@@ -103,9 +103,9 @@ Conference Reader<Conference>::read(const Json& value) {
 }
 
 Program Reader<Program>::read(const Json& value) {
-    const StructReader r(value, "Program",
-                         {"conference", "school", "nickname", "city", "state", "lat", "lon", "prestige", "primary",
-                          "secondary"});
+    const StructReader r(
+        value, "Program",
+        {"conference", "school", "nickname", "city", "state", "lat", "lon", "prestige", "primary", "secondary"});
     Program p;
     p.conference = r.field<std::string>("conference");
     p.school = r.field<std::string>("school");

@@ -46,8 +46,10 @@ std::optional<std::string> validate_conference(const Conference& conference) {
 
 std::optional<std::string> validate_program(const Program& program) {
     const std::string_view who = program.school.empty() ? std::string_view("a program") : program.school;
-    const std::pair<std::string_view, const std::string*> texts[] = {
-        {"school", &program.school}, {"nickname", &program.nickname}, {"city", &program.city}, {"state", &program.state}};
+    const std::pair<std::string_view, const std::string*> texts[] = {{"school", &program.school},
+                                                                     {"nickname", &program.nickname},
+                                                                     {"city", &program.city},
+                                                                     {"state", &program.state}};
     for (const auto& [label, value] : texts) {
         if (text::is_blank(*value)) return fmt::format("{}: missing {}", who, label);
     }

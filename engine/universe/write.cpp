@@ -12,8 +12,8 @@ std::string write_programs_csv(const std::vector<Program>& programs) {
         const std::string lat = fmt::format("{:.3f}", p.lat);
         const std::string lon = fmt::format("{:.3f}", p.lon);
         const std::string prestige = fmt::format("{}", p.prestige);
-        out += csv_line({p.conference, p.school, p.nickname, p.city, p.state, lat, lon, prestige, p.primary,
-                         p.secondary});
+        out +=
+            csv_line({p.conference, p.school, p.nickname, p.city, p.state, lat, lon, prestige, p.primary, p.secondary});
     }
     return out;
 }

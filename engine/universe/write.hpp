@@ -8,7 +8,8 @@
 
 namespace bt {
 
-inline constexpr const char* kProgramsHeader = "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary";
+inline constexpr const char* kProgramsHeader =
+    "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary";
 inline constexpr const char* kConferencesHeader = "abbrev,name";
 
 std::string write_programs_csv(const std::vector<Program>& programs);

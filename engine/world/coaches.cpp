@@ -23,9 +23,7 @@ GeneratedCoach draw_coach(const WorldData& world, double centre, CoachRole role,
 
 }  // namespace
 
-double coach_rating_centre(std::uint8_t prestige) {
-    return prestige * 0.3 + 35.0;
-}
+double coach_rating_centre(std::uint8_t prestige) { return prestige * 0.3 + 35.0; }
 
 std::uint8_t coach_rating(double centre, double n) {
     return static_cast<std::uint8_t>(std::clamp(std::round(centre + kRatingSpread * n), 1.0, 99.0));

@@ -18,9 +18,7 @@ Hand draw_bats(Hand throws, double u) {
 
 }  // namespace
 
-double left_throw_probability(Position position) {
-    return kLeftThrowProbability[enum_index(position)];
-}
+double left_throw_probability(Position position) { return kLeftThrowProbability[enum_index(position)]; }
 
 Hands draw_hands(Position position, Rng& rng) {
     Hands hands;
@@ -29,8 +27,7 @@ Hands draw_hands(Position position, Rng& rng) {
     return hands;
 }
 
-GeneratedPlayer draw_player_identity(const WorldData& world, Position position, const HometownTable& local,
-                                     Rng& rng) {
+GeneratedPlayer draw_player_identity(const WorldData& world, Position position, const HometownTable& local, Rng& rng) {
     GeneratedPlayer player;
     player.first_name = draw_name(world.player_first_names, rng);
     player.last_name = draw_name(world.surnames, rng);

@@ -17,7 +17,7 @@ struct GeneratedPlayer {
     std::vector<std::int32_t> ratings;  // tenths, 200-800: the hitting set for C-DH, the pitching set for SP/RP
     std::string_view first_name;        // names and places point into the tables of WorldData
     std::string_view last_name;
-    Hand bats = Hand::Right;  // left, right or switch
+    Hand bats = Hand::Right;    // left, right or switch
     Hand throws = Hand::Right;  // left or right
     std::string_view hometown;
     std::string_view home_state;
@@ -42,7 +42,6 @@ Hands draw_hands(Position position, Rng& rng);
 
 // The first draws of every generated player, in this order: first name (player first-name table), last
 // name, throws, bats, hometown (local table or national). Fills the names, hands, hometown and position.
-GeneratedPlayer draw_player_identity(const WorldData& world, Position position, const HometownTable& local,
-                                     Rng& rng);
+GeneratedPlayer draw_player_identity(const WorldData& world, Position position, const HometownTable& local, Rng& rng);
 
 }  // namespace bt

@@ -41,9 +41,8 @@ HometownTable national_hometown_table(const WorldData& world) {
 
 const Place& draw_hometown(const WorldData& world, const HometownTable& local, Rng& rng) {
     const bool national = rng_uniform(rng) >= kLocalShare;
-    const std::size_t index =
-        national ? rng_draw_cumulative(rng, world.place_cumulative, world.place_last_positive)
-                 : rng_draw_cumulative(rng, local.cumulative, local.last_positive);
+    const std::size_t index = national ? rng_draw_cumulative(rng, world.place_cumulative, world.place_last_positive)
+                                       : rng_draw_cumulative(rng, local.cumulative, local.last_positive);
     return world.places[index];
 }
 

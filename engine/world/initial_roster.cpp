@@ -30,8 +30,7 @@ std::vector<std::size_t> assign_templates(std::span<const std::uint8_t> prestige
     for (std::size_t d = 0; d < n; ++d) {
         const std::size_t lo = d * template_count / n;
         const std::size_t hi = std::min(std::max(lo + 1, (d + 1) * template_count / n) - 1, template_count - 1);
-        chosen[entries[d].input] =
-            rng_gen_range(rng, static_cast<std::uint32_t>(lo), static_cast<std::uint32_t>(hi));
+        chosen[entries[d].input] = rng_gen_range(rng, static_cast<std::uint32_t>(lo), static_cast<std::uint32_t>(hi));
     }
     return chosen;
 }

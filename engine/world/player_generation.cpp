@@ -46,9 +46,9 @@ Position next_prospect_position(const std::array<std::uint32_t, kEnumCount<Posit
 }
 
 std::vector<GeneratedPlayer> generate_prospects(const WorldData& world,
-                                                std::array<std::uint32_t, kEnumCount<Position>>& counts,
-                                                std::size_t n, std::int8_t prestige, std::int32_t hs_class,
-                                                double lat, double lon, Rng& rng) {
+                                                std::array<std::uint32_t, kEnumCount<Position>>& counts, std::size_t n,
+                                                std::int8_t prestige, std::int32_t hs_class, double lat, double lon,
+                                                Rng& rng) {
     const HometownTable local = local_hometown_table(world, lat, lon);
     std::vector<Position> positions;
     positions.reserve(n);

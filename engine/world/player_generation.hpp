@@ -34,8 +34,8 @@ Position next_prospect_position(const std::array<std::uint32_t, kEnumCount<Posit
 // for every player chosen), hometowns around (lat, lon). The positions are chosen first; each player's
 // talent is 34 + 0.08 * prestige + 4 * N.
 std::vector<GeneratedPlayer> generate_prospects(const WorldData& world,
-                                                std::array<std::uint32_t, kEnumCount<Position>>& counts,
-                                                std::size_t n, std::int8_t prestige, std::int32_t hs_class,
-                                                double lat, double lon, Rng& rng);
+                                                std::array<std::uint32_t, kEnumCount<Position>>& counts, std::size_t n,
+                                                std::int8_t prestige, std::int32_t hs_class, double lat, double lon,
+                                                Rng& rng);
 
 }  // namespace bt

@@ -14,9 +14,7 @@ constexpr double kMinTalent = 25.0;
 constexpr double kMaxTalent = 78.0;
 constexpr int kPullPasses = 4;
 
-double clamp_rating(double value) {
-    return std::clamp(value, 20.0, 80.0);
-}
+double clamp_rating(double value) { return std::clamp(value, 20.0, 80.0); }
 
 struct Spread {
     double mean;

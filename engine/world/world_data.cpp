@@ -14,9 +14,7 @@
 namespace bt {
 namespace {
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 // Calls `row` with every line that holds more than white space, its trailing white space removed.
 template <typename Row>
@@ -50,9 +48,7 @@ double parse_float(std::string_view field) {
     return value;
 }
 
-WeightedTable build_table_from_text(std::string_view text) {
-    return build_weighted_table(parse_name_rows(text));
-}
+WeightedTable build_table_from_text(std::string_view text) { return build_weighted_table(parse_name_rows(text)); }
 
 }  // namespace
 
@@ -100,8 +96,8 @@ std::vector<Place> parse_places(std::string_view text) {
             rest.remove_prefix(comma + 1);
         }
         if (count != 7) fatal(fmt::format("bad data row: {}", line));
-        Place place{fields[0], fields[1], fields[5], parse_float(fields[2]), parse_float(fields[3]),
-                    parse_float(fields[4]), 0};
+        Place place{
+            fields[0], fields[1], fields[5], parse_float(fields[2]), parse_float(fields[3]), parse_float(fields[4]), 0};
         if (!parse_number(fields[6], place.population)) fatal("bad city population");
         places.push_back(place);
     });

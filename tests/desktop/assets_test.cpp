@@ -33,7 +33,8 @@ TEST(Assets, TheRootServesThePage) {
 }
 
 TEST(Assets, OnlyEmbeddedPathsAreServed) {
-    for (const char* path : {"", "index.html", "/missing.js", "/../index.html", "//index.html", "/index.html/", "/INDEX.HTML"}) {
+    for (const char* path :
+         {"", "index.html", "/missing.js", "/../index.html", "//index.html", "/index.html/", "/INDEX.HTML"}) {
         EXPECT_FALSE(find_asset(path)) << path;
     }
 }

@@ -55,8 +55,7 @@ void insert_played(db::Connection& connection, std::int32_t day, bool conference
 
 }  // namespace
 
-void play_regular_season(db::Connection& connection, const League& league, std::int32_t last_day,
-                         std::int64_t offset) {
+void play_regular_season(db::Connection& connection, const League& league, std::int32_t last_day, std::int64_t offset) {
     std::int32_t day = 0;
     for (const auto& members : league.conferences) {
         for (std::size_t i = 0; i < members.size(); ++i) {

@@ -22,7 +22,7 @@ std::int64_t strength(std::int64_t program_id);
 
 struct League {
     std::vector<std::vector<std::int64_t>> conferences;  // program ids of conference 1, 2, ...
-    std::vector<std::int64_t> programs;                   // every id, ascending
+    std::vector<std::int64_t> programs;                  // every id, ascending
 
     // The conference's programs, strongest first: its conference order after the regular season.
     std::vector<std::int64_t> by_strength(std::size_t conference_index) const;

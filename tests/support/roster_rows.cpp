@@ -19,16 +19,19 @@ void insert_player(db::Connection& connection, const PlayerRow& p) {
         kRatingColumns);
     connection.execute(sql, p.id, p.program_id, p.status, p.first_name, p.last_name, to_text(p.position), p.bats,
                        p.throws, p.hs_class, p.potential, rating(0, 0), rating(0, 1), rating(0, 2), rating(0, 3),
-                       rating(0, 4), rating(0, 5), rating(0, 6), rating(0, 7), rating(1, 0), rating(1, 1),
-                       rating(1, 2), rating(1, 3), rating(1, 4));
+                       rating(0, 4), rating(0, 5), rating(0, 6), rating(0, 7), rating(1, 0), rating(1, 1), rating(1, 2),
+                       rating(1, 3), rating(1, 4));
 }
 
 void insert_team(db::Connection& connection, std::int64_t program_id, std::int64_t first_id) {
     for (std::int64_t i = 0; i < 16; ++i) {
         Position position = Position::SS;
-        if (i < 9) position = static_cast<Position>(i);
-        else if (i >= 14) position = Position::RP;
-        else if (i >= 10) position = Position::SP;
+        if (i < 9)
+            position = static_cast<Position>(i);
+        else if (i >= 14)
+            position = Position::RP;
+        else if (i >= 10)
+            position = Position::SP;
         PlayerRow row;
         row.id = first_id + i;
         row.program_id = program_id;

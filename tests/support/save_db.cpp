@@ -23,9 +23,10 @@ db::Connection memory_save() {
 
 db::Connection memory_save_with_game(std::int64_t seed) {
     db::Connection connection = memory_save();
-    connection.execute("INSERT INTO game (id, name, seed, created_at, year, phase) "
-                       "VALUES (1, 'Test', ?1, datetime('now'), 2027, 'preseason')",
-                       seed);
+    connection.execute(
+        "INSERT INTO game (id, name, seed, created_at, year, phase) "
+        "VALUES (1, 'Test', ?1, datetime('now'), 2027, 'preseason')",
+        seed);
     return connection;
 }
 

@@ -10,6 +10,7 @@ void insert_stats_year(db::Connection& db, std::int64_t year) {
     insert_game(db, 3, year, 1, 2);
     insert_game(db, 4, year, 2, 3);
 
+    // clang-format off
     const BattingRow batting[] = {
         {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4, .ab = 3, .h = 2, .doubles = 1,
          .bb = 1, .fo = 27, .po = 8, .a = 1, .oaa = 1500, .fld = -250},
@@ -32,8 +33,10 @@ void insert_stats_year(db::Connection& db, std::int64_t year) {
         {.game_id = 4, .player_id = 4, .program_id = 2, .position = "CF", .pa = 5, .ab = 4, .h = 3, .hr = 2,
          .rbi = 4, .bb = 1, .fo = 27, .po = 5, .oaa = 500, .fld = 300},
     };
+    // clang-format on
     for (const BattingRow& row : batting) insert_batting_line(db, row);
 
+    // clang-format off
     const PitchingRow pitching[] = {
         {.game_id = 1, .player_id = 2, .program_id = 1, .seq = 0, .outs = 18, .h = 5, .r = 2, .er = 2, .bb = 1,
          .so = 6, .hbp = 1, .hr = 1, .decision = "W"},
@@ -47,6 +50,7 @@ void insert_stats_year(db::Connection& db, std::int64_t year) {
         {.game_id = 3, .player_id = 5, .program_id = 2, .seq = 1, .outs = 6, .h = 1, .so = 2},
         {.game_id = 4, .player_id = 5, .program_id = 2, .seq = 1, .outs = 9, .h = 2, .r = 1, .er = 1, .hr = 1},
     };
+    // clang-format on
     for (const PitchingRow& row : pitching) insert_pitching_line(db, row);
 }
 

@@ -21,14 +21,14 @@ TempHome::TempHome(bool fix) {
 
 TempHome::~TempHome() {
     reset_data_folder_for_testing();
-    if (previous_) setenv("HOME", previous_->c_str(), 1);
-    else unsetenv("HOME");
+    if (previous_)
+        setenv("HOME", previous_->c_str(), 1);
+    else
+        unsetenv("HOME");
     std::error_code ec;
     fs::remove_all(path_, ec);
 }
 
-fs::path TempHome::data_folder() const {
-    return path_ / "Library" / "Application Support" / kAppIdentifier;
-}
+fs::path TempHome::data_folder() const { return path_ / "Library" / "Application Support" / kAppIdentifier; }
 
 }  // namespace bt::test

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
         res.set_content(std::move(asset->body), std::string(asset->content_type));
     });
 
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound =
+        port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

@@ -30,10 +30,9 @@ std::string read_all(const fs::path& path) {
 std::string compress(const std::string& data) {
     std::string out(BrotliEncoderMaxCompressedSize(data.size()), '\0');
     std::size_t size = out.size();
-    if (out.empty() ||
-        !BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
-                               reinterpret_cast<const uint8_t*>(data.data()), &size,
-                               reinterpret_cast<uint8_t*>(out.data()))) {
+    if (out.empty() || !BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                                              data.size(), reinterpret_cast<const uint8_t*>(data.data()), &size,
+                                              reinterpret_cast<uint8_t*>(out.data()))) {
         throw std::runtime_error("brotli compression failed");
     }
     out.resize(size);
@@ -53,7 +52,8 @@ std::string cpp_literal(const std::string& text) {
 std::string generate(const fs::path& folder) {
     std::vector<std::pair<std::string, fs::path>> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.emplace_back("/" + fs::relative(entry.path(), folder).generic_string(), entry.path());
+        if (entry.is_regular_file())
+            files.emplace_back("/" + fs::relative(entry.path(), folder).generic_string(), entry.path());
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) throw std::runtime_error("no files in " + folder.string());

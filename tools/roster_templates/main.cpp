@@ -154,7 +154,8 @@ std::vector<Position> roster_positions(int pitchers, Rng& rng) {
     while (hitter_total() > wanted) remove(any_position());
 
     std::vector<Position> positions;
-    for (std::size_t p = 0; p < hitters.size(); ++p) positions.insert(positions.end(), hitters[p], static_cast<Position>(p));
+    for (std::size_t p = 0; p < hitters.size(); ++p)
+        positions.insert(positions.end(), hitters[p], static_cast<Position>(p));
     positions.insert(positions.end(), starters, Position::SP);
     positions.insert(positions.end(), pitchers - starters, Position::RP);
     bt::rng_shuffle(rng, positions);

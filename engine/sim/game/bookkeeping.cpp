@@ -54,8 +54,7 @@ std::uint8_t occupied_bits(const MatchState& s) {
 Runner batter_runner(const MatchState& s, std::size_t line) {
     const TeamState& bat = batting_team(s);
     const std::size_t slot = bat.line_slot[line];
-    return Runner{line, fielding_team(s).pitching.size() - 1,
-                  bat.lineup[slot].hitter->ratings[hitting::kSpeed], true};
+    return Runner{line, fielding_team(s).pitching.size() - 1, bat.lineup[slot].hitter->ratings[hitting::kSpeed], true};
 }
 
 void record_out(MatchState& s) {

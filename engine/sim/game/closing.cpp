@@ -45,8 +45,8 @@ std::vector<PitchingResult> pitching_results(const TeamState& team) {
     std::vector<PitchingResult> results;
     results.reserve(team.pitching.size());
     for (const GamePitchingLine& p : team.pitching) {
-        results.push_back(PitchingResult{p.player_id, p.outs, p.bf, p.pitches, p.h, p.r, p.er, p.bb, p.so, p.hbp,
-                                         p.hr, p.decision, p.starter});
+        results.push_back(PitchingResult{p.player_id, p.outs, p.bf, p.pitches, p.h, p.r, p.er, p.bb, p.so, p.hbp, p.hr,
+                                         p.decision, p.starter});
     }
     return results;
 }

@@ -17,9 +17,7 @@ double effective_glove(const Hitter& hitter, Position at) {
     return glove_at(hitter, at) - position_penalty(hitter.listed, at);
 }
 
-double fielder_range(const Hitter& hitter, Position at) {
-    return (effective_glove(hitter, at) - 50) / 10;
-}
+double fielder_range(const Hitter& hitter, Position at) { return (effective_glove(hitter, at) - 50) / 10; }
 
 std::optional<std::size_t> slot_at(const TeamState& team, Position at) {
     for (std::size_t slot = 0; slot < kLineupSize; ++slot) {

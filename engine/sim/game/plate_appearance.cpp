@@ -142,10 +142,10 @@ PlayKind ground_out(MatchState& s, const AtBat& ab, Position at, double range) {
 
     // A runner on first with fewer than two out: two on a good turn, else the force at second.
     TeamState& fld = fielding_team(s);
-    const Position pivot = at == Position::FirstBase || at == Position::SecondBase ? Position::SS : Position::SecondBase;
+    const Position pivot =
+        at == Position::FirstBase || at == Position::SecondBase ? Position::SS : Position::SecondBase;
     const auto pivot_slot = slot_at(fld, pivot);
-    const double pivot_range =
-        pivot_slot ? fielder_range(*fld.lineup[*pivot_slot].hitter, pivot) : 0.0;
+    const double pivot_range = pivot_slot ? fielder_range(*fld.lineup[*pivot_slot].hitter, pivot) : 0.0;
     const double batter_speed = scaled_speed(ab.batter->ratings[hitting::kSpeed]);
     const double p = std::clamp(0.45 - 0.05 * batter_speed + 0.04 * (range + pivot_range) / 2, 0.15, 0.7);
     GameBattingLine* fielder = fielder_line(fld, at);
@@ -261,8 +261,7 @@ PlayKind swing_away(MatchState& s, const AtBat& ab) {
     TeamState& bat = batting_team(s);
     TeamState& fld = fielding_team(s);
     GamePitchingLine& pitcher = current_pitching(fld);
-    const PaRates rates =
-        plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
+    const PaRates rates = plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
 
     const double in_play = std::max(1 - rates.k - rates.bb - rates.hbp - rates.hr, 0.05);
     const std::array<double, 5> outcomes{rates.k, rates.bb, rates.hbp, rates.hr, in_play};

@@ -8,11 +8,11 @@
 namespace bt::sim {
 
 struct PaRates {
-    double k = 0.0;    // shares of the plate appearance
+    double k = 0.0;  // shares of the plate appearance
     double bb = 0.0;
     double hbp = 0.0;
     double hr = 0.0;
-    double babip = 0.0;  // chance a ball in play falls for a hit, before the fielder counts
+    double babip = 0.0;         // chance a ball in play falls for a hit, before the fielder counts
     double double_share = 0.0;  // shares of hits
     double triple_share = 0.0;
     double ground_weight = 0.0;  // multipliers of the batted-ball direction weights

@@ -80,8 +80,8 @@ bool wild_pitch_check(MatchState& s) {
     TeamState& bat = batting_team(s);
     TeamState& fld = fielding_team(s);
     const GamePitchingLine& pitcher_line = current_pitching(fld);
-    const WildPitchOdds odds = wild_pitch_odds(pitcher_line.pitcher->ratings[pitching::kControl],
-                                               pitcher_fatigue(pitcher_line), fld.c_glove);
+    const WildPitchOdds odds =
+        wild_pitch_odds(pitcher_line.pitcher->ratings[pitching::kControl], pitcher_fatigue(pitcher_line), fld.c_glove);
     if (!(rng_uniform(s.rng) < odds.chance)) {
         credit_catcher_fld(fld, 0.28 * odds.base);
         return false;

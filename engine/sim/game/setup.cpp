@@ -20,9 +20,7 @@ std::uint32_t pitch_count(double x) {
     return static_cast<std::uint32_t>(r);
 }
 
-double readiness_factor(const Pitcher& pitcher) {
-    return 0.6 * pitcher.readiness.percent / 100 + 0.4;
-}
+double readiness_factor(const Pitcher& pitcher) { return 0.6 * pitcher.readiness.percent / 100 + 0.4; }
 
 double scaled(double rating) { return (rating - 50) / 10; }
 

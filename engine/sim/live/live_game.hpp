@@ -20,8 +20,8 @@ namespace bt::sim {
 struct LivePosition {
     std::optional<std::string> refusal;  // an action that cannot be applied, or "the game is over"
     Assessment state;
-    std::vector<Action> actions;         // the actions given, plus the staff's entries appended
-    std::optional<GameResult> result;    // when the game is over
+    std::vector<Action> actions;       // the actions given, plus the staff's entries appended
+    std::optional<GameResult> result;  // when the game is over
 };
 
 // Plays the game managed by `user_side` (0 away, 1 home; anything else is the fatal error

@@ -80,7 +80,8 @@ std::vector<Assignment> apply_depth_chart(std::span<const Hitter> hitters, std::
     }
 
     for (const Position p : kFillOrder) {
-        const auto entry = std::find_if(rested.begin(), rested.end(), [p](const Assignment& a) { return a.position == p; });
+        const auto entry =
+            std::find_if(rested.begin(), rested.end(), [p](const Assignment& a) { return a.position == p; });
         const auto spot = std::find_if(depth.begin(), depth.end(), [p](const DepthSpot& d) { return d.position == p; });
         if (entry == rested.end() || spot == depth.end() || !spot->backup) continue;
         const std::size_t b = *spot->backup;

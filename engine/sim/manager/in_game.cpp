@@ -15,9 +15,9 @@ namespace {
 
 constexpr double kDefensiveGain = 10.0;  // glove points a replacement must add
 constexpr std::uint32_t kMaxDefensiveSubs = 2;
-constexpr double kPinchGain = 3.0;       // batting value a pinch hitter must add
+constexpr double kPinchGain = 3.0;             // batting value a pinch hitter must add
 constexpr std::uint32_t kMaxPinchHitters = 2;  // he is sent up while no more than this many have been
-constexpr double kFieldsAt = 40.0;       // effective glove a pinch hitter needs at his position
+constexpr double kFieldsAt = 40.0;             // effective glove a pinch hitter needs at his position
 constexpr double kPlatoonPenalty = 4.0;
 
 bool between(std::int32_t x, std::int32_t lo, std::int32_t hi) { return lo <= x && x <= hi; }
@@ -28,8 +28,7 @@ bool late_and_close(const MatchState& s, std::int32_t lead) { return s.inning >=
 const Pitcher& bullpen_pitcher(const TeamState& team, std::size_t j) { return team.side->bullpen[j]; }
 
 bool closer_ready(const TeamState& team) {
-    return !team.side->bullpen.empty() && !team.bullpen_used[0] &&
-           team.side->bullpen[0].readiness.relief_available;
+    return !team.side->bullpen.empty() && !team.bullpen_used[0] && team.side->bullpen[0].readiness.relief_available;
 }
 
 Entry entry_of(SubKind kind) {
@@ -250,8 +249,8 @@ void substitute(MatchState& s, std::size_t team_index, std::size_t slot, std::si
     const std::int64_t out = team.lineup[slot].hitter->id;
     team.lineup[slot] = Fielder{&in, position};
     update_defense(team);
-    s.subs.push_back(Substitution{s.plays.size(), team_index, in.id, out, s.inning,
-                                  static_cast<std::uint8_t>(position), kind, s.half == 0});
+    s.subs.push_back(Substitution{s.plays.size(), team_index, in.id, out, s.inning, static_cast<std::uint8_t>(position),
+                                  kind, s.half == 0});
 }
 
 void bring_in_reliever(MatchState& s, std::size_t team_index, std::size_t bullpen) {
@@ -271,8 +270,8 @@ void bring_in_reliever(MatchState& s, std::size_t team_index, std::size_t bullpe
     line.tying_run = lead > 0 && lead <= runners + 2;
     const std::int64_t out = current_pitching(team).player_id;
     team.pitching.push_back(line);
-    s.subs.push_back(Substitution{s.plays.size(), team_index, in.id, out, s.inning, 255, SubKind::Pitcher,
-                                  s.half == 0});
+    s.subs.push_back(
+        Substitution{s.plays.size(), team_index, in.id, out, s.inning, 255, SubKind::Pitcher, s.half == 0});
 }
 
 }  // namespace bt::sim

@@ -32,8 +32,7 @@ std::optional<std::size_t> choose_reliever(const MatchState& s, std::size_t team
 std::optional<std::size_t> choose_pinch_hitter(const MatchState& s);
 
 // The bench hitter takes the batting slot at `position`; kind PinchHitter, PinchRunner or Defense.
-void substitute(MatchState& s, std::size_t team, std::size_t slot, std::size_t bench, Position position,
-                SubKind kind);
+void substitute(MatchState& s, std::size_t team, std::size_t slot, std::size_t bench, Position position, SubKind kind);
 void bring_in_reliever(MatchState& s, std::size_t team, std::size_t bullpen);
 
 }  // namespace bt::sim

@@ -14,7 +14,6 @@ constexpr int kMaxPasses = 20;
 constexpr double kBetterBy = 1e-9;  // a change must gain more than this
 constexpr double kListedBonus = 3.0;
 
-
 // The three glove weights of a position's row: how much of its value the glove carries.
 int glove_weight(std::span<const int> weights) {
     return weights[hitting::kCatcherGlove] + weights[hitting::kInfieldGlove] + weights[hitting::kOutfieldGlove];
@@ -136,7 +135,8 @@ std::optional<std::string_view> check_lineup(std::span<const Assignment> order) 
         }
     }
     for (const Position p : kFillOrder) {
-        const auto held = std::count_if(order.begin(), order.end(), [p](const Assignment& a) { return a.position == p; });
+        const auto held =
+            std::count_if(order.begin(), order.end(), [p](const Assignment& a) { return a.position == p; });
         if (held != 1) return "every position and DH needs exactly one player";
     }
     return std::nullopt;

@@ -69,9 +69,7 @@ double relief_score(const Pitcher& p) {
     return sum / 100;
 }
 
-double bullpen_value(const Pitcher& p) {
-    return relief_score(p) + (p.listed == Position::RP ? kListedBonus : 0.0);
-}
+double bullpen_value(const Pitcher& p) { return relief_score(p) + (p.listed == Position::RP ? kListedBonus : 0.0); }
 
 double role_value(const Pitcher& p, Position role) {
     if (!is_pitcher(role)) fatal("role value asked for a lineup position");
@@ -107,8 +105,8 @@ std::vector<std::size_t> sort_relievers(std::span<const Pitcher> pitchers, std::
     return order;
 }
 
-PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optional<PitchingCard>& card,
-                           std::int32_t day, bool regular) {
+PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optional<PitchingCard>& card, std::int32_t day,
+                           bool regular) {
     if (pitchers.empty()) throw StaffRefusal("the staff has no pitcher");
     std::vector<std::size_t> rotation;
     if (card) {
@@ -143,7 +141,8 @@ PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optiona
             const Pitcher& best = pitchers[*starter];
             const Pitcher& p = pitchers[i];
             if (p.readiness.percent > best.readiness.percent ||
-                (p.readiness.percent == best.readiness.percent && ranks_at_least(starter_score(p), starter_score(best)))) {
+                (p.readiness.percent == best.readiness.percent &&
+                 ranks_at_least(starter_score(p), starter_score(best)))) {
                 starter = i;
             }
         }

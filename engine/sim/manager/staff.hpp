@@ -44,7 +44,7 @@ std::vector<std::size_t> sort_relievers(std::span<const Pitcher> pitchers, std::
 // The day's starter and bullpen. Without a card the rotation is the four best by SP value and there is
 // no closer or setup man. `regular`: a regular-season game (`day` picks the rotation slot). No pitcher
 // or an empty rotation: StaffRefusal.
-PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optional<PitchingCard>& card,
-                           std::int32_t day, bool regular);
+PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optional<PitchingCard>& card, std::int32_t day,
+                           bool regular);
 
 }  // namespace bt::sim

@@ -22,17 +22,19 @@ TEST(BoosterGeneration, InsertsTheDrawnBoosterApartFromTheProgramsOwn) {
     db::Connection db = test::memory_save();
     test::insert_small_world(db);
     // Program 2's booster and a former booster of program 1 do not count for program 1.
-    db.execute("INSERT INTO boosters (program_id, first_name, last_name, background, capacity, enthusiasm, wish, "
-               "joined_year) VALUES (2, 'A', 'B', 'Farm equipment dealer', 1000, 50, 'cws', 2020)");
+    db.execute(
+        "INSERT INTO boosters (program_id, first_name, last_name, background, capacity, enthusiasm, wish, "
+        "joined_year) VALUES (2, 'A', 'B', 'Farm equipment dealer', 1000, 50, 'cws', 2020)");
 
     Rng rng = rng_new(21, increments::kFounding);
     Rng replay = rng;
     generate_booster(db, test::world_data(), 1, 60, "NS", kLevels, 2031, rng);
 
     const NewBooster expected = draw_new_booster(test::world_data(), 60, "NS", kLevels, {}, replay);
-    const auto row = db.query_one("SELECT program_id, first_name, last_name, background, capacity, enthusiasm, wish, "
-                                  "joined_year, last_gift, prior_gift, met_wish, left_program FROM boosters "
-                                  "WHERE program_id = 1");
+    const auto row = db.query_one(
+        "SELECT program_id, first_name, last_name, background, capacity, enthusiasm, wish, "
+        "joined_year, last_gift, prior_gift, met_wish, left_program FROM boosters "
+        "WHERE program_id = 1");
     EXPECT_EQ(row.get<std::int64_t>(0), 1);
     EXPECT_EQ(row.get<std::string>(1), expected.first_name);
     EXPECT_EQ(row.get<std::string>(2), expected.last_name);

@@ -23,8 +23,9 @@ TEST(CoachGeneration, WritesTheCoachWithDefaultsForTheRest) {
     test::insert_small_world(db);
     generate_coach(db, 1, GeneratedCoach{"Ann", "Hale", 61, 7, 99, CoachRole::Head});
     generate_coach(db, std::nullopt, GeneratedCoach{"Bo", "Free", 1, 2, 3, CoachRole::Assistant});
-    const auto rows = db.query("SELECT program_id, first_name, last_name, role, recruiting, scouting, development, "
-                               "salary, retired, points, hired_year, hire_prestige FROM coaches ORDER BY id");
+    const auto rows = db.query(
+        "SELECT program_id, first_name, last_name, role, recruiting, scouting, development, "
+        "salary, retired, points, hired_year, hire_prestige FROM coaches ORDER BY id");
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ((rows[0].as<std::optional<std::int64_t>, std::string, std::string, std::string, int, int, int>()),
               std::make_tuple(std::optional<std::int64_t>(1), std::string("Ann"), std::string("Hale"),
@@ -49,7 +50,9 @@ TEST(CoachGeneration, TopUpFillsThePoolToOneHundredFifty) {
         db::Connection db = test::memory_save();
         add_free_coaches(db, c.before);
         // A retired free coach and an employed one are not in the pool.
-        db.execute("INSERT INTO coaches (first_name, last_name, role, recruiting, retired) VALUES ('Old', 'Timer', 'assistant', 50, 1)");
+        db.execute(
+            "INSERT INTO coaches (first_name, last_name, role, recruiting, retired) VALUES ('Old', 'Timer', "
+            "'assistant', 50, 1)");
         top_up_coach_pool(db, 99, 2030);
         const auto total = db.query_value<std::int64_t>("SELECT COUNT(*) FROM coaches");
         EXPECT_EQ(total - c.before - 1, c.added) << c.before;
@@ -61,8 +64,9 @@ TEST(CoachGeneration, PoolCoachesComeFromTheYearsStream) {
     db::Connection db = test::memory_save();
     add_free_coaches(db, 148);
     top_up_coach_pool(db, 4242, 2031);
-    const auto rows = db.query("SELECT first_name, last_name, recruiting, scouting, development, role, salary, retired "
-                               "FROM coaches WHERE id > 148 ORDER BY id");
+    const auto rows = db.query(
+        "SELECT first_name, last_name, recruiting, scouting, development, role, salary, retired "
+        "FROM coaches WHERE id > 148 ORDER BY id");
     ASSERT_EQ(rows.size(), 2U);
     Rng rng = derive_stream(4242, tags::kCoachPool, 2031);
     const WorldData world = load_world_data();

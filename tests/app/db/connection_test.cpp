@@ -72,8 +72,8 @@ TEST(DbConnection, Binding) {
     Connection conn = scratch();
     const std::optional<std::int64_t> none;
     const std::optional<std::string> text = "y";
-    conn.execute("INSERT INTO t (id, n, r, s, b, maybe) VALUES (?1, ?2, ?3, ?4, ?5, ?6)", 3, true, 0.25, text,
-                 Blob{9}, none);
+    conn.execute("INSERT INTO t (id, n, r, s, b, maybe) VALUES (?1, ?2, ?3, ?4, ?5, ?6)", 3, true, 0.25, text, Blob{9},
+                 none);
     EXPECT_EQ(conn.last_insert_rowid(), 3);
     const Row row = conn.query_one("SELECT n, r, s, b, maybe FROM t WHERE id = ?1", std::int64_t{3});
     EXPECT_EQ(row.values(), (std::vector<Value>{std::int64_t{1}, 0.25, std::string("y"), Blob{9}, null}));

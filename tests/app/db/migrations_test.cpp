@@ -17,9 +17,7 @@ using test::error_text;
 class SaveDb : public ::testing::Test {
 protected:
     std::filesystem::path path() const { return home_.path() / "save.sqlite"; }
-    static std::int64_t count(Connection& conn, const std::string& sql) {
-        return conn.query_value<std::int64_t>(sql);
-    }
+    static std::int64_t count(Connection& conn, const std::string& sql) { return conn.query_value<std::int64_t>(sql); }
     // The first column of every row, as text.
     static std::vector<std::string> texts(Connection& conn, const std::string& sql) {
         std::vector<std::string> out;
@@ -69,14 +67,12 @@ TEST_F(SaveDb, DamagedFilesAreRefused) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"not a database",
-         [](const auto& p) { std::ofstream(p) << std::string(4096, 'x'); },
+        {"not a database", [](const auto& p) { std::ofstream(p) << std::string(4096, 'x'); },
          "save file is damaged: file is not a database"},
         {"a newer schema",
          [](const auto& p) { test::save_at_version(p, kSchemaVersion).execute("PRAGMA user_version = 40"); },
          "save file is damaged: schema version 40 is newer than this game knows"},
-        {"a negative schema",
-         [](const auto& p) { test::save_at_version(p, 3).execute("PRAGMA user_version = -1"); },
+        {"a negative schema", [](const auto& p) { test::save_at_version(p, 3).execute("PRAGMA user_version = -1"); },
          "save file is damaged: schema version -1 is not valid"},
     };
     for (const Case& c : cases) {
@@ -188,13 +184,15 @@ TEST_F(DataMigration, FieldingTotalsFromTheSurvivingLines14) {
         INSERT INTO player_seasons (player_id, year, program_id, g, pa) VALUES (1, 2029, 1, 2, 9), (3, 2029, 2, 2, 4);
     )sql");
     migrate(conn, 14);
-    const std::vector<std::string> rows = texts(conn,
+    const std::vector<std::string> rows = texts(
+        conn,
         "SELECT player_id || ' ' || year || ' ' || program_id || ' ' || position || ' ' || g || ' ' || pa || ' ' || "
         "outs || ' ' || po || ' ' || a || ' ' || e || ' ' || oaa || ' ' || fld "
         "FROM player_fielding ORDER BY player_id, year, position");
     // The 2030 line has no closed season; the line without a position is skipped.
     EXPECT_EQ(rows, (std::vector<std::string>{"1 2029 1 C 2 9 0 0 0 0 0 0", "3 2029 2 SS 1 3 0 0 0 0 0 0"}));
-    EXPECT_EQ(count(conn, "SELECT fo + po + a + e + oaa + fld FROM batting_lines WHERE game_id = 1 AND player_id = 1"), 0);
+    EXPECT_EQ(count(conn, "SELECT fo + po + a + e + oaa + fld FROM batting_lines WHERE game_id = 1 AND player_id = 1"),
+              0);
 }
 
 TEST_F(DataMigration, APartlyPrunedSeasonGetsNoFieldingRows14) {
@@ -244,8 +242,7 @@ TEST_F(DataMigration, DevelopmentRowsReadEmptyRatings15) {
     Connection conn = at(14);
     conn.execute("INSERT INTO development (player_id, year, ovr_before, ovr_after) VALUES (1, 2029, 50, 55)");
     migrate(conn, 15);
-    EXPECT_EQ(texts(conn, "SELECT ratings_before || ratings_after FROM development"),
-              std::vector<std::string>{"{}{}"});
+    EXPECT_EQ(texts(conn, "SELECT ratings_before || ratings_after FROM development"), std::vector<std::string>{"{}{}"});
 }
 
 TEST_F(DataMigration, BattersHitRecoveredForPitchers17) {

@@ -24,7 +24,8 @@ std::string describe_schema(Connection& conn) {
     std::string text;
     for (const Row& row : conn.query("SELECT type, name, tbl_name, sql FROM sqlite_schema "
                                      "ORDER BY tbl_name, type <> 'table', name")) {
-        const auto [type, name, table, sql] = row.as<std::string, std::string, std::string, std::optional<std::string>>();
+        const auto [type, name, table, sql] =
+            row.as<std::string, std::string, std::string, std::optional<std::string>>();
         text += "-- " + type + " " + name;
         if (type != "table") text += " on " + table;
         text += "\n" + sql.value_or("(made by SQLite for a key or a UNIQUE constraint)") + "\n\n";
@@ -71,8 +72,9 @@ protected:
 };
 
 TEST_F(SaveConstraints, BadRowsAreRefused) {
-    const std::string player = "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
-                               "hs_class, hometown, home_state, home_lat, home_lon";
+    const std::string player =
+        "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
+        "hs_class, hometown, home_state, home_lat, home_lon";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"INSERT INTO game (id, name, seed, created_at, year, phase) VALUES (1, 'b', 1, 'x', 2030, 'preseason')",
          "database error: UNIQUE constraint failed: game.id"},
@@ -94,7 +96,8 @@ TEST_F(SaveConstraints, BadRowsAreRefused) {
          "database error: CHECK constraint failed: role IN ('head', 'assistant')"},
         {"INSERT INTO coaches (program_id, first_name, last_name, role, recruiting) VALUES (99, 'a', 'b', 'head', 50)",
          "database error: FOREIGN KEY constraint failed"},
-        {"INSERT INTO boosters (program_id, first_name, last_name, background, capacity, enthusiasm, wish, joined_year) "
+        {"INSERT INTO boosters (program_id, first_name, last_name, background, capacity, enthusiasm, wish, "
+         "joined_year) "
          "VALUES (99, 'a', 'b', 'c', 1, 1, 'cws', 2030)",
          "database error: FOREIGN KEY constraint failed"},
         {"INSERT INTO games (year, day, stage, home_id, away_id) VALUES (2030, 2, 'spring', 1, 2)",
@@ -142,7 +145,8 @@ TEST_F(SaveConstraints, KeysAllowOneRowEach) {
          "database error: UNIQUE constraint failed: batting_lines.game_id, batting_lines.player_id"},
         {"INSERT INTO live_games VALUES (1, 0, '{}', '[]')", "INSERT INTO live_games VALUES (1, 1, '{}', '[]')",
          "database error: UNIQUE constraint failed: live_games.game_id"},
-        {"INSERT INTO coach_awards VALUES (2030, NULL, 1, 1, 1)", "INSERT INTO coach_awards VALUES (2030, NULL, 1, 2, 2)",
+        {"INSERT INTO coach_awards VALUES (2030, NULL, 1, 1, 1)",
+         "INSERT INTO coach_awards VALUES (2030, NULL, 1, 2, 2)",
          "database error: UNIQUE constraint failed: index 'coach_awards_scope_rank'"},
         {"INSERT INTO coach_awards VALUES (2030, 1, 1, 1, 1)", "INSERT INTO coach_awards VALUES (2030, 1, 1, 2, 2)",
          "database error: UNIQUE constraint failed: index 'coach_awards_scope_rank'"},
@@ -172,9 +176,11 @@ TEST_F(SaveConstraints, DefaultsOfANewRow) {
     const Row game = conn_.query_one(
         "SELECT transfers_enabled, recruiting_week, signing_wave, universe, rules, naming FROM game WHERE id = 1");
     EXPECT_EQ(game.values(), (std::vector<Value>{std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, null, null, null}));
-    const Row program = conn_.query_one("SELECT reserves, persona, university_grant, primary_color FROM programs WHERE id = 1");
+    const Row program =
+        conn_.query_one("SELECT reserves, persona, university_grant, primary_color FROM programs WHERE id = 1");
     EXPECT_EQ(program.values(), (std::vector<Value>{std::int64_t{0}, std::string("frugal"), null, null}));
-    const Row coach = conn_.query_one("SELECT scouting, development, salary, hired_year, retired, points FROM coaches WHERE id = 1");
+    const Row coach =
+        conn_.query_one("SELECT scouting, development, salary, hired_year, retired, points FROM coaches WHERE id = 1");
     EXPECT_EQ(coach.values(), (std::vector<Value>{std::int64_t{50}, std::int64_t{50}, std::int64_t{0}, null,
                                                   std::int64_t{0}, std::int64_t{0}}));
     EXPECT_EQ(conn_.query_value<std::string>("SELECT potential FROM players WHERE id = 1"), "C");
@@ -185,9 +191,10 @@ TEST_F(SaveConstraints, DefaultsOfANewRow) {
 
 TEST_F(SaveConstraints, PlayerIdsOfDeletedRowsAreGivenOutAgain) {
     conn_.execute("DELETE FROM players WHERE id = 3");
-    conn_.execute("INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, hs_class, "
-                  "hometown, home_state, home_lat, home_lon) VALUES (2, 'rostered', 'a', 'b', 'C', 'R', 'R', 2030, "
-                  "'h', 'ST', 0, 0)");
+    conn_.execute(
+        "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, hs_class, "
+        "hometown, home_state, home_lat, home_lon) VALUES (2, 'rostered', 'a', 'b', 'C', 'R', 'R', 2030, "
+        "'h', 'ST', 0, 0)");
     EXPECT_EQ(conn_.last_insert_rowid(), 3);
 }
 

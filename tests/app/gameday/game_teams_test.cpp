@@ -22,9 +22,12 @@ struct GameTeams : test::SaveFixture {
 
     void SetUp() override {
         db.execute("UPDATE game SET phase = 'regular_season', user_program_id = 1 WHERE id = 1");
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (40, 2030, 13, 'regular', 2, 1, 1)");
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
-                   "(30, 2030, 2, 'regular', 2, 3, 5, 1), (31, 2030, 3, 'regular', 3, 2, 2, 1)");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (40, 2030, 13, 'regular', 2, "
+            "1, 1)");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
+            "(30, 2030, 2, 'regular', 2, 3, 5, 1), (31, 2030, 3, 'regular', 3, 2, 2, 1)");
         sides[0].lineup[0].hitter.id = 1;
         sides[1].lineup[0].hitter.id = 4;
     }
@@ -85,10 +88,12 @@ TEST_F(GameTeams, BeforeTheStartTheUsersPitchersAndOddsAreListed) {
 }
 
 TEST_F(GameTeams, AStarterWhoPitchedYesterdayIsLessReadyAndRanksAfterThoseWhoMayStart) {
-    db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
-               "(32, 2030, 12, 'regular', 1, 3, 4, 2)");
-    db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
-               "hbp, hr) VALUES (32, 2, 1, 0, 21, 28, 105, 5, 2, 2, 1, 6, 0, 0)");
+    db.execute(
+        "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
+        "(32, 2030, 12, 'regular', 1, 3, 4, 2)");
+    db.execute(
+        "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
+        "hbp, hr) VALUES (32, 2, 1, 0, 21, 28, 105, 5, 2, 2, 1, 6, 0, 0)");
     const LiveView view = setup_game_teams(db, load_game_row(db), today, sides, first_pitch(), false);
     const ViewPlayer& bo = view.players.at(2);
     ASSERT_TRUE(bo.readiness);
@@ -98,7 +103,8 @@ TEST_F(GameTeams, AStarterWhoPitchedYesterdayIsLessReadyAndRanksAfterThoseWhoMay
 }
 
 TEST_F(GameTeams, PlayersShowTheirSeasonLines) {
-    test::insert_batting_line(db, {.game_id = 30, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 2});
+    test::insert_batting_line(
+        db, {.game_id = 30, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 2});
     test::insert_pitching_line(db, {.game_id = 31, .player_id = 5, .program_id = 2, .outs = 6, .so = 3});
     sides[1].bullpen[0].id = 5;
     const LiveView view = setup_game_teams(db, load_game_row(db), today, sides, first_pitch(), true);
@@ -129,10 +135,9 @@ TEST(SortLivePitchers, ThoseWhoMayStartFirstThenByScoreKeepingOrderOnTies) {
     };
     const std::vector<sim::Pitcher> sorted = sort_live_pitchers({
         pitcher(1, 80, 100, false),  // the best arm, but he may not start
-        pitcher(2, 50, 100, true),
-        pitcher(3, 60, 100, true),
-        pitcher(4, 50, 100, true),   // ties with 2: stays behind him
-        pitcher(5, 60, 40, true),    // tired: loses on fatigue
+        pitcher(2, 50, 100, true), pitcher(3, 60, 100, true),
+        pitcher(4, 50, 100, true),  // ties with 2: stays behind him
+        pitcher(5, 60, 40, true),   // tired: loses on fatigue
     });
     std::vector<std::int64_t> ids;
     for (const sim::Pitcher& p : sorted) ids.push_back(p.id);

@@ -23,11 +23,12 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     const std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
 
     // The user's first game after the season's first day of games, within the week that day opens.
-    const auto [game_id, day] = db.query_one("SELECT id, day FROM games WHERE year = ?1 AND (home_id = 12 OR away_id = 12) "
-                                             "AND day BETWEEN (SELECT MIN(day) FROM games WHERE year = ?1) + 1 AND "
-                                             "(SELECT MIN(day) FROM games WHERE year = ?1) / 7 * 7 + 6 "
-                                             "ORDER BY day, id LIMIT 1",
-                                             year)
+    const auto [game_id, day] = db.query_one(
+                                      "SELECT id, day FROM games WHERE year = ?1 AND (home_id = 12 OR away_id = 12) "
+                                      "AND day BETWEEN (SELECT MIN(day) FROM games WHERE year = ?1) + 1 AND "
+                                      "(SELECT MIN(day) FROM games WHERE year = ?1) / 7 * 7 + 6 "
+                                      "ORDER BY day, id LIMIT 1",
+                                      year)
                                     .as<std::int64_t, std::int64_t>();
     const Answer marked = save("set_managed", {{"gameId", game_id}, {"on", true}});
     ASSERT_TRUE(marked.ok) << marked.value;
@@ -36,7 +37,8 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     ASSERT_TRUE(week.ok) << week.value;
     const auto unplayed_on = [&](const char* condition) {
         return db.query_value<std::int64_t>(
-            std::string("SELECT COUNT(*) FROM games WHERE year = ?1 AND home_runs IS NULL AND ") + condition, year, day);
+            std::string("SELECT COUNT(*) FROM games WHERE year = ?1 AND home_runs IS NULL AND ") + condition, year,
+            day);
     };
     EXPECT_EQ(unplayed_on("day < ?2"), 0);
     EXPECT_EQ(unplayed_on("day = ?2"), 1);  // the managed game alone
@@ -88,9 +90,9 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     EXPECT_EQ(home_runs, ended.value["state"]["teams"][1]["runs"].get<std::int64_t>());
     EXPECT_TRUE(managed);
     EXPECT_TRUE(has_plays);
-    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines WHERE game_id = ?1", game_id), 18 +
-              db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines WHERE game_id = ?1 AND entered IS NOT NULL",
-                                           game_id));
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines WHERE game_id = ?1", game_id),
+              18 + db.query_value<std::int64_t>(
+                       "SELECT COUNT(*) FROM batting_lines WHERE game_id = ?1 AND entered IS NOT NULL", game_id));
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM live_games"), 0);
 
     const Answer after = save("game_sim", {{"until", "end"}});

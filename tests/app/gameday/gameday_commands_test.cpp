@@ -16,7 +16,9 @@ struct GamedayCommands : test::SaveFixture {
 
     void SetUp() override {
         db.execute("UPDATE game SET phase = 'regular_season', user_program_id = 1 WHERE id = 1");
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (40, 2030, 3, 'regular', 1, 2, 1)");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (40, 2030, 3, 'regular', 1, 2, "
+            "1)");
     }
 
     // The generated players, known to the save (as former players) so their box lines can be stored.
@@ -29,20 +31,27 @@ struct GamedayCommands : test::SaveFixture {
             for (const auto& p : side.bullpen) ids.push_back(p.id);
         }
         for (const std::int64_t id : ids) {
-            db.execute("INSERT INTO players (id, status, first_name, last_name, position, bats, throws, hs_class, "
-                       "hometown, home_state, home_lat, home_lon) "
-                       "VALUES (?1, 'departed', 'Gen', 'Erated', 'C', 'R', 'R', 2026, 'Town', 'ST', 0.0, 0.0)",
-                       id);
+            db.execute(
+                "INSERT INTO players (id, status, first_name, last_name, position, bats, throws, hs_class, "
+                "hometown, home_state, home_lat, home_lon) "
+                "VALUES (?1, 'departed', 'Gen', 'Erated', 'C', 'R', 'R', 2026, 'Town', 'ST', 0.0, 0.0)",
+                id);
         }
     }
 
     void start_by_hand() {
-        db.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (40, 1, ?1, '[]')", write_sides(sides));
+        db.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (40, 1, ?1, '[]')",
+                   write_sides(sides));
     }
 
-    std::string stored_actions() { return db.query_value<std::string>("SELECT actions FROM live_games WHERE game_id = 40"); }
+    std::string stored_actions() {
+        return db.query_value<std::string>("SELECT actions FROM live_games WHERE game_id = 40");
+    }
 
-    Answer act(const sim::Action& action) { return test::call(ctx, "game_action", Json{{"action", Json::parse(json::write_text(sim::write_action(action)))}}); }
+    Answer act(const sim::Action& action) {
+        return test::call(ctx, "game_action",
+                          Json{{"action", Json::parse(json::write_text(sim::write_action(action)))}});
+    }
     Answer sim_until(const char* until) { return test::call(ctx, "game_sim", Json{{"until", until}}); }
 };
 
@@ -51,8 +60,9 @@ std::string error_of(const Answer& a) { return a.ok ? "(ok)" : a.value.get<std::
 TEST_F(GamedayCommands, ArgumentsAreReadBeforeTheSaveIsUsed) {
     test::Harness no_save;
     EXPECT_EQ(error_of(no_save("game_sim", {{"until", "end"}})), "no save is open");
-    EXPECT_EQ(error_of(sim_until("later")),
-              "invalid args `until` for command `game_sim`: unknown variant `later`, expected one of `pause`, `half`, `end`");
+    EXPECT_EQ(
+        error_of(sim_until("later")),
+        "invalid args `until` for command `game_sim`: unknown variant `later`, expected one of `pause`, `half`, `end`");
     EXPECT_EQ(error_of(test::call(ctx, "game_day", {{"pick", nullptr}})),
               "invalid args `pick` for command `game_day`: invalid type: null, expected struct Pregame");
     EXPECT_EQ(error_of(test::call(ctx, "game_action", {{"action", {{"kind", "pinch_run"}, {"id", 4}}}})),

@@ -40,9 +40,8 @@ TEST(LiveRecords, SidesRoundTripEveryDoubleExactly) {
 }
 
 TEST(LiveRecords, ActionsAreWrittenCanonicallyWhateverTheKeyOrderRead) {
-    const std::string stored =
-        R"([{"id":151,"kind":"pitcher"}, {"kind":"staff","id":3},{"call":"walk","kind":"call"},)"
-        R"({"b":2,"a":1,"kind":"switch"},{"id":11,"base":0,"kind":"pinch_run"}])";
+    const std::string stored = R"([{"id":151,"kind":"pitcher"}, {"kind":"staff","id":3},{"call":"walk","kind":"call"},)"
+                               R"({"b":2,"a":1,"kind":"switch"},{"id":11,"base":0,"kind":"pinch_run"}])";
     const auto actions = parse_actions(stored);
     ASSERT_EQ(actions.size(), 5U);
     EXPECT_EQ(write_action_list(actions),

@@ -18,8 +18,9 @@ struct LiveReplay : test::SaveFixture {
     // managed, and an earlier game of other programs on day 3 as well.
     void SetUp() override {
         db.execute("UPDATE game SET phase = 'regular_season', user_program_id = 1 WHERE id = 1");
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES "
-                   "(40, 2030, 3, 'regular', 2, 1, 1), (41, 2030, 3, 'regular', 3, 2, 0)");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES "
+            "(40, 2030, 3, 'regular', 2, 1, 1), (41, 2030, 3, 'regular', 3, 2, 0)");
     }
 
     GameRow row() { return load_game_row(db); }
@@ -38,7 +39,8 @@ TEST_F(LiveReplay, TodaysGameIsTheManagedGameDueOrTheLiveOne) {
     db.execute("UPDATE games SET managed = 0 WHERE id = 40");
     EXPECT_EQ(test::error_text([&] { find_todays_game(db, row()); }), "no game today");
 
-    db.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (40, 0, ?1, '[]')", write_sides(sides));
+    db.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (40, 0, ?1, '[]')",
+               write_sides(sides));
     EXPECT_TRUE(find_todays_game(db, row()).started);
     const LiveGame live = load_live_game(db, 40);
     EXPECT_EQ(live.user_side, 0U);
@@ -63,7 +65,8 @@ TEST_F(LiveReplay, StaffPlaysTheGameTheDaySimulationWould) {
     }
     const TodaysGame today{{40, "regular", 2, 1, 3, true}, true};
     EXPECT_EQ(test::error_text([&] {
-                  replay_live_game(7, today, sides, 0, {sim::action::BringIn{sides[0].bullpen[0].id}}, sim::Until::Pause);
+                  replay_live_game(7, today, sides, 0, {sim::action::BringIn{sides[0].bullpen[0].id}},
+                                   sim::Until::Pause);
               }),
               "your team is batting");
 }

@@ -50,9 +50,9 @@ TEST_F(ViewFixture, TheViewWritesItsKeysInOrderAndPlayersByIdText) {
     view.start_odds = {sim::PlayerOdds{7, sim::Odds{0.3, 0.2, 0.025}}};
 
     const json::OrderedJson out = write_live_view(view);
-    EXPECT_EQ(keys_of(out), (std::vector<std::string>{"game_id", "started", "stage", "week", "weekday", "user_side",
-                                                      "teams", "players", "state", "starters", "card", "start_odds",
-                                                      "bat_odds"}));
+    EXPECT_EQ(keys_of(out),
+              (std::vector<std::string>{"game_id", "started", "stage", "week", "weekday", "user_side", "teams",
+                                        "players", "state", "starters", "card", "start_odds", "bat_odds"}));
     const std::string text = json::write_text(out);
     EXPECT_NE(text.find(R"("teams":[{"program_id":2,"school":"South Tech","nickname":"Rams","w":3,"l":1},)"),
               std::string::npos);
@@ -60,8 +60,10 @@ TEST_F(ViewFixture, TheViewWritesItsKeysInOrderAndPlayersByIdText) {
                         R"("ovr":[51,53],"condition":null,"readiness":{"percent":100,)"),
               std::string::npos);
     EXPECT_NE(text.find(R"("limit":40,"batting":null,"pitching":null}})"), std::string::npos);
-    EXPECT_NE(text.find(R"("card":[{"player_id":3,"position":"SS"}],"start_odds":[{"id":7,"odds":{"reach":0.3,"k":0.2,"hr":0.025}}],"bat_odds":[])"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            R"("card":[{"player_id":3,"position":"SS"}],"start_odds":[{"id":7,"odds":{"reach":0.3,"k":0.2,"hr":0.025}}],"bat_odds":[])"),
+        std::string::npos);
     EXPECT_EQ(keys_of(out["state"]),
               (std::vector<std::string>{"inning", "top", "outs", "over", "bases", "teams", "plays", "subs", "calls",
                                         "advice", "odds", "bench_odds", "pen_odds"}));
@@ -73,7 +75,8 @@ TEST_F(ViewFixture, TheViewWritesItsKeysInOrderAndPlayersByIdText) {
 
 TEST_F(ViewFixture, StateShowsSubstitutionsLinesAndTheEnd) {
     const std::int64_t reliever = home.bullpen[0].id;
-    const json::OrderedJson paused = write_live_state(play(1, {sim::action::BringIn{reliever}}, sim::Until::Pause).state);
+    const json::OrderedJson paused =
+        write_live_state(play(1, {sim::action::BringIn{reliever}}, sim::Until::Pause).state);
     EXPECT_EQ(json::write_text(paused["subs"][0]),
               R"({"at":0,"inning":1,"top":true,"team":1,"kind":"pitcher","player_in":)" + std::to_string(reliever) +
                   R"(,"player_out":)" + std::to_string(home.starter.id) + R"(,"position":null})");

@@ -26,9 +26,7 @@ std::vector<std::string> texts(db::Connection& db, const std::string& sql) {
     return out;
 }
 
-std::int64_t count(db::Connection& db, const std::string& sql) {
-    return db.query_value<std::int64_t>(sql);
-}
+std::int64_t count(db::Connection& db, const std::string& sql) { return db.query_value<std::int64_t>(sql); }
 
 class SeasonArchiveTest : public ::testing::Test {
 protected:
@@ -43,12 +41,13 @@ TEST_F(SeasonArchiveTest, FoldsTheYearsBoxLinesIntoSeasonAndFieldingRows) {
     test::insert_batting_line(db, {.game_id = 9, .player_id = 1, .program_id = 1, .position = "C", .pa = 5});
     archive_player_seasons(db, kYear);
 
-    EXPECT_EQ(texts(db, "SELECT player_id || ' ' || program_id || ' | ' || g || ' ' || pa || ' ' || ab || ' ' || r || "
-                        "' ' || h || ' ' || doubles || ' ' || triples || ' ' || hr || ' ' || rbi || ' ' || bb || ' ' "
-                        "|| so || ' ' || hbp || ' ' || sb || ' ' || cs || ' ' || sf || ' | ' || p_g || ' ' || p_gs || "
-                        "' ' || p_w || ' ' || p_l || ' ' || p_sv || ' ' || p_outs || ' ' || p_h || ' ' || p_r || ' ' "
-                        "|| p_er || ' ' || p_bb || ' ' || p_so || ' ' || p_hr || ' ' || p_hbp FROM player_seasons "
-                        "WHERE year = 2030 ORDER BY player_id, program_id"),
+    EXPECT_EQ(texts(db,
+                    "SELECT player_id || ' ' || program_id || ' | ' || g || ' ' || pa || ' ' || ab || ' ' || r || "
+                    "' ' || h || ' ' || doubles || ' ' || triples || ' ' || hr || ' ' || rbi || ' ' || bb || ' ' "
+                    "|| so || ' ' || hbp || ' ' || sb || ' ' || cs || ' ' || sf || ' | ' || p_g || ' ' || p_gs || "
+                    "' ' || p_w || ' ' || p_l || ' ' || p_sv || ' ' || p_outs || ' ' || p_h || ' ' || p_r || ' ' "
+                    "|| p_er || ' ' || p_bb || ' ' || p_so || ' ' || p_hr || ' ' || p_hbp FROM player_seasons "
+                    "WHERE year = 2030 ORDER BY player_id, program_id"),
               (std::vector<std::string>{
                   // Batted three times and saved one game: one row carries both.
                   "1 1 | 3 11 10 1 3 1 0 1 2 1 2 0 0 0 0 | 1 0 0 0 1 3 0 0 0 0 1 0 0",
@@ -58,9 +57,10 @@ TEST_F(SeasonArchiveTest, FoldsTheYearsBoxLinesIntoSeasonAndFieldingRows) {
                   // Never batted: every batting column 0; relief lines count in p_g, not p_gs.
                   "5 2 | 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 | 4 2 1 1 0 63 14 5 4 5 16 1 2",
               }));
-    EXPECT_EQ(texts(db, "SELECT player_id || ' ' || program_id || ' ' || position || ' | ' || g || ' ' || pa || ' ' || "
-                        "outs || ' ' || po || ' ' || a || ' ' || e || ' ' || oaa || ' ' || fld FROM player_fielding "
-                        "WHERE year = 2030 ORDER BY player_id, position"),
+    EXPECT_EQ(texts(db,
+                    "SELECT player_id || ' ' || program_id || ' ' || position || ' | ' || g || ' ' || pa || ' ' || "
+                    "outs || ' ' || po || ' ' || a || ' ' || e || ' ' || oaa || ' ' || fld FROM player_fielding "
+                    "WHERE year = 2030 ORDER BY player_id, position"),
               (std::vector<std::string>{
                   "1 1 C | 2 8 51 15 1 0 1500 -250",
                   "1 1 DH | 1 3 0 0 0 0 0 0",  // DH forms a row like any position
@@ -119,8 +119,8 @@ TEST_F(SeasonArchiveTest, PruneKeepsOnlyTheGamesOfTheUsersProgramOfThatYear) {
         std::optional<std::int64_t> program;
         const char* games_kept;
     } cases[] = {
-        {1, "1,2,3,9"},  // every game of program 1, the opponent's lines included
-        {3, "4,9"},      // the program of that year, whatever the user coaches now
+        {1, "1,2,3,9"},       // every game of program 1, the opponent's lines included
+        {3, "4,9"},           // the program of that year, whatever the user coaches now
         {std::nullopt, "9"},  // no user program: every line of the year goes
     };
     for (const auto& c : cases) {

@@ -27,22 +27,25 @@ struct AchievementCheck : test::SaveFixture {
     }
 
     void play(std::int64_t winner, std::int64_t loser, bool managed = false, std::int64_t year = 2030) {
-        db.execute("INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, managed) "
-                   "VALUES (?1, 1, 'regular', ?2, ?3, 5, 3, ?4)",
-                   year, winner, loser, managed);
+        db.execute(
+            "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, managed) "
+            "VALUES (?1, 1, 'regular', ?2, ?3, 5, 3, ?4)",
+            year, winner, loser, managed);
     }
 
     void evaluate(std::int64_t year, std::int64_t program = 1, double grade = 0, std::int64_t security = 50,
                   const char* outcome = "kept") {
-        db.execute("INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
-                   "outcome) VALUES (1, ?1, ?2, 0, 0, ?3, ?4, 1, ?5)",
-                   year, program, grade, security, outcome);
+        db.execute(
+            "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
+            "outcome) VALUES (1, ?1, ?2, 0, 0, ?3, ?4, 1, ?5)",
+            year, program, grade, security, outcome);
     }
 
     std::int64_t bracket(std::int64_t year, const char* stage, std::optional<std::int64_t> champion = std::nullopt) {
-        db.execute("INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
-                   "VALUES (?1, ?2, 1, 'single', 60, ?3)",
-                   year, stage, champion);
+        db.execute(
+            "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
+            "VALUES (?1, ?2, 1, 'single', 60, ?3)",
+            year, stage, champion);
         return db.last_insert_rowid();
     }
 
@@ -95,8 +98,9 @@ TEST_F(AchievementCheck, FiftyWinsInOneSeason) {
 }
 
 TEST_F(AchievementCheck, ThePostseasonPath) {
-    db.execute("INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
-               "prestige_after) VALUES (1, 2030, 40, 20, 20, 10, 1, 'champion', 60, 64)");
+    db.execute(
+        "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
+        "prestige_after) VALUES (1, 2030, 40, 20, 20, 10, 1, 'champion', 60, 64)");
     bracket(2030, "conference", 1);
     const std::int64_t regional = bracket(2030, "regional");
     db.execute("INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, 1, 1)", regional);
@@ -120,8 +124,9 @@ TEST_F(AchievementCheck, CinderellaDependsOnThePrestigeWhenHeTookOver) {
     }
     // His first evaluated season at the program speaks before the prestige at hiring.
     evaluate(2028);
-    db.execute("INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
-               "prestige_after) VALUES (1, 2028, 30, 30, 15, 15, 4, 'none', 45, 47)");
+    db.execute(
+        "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
+        "prestige_after) VALUES (1, 2028, 30, 30, 15, 15, 4, 'none', 45, 47)");
     const Ids passed = passing_achievements(db);
     EXPECT_EQ(std::count(passed.begin(), passed.end(), "cinderella"), 1);
 }
@@ -152,17 +157,20 @@ TEST_F(AchievementCheck, EvaluationsOfTheCoach) {
 TEST_F(AchievementCheck, SigningClassesByTheirRank) {
     // Nine more programs, so that a class can rank 11th.
     for (std::int64_t id = 10; id < 19; ++id) {
-        db.execute("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
-                   "roster_limit) VALUES (?1, 2, ?2, 'X', 'X', 'XX', 0, 0, 50, 34)",
-                   id, "School " + std::to_string(id));
+        db.execute(
+            "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
+            "roster_limit) VALUES (?1, 2, ?2, 'X', 'X', 'XX', 0, 0, 50, 34)",
+            id, "School " + std::to_string(id));
     }
     const auto commit = [&](std::int64_t program, std::int64_t national_rank, std::int64_t stars = 3) {
         const std::int64_t id = next_id++;
-        db.execute("INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, "
-                   "hs_class, hometown, home_state, home_lat, home_lon, national_rank, stars) "
-                   "VALUES (?1, ?2, 'rostered', 'R', 'R', 'C', 'R', 'R', 2030, 'X', 'NS', 0, 0, ?3, ?4)",
-                   id, program, national_rank, stars);
-        db.execute("INSERT INTO commitments (recruit_id, program_id, year, wave) VALUES (?1, ?2, 2030, 1)", id, program);
+        db.execute(
+            "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, "
+            "hs_class, hometown, home_state, home_lat, home_lon, national_rank, stars) "
+            "VALUES (?1, ?2, 'rostered', 'R', 'R', 'C', 'R', 'R', 2030, 'X', 'NS', 0, 0, ?3, ?4)",
+            id, program, national_rank, stars);
+        db.execute("INSERT INTO commitments (recruit_id, program_id, year, wave) VALUES (?1, ?2, 2030, 1)", id,
+                   program);
     };
     for (std::int64_t program = 10; program < 19; ++program) commit(program, program);
     commit(2, 1);
@@ -175,9 +183,10 @@ TEST_F(AchievementCheck, SigningClassesByTheirRank) {
 }
 
 TEST_F(AchievementCheck, ATopClassUnlocksBothInCatalogueOrder) {
-    db.execute("INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, "
-               "hometown, home_state, home_lat, home_lon, national_rank) "
-               "VALUES (50, 1, 'rostered', 'R', 'R', 'C', 'R', 'R', 2030, 'X', 'NS', 0, 0, 1)");
+    db.execute(
+        "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, "
+        "hometown, home_state, home_lat, home_lon, national_rank) "
+        "VALUES (50, 1, 'rostered', 'R', 'R', 'C', 'R', 'R', 2030, 'X', 'NS', 0, 0, 1)");
     db.execute("INSERT INTO commitments (recruit_id, program_id, year, wave) VALUES (50, 1, 2030, 1)");
     EXPECT_EQ(check(), (Ids{"top10_class", "top_class"}));
 }
@@ -266,8 +275,9 @@ TEST(AchievementCheckWithoutDataFolder, DoesNothing) {
     Session session;
     test::TestSave save(session);
     save.db().execute("UPDATE game SET user_program_id = 1");
-    save.db().execute("INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
-                      "VALUES (2030, 1, 'regular', 1, 2, 5, 3)");
+    save.db().execute(
+        "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
+        "VALUES (2030, 1, 'regular', 1, 2, 5, 3)");
     check_achievements(save.save());
     EXPECT_TRUE(save.save().pending_unlocks.empty());
     EXPECT_FALSE(fs::exists(home.data_folder()));

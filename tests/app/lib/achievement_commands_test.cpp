@@ -19,7 +19,8 @@ TEST_F(AchievementCommands, ListsTheCatalogueWithTheStoredTimes) {
     Answer a = test::call(ctx, "achievements");
     ASSERT_TRUE(a.ok);
     ASSERT_EQ(a.value.size(), 25u);
-    EXPECT_EQ(a.value[0].dump(), R"({"id":"first_win","name":"Opening Day","description":"Win a game","unlocked":null})");
+    EXPECT_EQ(a.value[0].dump(),
+              R"({"id":"first_win","name":"Opening Day","description":"Win a game","unlocked":null})");
     EXPECT_EQ(a.value[24]["id"], "lifer");
     for (const auto& entry : a.value) EXPECT_TRUE(entry["unlocked"].is_null());
 
@@ -38,9 +39,10 @@ TEST_F(AchievementCommands, TakeUnlocksAnswersOnceThenEmpty) {
                                      {"top_class", "Signing Day Kings", "Sign the nation's top class", 5}};
     const Answer first = test::call(ctx, "take_unlocks");
     ASSERT_TRUE(first.ok);
-    EXPECT_EQ(first.value.dump(),
-              R"([{"id":"top10_class","name":"Top Ten Class","description":"Sign a top-10 class","unlocked":5},)"
-              R"({"id":"top_class","name":"Signing Day Kings","description":"Sign the nation's top class","unlocked":5}])");
+    EXPECT_EQ(
+        first.value.dump(),
+        R"([{"id":"top10_class","name":"Top Ten Class","description":"Sign a top-10 class","unlocked":5},)"
+        R"({"id":"top_class","name":"Signing Day Kings","description":"Sign the nation's top class","unlocked":5}])");
     EXPECT_EQ(test::call(ctx, "take_unlocks").value.dump(), "[]");
 }
 

@@ -15,7 +15,6 @@ namespace bt {
 namespace {
 namespace fs = std::filesystem;
 
-
 void touch(const fs::path& file) { write_file(file, "x"); }
 
 TEST(CrashReports, WithoutADataFolderTheWritersRefuseAndNothingIsShown) {
@@ -33,12 +32,14 @@ TEST(CrashReports, AReportIsSixLinesShownUntilDismissed) {
     test::TempHome home;
     test::Harness run;
     EXPECT_TRUE(run("last_crash").value.is_null());
-    const Answer a = run("report_crash", {{"message", "TypeError: x is undefined"}, {"detail", "at Home (home.tsx:4)"}});
+    const Answer a =
+        run("report_crash", {{"message", "TypeError: x is undefined"}, {"detail", "at Home (home.tsx:4)"}});
     ASSERT_TRUE(a.ok) << a.value;
     const std::string report = a.value.get<std::string>();
     const std::regex shape(
         "Brenlow Tambrel 0\\.2\\.1\nUI error: TypeError: x is undefined\n"
-        "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux [a-z0-9_]+\n\nat Home \\(home\\.tsx:4\\)\n");
+        "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux [a-z0-9_]+\n\nat Home "
+        "\\(home\\.tsx:4\\)\n");
     EXPECT_TRUE(std::regex_match(report, shape)) << report;
 
     const auto reports = list_crash_reports(home.data_folder() / "logs");
@@ -92,7 +93,8 @@ TEST(CrashReports, TheListingKeepsOnlyCrashNamesInTimeThenNameOrder) {
         touch(logs / name);
     }
     std::vector<std::string> listed;
-    for (const auto& e : list_crash_reports(logs)) listed.push_back(fmt::format("{} {}", e.time, e.path.filename().string()));
+    for (const auto& e : list_crash_reports(logs))
+        listed.push_back(fmt::format("{} {}", e.time, e.path.filename().string()));
     EXPECT_EQ(listed, (std::vector<std::string>{"3 crash-3", "4 crash-4", "5 crash-+5.txt", "12 crash-12-1.txt",
                                                 "12 crash-12-10.txt", "12 crash-12-2.txt", "12 crash-12.txt",
                                                 "17 crash-17.log"}));
@@ -188,9 +190,10 @@ TEST(FatalErrorHookDeathTest, AFatalSignalWritesAPanicReport) {
     test::TempHome home;
     EXPECT_DEATH(die_by_signal(), "");
     const std::string report = only_report(home.data_folder() / "logs");
-    EXPECT_TRUE(std::regex_search(report, std::regex("^Brenlow Tambrel 0\\.2\\.1\nPanic: fatal signal SIGSEGV\n"
-                                                     "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux \\w+\n\n"
-                                                     "Thread: main\nAt: ")))
+    EXPECT_TRUE(std::regex_search(
+        report, std::regex("^Brenlow Tambrel 0\\.2\\.1\nPanic: fatal signal SIGSEGV\n"
+                           "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux \\w+\n\n"
+                           "Thread: main\nAt: ")))
         << report;
 }
 

@@ -51,8 +51,9 @@ TEST_F(DispatcherTest, EveryCommandIsAnswered) {
 
 TEST_F(DispatcherTest, MissingKeyGivesTheArgumentError) {
     const Answer a = test::call(ctx, "coach_effects", {{"recruiting", 1}, {"development", 3}});
-    EXPECT_EQ(test::error_of(a),
-              "invalid args `scouting` for command `coach_effects`: command coach_effects missing required key scouting");
+    EXPECT_EQ(
+        test::error_of(a),
+        "invalid args `scouting` for command `coach_effects`: command coach_effects missing required key scouting");
 }
 
 TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
@@ -68,7 +69,8 @@ TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
         {Json::array(), "invalid type: sequence, expected i32"},
     };
     for (const auto& c : cases) {
-        const Answer a = test::call(ctx, "coach_effects", {{"recruiting", c.value}, {"scouting", 1}, {"development", 1}});
+        const Answer a =
+            test::call(ctx, "coach_effects", {{"recruiting", c.value}, {"scouting", 1}, {"development", 1}});
         EXPECT_EQ(test::error_of(a), "invalid args `recruiting` for command `coach_effects`: " + c.reason);
     }
 }
@@ -76,12 +78,13 @@ TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
 TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturningAndIgnoresExtraKeys) {
     bool answered = false;
     Answer got;
-    const bool handled = invoke_handler(ctx, Call{"coach_effects",
-                                                  {{"recruiting", 60}, {"scouting", 40}, {"development", 110}, {"extra", 1}},
-                                                  [&](Answer a) {
-                                                      answered = true;
-                                                      got = std::move(a);
-                                                  }});
+    const bool handled =
+        invoke_handler(ctx, Call{"coach_effects",
+                                 {{"recruiting", 60}, {"scouting", 40}, {"development", 110}, {"extra", 1}},
+                                 [&](Answer a) {
+                                     answered = true;
+                                     got = std::move(a);
+                                 }});
     EXPECT_TRUE(handled);
     ASSERT_TRUE(answered);
     ASSERT_TRUE(got.ok);
@@ -89,8 +92,10 @@ TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturningAndIgnoresExtraKeys) {
 }
 
 TEST(CoachEffects, ClampsAndFindsTheNextStep) {
-    EXPECT_EQ(coach_effects(-5, 200, -1).dump(), R"({"pitches":2,"budget":20,"scouts":3,"picks":1,"next":[25,null,25]})");
-    EXPECT_EQ(coach_effects(99, 67, 74).dump(), R"({"pitches":5,"budget":39,"scouts":2,"picks":3,"next":[null,68,75]})");
+    EXPECT_EQ(coach_effects(-5, 200, -1).dump(),
+              R"({"pitches":2,"budget":20,"scouts":3,"picks":1,"next":[25,null,25]})");
+    EXPECT_EQ(coach_effects(99, 67, 74).dump(),
+              R"({"pitches":5,"budget":39,"scouts":2,"picks":3,"next":[null,68,75]})");
 }
 
 TEST_F(DispatcherTest, CoachEffectsAnswersWhileTheSessionIsLocked) {

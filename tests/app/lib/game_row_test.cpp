@@ -51,9 +51,10 @@ TEST_F(GameRowTest, StoredRulesReadLeniently) {
 
 TEST_F(GameRowTest, StoredRulesThatDoNotReadDamageTheSave) {
     set_rules(R"({"conference_tournaments":"Four_Team"})");
-    EXPECT_EQ(test::error_text([&] { load_rules(db); }).rfind("save file is damaged: league rules: unknown variant "
-                                                               "`Four_Team`, expected one of",
-                                                               0),
+    EXPECT_EQ(test::error_text([&] { load_rules(db); })
+                  .rfind("save file is damaged: league rules: unknown variant "
+                         "`Four_Team`, expected one of",
+                         0),
               0u);
     set_rules(R"({"coach_firing":true,"coach_firing":false})");
     EXPECT_EQ(test::error_text([&] { load_rules(db); }),

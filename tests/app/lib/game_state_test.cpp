@@ -11,7 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameStateTest : test::SaveFixture {
-
     OrderedJson state() {
         const Answer a = test::call(ctx, "game_state");
         EXPECT_TRUE(a.ok) << a.value.dump();
@@ -23,18 +22,20 @@ struct GameStateTest : test::SaveFixture {
     std::int64_t game(std::int32_t day, std::int64_t home, std::int64_t away, bool played = false,
                       const char* stage = "regular", bool managed = false,
                       std::optional<std::int64_t> bracket = std::nullopt) {
-        db.execute("INSERT INTO games (year, day, stage, bracket_id, home_id, away_id, home_runs, away_runs, managed) "
-                   "VALUES (2030, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                   day, std::string(stage), bracket, home, away, played ? std::optional<std::int64_t>(4) : std::nullopt,
-                   played ? std::optional<std::int64_t>(2) : std::nullopt, managed);
+        db.execute(
+            "INSERT INTO games (year, day, stage, bracket_id, home_id, away_id, home_runs, away_runs, managed) "
+            "VALUES (2030, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+            day, std::string(stage), bracket, home, away, played ? std::optional<std::int64_t>(4) : std::nullopt,
+            played ? std::optional<std::int64_t>(2) : std::nullopt, managed);
         return db.last_insert_rowid();
     }
 
     std::int64_t bracket(const char* stage, const char* format, std::vector<std::int64_t> teams,
                          std::optional<std::int64_t> champion = std::nullopt) {
-        db.execute("INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
-                   "VALUES (2030, ?1, 1, ?2, 60, ?3)",
-                   std::string(stage), std::string(format), champion);
+        db.execute(
+            "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
+            "VALUES (2030, ?1, 1, ?2, 60, ?3)",
+            std::string(stage), std::string(format), champion);
         const std::int64_t id = db.last_insert_rowid();
         for (std::size_t i = 0; i < teams.size(); ++i) {
             db.execute("INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)", id,
@@ -45,11 +46,12 @@ struct GameStateTest : test::SaveFixture {
 };
 
 TEST_F(GameStateTest, ANewSaveBeforeItsProgramIsChosen) {
-    EXPECT_EQ(state().dump(),
-              fmt::format(R"({{"naming":{},"save_id":"test-save","name":"Test Save","year":2030,"phase":"preseason",)"
-                          R"("user_program_id":null,"transfers_enabled":false,"next_day":null,"week":null,)"
-                          R"("can_advance":false,"recruiting_week":0,"signing_wave":0,"game_day":null,"standing":null}})",
-                          serialize_naming(default_naming()).dump()));
+    EXPECT_EQ(
+        state().dump(),
+        fmt::format(R"({{"naming":{},"save_id":"test-save","name":"Test Save","year":2030,"phase":"preseason",)"
+                    R"("user_program_id":null,"transfers_enabled":false,"next_day":null,"week":null,)"
+                    R"("can_advance":false,"recruiting_week":0,"signing_wave":0,"game_day":null,"standing":null}})",
+                    serialize_naming(default_naming()).dump()));
     db.execute("UPDATE game SET user_program_id = 2, universe = 'Real World 2027'");
     const OrderedJson s = state();
     EXPECT_EQ(s["user_program_id"], 2);
@@ -108,9 +110,10 @@ TEST_F(GameStateTest, ThePhaseCheckAfterTheEvaluation) {
     EXPECT_EQ(state()["can_advance"], true);  // no evaluation this year
     const auto evaluate = [&](std::int64_t year, std::int64_t program, const char* outcome) {
         db.execute("DELETE FROM evaluations");
-        db.execute("INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
-                   "outcome) VALUES (1, ?1, ?2, 0, 0, 0, 10, 3, ?3)",
-                   year, program, std::string(outcome));
+        db.execute(
+            "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
+            "outcome) VALUES (1, ?1, ?2, 0, 0, 0, 10, 3, ?3)",
+            year, program, std::string(outcome));
     };
     evaluate(2030, 1, "fired");
     EXPECT_EQ(state()["can_advance"], false);

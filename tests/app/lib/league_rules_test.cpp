@@ -20,8 +20,9 @@ TEST(LeagueRulesCommand, AnswersTheStoredRulesInEveryPhase) {
     save.db().execute(R"(UPDATE game SET phase = 'regular_season', rules = '{"midweek_games":false,"x":1}')");
     EXPECT_EQ(test::call(ctx, "league_rules").value["midweek_games"], false);
     save.db().execute(R"(UPDATE game SET rules = '{"field":"64"}')");
-    EXPECT_EQ(test::error_of(test::call(ctx, "league_rules")).rfind("save file is damaged: league rules: invalid type", 0),
-              0u);
+    EXPECT_EQ(
+        test::error_of(test::call(ctx, "league_rules")).rfind("save file is damaged: league rules: invalid type", 0),
+        0u);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ChooseProgram : test::SaveFixture {
-
     Answer choose(std::int64_t program, const std::string& first, const std::string& last, int recruiting = 34,
                   int scouting = 33, int development = 33) {
         return test::call(ctx, "choose_program",
@@ -23,14 +22,18 @@ struct ChooseProgram : test::SaveFixture {
 
     // Everything choose_program may write.
     std::string written() {
-        std::string out = db.query_value<std::string>("SELECT COALESCE(CAST(user_program_id AS TEXT), 'none') FROM game");
+        std::string out =
+            db.query_value<std::string>("SELECT COALESCE(CAST(user_program_id AS TEXT), 'none') FROM game");
         for (const auto& row : db.query("SELECT id, first_name, last_name, salary, hired_year, hire_prestige, "
                                         "recruiting, scouting, development FROM coaches ORDER BY id")) {
             for (const auto& value : row.values()) {
                 out += ' ';
-                if (const auto* i = std::get_if<std::int64_t>(&value)) out += std::to_string(*i);
-                else if (const auto* t = std::get_if<std::string>(&value)) out += *t;
-                else out += "-";
+                if (const auto* i = std::get_if<std::int64_t>(&value))
+                    out += std::to_string(*i);
+                else if (const auto* t = std::get_if<std::string>(&value))
+                    out += *t;
+                else
+                    out += "-";
             }
         }
         return out;
@@ -41,7 +44,8 @@ TEST_F(ChooseProgram, PointsAreCheckedFirst) {
     const std::string before = written();
     for (const auto& [r, s, d] : {std::tuple{50, 50, 0}, {51, 25, 24}, {40, 40, 40}, {0, 50, 50}, {-1, 51, 50}}) {
         EXPECT_EQ(test::error_of(choose(1, "", "", r, s, d)), "split all 100 points, 50 at most on any one rating");
-        EXPECT_EQ(test::error_of(choose(1, "Ann", "Ames", r, s, d)), "split all 100 points, 50 at most on any one rating")
+        EXPECT_EQ(test::error_of(choose(1, "Ann", "Ames", r, s, d)),
+                  "split all 100 points, 50 at most on any one rating")
             << r << " " << s << " " << d;
     }
     EXPECT_EQ(written(), before);

@@ -9,7 +9,6 @@ namespace bt {
 namespace {
 
 struct ProgramCommands : test::SaveFixture {
-
     OrderedJson preview(std::int64_t id) {
         const Answer a = test::call(ctx, "program_preview", {{"programId", id}});
         EXPECT_TRUE(a.ok) << a.value.dump();

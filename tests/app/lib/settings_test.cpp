@@ -85,7 +85,8 @@ TEST(Settings, SetSettingsWritesTheIndentedFileAndAppliesFullscreen) {
     EXPECT_FALSE(fs::exists(home.data_folder() / "logs"));
 
     // The array form reads in field order.
-    EXPECT_EQ(run("set_settings", {{"settings", {false, true}}}).value.dump(), R"({"fullscreen":false,"reduce_motion":true})");
+    EXPECT_EQ(run("set_settings", {{"settings", {false, true}}}).value.dump(),
+              R"({"fullscreen":false,"reduce_motion":true})");
 }
 
 TEST(Settings, SetSettingsRefusesBadArgumentsWithTheReadersMessage) {
@@ -99,7 +100,8 @@ TEST(Settings, SetSettingsRefusesBadArgumentsWithTheReadersMessage) {
         {{{"settings", {true, false, true}}}, "invalid length 3, expected fewer elements in array"},
     };
     for (const auto& [args, reason] : cases) {
-        EXPECT_EQ(test::error_of(run("set_settings", args)), "invalid args `settings` for command `set_settings`: " + reason);
+        EXPECT_EQ(test::error_of(run("set_settings", args)),
+                  "invalid args `settings` for command `set_settings`: " + reason);
     }
     EXPECT_FALSE(fs::exists(home.data_folder()));
 }

@@ -77,12 +77,12 @@ TEST(CopyFolderTree, CopiesNestedFoldersFilesAndTheirModes) {
     const fs::path to = home.path() / "to" / "nested";
     EXPECT_EQ(read_file(to / "top.txt"), "top");
     EXPECT_EQ(read_file(to / "a" / "b" / "deep.txt"), "deep");
-    EXPECT_EQ(fs::status(to / "top.txt").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(to / "top.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::is_symlink(to / "link"));  // a link is copied as the file it points to
     EXPECT_EQ(read_file(to / "link"), "top");
 
-    EXPECT_EQ(copy_folder_tree(home.path() / "missing", home.path() / "x"),
-              "No such file or directory (os error 2)");
+    EXPECT_EQ(copy_folder_tree(home.path() / "missing", home.path() / "x"), "No such file or directory (os error 2)");
 }
 
 }  // namespace

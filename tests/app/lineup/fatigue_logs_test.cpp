@@ -25,9 +25,10 @@ protected:
     void SetUp() override {
         test::insert_small_world(conn);
         for (std::int64_t day = 0; day <= 15; ++day) {
-            conn.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
-                         "VALUES (?1, 2030, ?2, 'regular', 2, 1, 3, 2)",
-                         day + 1, day);
+            conn.execute(
+                "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
+                "VALUES (?1, 2030, ?2, 'regular', 2, 1, 3, 2)",
+                day + 1, day);
         }
     }
 
@@ -41,22 +42,32 @@ protected:
     }
 
     void pitched(std::int64_t game, std::int64_t player, std::int64_t seq, std::int64_t pitches) {
-        test::insert_pitching_line(conn, {.game_id = game, .player_id = player, .program_id = 1, .seq = seq,
-                                          .outs = 3, .bf = 4, .pitches = pitches});
+        test::insert_pitching_line(conn, {.game_id = game,
+                                          .player_id = player,
+                                          .program_id = 1,
+                                          .seq = seq,
+                                          .outs = 3,
+                                          .bf = 4,
+                                          .pitches = pitches});
     }
 
     void batted(std::int64_t game, std::int64_t player, std::int64_t slot, std::string_view position,
                 std::optional<std::string_view> entered) {
-        test::insert_batting_line(conn, {.game_id = game, .player_id = player, .program_id = 1,
-                                         .position = std::string(position), .pa = 4, .ab = 4, .slot = slot,
+        test::insert_batting_line(conn, {.game_id = game,
+                                         .player_id = player,
+                                         .program_id = 1,
+                                         .position = std::string(position),
+                                         .pa = 4,
+                                         .ab = 4,
+                                         .slot = slot,
                                          .entered = entered ? std::optional<std::string>(*entered) : std::nullopt});
     }
 };
 
 struct ReadinessCase {
     const char* name;
-    std::int32_t stamina;                                // tenths
-    std::vector<std::pair<std::int32_t, int>> pitches;   // (day, pitches)
+    std::int32_t stamina;                               // tenths
+    std::vector<std::pair<std::int32_t, int>> pitches;  // (day, pitches)
     std::int32_t day;
     sim::Readiness expected;
 };
@@ -119,12 +130,12 @@ TEST_F(FatigueLogs, PitchLogHoldsTheWindowsFinishedGamesInOrder) {
 }
 
 TEST_F(FatigueLogs, AppearancesCarryTheirSeededLoad) {
-    batted(10, 1, 0, "C", std::nullopt);            // day 9, started
-    batted(11, 1, 3, "1B", "defense");              // day 10, came in
-    batted(11, 3, 4, "XX", "pinch_hitter");         // day 10, a text that is no position
-    batted(2, 1, 0, "C", std::nullopt);             // day 1: before the window
+    batted(10, 1, 0, "C", std::nullopt);     // day 9, started
+    batted(11, 1, 3, "1B", "defense");       // day 10, came in
+    batted(11, 3, 4, "XX", "pinch_hitter");  // day 10, a text that is no position
+    batted(2, 1, 0, "C", std::nullopt);      // day 1: before the window
     conn.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (40, 2030, 10, 'regular', 1, 2)");
-    batted(40, 1, 0, "C", std::nullopt);            // not finished
+    batted(40, 1, 0, "C", std::nullopt);  // not finished
     const AppearanceLog log = load_batting_days(conn, 2030, 4);
     ASSERT_EQ(log.size(), 2U);
     const std::vector<Appearance> expected1{sim::draw_appearance_load(9, Position::C, true, 7, 10, 1),
@@ -209,8 +220,8 @@ TEST(HitterCondition, WithoutACardTheStaffLineupAndChartApply) {
     EXPECT_EQ(compute_hitter_condition(roster, {}, 11, nullptr).lineup, staff);
 
     // The staff's catcher worn down to 22: the staff's chart gives his slot to the bench catcher.
-    const auto catcher = std::find_if(staff.begin(), staff.end(),
-                                      [](const sim::Assignment& a) { return a.position == Position::C; });
+    const auto catcher =
+        std::find_if(staff.begin(), staff.end(), [](const sim::Assignment& a) { return a.position == Position::C; });
     ASSERT_NE(catcher, staff.end());
     AppearanceLog log;
     log[roster[catcher->hitter].id] = {{10, 150, Position::C, true}, {11, 150, Position::C, true}};

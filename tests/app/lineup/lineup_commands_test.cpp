@@ -33,7 +33,10 @@ protected:
         return out;
     }
     static Json card(Json depth = Json::array()) {
-        return {{"order", order()}, {"rotation", {110, 111, 112, 113}}, {"closer", 114}, {"setup", 115},
+        return {{"order", order()},
+                {"rotation", {110, 111, 112, 113}},
+                {"closer", 114},
+                {"setup", 115},
                 {"depth", std::move(depth)}};
     }
     static Json entry(const char* position, Json backup, int rest_below) {
@@ -57,10 +60,11 @@ protected:
     }
 
     void game(std::int64_t id, std::int32_t day, std::int64_t home, std::int64_t away, bool played) {
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
-                   "VALUES (?1, 2030, ?2, 'regular', ?3, ?4, ?5, ?6)",
-                   id, day, home, away, played ? std::optional<std::int64_t>(3) : std::nullopt,
-                   played ? std::optional<std::int64_t>(1) : std::nullopt);
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
+            "VALUES (?1, 2030, ?2, 'regular', ?3, ?4, ?5, ?6)",
+            id, day, home, away, played ? std::optional<std::int64_t>(3) : std::nullopt,
+            played ? std::optional<std::int64_t>(1) : std::nullopt);
     }
 };
 
@@ -106,14 +110,14 @@ TEST_F(LineupCommands, SaveLineupRefusesInOrderAndStoresNothing) {
          "a player in the lineup isn't on the roster"},
         {"eight hitters", with([](Json& c) { c["order"].erase(8); }), "a lineup needs nine hitters"},
         {"a starter off the roster", with([](Json& c) { c["rotation"][0] = 100; }), "a starter isn't on the roster"},
-        {"a rotation of three and a bad depth chart",
-         with([](Json& c) {
+        {"a rotation of three and a bad depth chart", with([](Json& c) {
              c["rotation"].erase(3);
              c["depth"] = {entry("SP", nullptr, 50)};
          }),
          "the rotation needs four starters"},
         {"the setup man closes", with([](Json& c) { c["setup"] = 114; }), "the setup man can't also close"},
-        {"a depth entry at SP", card({entry("SP", nullptr, 50)}), "the depth chart has a spot that isn't in the lineup"},
+        {"a depth entry at SP", card({entry("SP", nullptr, 50)}),
+         "the depth chart has a spot that isn't in the lineup"},
         {"two entries for one spot", card({entry("C", 109, 50), entry("1B", nullptr, 50), entry("C", nullptr, 40)}),
          "a spot can only have one backup"},
         {"a rest line of 101", card({entry("C", 109, 101)}), "rest lines run from 0 to 100"},
@@ -137,10 +141,10 @@ TEST_F(LineupCommands, SaveLineupReplacesTheWholeCard) {
     ASSERT_TRUE(first.ok) << first.value;
     EXPECT_TRUE(first.value["custom"].get<bool>());
     const std::vector<std::string> expected{
-        "closer 0 114 -",  "order 0 100 C",  "order 1 101 1B", "order 2 102 2B", "order 3 103 SS", "order 4 104 3B",
-        "order 5 105 LF",  "order 6 106 CF", "order 7 107 RF", "order 8 108 DH", "rotation 0 110 -",
-        "rotation 1 111 -", "rotation 2 112 -", "rotation 3 113 -", "setup 0 115 -", "depth C 109 40",
-        "depth DH - 0"};
+        "closer 0 114 -",   "order 0 100 C",    "order 1 101 1B",   "order 2 102 2B",   "order 3 103 SS",
+        "order 4 104 3B",   "order 5 105 LF",   "order 6 106 CF",   "order 7 107 RF",   "order 8 108 DH",
+        "rotation 0 110 -", "rotation 1 111 -", "rotation 2 112 -", "rotation 3 113 -", "setup 0 115 -",
+        "depth C 109 40",   "depth DH - 0"};
     EXPECT_EQ(stored_rows(), expected);
 
     Json without_setup = card();
@@ -249,7 +253,8 @@ TEST_F(LineupCommands, AutoDepthAnswersNineSpotsFromTheBench) {
     Json with_pitcher = order();
     with_pitcher[0]["player_id"] = 110;
     EXPECT_EQ(error_of(call(ctx, "auto_depth", {{"order", eight}})), "a lineup needs nine hitters");
-    EXPECT_EQ(error_of(call(ctx, "auto_depth", {{"order", with_pitcher}})), "a player in the lineup isn't on the roster");
+    EXPECT_EQ(error_of(call(ctx, "auto_depth", {{"order", with_pitcher}})),
+              "a player in the lineup isn't on the roster");
 
     // The bench shortstop bats instead of the listed one: 103 is now the only bench hitter.
     Json swapped = order();
@@ -270,11 +275,13 @@ TEST_F(LineupCommands, AutoDepthAnswersNineSpotsFromTheBench) {
 TEST_F(LineupCommands, NextGameSitsATiredStarterForHisBackup) {
     game(1, 4, 3, 1, true);
     game(2, 5, 1, 3, false);
-    db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
-               "triples, hr, rbi, bb, so, hbp, sb, cs, sf) VALUES (1, 100, 3, 0, 'C', 4, 4, 0, 0, 0, 0, 0, 0, 0, "
-               "0, 0, 0, 0, 0)");
-    db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
-               "so, hbp, hr) VALUES (1, 110, 3, 0, 27, 30, 100, 0, 0, 0, 0, 0, 0, 0)");
+    db.execute(
+        "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+        "triples, hr, rbi, bb, so, hbp, sb, cs, sf) VALUES (1, 100, 3, 0, 'C', 4, 4, 0, 0, 0, 0, 0, 0, 0, "
+        "0, 0, 0, 0, 0)");
+    db.execute(
+        "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+        "so, hbp, hr) VALUES (1, 110, 3, 0, 27, 30, 100, 0, 0, 0, 0, 0, 0, 0)");
     ASSERT_TRUE(save_card(card({entry("C", 109, 100)})).ok);
 
     const Answer a = call(ctx, "lineup");
@@ -304,11 +311,13 @@ TEST_F(LineupCommands, NextGameSitsATiredStarterForHisBackup) {
 
 TEST_F(LineupCommands, PlayersWhoPlayedShowTheirSeasonLines) {
     game(1, 4, 3, 1, true);
-    db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
-               "triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, po) VALUES (1, 100, 3, 0, 'C', 4, 3, 1, 2, 0, 0, 0, "
-               "1, 1, 0, 0, 0, 0, 0, 27, 9)");
-    db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
-               "so, hbp, hr, decision) VALUES (1, 110, 3, 0, 27, 30, 100, 4, 1, 1, 1, 8, 0, 0, 'W')");
+    db.execute(
+        "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+        "triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, po) VALUES (1, 100, 3, 0, 'C', 4, 3, 1, 2, 0, 0, 0, "
+        "1, 1, 0, 0, 0, 0, 0, 27, 9)");
+    db.execute(
+        "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+        "so, hbp, hr, decision) VALUES (1, 110, 3, 0, 27, 30, 100, 4, 1, 1, 1, 8, 0, 0, 'W')");
     const Answer a = call(ctx, "lineup");
     ASSERT_TRUE(a.ok) << a.value;
     const OrderedJson& catcher = a.value["hitters"][0];

@@ -40,7 +40,6 @@ protected:
             "SELECT from_position FROM position_changes WHERE player_id = ?1 AND year = 2030", player);
         return row ? std::optional(row->get<std::string>(0)) : std::nullopt;
     }
-
 };
 
 TEST_F(PositionBoard, TheBoardListsTheRosterWithOvrAtEachPositionOfHisGroup) {
@@ -78,8 +77,8 @@ TEST_F(PositionBoard, RelistingRefusesInTheCheckOrder) {
     set_game("preseason", std::nullopt);
     EXPECT_EQ(relist(3, "2B"), "choose a program first");
     set_game("preseason", 1);
-    EXPECT_EQ(relist(4, "2B"), "that player isn't on your roster");    // another program's
-    EXPECT_EQ(relist(6, "2B"), "that player isn't on your roster");    // a recruit
+    EXPECT_EQ(relist(4, "2B"), "that player isn't on your roster");  // another program's
+    EXPECT_EQ(relist(6, "2B"), "that player isn't on your roster");  // a recruit
     EXPECT_EQ(relist(999, "2B"), "that player isn't on your roster");
     EXPECT_EQ(relist(30, "2B"), "signees arrive next season");
     EXPECT_EQ(relist(2, "DH"), "pitchers move between SP and RP");

@@ -18,15 +18,17 @@ protected:
                    stage);
     }
     void bat(std::int64_t game_id, std::int64_t player, const char* position) {
-        db.execute("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
-                   "triples, hr, rbi, bb, so, hbp, sb, cs, sf) VALUES (?1, ?2, 1, 0, ?3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-                   "0, 0, 0, 0)",
-                   game_id, player, position);
+        db.execute(
+            "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+            "triples, hr, rbi, bb, so, hbp, sb, cs, sf) VALUES (?1, ?2, 1, 0, ?3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+            "0, 0, 0, 0)",
+            game_id, player, position);
     }
     void pitch(std::int64_t game_id, std::int64_t player, std::int64_t seq) {
-        db.execute("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
-                   "so, hbp, hr) VALUES (?1, ?2, 1, ?3, 3, 3, 12, 0, 0, 0, 0, 0, 0, 0)",
-                   game_id, player, seq);
+        db.execute(
+            "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+            "so, hbp, hr) VALUES (?1, ?2, 1, ?3, 3, 3, 12, 0, 0, 0, 0, 0, 0, 0)",
+            game_id, player, seq);
     }
 
     Session session;

@@ -33,7 +33,6 @@ protected:
     void set_game(const char* phase, std::optional<std::int64_t> program) {
         db.execute("UPDATE game SET phase = ?1, user_program_id = ?2 WHERE id = 1", phase, program);
     }
-
 };
 
 TEST_F(RosterCommands, RosterAnswersTheHeaderAndThePlayersInRosterOrder) {
@@ -43,19 +42,20 @@ TEST_F(RosterCommands, RosterAnswersTheHeaderAndThePlayersInRosterOrder) {
               R"({"id":1,"school":"North State","nickname":"Owls","conference":"EC","city":"Northtown",)"
               R"("state":"NS","prestige":60,"team_ovr":59,"colors":{"primary":"#112233","secondary":"#FFEEDD"}})");
     EXPECT_EQ(ids(a.value["players"]), (std::vector<std::int64_t>{1, 3, 2}));
-    EXPECT_EQ(a.value["players"][0].dump(),
-              R"({"id":1,"first_name":"Al","last_name":"Avery","position":"C","class":"SO","bats":"R","throws":"R",)"
-              R"("hometown":"Northtown","home_state":"NS","potential":"B","ovr":63,"ratings":[60,55,50,45,70,40,30,65]})");
+    EXPECT_EQ(
+        a.value["players"][0].dump(),
+        R"({"id":1,"first_name":"Al","last_name":"Avery","position":"C","class":"SO","bats":"R","throws":"R",)"
+        R"("hometown":"Northtown","home_state":"NS","potential":"B","ovr":63,"ratings":[60,55,50,45,70,40,30,65]})");
     // 554 shows as 55: whole points round halves up from tenths and drop the rest.
     EXPECT_EQ(a.value["players"][2]["ratings"].dump(), "[60,65,55,50,50]");
     EXPECT_EQ(a.value["players"][2]["ovr"], 57);
 }
 
 TEST_F(RosterCommands, RosterOrderIsPositionThenOvrThenId) {
-    add(31, 3, Position::SS, {500, 500, 500, 500, 500, 700, 500, 500});  // SS 56
+    add(31, 3, Position::SS, {500, 500, 500, 500, 500, 700, 500, 500});         // SS 56
     add(32, 3, Position::FirstBase, {700, 700, 700, 500, 500, 700, 500, 500});  // 1B 70
-    add(33, 3, Position::C, {400, 400, 400, 400, 400, 400, 400, 400});  // C 40
-    add(34, 3, Position::SS, {500, 500, 500, 500, 500, 500, 500, 500});  // SS 50
+    add(33, 3, Position::C, {400, 400, 400, 400, 400, 400, 400, 400});          // C 40
+    add(34, 3, Position::SS, {500, 500, 500, 500, 500, 500, 500, 500});         // SS 50
     add(35, 3, Position::DH, {605, 604, 500, 500, 500, 500, 500, 500});
     add(30, 3, Position::SS, {500, 500, 500, 500, 500, 500, 500, 500});  // SS 50, lower id
     const Answer a = call(ctx, "roster", {{"programId", 3}});
@@ -76,13 +76,13 @@ TEST_F(RosterCommands, AProgramWithoutPlayersAndAnUnknownProgram) {
 
 TEST_F(RosterCommands, ClassLabelsFollowTheYearsSinceHighSchool) {
     const std::pair<std::int64_t, const char*> cases[]{{2030, "IN"}, {2029, "FR"}, {2028, "SO"}, {2027, "JR"},
-                                                      {2026, "SR"}, {2025, "--"}, {2031, "--"}, {1990, "--"}};
+                                                       {2026, "SR"}, {2025, "--"}, {2031, "--"}, {1990, "--"}};
     for (const auto& [hs_class, label] : cases) EXPECT_EQ(class_label(hs_class, 2030), label) << hs_class;
 }
 
 TEST_F(RosterCommands, PlayerRatingsListsTheLeagueByNameWithProgramAndConference) {
     add(20, 2, Position::LF, {500, 500, 500, 500, 500, 500, 500, 500});  // last name "Doe"
-    const Answer a = call(ctx, "player_ratings");  // no program chosen
+    const Answer a = call(ctx, "player_ratings");                        // no program chosen
     ASSERT_TRUE(a.ok) << a.value;
     EXPECT_EQ(ids(a.value), (std::vector<std::int64_t>{1, 2, 3, 20, 4, 5}));  // the recruit is left out
     EXPECT_EQ(a.value[5].dump(),

@@ -19,8 +19,10 @@ protected:
         test::insert_team(db, 3, 100);
         db.execute("UPDATE game SET phase = 'roster_attrition', user_program_id = 3 WHERE id = 1");
         for (std::int64_t i = 0; i < 9; ++i) {
-            db.execute("INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) VALUES (3, 'order', ?1, ?2, ?3)",
-                       i, 100 + i, to_text(static_cast<Position>(i)));
+            db.execute(
+                "INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) VALUES (3, 'order', ?1, ?2, "
+                "?3)",
+                i, 100 + i, to_text(static_cast<Position>(i)));
         }
         for (std::int64_t i = 0; i < 4; ++i) {
             db.execute("INSERT INTO lineup_cards (program_id, kind, slot, player_id) VALUES (3, 'rotation', ?1, ?2)", i,
@@ -43,7 +45,6 @@ protected:
             });
         });
     }
-
 };
 
 TEST_F(ShortRoster, TooFewHittersGetTheStaffsRefusal) {

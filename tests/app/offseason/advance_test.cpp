@@ -62,7 +62,7 @@ TEST(Advance, NeedsAnOpenSave) {
 TEST(Advance, EachPhaseRefusesWithItsTextAndWritesAndLogsNothing) {
     const struct {
         const char* name;
-        const char* setup;  // SQL run on the small world before `advance`
+        const char* setup;    // SQL run on the small world before `advance`
         const char* refusal;  // "" when the move goes ahead
         const char* next_phase;
     } cases[] = {
@@ -70,7 +70,8 @@ TEST(Advance, EachPhaseRefusesWithItsTextAndWritesAndLogsNothing) {
         {"preseason with a program", "UPDATE game SET phase = 'preseason', user_program_id = 1", "", "regular_season"},
         {"one regular game unplayed",
          "UPDATE game SET phase = 'regular_season', user_program_id = 1;"
-         "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (2030, 1, 'regular', 1, 2, 3, 2);"
+         "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (2030, 1, 'regular', 1, "
+         "2, 3, 2);"
          "INSERT INTO games (year, day, stage, home_id, away_id) VALUES (2030, 2, 'regular', 2, 1)",
          "finish the regular season first", ""},
         {"postseason without a champion",
@@ -79,22 +80,27 @@ TEST(Advance, EachPhaseRefusesWithItsTextAndWritesAndLogsNothing) {
          "the postseason isn't over", ""},
         {"user's coach fired at his program",
          "UPDATE game SET phase = 'postseason_wrap', user_program_id = 1;"
-         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) VALUES (1, 1, 2030, 60, 40, -20, 0, 3, 'fired')",
+         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) "
+         "VALUES (1, 1, 2030, 60, 40, -20, 0, 3, 'fired')",
          "take a job first", ""},
         {"fired coach who took a job elsewhere",
          "UPDATE game SET phase = 'postseason_wrap', user_program_id = 2;"
          "UPDATE coaches SET program_id = NULL WHERE id = 2; UPDATE coaches SET program_id = 2 WHERE id = 1;"
-         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) VALUES (1, 1, 2030, 60, 40, -20, 0, 3, 'fired')",
+         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) "
+         "VALUES (1, 1, 2030, 60, 40, -20, 0, 3, 'fired')",
          "", "program_investment"},
         {"user's coach kept",
          "UPDATE game SET phase = 'postseason_wrap', user_program_id = 1;"
-         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) VALUES (1, 1, 2030, 60, 70, 10, 80, 3, 'kept')",
+         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) "
+         "VALUES (1, 1, 2030, 60, 70, 10, 80, 3, 'kept')",
          "", "program_investment"},
         {"fired last year only",
          "UPDATE game SET phase = 'postseason_wrap', user_program_id = 1;"
-         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) VALUES (1, 1, 2029, 60, 40, -20, 0, 3, 'fired')",
+         "INSERT INTO evaluations (coach_id, program_id, year, expectation, score, grade, security, seasons, outcome) "
+         "VALUES (1, 1, 2029, 60, 40, -20, 0, 3, 'fired')",
          "", "program_investment"},
-        {"signing not finished", "UPDATE game SET phase = 'recruiting', recruiting_week = 5", "finish signing first", ""},
+        {"signing not finished", "UPDATE game SET phase = 'recruiting', recruiting_week = 5", "finish signing first",
+         ""},
         {"signing finished", "UPDATE game SET phase = 'recruiting', recruiting_week = 6", "", "class_rankings"},
         {"program investment", "UPDATE game SET phase = 'program_investment'", "", "roster_attrition"},
         {"roster attrition", "UPDATE game SET phase = 'roster_attrition'", "", "recruiting"},
@@ -130,8 +136,10 @@ struct PlayedSmallWorld : SmallWorld {
     PlayedSmallWorld() {
         test::insert_game(db, 1, 2030, 1, 2);
         test::insert_game(db, 2, 2030, 2, 3);
-        test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4, .ab = 4, .h = 2});
-        test::insert_batting_line(db, {.game_id = 2, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 1, .bb = 1});
+        test::insert_batting_line(
+            db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4, .ab = 4, .h = 2});
+        test::insert_batting_line(
+            db, {.game_id = 2, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 1, .bb = 1});
         db.execute_script(
             "UPDATE game SET user_program_id = 1;"
             "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) "
@@ -140,7 +148,8 @@ struct PlayedSmallWorld : SmallWorld {
     }
 
     std::string prestige() {
-        return db.query_value<std::string>("SELECT group_concat(prestige, ',') FROM (SELECT prestige FROM programs ORDER BY id)");
+        return db.query_value<std::string>(
+            "SELECT group_concat(prestige, ',') FROM (SELECT prestige FROM programs ORDER BY id)");
     }
     std::int64_t count(const char* sql) { return db.query_value<std::int64_t>(sql); }
 };
@@ -150,7 +159,8 @@ TEST(Advance, ALaterStepFailingUndoesTheEarlierStepsWrites) {
     PlayedSmallWorld world;
     world.db.execute_script(
         "UPDATE game SET phase = 'postseason';"
-        "CREATE TRIGGER fail_step BEFORE INSERT ON player_seasons BEGIN SELECT RAISE(ABORT, 'archive made to fail'); END");
+        "CREATE TRIGGER fail_step BEFORE INSERT ON player_seasons BEGIN SELECT RAISE(ABORT, 'archive made to fail'); "
+        "END");
     const std::string prestige = world.prestige();
 
     EXPECT_EQ(test::error_of(world.advance()), "database error: archive made to fail");
@@ -236,8 +246,8 @@ TEST_F(LeagueAdvanceTest, FromTheRegularSeasonIntoRecruitingAndOnToDevelopment) 
 TEST_F(LeagueAdvanceTest, AFailingStepRollsTheWholeMoveBack) {
     ASSERT_TRUE(advance().ok);
     test::play_out(*db);
-    const std::string prestige_before =
-        db->query_value<std::string>("SELECT group_concat(prestige, ',') FROM (SELECT prestige FROM programs ORDER BY id)");
+    const std::string prestige_before = db->query_value<std::string>(
+        "SELECT group_concat(prestige, ',') FROM (SELECT prestige FROM programs ORDER BY id)");
     const std::string row_before = game_row_text(*db);
 
     // The last program's row fails, after every other program's season row and prestige are written.

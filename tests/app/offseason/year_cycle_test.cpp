@@ -57,14 +57,17 @@ TEST(YearCycle, ANewSavePlaysItsYearAndReachesTheNextPreseason) {
     EXPECT_EQ(count("SELECT COUNT(DISTINCT rpi_rank)" + of_year), programs) << "every program played";
     EXPECT_EQ(count("SELECT MAX(rpi_rank)" + of_year), programs);
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT conference_id, COUNT(*) AS n, COUNT(DISTINCT conf_rank) AS d, "
-                    "MAX(conf_rank) AS top" + of_year + " GROUP BY conference_id) WHERE n <> d OR n <> top"),
+                    "MAX(conf_rank) AS top" +
+                    of_year + " GROUP BY conference_id) WHERE n <> d OR n <> top"),
               0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM seasons s JOIN programs p ON p.id = s.program_id "
-                    "WHERE s.year = " + std::to_string(year) + " AND p.prestige <> s.prestige_after"),
+                    "WHERE s.year = " +
+                    std::to_string(year) + " AND p.prestige <> s.prestige_after"),
               0);
     EXPECT_GT(count("SELECT COUNT(*)" + of_year + " AND prestige_after <> prestige_before"), 0);
 
-    for (const char* phase : {"program_investment", "roster_attrition", "recruiting"}) expect_phase(save("advance"), phase);
+    for (const char* phase : {"program_investment", "roster_attrition", "recruiting"})
+        expect_phase(save("advance"), phase);
     EXPECT_EQ(test::error_of(save("advance")), "finish signing first");
 
     // Signing is not played here: the rest of the cycle from a finished recruiting week.

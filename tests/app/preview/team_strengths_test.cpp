@@ -13,25 +13,27 @@ namespace {
 // 414 (rated 52, short of the starters' 50 + 3 as a starter) and 415 (rated 40).
 class TeamStrengthsTest : public test::SaveFixture {
 protected:
-
     void SetUp() override {
         db.execute(
             "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) "
             "VALUES (4, 2, 'West State', 'Elks', 'Weston', 'WS', 33.0, -100.0, 55, 34)");
         test::insert_team(db, 4, 400);
-        db.execute("UPDATE players SET stamina = 520, fastball = 520, offspeed = 520, control = 520, iq = 520 "
-                   "WHERE id = 414");
-        db.execute("UPDATE players SET stamina = 400, fastball = 400, offspeed = 400, control = 400, iq = 400 "
-                   "WHERE id = 415");
+        db.execute(
+            "UPDATE players SET stamina = 520, fastball = 520, offspeed = 520, control = 520, iq = 520 "
+            "WHERE id = 414");
+        db.execute(
+            "UPDATE players SET stamina = 400, fastball = 400, offspeed = 400, control = 400, iq = 400 "
+            "WHERE id = 415");
     }
 
     // A card for program 4: everyone at his listed spot, starters 410-413, 415 closing.
     void save_card(int starters) {
         const char* codes[] = {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"};
         for (int i = 0; i < 9; ++i) {
-            db.execute("INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) "
-                       "VALUES (4, 'order', ?1, ?2, ?3)",
-                       i, 400 + i, codes[i]);
+            db.execute(
+                "INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) "
+                "VALUES (4, 'order', ?1, ?2, ?3)",
+                i, 400 + i, codes[i]);
         }
         for (int i = 0; i < starters; ++i) {
             db.execute("INSERT INTO lineup_cards (program_id, kind, slot, player_id) VALUES (4, 'rotation', ?1, ?2)", i,

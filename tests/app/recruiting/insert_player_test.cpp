@@ -30,13 +30,15 @@ TEST(InsertPlayer, WritesThePositionsRatingSetOnly) {
     test::insert_small_world(db);
     const std::int64_t hitter =
         insert_player(db, 1, "rostered", player(Position::SS, {210, 320, 430, 540, 650, 760, 770, 800}));
-    const std::int64_t pitcher = insert_player(db, std::nullopt, "recruit", player(Position::RP, {200, 300, 400, 500, 600}));
+    const std::int64_t pitcher =
+        insert_player(db, std::nullopt, "recruit", player(Position::RP, {200, 300, 400, 500, 600}));
     EXPECT_EQ(pitcher, hitter + 1);
 
-    const auto h = db.query_one("SELECT program_id, status, first_name, last_name, position, bats, throws, hs_class, "
-                                "hometown, home_state, home_lat, home_lon, potential, contact, arm, stamina, iq "
-                                "FROM players WHERE id = ?1",
-                                hitter);
+    const auto h = db.query_one(
+        "SELECT program_id, status, first_name, last_name, position, bats, throws, hs_class, "
+        "hometown, home_state, home_lat, home_lon, potential, contact, arm, stamina, iq "
+        "FROM players WHERE id = ?1",
+        hitter);
     EXPECT_EQ(h.get<std::int64_t>(0), 1);
     EXPECT_EQ(h.get<std::string>(1), "rostered");
     EXPECT_EQ(h.get<std::string>(4), "SS");
@@ -50,8 +52,8 @@ TEST(InsertPlayer, WritesThePositionsRatingSetOnly) {
     EXPECT_EQ(h.get<std::int64_t>(14), 800);
     EXPECT_EQ(h.get<std::optional<std::int64_t>>(15), std::nullopt);
 
-    const auto p = db.query_one("SELECT program_id, status, position, contact, stamina, iq FROM players WHERE id = ?1",
-                                pitcher);
+    const auto p =
+        db.query_one("SELECT program_id, status, position, contact, stamina, iq FROM players WHERE id = ?1", pitcher);
     EXPECT_EQ(p.get<std::optional<std::int64_t>>(0), std::nullopt);
     EXPECT_EQ(p.get<std::string>(1), "recruit");
     EXPECT_EQ(p.get<std::string>(2), "RP");
@@ -63,7 +65,9 @@ TEST(InsertPlayer, WritesThePositionsRatingSetOnly) {
 TEST(InsertPlayer, RatingListOfTheWrongSetIsADatabaseError) {
     db::Connection db = test::memory_save();
     test::insert_small_world(db);
-    EXPECT_EQ(test::error_text([&] { insert_player(db, 1, "rostered", player(Position::SP, {500, 500})); }),
+    EXPECT_EQ(test::error_text([&] {
+                  insert_player(db, 1, "rostered", player(Position::SP, {500, 500}));
+              }),
               "database error: 2 ratings for a player at SP, whose set has 5");
 }
 

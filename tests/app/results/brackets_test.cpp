@@ -9,7 +9,6 @@
 namespace bt {
 namespace {
 
-
 struct BracketsTest : test::SaveFixture {
     std::int64_t bracket(std::string_view stage, std::int64_t number, std::string_view format = "double_elim",
                          std::int64_t year = 2030) {
@@ -45,12 +44,12 @@ TEST_F(BracketsTest, NamesOfEveryStage) {
     const auto pod1 = bracket("conference", 71);
     bracket("conference", 72);
     bracket("conference", 70, "single");
-    bracket("conference", 11);             // EC: one tournament
-    bracket("conference", 91);             // no conference 9
+    bracket("conference", 11);  // EC: one tournament
+    bracket("conference", 91);  // no conference 9
     const auto regional = bracket("regional", 3);
     seed(regional, 2, 2);
     seed(regional, 1, 1);
-    bracket("regional", 4);                // no teams yet
+    bracket("regional", 4);  // no teams yet
     const auto super = bracket("super", 1, "series");
     seed(super, 1, 3);
     bracket("cws", 2);
@@ -72,11 +71,11 @@ TEST_F(BracketsTest, TeamsRecordWithinTheBracketAndGamesBySlot) {
     seed(b, 1, 1);
     seed(b, 2, 2);
     seed(b, 3, 3);
-    const auto g2 = game(b, 2, 1, 2, 4, 1);   // 1 beats 2
-    const auto g1 = game(b, 1, 3, 1, 5, 3);   // 3 beats 1
-    game(b, 3, 2, 1, 0, 6);                   // 1 wins away
+    const auto g2 = game(b, 2, 1, 2, 4, 1);  // 1 beats 2
+    const auto g1 = game(b, 1, 3, 1, 5, 3);  // 3 beats 1
+    game(b, 3, 2, 1, 0, 6);                  // 1 wins away
     game(b, 4, 1, 3, std::nullopt, std::nullopt);
-    test::add_win(db, 2, 1, 5);               // a game outside the bracket
+    test::add_win(db, 2, 1, 5);  // a game outside the bracket
 
     const json::OrderedJson list = brackets();
     ASSERT_EQ(list.size(), 1U);

@@ -82,9 +82,9 @@ TEST_F(HomeWeekTest, ListingStopsAtTheFirstGameOfAnotherStage) {
 }
 
 TEST_F(HomeWeekTest, RankAtTheEndOfEveryWeekWithGames) {
-    add_win(db, 2, 1, 1);   // week 1: South Tech beats North State
-    add_win(db, 1, 3, 15);  // week 3 (week 2 has no game)
-    add_win(db, 1, 2, 98);  // past the regular season's weeks: not counted
+    add_win(db, 2, 1, 1);                            // week 1: South Tech beats North State
+    add_win(db, 1, 3, 15);                           // week 3 (week 2 has no game)
+    add_win(db, 1, 2, 98);                           // past the regular season's weeks: not counted
     add_win(db, 1, 2, 20, true, false, "regional");  // the postseason: not counted
     EXPECT_EQ(json::write_text(home_week(1)["rpi"]), R"([{"week":1,"rank":2},{"week":3,"rank":2}])");
     EXPECT_EQ(json::write_text(home_week(3)["rpi"]), R"([{"week":3,"rank":3}])");

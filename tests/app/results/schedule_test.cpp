@@ -21,7 +21,7 @@ TEST_F(ScheduleTest, ProgramsGamesFromItsOwnSide) {
     const auto road_win = add_game(db, {3, 1, 6, 3, 5, "regular", true});  // 1 wins 5-3 at 3, Sunday
     const auto later = add_game(db, {1, 2, 7});                            // unplayed, week 2 Monday
     const auto same_day = add_game(db, {2, 1, 7});
-    add_game(db, {1, 3, 0, 1, 0, "regular", false, 2029});                 // an earlier season
+    add_game(db, {1, 3, 0, 1, 0, "regular", false, 2029});  // an earlier season
     const auto postseason = add_game(db, {1, 3, 104, std::nullopt, std::nullopt, "regional"});
     db.execute("UPDATE games SET managed = 1 WHERE id = ?1", road_win);
 

@@ -113,7 +113,7 @@ TEST_F(StandingsTest, OrderRecordsFormAndSums) {
 TEST_F(StandingsTest, PriorRanksCoverTheWeeksBeforeTheLatestGame) {
     add_win(db, 1, 2, 1);
     add_win(db, 2, 3, 2);
-    add_game(db, {3, 1, 40});  // the regular season goes on
+    add_game(db, {3, 1, 40});                    // the regular season goes on
     EXPECT_TRUE(row(1)["rpi_prior"].is_null());  // latest game in the first week
 
     add_win(db, 3, 1, 13);

@@ -8,7 +8,6 @@
 namespace bt {
 namespace {
 
-
 struct TeamRanksTest : test::SaveFixture {
     json::OrderedJson ranks(std::int64_t program_id) {
         return test::result_of(ctx, "team_ranks", {{"programId", program_id}});

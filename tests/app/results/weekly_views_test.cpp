@@ -27,9 +27,8 @@ TEST_F(WeeklyViewsTest, WeeksOutOfRangeAnswerEmptyWithoutReadingGames) {
         const char* command;
         std::int32_t week;
     } cases[] = {
-        {"national_games", 0}, {"national_games", -3}, {"national_games", 15},
-        {"rpi_moves", 1},      {"rpi_moves", 0},       {"rpi_moves", -1},   {"rpi_moves", 15},
-        {"week_notes", 0},     {"week_notes", 15},
+        {"national_games", 0}, {"national_games", -3}, {"national_games", 15}, {"rpi_moves", 1},   {"rpi_moves", 0},
+        {"rpi_moves", -1},     {"rpi_moves", 15},      {"week_notes", 0},      {"week_notes", 15},
     };
     for (const auto& c : cases) EXPECT_EQ(ask(c.command, c.week), json::OrderedJson::array()) << c.command << c.week;
     EXPECT_EQ(error_of(test::call(ctx, "national_games", {{"week", 2}})).rfind("database error: ", 0), 0U);
@@ -44,10 +43,10 @@ TEST_F(WeeklyViewsTest, ScoreboardOfOneRegularSeasonWeek) {
     const auto played = add_game(db, {1, 2, 7, 4, 6, "regular", true});
     const auto unplayed = add_game(db, {3, 1, 13});
     const auto first = add_game(db, {2, 3, 7});
-    add_game(db, {1, 2, 6, 1, 0});                                       // week 1
-    add_game(db, {1, 2, 14});                                            // week 3
-    add_game(db, {1, 2, 10, 1, 0, "conference"});                        // never the postseason
-    add_game(db, {1, 2, 10, 1, 0, "regular", false, 2029});              // another year
+    add_game(db, {1, 2, 6, 1, 0});                           // week 1
+    add_game(db, {1, 2, 14});                                // week 3
+    add_game(db, {1, 2, 10, 1, 0, "conference"});            // never the postseason
+    add_game(db, {1, 2, 10, 1, 0, "regular", false, 2029});  // another year
 
     const json::OrderedJson games = ask("national_games", 2);
     ASSERT_EQ(games.size(), 3U);
@@ -72,9 +71,9 @@ TEST_F(WeeklyViewsTest, ScoreboardOfOneRegularSeasonWeek) {
 
 TEST_F(WeeklyViewsTest, RpiMovesCompareTheWeekWithTheOneBefore) {
     test::add_program(db, 4, 2, "Delta State");
-    add_win(db, 1, 2, 1);   // week 1
+    add_win(db, 1, 2, 1);  // week 1
     add_win(db, 3, 4, 2);
-    add_win(db, 2, 3, 8);   // week 2
+    add_win(db, 2, 3, 8);  // week 2
     add_win(db, 1, 4, 9);
     add_win(db, 4, 2, 15);  // week 3: not counted for week 2
     add_win(db, 1, 2, 16, true, false, "regional");

@@ -7,8 +7,9 @@ namespace {
 
 std::string programs_and_players(db::Connection& db) {
     std::string out;
-    for (const auto& row : db.query("SELECT p.id, p.school, COUNT(x.id), SUM(x.hs_class), MIN(x.last_name) FROM programs p "
-                                    "JOIN players x ON x.program_id = p.id GROUP BY p.id ORDER BY p.id")) {
+    for (const auto& row :
+         db.query("SELECT p.id, p.school, COUNT(x.id), SUM(x.hs_class), MIN(x.last_name) FROM programs p "
+                  "JOIN players x ON x.program_id = p.id GROUP BY p.id ORDER BY p.id")) {
         out += std::to_string(row.get<std::int64_t>(0)) + row.get<std::string>(1) +
                std::to_string(row.get<std::int64_t>(2)) + std::to_string(row.get<std::int64_t>(3)) +
                row.get<std::string>(4) + "\n";

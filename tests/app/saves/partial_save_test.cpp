@@ -17,7 +17,8 @@ class PartialSaveTest : public ::testing::Test {
 protected:
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(home_.path())) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(home_.path()))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

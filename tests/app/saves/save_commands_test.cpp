@@ -93,9 +93,10 @@ TEST_F(CreatedSave, NameTrimmedIdSluggedAndTheNewSaveIsOpen) {
     EXPECT_EQ(db.query_value<std::string>("SELECT name FROM game"), "Blue Jays 2027");
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM programs"), 310);
     EXPECT_EQ(db.query_value<std::string>("SELECT universe FROM game"), "Fictional D1");
-    EXPECT_EQ(db.query_value<std::string>("SELECT rules FROM game"),
-              "{\"field\":64,\"automatic_bids\":true,\"conference_tournaments\":\"standard\",\"hosting_standards\":true,"
-              "\"conference_weekends\":10,\"midweek_games\":true,\"coach_firing\":true}");
+    EXPECT_EQ(
+        db.query_value<std::string>("SELECT rules FROM game"),
+        "{\"field\":64,\"automatic_bids\":true,\"conference_tournaments\":\"standard\",\"hosting_standards\":true,"
+        "\"conference_weekends\":10,\"midweek_games\":true,\"coach_firing\":true}");
     EXPECT_EQ(db.query_value<std::int64_t>("PRAGMA user_version"), db::kSchemaVersion);
 }
 
@@ -159,7 +160,8 @@ TEST_F(SaveCommands, ListingKeepsOnlySaveFilesNewestFirst) {
     small_save("a", 1000);
     small_save("b", 3000);
     small_save("c", 1000);
-    for (const char* stray : {"b.sqlite-wal", ".sqlite", "notes.txt", "d.sqlite.bak"}) std::ofstream(saves() / stray) << "x";
+    for (const char* stray : {"b.sqlite-wal", ".sqlite", "notes.txt", "d.sqlite.bak"})
+        std::ofstream(saves() / stray) << "x";
     // Equal times keep the order of the ids.
     EXPECT_EQ(listed_ids(), (std::vector<std::string>{"b", "a", "c"}));
 }
@@ -204,7 +206,8 @@ TEST_F(SaveCommands, AnUnreadableSaveIsLoggedAndTheOthersAreListed) {
     const std::string log = log_text();
     EXPECT_NE(log.find("list_saves: skipped junk: database error: "), std::string::npos) << log;
     EXPECT_NE(log.find("list_saves: skipped rowless: database error: Query returned no rows"), std::string::npos);
-    EXPECT_NE(log.find("list_saves: skipped phaseless: save file is damaged: unknown phase 'spring'"), std::string::npos);
+    EXPECT_NE(log.find("list_saves: skipped phaseless: save file is damaged: unknown phase 'spring'"),
+              std::string::npos);
 }
 
 TEST_F(SaveCommands, NoSavesFolderListsNothing) {
@@ -293,7 +296,8 @@ TEST_F(SaveCommands, TwoCreationsOfOneNameMakeOneSave) {
 
 TEST(SaveSeed, TheKeyHashOfTheClocksNanoseconds) {
     EXPECT_EQ(save_seed(0, 0), static_cast<std::int64_t>(hash_keys(0, 0)));
-    EXPECT_EQ(save_seed(1'800'000'000'000'000'000ULL, 0), static_cast<std::int64_t>(hash_keys(1'800'000'000'000'000'000ULL, 0)));
+    EXPECT_EQ(save_seed(1'800'000'000'000'000'000ULL, 0),
+              static_cast<std::int64_t>(hash_keys(1'800'000'000'000'000'000ULL, 0)));
     EXPECT_NE(save_seed(1'800'000'000'000'000'000ULL, 0), save_seed(1'800'000'000'000'000'001ULL, 0));
     EXPECT_NE(save_seed(5, 0), save_seed(5, 1));
     EXPECT_NE(clock_save_seed(), save_seed(0, 0));

@@ -32,7 +32,8 @@ struct DaySimulation : ::testing::Test {
 
     std::set<std::int32_t> played_days() {
         std::set<std::int32_t> days;
-        for (const auto& row : db.query("SELECT DISTINCT day FROM games WHERE year = ?1 AND home_runs IS NOT NULL", year)) {
+        for (const auto& row :
+             db.query("SELECT DISTINCT day FROM games WHERE year = ?1 AND home_runs IS NOT NULL", year)) {
             days.insert(row.get<std::int32_t>(0));
         }
         return days;
@@ -146,13 +147,17 @@ TEST_F(DaySimulation, ASecondGameOnOneDayCarriesTheFirstGamesWork) {
 // Every stored row of the season's games, as text.
 std::string dump_games(db::Connection& db) {
     std::string out;
-    for (const char* sql : {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
-                            "SELECT * FROM pitching_lines ORDER BY game_id, player_id"}) {
+    for (const char* sql :
+         {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
+          "SELECT * FROM pitching_lines ORDER BY game_id, player_id"}) {
         for (const auto& row : db.query(sql)) {
             for (const auto& value : row.values()) {
-                if (const auto* i = std::get_if<std::int64_t>(&value)) out += std::to_string(*i);
-                else if (const auto* t = std::get_if<std::string>(&value)) out += *t;
-                else if (const auto* d = std::get_if<double>(&value)) out += std::to_string(*d);
+                if (const auto* i = std::get_if<std::int64_t>(&value))
+                    out += std::to_string(*i);
+                else if (const auto* t = std::get_if<std::string>(&value))
+                    out += *t;
+                else if (const auto* d = std::get_if<double>(&value))
+                    out += std::to_string(*d);
                 out += ',';
             }
             out += '\n';

@@ -14,19 +14,31 @@ struct GameWorkload : test::SaveFixture {
     std::int64_t seed = db.query_value<std::int64_t>("SELECT seed FROM game WHERE id = 1");
 
     std::int64_t game(std::int64_t year, std::int32_t day, bool played = true) {
-        db.execute("INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
-                   "VALUES (?1, ?2, 'regular', 1, 2, ?3, ?3)",
-                   year, day, played ? std::optional<int>(1) : std::nullopt);
+        db.execute(
+            "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
+            "VALUES (?1, ?2, 'regular', 1, 2, ?3, ?3)",
+            year, day, played ? std::optional<int>(1) : std::nullopt);
         return db.last_insert_rowid();
     }
     void pitched(std::int64_t game_id, std::int64_t player, std::int64_t seq, std::int64_t pitches) {
-        test::insert_pitching_line(db, {.game_id = game_id, .player_id = player, .program_id = 1, .seq = seq,
-                                        .outs = 3, .bf = 4, .pitches = pitches});
+        test::insert_pitching_line(db, {.game_id = game_id,
+                                        .player_id = player,
+                                        .program_id = 1,
+                                        .seq = seq,
+                                        .outs = 3,
+                                        .bf = 4,
+                                        .pitches = pitches});
     }
     void batted(std::int64_t game_id, std::int64_t player, std::int64_t slot, std::string_view position,
                 std::optional<std::string_view> entered) {
-        test::insert_batting_line(db, {.game_id = game_id, .player_id = player, .program_id = 1,
-                                       .position = std::string(position), .pa = 4, .ab = 4, .h = 1, .so = 1,
+        test::insert_batting_line(db, {.game_id = game_id,
+                                       .player_id = player,
+                                       .program_id = 1,
+                                       .position = std::string(position),
+                                       .pa = 4,
+                                       .ab = 4,
+                                       .h = 1,
+                                       .so = 1,
                                        .slot = slot,
                                        .entered = entered ? std::optional<std::string>(*entered) : std::nullopt});
     }

@@ -16,13 +16,15 @@ TEST(PlayNextGame, PreparesTheUsersNextGameForGameDay) {
     db.execute("UPDATE game SET phase = 'regular_season', user_program_id = ?1 WHERE id = 1", kProgram);
     const std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     // His second game, after a first one the staff plays.
-    db.execute("UPDATE games SET home_runs = 1, away_runs = 0 WHERE id = (SELECT id FROM games WHERE year = ?1 AND "
-               "?2 IN (home_id, away_id) ORDER BY day, id LIMIT 1)",
-               year, kProgram);
+    db.execute(
+        "UPDATE games SET home_runs = 1, away_runs = 0 WHERE id = (SELECT id FROM games WHERE year = ?1 AND "
+        "?2 IN (home_id, away_id) ORDER BY day, id LIMIT 1)",
+        year, kProgram);
     const auto [game_id, day] =
-        db.query_one("SELECT id, day FROM games WHERE year = ?1 AND ?2 IN (home_id, away_id) AND home_runs IS NULL "
-                     "ORDER BY day, id LIMIT 1",
-                     year, kProgram)
+        db.query_one(
+              "SELECT id, day FROM games WHERE year = ?1 AND ?2 IN (home_id, away_id) AND home_runs IS NULL "
+              "ORDER BY day, id LIMIT 1",
+              year, kProgram)
             .as<std::int64_t, std::int32_t>();
 
     const Answer answer = save("play_next_game");

@@ -53,7 +53,8 @@ TEST_F(PostseasonFieldTest, DecidingBracketPerConference) {
         std::vector<Bracket> brackets;
         std::optional<std::vector<std::int64_t>> bids;
     } cases[] = {
-        {"pools decided, no final yet", {conference_bracket(11, 4), conference_bracket(12, 7), conference_bracket(21, 13)},
+        {"pools decided, no final yet",
+         {conference_bracket(11, 4), conference_bracket(12, 7), conference_bracket(21, 13)},
          std::nullopt},
         {"final undecided",
          {conference_bracket(11, 4), conference_bracket(12, 7), conference_bracket(21, 13), conference_bracket(10, {})},
@@ -85,7 +86,7 @@ TEST_F(PostseasonFieldTest, BracketRowsAndGames) {
     conn.execute("UPDATE games SET home_runs = 2, away_runs = 5 WHERE slot = 1");
     EXPECT_EQ(load_bracket_games(conn, id),
               (std::vector<BracketGame>{{1, 2, 3}, {2, std::nullopt, std::nullopt}}));  // the away side won
-    conn.execute("UPDATE games SET home_runs = 5 WHERE slot = 2");  // one score alone is no result
+    conn.execute("UPDATE games SET home_runs = 5 WHERE slot = 2");                      // one score alone is no result
     EXPECT_EQ(load_bracket_games(conn, id)[1], (BracketGame{2, std::nullopt, std::nullopt}));
 
     record_bracket_champion(conn, id, 2);

@@ -43,10 +43,10 @@ TEST_F(PostseasonHostsTest, FacilitiesAgedAsOfTheYear) {
 }
 
 TEST_F(PostseasonHostsTest, SecondSeedHostsWhenOnlyItMeetsTheStandard) {
-    grounds(1, 1, 4, 0);    // level-1 stadium
-    grounds(2, 2, 2, 10);   // level-2 stadium, level-2 field opened 10 years ago
-    grounds(3, 3, 3, 16);   // the field counts 2
-    grounds(4, 3, 3, 25);   // the field counts 1
+    grounds(1, 1, 4, 0);   // level-1 stadium
+    grounds(2, 2, 2, 10);  // level-2 stadium, level-2 field opened 10 years ago
+    grounds(3, 3, 3, 16);  // the field counts 2
+    grounds(4, 3, 3, 25);  // the field counts 1
     const struct {
         std::vector<std::int64_t> teams;
         NationalStage stage;
@@ -56,7 +56,7 @@ TEST_F(PostseasonHostsTest, SecondSeedHostsWhenOnlyItMeetsTheStandard) {
         {{1, 2}, NationalStage::Super, {1, 2}},  // 2's stadium is below level 3
         {{1, 3}, NationalStage::Super, {3, 1}},
         {{4, 3}, NationalStage::Regional, {3, 4}},
-        {{3, 2}, NationalStage::Regional, {3, 2}},  // the first meets it: no change
+        {{3, 2}, NationalStage::Regional, {3, 2}},              // the first meets it: no change
         {{4, 5, 2, 3}, NationalStage::Regional, {4, 5, 2, 3}},  // neither of the first two: the first hosts
         {{1}, NationalStage::Regional, {1}},
     };
@@ -91,8 +91,8 @@ TEST_F(PostseasonHostsTest, StageBracketsWithAndWithoutHosting) {
 
 TEST_F(PostseasonHostsTest, CwsNeedsEightTeams) {
     EXPECT_EQ(test::error_text([&] {
-                  create_stage_brackets(conn, kLeagueYear, NationalStage::Cws, std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7},
-                                        120, false);
+                  create_stage_brackets(conn, kLeagueYear, NationalStage::Cws,
+                                        std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}, 120, false);
               }),
               "save file is damaged: the cws of 2030 needs eight teams, not 7");
 }

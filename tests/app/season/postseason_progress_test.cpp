@@ -174,7 +174,8 @@ TEST_F(PostseasonTest, AutomaticBidsOnAndOff) {
         std::vector<std::int64_t> bids;
         for (std::size_t c = 0; c < 4; ++c) bids.push_back(league.by_strength(c).front());
         std::sort(bids.begin(), bids.end());
-        const auto expected = pair_seeds(NationalStage::Cws, order_seeds(bids_on ? bids : std::vector<std::int64_t>{}, rpi, 8));
+        const auto expected =
+            pair_seeds(NationalStage::Cws, order_seeds(bids_on ? bids : std::vector<std::int64_t>{}, rpi, 8));
         start();
         const auto cws = brackets("cws");
         ASSERT_EQ(cws.size(), 2U);
@@ -380,17 +381,19 @@ TEST_F(PostseasonTest, ShortFieldAfterTheTournamentsLeavesTheDayAsItWas) {
     }
     EXPECT_EQ(error, "the national field of 32 cannot be filled: only 18 programs have played a game");
     // The refused step took back its own work: the champions it set and the games it scheduled.
-    conn.execute("UPDATE games SET home_runs = NULL, away_runs = NULL WHERE year = ?1 AND day = "
-                 "(SELECT MAX(day) FROM games WHERE year = ?1 AND home_runs IS NOT NULL)",
-                 kLeagueYear);
+    conn.execute(
+        "UPDATE games SET home_runs = NULL, away_runs = NULL WHERE year = ?1 AND day = "
+        "(SELECT MAX(day) FROM games WHERE year = ?1 AND home_runs IS NOT NULL)",
+        kLeagueYear);
     EXPECT_EQ(test::dump_postseason(conn), before);
 }
 
 TEST_F(PostseasonTest, DamagedBracketIsReported) {
     make({10, 4}, rules(8));
-    conn.execute("INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (5, ?1, 'conference', 11, "
-                 "'double_elim', 99)",
-                 kLeagueYear);
+    conn.execute(
+        "INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (5, ?1, 'conference', 11, "
+        "'double_elim', 99)",
+        kLeagueYear);
     for (std::int64_t seed = 1; seed <= 3; ++seed) {
         conn.execute("INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (5, ?1, ?1)", seed);
     }

@@ -8,8 +8,8 @@
 #include "app/lineup/rosters.hpp"
 #include "app/season/day_simulation.hpp"
 #include "engine/sim/game/loop.hpp"
-#include "engine/sim/game/stream.hpp"
 #include "engine/sim/game/stored.hpp"
+#include "engine/sim/game/stream.hpp"
 #include "support/app_error.hpp"
 #include "support/new_save.hpp"
 

@@ -23,7 +23,6 @@ void PrintTo(const Ranking& r, std::ostream* os) {
 // too few to field a team; program 3 has none.
 class RankPreseasonTest : public test::SaveFixture {
 protected:
-
     std::vector<Ranking> rankings(std::int64_t year = 2030) {
         std::vector<Ranking> result;
         for (const db::Row& row : db.query("SELECT program_id, rank, power, lineup, defense, rotation, bullpen "
@@ -43,12 +42,14 @@ protected:
             "VALUES (?1, 2, 'School ' || ?1, 'Team', 'City', 'ST', 33.0, -88.0, ?2, 34)",
             id, prestige);
         test::insert_team(db, id, id * 100);
-        db.execute("UPDATE players SET contact = ?2, power = ?2, eye = ?2, speed = ?2, c_glove = ?2, if_glove = ?2, "
-                   "of_glove = ?2, arm = ?2 WHERE program_id = ?1 AND position NOT IN ('SP', 'RP')",
-                   id, tenths);
-        db.execute("UPDATE players SET stamina = ?2, fastball = ?2, offspeed = ?2, control = ?2, iq = ?2 "
-                   "WHERE program_id = ?1 AND position IN ('SP', 'RP')",
-                   id, tenths);
+        db.execute(
+            "UPDATE players SET contact = ?2, power = ?2, eye = ?2, speed = ?2, c_glove = ?2, if_glove = ?2, "
+            "of_glove = ?2, arm = ?2 WHERE program_id = ?1 AND position NOT IN ('SP', 'RP')",
+            id, tenths);
+        db.execute(
+            "UPDATE players SET stamina = ?2, fastball = ?2, offspeed = ?2, control = ?2, iq = ?2 "
+            "WHERE program_id = ?1 AND position IN ('SP', 'RP')",
+            id, tenths);
     }
 };
 
@@ -90,8 +91,9 @@ TEST_F(RankPreseasonTest, OnlyInAPreseasonWithoutARanking) {
     EXPECT_TRUE(rankings().empty());
 
     db.execute("UPDATE game SET phase = 'preseason' WHERE id = 1");
-    db.execute("INSERT INTO preseason_rankings (year, program_id, rank, power, lineup, defense, rotation, bullpen) "
-               "VALUES (2030, 2, 1, 1, 1, 1, 1, 1)");
+    db.execute(
+        "INSERT INTO preseason_rankings (year, program_id, rank, power, lineup, defense, rotation, bullpen) "
+        "VALUES (2030, 2, 1, 1, 1, 1, 1, 1)");
     rank_preseason(db);
     EXPECT_EQ(rankings(), (std::vector<Ranking>{{2, 1, 1, 1, 1, 1, 1}}));
 

@@ -90,8 +90,9 @@ protected:
 TEST_F(RecordGameTest, StoresTotalsAndLineScore) {
     record_game_result(conn, game, finished_game(), false);
     const auto [away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, plays] =
-        conn.query_one("SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, "
-                       "plays FROM games WHERE id = 10")
+        conn.query_one(
+                "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, "
+                "plays FROM games WHERE id = 10")
             .as<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::string,
                 std::optional<std::string>>();
     EXPECT_EQ(std::tuple(away_runs, home_runs, away_hits, home_hits, away_errors, home_errors),
@@ -99,8 +100,7 @@ TEST_F(RecordGameTest, StoresTotalsAndLineScore) {
     EXPECT_EQ(linescore, "0,1,0,0,0,0,0,0,0,0|0,0,0,0,0,0,0,1,0,1");
     EXPECT_EQ(plays, std::nullopt);  // neither side is the user's program
     // The other game of the fixture is untouched.
-    EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT home_runs FROM games WHERE id = 11"),
-              std::nullopt);
+    EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT home_runs FROM games WHERE id = 11"), std::nullopt);
 }
 
 TEST_F(RecordGameTest, PlayByPlayOnlyForTheUsersGames) {
@@ -126,19 +126,20 @@ TEST_F(RecordGameTest, BattingLinesBySideInListOrder) {
         "SELECT player_id, program_id, slot, position, pa, ab, h, bb, entered, fo, oaa, fld "
         "FROM batting_lines WHERE game_id = 10 ORDER BY program_id DESC, slot");
     ASSERT_EQ(rows.size(), 3U);
-    using Line = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::string, std::int64_t, std::int64_t,
-                            std::int64_t, std::int64_t, std::optional<std::string>, std::int64_t, std::int64_t,
-                            std::int64_t>;
+    using Line =
+        std::tuple<std::int64_t, std::int64_t, std::int64_t, std::string, std::int64_t, std::int64_t, std::int64_t,
+                   std::int64_t, std::optional<std::string>, std::int64_t, std::int64_t, std::int64_t>;
     const Line expected[] = {
         {3, 2, 0, "SS", 4, 3, 2, 1, std::nullopt, 27, 13, -13},
         {1, 1, 0, "C", 4, 3, 2, 1, std::nullopt, 27, -13, 13},
         {2, 1, 1, "DH", 4, 3, 2, 1, "pinch_runner", 27, 0, 0},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ((rows[i].as<std::int64_t, std::int64_t, std::int64_t, std::string, std::int64_t, std::int64_t,
-                              std::int64_t, std::int64_t, std::optional<std::string>, std::int64_t, std::int64_t,
-                              std::int64_t>()),
-                  expected[i]);
+        EXPECT_EQ(
+            (rows[i]
+                 .as<std::int64_t, std::int64_t, std::int64_t, std::string, std::int64_t, std::int64_t, std::int64_t,
+                     std::int64_t, std::optional<std::string>, std::int64_t, std::int64_t, std::int64_t>()),
+            expected[i]);
     }
 }
 
@@ -170,8 +171,7 @@ TEST_F(RecordGameTest, FailingLineLeavesTheGameUnplayedAfterRollback) {
         EXPECT_NE(test::error_text([&] { record_game_result(conn, game, result, true); }).find("database error"),
                   std::string::npos);
     }
-    EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT home_runs FROM games WHERE id = 10"),
-              std::nullopt);
+    EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT home_runs FROM games WHERE id = 10"), std::nullopt);
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines"), 0);
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM pitching_lines"), 0);
 }

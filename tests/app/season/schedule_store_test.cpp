@@ -15,15 +15,13 @@ namespace {
 // The test save: year 2030, seed 7, programs 1 and 3 in conference 1 and 2 in conference 2.
 class GenerateScheduleTest : public test::SaveFixture {
 protected:
-
     std::int64_t count(std::int64_t year) {
         return db.query_value<std::int64_t>("SELECT COUNT(*) FROM games WHERE year = ?1", year);
     }
 
     // What the builder draws for the test save's programs under `rules`.
     std::vector<ScheduledGame> drawn(const Rules& rules) {
-        const std::vector<ScheduleProgram> programs{
-            {1, 1, 40.5, -90.25}, {2, 2, 30.0, -95.0}, {3, 1, 35.0, -92.0}};
+        const std::vector<ScheduleProgram> programs{{1, 1, 40.5, -90.25}, {2, 2, 30.0, -95.0}, {3, 1, 35.0, -92.0}};
         Rng rng = derive_stream(7, tags::kSchedule, 2030);
         return build_schedule(programs, rules.conference_weekends, rules.midweek_games, rng);
     }

@@ -64,12 +64,13 @@ struct SeasonAcceptance : ::testing::Test {
                         "(SELECT COUNT(*) FROM games g WHERE g.year = ?1 AND p.id IN (g.home_id, g.away_id))"),
                   0);
         std::int64_t checked = 0;
-        for (const auto& row : db.query(
-                 "SELECT g.linescore, g.away_runs, g.home_runs, "
-                 "(SELECT COALESCE(SUM(r), 0) FROM batting_lines b WHERE b.game_id = g.id AND b.program_id = g.away_id), "
-                 "(SELECT COALESCE(SUM(r), 0) FROM batting_lines b WHERE b.game_id = g.id AND b.program_id = g.home_id) "
-                 "FROM games g WHERE g.year = ?1",
-                 year)) {
+        for (const auto& row : db.query("SELECT g.linescore, g.away_runs, g.home_runs, "
+                                        "(SELECT COALESCE(SUM(r), 0) FROM batting_lines b WHERE b.game_id = g.id AND "
+                                        "b.program_id = g.away_id), "
+                                        "(SELECT COALESCE(SUM(r), 0) FROM batting_lines b WHERE b.game_id = g.id AND "
+                                        "b.program_id = g.home_id) "
+                                        "FROM games g WHERE g.year = ?1",
+                                        year)) {
             const auto [linescore, away, home, away_box, home_box] =
                 row.as<std::string, std::int64_t, std::int64_t, std::int64_t, std::int64_t>();
             const auto bar = linescore.find('|');
@@ -110,14 +111,16 @@ TEST_F(SeasonAcceptance, ThePhaseThenRoundByRoundToTheNationalChampion) {
         const std::optional<std::string> stage = next_unplayed_stage(db, year);
         ASSERT_TRUE(stage) << "nothing left to play and no champion";
         sim("round");
-        EXPECT_EQ(db.query_value<std::int64_t>(
-                      "SELECT COUNT(*) FROM brackets WHERE year = ?1 AND stage = ?2 AND champion_id IS NULL", year, *stage),
-                  0)
+        EXPECT_EQ(
+            db.query_value<std::int64_t>(
+                "SELECT COUNT(*) FROM brackets WHERE year = ?1 AND stage = ?2 AND champion_id IS NULL", year, *stage),
+            0)
             << *stage;
         ++rounds;
     }
     EXPECT_TRUE(load_champion_id(db, year));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM brackets WHERE year = ?1 AND stage = 'final' AND champion_id IS NOT NULL"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM brackets WHERE year = ?1 AND stage = 'final' AND champion_id IS NOT NULL"),
+              1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM brackets WHERE year = ?1 AND champion_id IS NULL"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM games g JOIN brackets b ON b.id = g.bracket_id "
                     "WHERE g.year = ?1 AND b.champion_id IS NOT NULL AND g.home_runs IS NULL"),

@@ -19,10 +19,11 @@ struct SeasonPlay : test::SaveFixture {
 
     std::int64_t insert_game(std::int64_t year, std::int32_t day, std::int64_t home, std::int64_t away,
                              bool played = false) {
-        db.execute("INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
-                   "VALUES (?1, ?2, 'regular', ?3, ?4, ?5, ?6)",
-                   year, day, home, away, played ? std::optional<int>(3) : std::nullopt,
-                   played ? std::optional<int>(1) : std::nullopt);
+        db.execute(
+            "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
+            "VALUES (?1, ?2, 'regular', ?3, ?4, ?5, ?6)",
+            year, day, home, away, played ? std::optional<int>(3) : std::nullopt,
+            played ? std::optional<int>(1) : std::nullopt);
         return db.last_insert_rowid();
     }
     void start_live(std::int64_t game) {
@@ -38,14 +39,10 @@ TEST(SimScope, LastDayOfEachScope) {
         std::int32_t last_day;
     };
     const Case cases[] = {
-        {SimScope::Day, Phase::RegularSeason, 12, 12},
-        {SimScope::Week, Phase::RegularSeason, 12, 13},
-        {SimScope::Week, Phase::RegularSeason, 14, 20},
-        {SimScope::Week, Phase::RegularSeason, 0, 6},
-        {SimScope::Week, Phase::Postseason, 101, 107},
-        {SimScope::Day, Phase::Postseason, 101, 101},
-        {SimScope::Round, Phase::Postseason, 99, kNoLastDay},
-        {SimScope::Phase, Phase::RegularSeason, 3, kNoLastDay},
+        {SimScope::Day, Phase::RegularSeason, 12, 12},        {SimScope::Week, Phase::RegularSeason, 12, 13},
+        {SimScope::Week, Phase::RegularSeason, 14, 20},       {SimScope::Week, Phase::RegularSeason, 0, 6},
+        {SimScope::Week, Phase::Postseason, 101, 107},        {SimScope::Day, Phase::Postseason, 101, 101},
+        {SimScope::Round, Phase::Postseason, 99, kNoLastDay}, {SimScope::Phase, Phase::RegularSeason, 3, kNoLastDay},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(scope_last_day(c.scope, c.phase, c.next_day), c.last_day)
@@ -142,8 +139,7 @@ TEST_F(SeasonPlay, MarkingAGameRefusesInOrder) {
     for (const Case& c : cases) {
         db.execute("UPDATE game SET user_program_id = ?1 WHERE id = 1", c.user);
         const GameRow row = load_game_row(db);
-        EXPECT_EQ(test::error_text([&] { mark_game_managed(db, row, c.game, c.on); }), c.answer)
-            << "game " << c.game;
+        EXPECT_EQ(test::error_text([&] { mark_game_managed(db, row, c.game, c.on); }), c.answer) << "game " << c.game;
     }
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM games WHERE managed = 1"), 0);
 }

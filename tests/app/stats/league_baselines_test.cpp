@@ -43,11 +43,13 @@ TEST_F(LeagueBaselinesTest, TheOpenYearFromEveryBoxLine) {
 }
 
 TEST_F(LeagueBaselinesTest, EveryArchivedYearAndTheGivenOne) {
-    db.execute("INSERT INTO player_seasons (player_id, year, program_id, pa, p_outs, p_r) VALUES "
-               "(1, 2028, 1, 10, 27, 4), (2, 2028, 1, 5, 27, 2)");
+    db.execute(
+        "INSERT INTO player_seasons (player_id, year, program_id, pa, p_outs, p_r) VALUES "
+        "(1, 2028, 1, 10, 27, 4), (2, 2028, 1, 5, 27, 2)");
     // A year with fielding rows only still gets an entry, with an empty league's pitching.
-    db.execute("INSERT INTO player_fielding (player_id, year, program_id, position, g, outs, oaa) "
-               "VALUES (3, 2027, 1, 'SS', 10, 200, 400)");
+    db.execute(
+        "INSERT INTO player_fielding (player_id, year, program_id, position, g, outs, oaa) "
+        "VALUES (3, 2027, 1, 'SS', 10, 200, 400)");
     const BaselinesByYear baselines = load_league_baselines(db, kYear);
     EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, kYear}));
     EXPECT_EQ(baselines.at(2027).ra9, 6.0);
@@ -66,15 +68,23 @@ TEST_F(LeagueBaselinesTest, AnArchivedYearIsNotCountedTwice) {
 TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {
     test::insert_game(db, 1, kYear, 1, 2);
     test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "P", .pa = 4});
-    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, kYear); }),
-              "save file is damaged: unknown position: P");
+    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, kYear); }), "save file is damaged: unknown position: P");
 }
 
 TEST(PlayerValue, UsesTheLinesOfItsYearAndProgramOnly) {
     LeagueBaselines league;
     league.ra9 = 6.0;
-    const BattingLine batting{.g = 30, .pa = 100, .ab = 90, .h = 30, .doubles = 5, .triples = 1, .hr = 4, .bb = 8,
-                              .hbp = 2, .sb = 3, .cs = 1};
+    const BattingLine batting{.g = 30,
+                              .pa = 100,
+                              .ab = 90,
+                              .h = 30,
+                              .doubles = 5,
+                              .triples = 1,
+                              .hr = 4,
+                              .bb = 8,
+                              .hbp = 2,
+                              .sb = 3,
+                              .cs = 1};
     const auto line = [](std::int64_t year, std::int64_t program, P position, std::uint32_t pa, double fld) {
         FieldingLine l;
         l.year = year;

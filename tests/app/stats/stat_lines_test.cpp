@@ -21,15 +21,17 @@ class StatLinesTest : public ::testing::Test {
 protected:
     // An archived season row of `year` for (player, program) with its games and plate appearances.
     void archived_season(std::int64_t player, std::int64_t program, std::int64_t year, std::int64_t g) {
-        db.execute("INSERT INTO player_seasons (player_id, year, program_id, g, pa, p_g, p_outs) "
-                   "VALUES (?1, ?2, ?3, ?4, ?4 * 4, 1, 3)",
-                   player, year, program, g);
+        db.execute(
+            "INSERT INTO player_seasons (player_id, year, program_id, g, pa, p_g, p_outs) "
+            "VALUES (?1, ?2, ?3, ?4, ?4 * 4, 1, 3)",
+            player, year, program, g);
     }
     void archived_fielding(std::int64_t player, std::int64_t program, std::int64_t year, const char* position,
                            std::int64_t g, std::int64_t outs, std::int64_t oaa, std::int64_t fld) {
-        db.execute("INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, oaa, fld) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?5 * 4, ?6, ?7, ?8)",
-                   player, year, program, position, g, outs, oaa, fld);
+        db.execute(
+            "INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, oaa, fld) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?5 * 4, ?6, ?7, ?8)",
+            player, year, program, position, g, outs, oaa, fld);
     }
 
     std::vector<SeasonStatRow> totals(std::optional<std::int64_t> year) {
@@ -72,8 +74,8 @@ TEST_F(StatLinesTest, ArchivedYearsComeFromTheSeasonTable) {
         std::vector<std::int64_t> years;  // the rows' years, sorted
     } cases[] = {
         {std::nullopt, {2028, 2029, kYear, kYear, kYear, kYear, kYear}},
-        {2029, {2029}},     // a past year: its archived rows only
-        {2027, {}},         // neither archived nor current
+        {2029, {2029}},  // a past year: its archived rows only
+        {2027, {}},      // neither archived nor current
         {kYear, {kYear, kYear, kYear, kYear, kYear}},
     };
     for (const auto& c : cases) {

@@ -22,10 +22,11 @@ Json import_args(const std::string& name, std::vector<Json> files) {
 }
 
 TEST_F(UniverseLibraryTest, ImportBuildsAFolderFromUploads) {
-    const Answer a = call("import_universe",
-                          import_args("  Home League ", {file("Universe.JSON", R"({"name": "Ignored", "naming": {"finals": "Last Stand"}})"),
-                                                         file("teams.txt", kPrograms),
-                                                         file("confs.csv", "Name,ABBREV\nAlpha,AAA\nBeta,BBB\n")}));
+    const Answer a =
+        call("import_universe",
+             import_args("  Home League ",
+                         {file("Universe.JSON", R"({"name": "Ignored", "naming": {"finals": "Last Stand"}})"),
+                          file("teams.txt", kPrograms), file("confs.csv", "Name,ABBREV\nAlpha,AAA\nBeta,BBB\n")}));
     ASSERT_TRUE(a.ok) << a.value.dump();
     EXPECT_EQ(a.value.dump(),
               R"({"id":"home-league","name":"Home League","builtin":false,"programs":8,"conferences":2,"error":null})");
@@ -49,7 +50,8 @@ TEST_F(UniverseLibraryTest, ImportRefusals) {
         {import_args("L", {file("universe.json", "{\"name\": 1}")}),
          "universe.json: invalid type: integer `1`, expected a string at line 1 column 10"},
         {import_args("L", {file("universe.json", "{\"name\": \"a\"")}),
-         "universe.json: syntax error while parsing object - unexpected end of input; expected '}' at line 1 column 12"},
+         "universe.json: syntax error while parsing object - unexpected end of input; expected '}' at line 1 column "
+         "12"},
         {import_args("L", {file("empty.csv", "\n\n")}),
          "empty.csv: no header row naming school and conference, or abbrev and name"},
         {import_args("L", {file("odd.csv", "team,league\n")}),
@@ -70,7 +72,8 @@ TEST_F(UniverseLibraryTest, ImportRefusals) {
         {Json{{"name", "L"}, {"files", Json::array({5})}},
          "invalid args `files` for command `import_universe`: invalid type: integer `5`, expected struct ImportFile"},
     };
-    for (const auto& [args, want] : cases) EXPECT_EQ(error("import_universe", args), want) << args.dump().substr(0, 200);
+    for (const auto& [args, want] : cases)
+        EXPECT_EQ(error("import_universe", args), want) << args.dump().substr(0, 200);
     EXPECT_FALSE(fs::exists(universes()));
 }
 

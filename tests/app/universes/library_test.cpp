@@ -22,8 +22,9 @@ Json summaries(const Answer& a) { return Json::parse(a.value.dump()); }
 TEST_F(UniverseLibraryTest, ListWithoutFolderHoldsTheBuiltIn) {
     const Answer a = call("list_universes");
     ASSERT_TRUE(a.ok) << a.value.dump();
-    EXPECT_EQ(a.value.dump(),
-              R"([{"id":"builtin","name":"Fictional D1","builtin":true,"programs":310,"conferences":31,"error":null}])");
+    EXPECT_EQ(
+        a.value.dump(),
+        R"([{"id":"builtin","name":"Fictional D1","builtin":true,"programs":310,"conferences":31,"error":null}])");
     EXPECT_FALSE(fs::exists(universes()));
 }
 
@@ -64,7 +65,8 @@ TEST_F(UniverseLibraryTest, SaveRefusesBadUniversesBeforeWriting) {
         {punctuation, "the universe name needs a letter or number"},
         {builtin_named(""), "the universe needs a name"},
         {missing, "invalid args `universe` for command `save_universe`: missing field `programs`"},
-        {Json(5), "invalid args `universe` for command `save_universe`: invalid type: integer `5`, expected struct Universe"},
+        {Json(5),
+         "invalid args `universe` for command `save_universe`: invalid type: integer `5`, expected struct Universe"},
     };
     for (const auto& [universe, want] : cases) EXPECT_EQ(error("save_universe", {{"universe", universe}}), want);
     EXPECT_FALSE(fs::exists(universes()));
@@ -122,13 +124,16 @@ TEST_F(UniverseLibraryTest, LoadingAFolder) {
 
     const auto damaged = make_folder("damaged", "{\"name\": \"x\",\n\"naming\": 5}");
     EXPECT_EQ(universe_folder_name(damaged), "damaged");
-    EXPECT_EQ(load_error(damaged), "universe.json: invalid type: integer `5`, expected struct Naming at line 2 column 11");
+    EXPECT_EQ(load_error(damaged),
+              "universe.json: invalid type: integer `5`, expected struct Naming at line 2 column 11");
     EXPECT_EQ(load_error(make_folder("unknown", R"({"name": "u", "naming": {"trophy": "x"}})")).substr(0, 38),
               "universe.json: unknown field `trophy`,");
     EXPECT_EQ(load_error(make_folder("empty", R"({"name": "e", "naming": {"playoff": ""}})")),
               "naming.playoff needs 1–100 characters without control characters");
 
-    auto real = load_universe_folder(make_folder("real", R"({"name": "Real World 2027", "naming": {"gold_glove": "Fielding Award", "player_of_year": "Player of the Year"}})"));
+    auto real = load_universe_folder(make_folder(
+        "real",
+        R"({"name": "Real World 2027", "naming": {"gold_glove": "Fielding Award", "player_of_year": "Player of the Year"}})"));
     ASSERT_TRUE(std::holds_alternative<Universe>(real));
     EXPECT_EQ(std::get<Universe>(real).name, "Real World 2027");
     EXPECT_EQ(std::get<Universe>(real).naming.gold_glove, "Gold Glove");

@@ -29,14 +29,17 @@ struct UniverseLibraryTest : ::testing::Test {
     std::filesystem::path make_folder(const std::string& id, std::optional<std::string> meta = std::nullopt) const {
         const auto folder = universes() / id;
         std::string programs = "conference,school,nickname,city,state,lat,lon\n";
-        for (int i = 0; i < 8; ++i) programs += "C" + std::to_string(i % 2) + ",School " + std::to_string(i) + ",N,T,ST,1,2\n";
+        for (int i = 0; i < 8; ++i)
+            programs += "C" + std::to_string(i % 2) + ",School " + std::to_string(i) + ",N,T,ST,1,2\n";
         write(folder / "programs.csv", programs);
         if (meta) write(folder / "universe.json", *meta);
         return folder;
     }
 
     Answer call(const std::string& name, Json args = Json::object()) { return test::call(ctx, name, std::move(args)); }
-    std::string error(const std::string& name, Json args = Json::object()) { return error_of(call(name, std::move(args))); }
+    std::string error(const std::string& name, Json args = Json::object()) {
+        return error_of(call(name, std::move(args)));
+    }
 };
 
 }  // namespace bt::test

@@ -17,9 +17,7 @@
 namespace bt {
 namespace {
 
-std::int64_t count(db::Connection& db, const std::string& sql) {
-    return db.query_value<std::int64_t>(sql);
-}
+std::int64_t count(db::Connection& db, const std::string& sql) { return db.query_value<std::int64_t>(sql); }
 
 // Every row of the world's tables as one text, ids included.
 std::string dump_world(db::Connection& db) {
@@ -29,10 +27,14 @@ std::string dump_world(db::Connection& db) {
             out += table;
             for (const db::Value& value : row.values()) {
                 out += '|';
-                if (const auto* i = std::get_if<std::int64_t>(&value)) out += std::to_string(*i);
-                else if (const auto* d = std::get_if<double>(&value)) out += json::double_text(*d);
-                else if (const auto* s = std::get_if<std::string>(&value)) out += *s;
-                else if (std::holds_alternative<db::Null>(value)) out += "NULL";
+                if (const auto* i = std::get_if<std::int64_t>(&value))
+                    out += std::to_string(*i);
+                else if (const auto* d = std::get_if<double>(&value))
+                    out += json::double_text(*d);
+                else if (const auto* s = std::get_if<std::string>(&value))
+                    out += *s;
+                else if (std::holds_alternative<db::Null>(value))
+                    out += "NULL";
             }
             out += '\n';
         }
@@ -75,7 +77,8 @@ TEST_F(BuiltinWorld, HasTheLeagueTheStaffsTheRostersAndThePool) {
         "SELECT COUNT(*) FROM programs WHERE primary_color IS NULL OR secondary_color IS NULL",
         "SELECT COUNT(*) FROM coaches WHERE role = 'head' AND program_id IS NOT NULL AND hired_year IS NULL",
         "SELECT COUNT(*) FROM facilities WHERE level NOT BETWEEN 0 AND 5 OR opened_year NOT BETWEEN 2010 AND 2027",
-        "SELECT COUNT(*) FROM boosters WHERE enthusiasm NOT BETWEEN 40 AND 80 OR joined_year <> 2027 OR capacity % 1000 <> 0",
+        "SELECT COUNT(*) FROM boosters WHERE enthusiasm NOT BETWEEN 40 AND 80 OR joined_year <> 2027 OR capacity % "
+        "1000 <> 0",
     };
     for (const char* sql : per_program) EXPECT_EQ(count(db(), sql), 0) << sql;
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM coaches WHERE program_id IS NULL"), 150);
@@ -84,15 +87,17 @@ TEST_F(BuiltinWorld, HasTheLeagueTheStaffsTheRostersAndThePool) {
 }
 
 TEST_F(BuiltinWorld, EveryCoachHasHisFoundingSalary) {
-    for (const auto& row : db().query("SELECT (recruiting + scouting + development) / 3.0, role = 'head', salary FROM coaches")) {
+    for (const auto& row :
+         db().query("SELECT (recruiting + scouting + development) / 3.0, role = 'head', salary FROM coaches")) {
         const auto [average, head, salary] = row.as<double, bool, std::int64_t>();
         EXPECT_EQ(salary, founding_salary(average, head)) << average;
     }
 }
 
 TEST_F(BuiltinWorld, GameRowKeepsTheFirstSeasonAndNamesTheUniverse) {
-    const auto row = db().query_one("SELECT year, phase, user_program_id, recruiting_week, signing_wave, universe, naming "
-                                    "FROM game WHERE id = 1");
+    const auto row = db().query_one(
+        "SELECT year, phase, user_program_id, recruiting_week, signing_wave, universe, naming "
+        "FROM game WHERE id = 1");
     EXPECT_EQ(row.get<std::int64_t>(0), 2027);
     EXPECT_EQ(row.get<std::string>(1), "preseason");
     EXPECT_EQ(row.get<std::optional<std::int64_t>>(2), std::nullopt);

@@ -14,9 +14,7 @@
 namespace bt {
 namespace {
 
-std::int64_t count(db::Connection& db, const std::string& sql) {
-    return db.query_value<std::int64_t>(sql);
-}
+std::int64_t count(db::Connection& db, const std::string& sql) { return db.query_value<std::int64_t>(sql); }
 
 // The small world with head coaches 1 and 2 of programs 1 and 2, an assistant of program 1 and a free
 // coach, all rated 20 or less.
@@ -39,8 +37,10 @@ TEST(EnsureWorld, DefaultColoursOnlyWherePrimaryIsMissing) {
     db.execute("UPDATE programs SET secondary_color = '#333333' WHERE id = 2");
     ensure_world(db);
     const auto rows = db.query("SELECT primary_color, secondary_color FROM programs ORDER BY id");
-    EXPECT_EQ((rows[0].as<std::string, std::string>()), std::make_tuple(std::string("#111111"), std::string("#222222")));
-    EXPECT_EQ((rows[1].as<std::string, std::string>()), std::make_tuple(std::string("#3A3F44"), std::string("#F2EFE6")));
+    EXPECT_EQ((rows[0].as<std::string, std::string>()),
+              std::make_tuple(std::string("#111111"), std::string("#222222")));
+    EXPECT_EQ((rows[1].as<std::string, std::string>()),
+              std::make_tuple(std::string("#3A3F44"), std::string("#F2EFE6")));
 }
 
 TEST(EnsureWorld, HeadCoachesTenure) {
@@ -49,12 +49,14 @@ TEST(EnsureWorld, HeadCoachesTenure) {
     db.execute("UPDATE programs SET prestige = 77 WHERE id = 2");
     ensure_world(db);
     // The user's head coach was hired in the first season (the current year with no season archived).
-    EXPECT_EQ((db.query_one("SELECT hired_year, hire_prestige FROM coaches WHERE id = 1").as<std::int64_t, std::int64_t>()),
-              std::make_tuple(std::int64_t{2030}, std::int64_t{60}));
+    EXPECT_EQ(
+        (db.query_one("SELECT hired_year, hire_prestige FROM coaches WHERE id = 1").as<std::int64_t, std::int64_t>()),
+        std::make_tuple(std::int64_t{2030}, std::int64_t{60}));
     Rng rng = derive_stream(7, tags::kHiredYear, std::int64_t{2});
     const std::int64_t hired = 2030 - rng_gen_range(rng, 0, 12);
-    EXPECT_EQ((db.query_one("SELECT hired_year, hire_prestige FROM coaches WHERE id = 2").as<std::int64_t, std::int64_t>()),
-              std::make_tuple(hired, std::int64_t{77}));
+    EXPECT_EQ(
+        (db.query_one("SELECT hired_year, hire_prestige FROM coaches WHERE id = 2").as<std::int64_t, std::int64_t>()),
+        std::make_tuple(hired, std::int64_t{77}));
     // Assistants and free coaches get no tenure.
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM coaches WHERE hired_year IS NOT NULL"), 2);
 }
@@ -114,8 +116,9 @@ TEST(SeedFacilities, ReservesBoostersAndSalariesByPrestigeAndRole) {
     db.execute("UPDATE programs SET prestige = 99 WHERE id = 1");
     db.execute("UPDATE programs SET prestige = 0 WHERE id = 2");
     seed_facilities(db);
-    const auto rows = db.query("SELECT reserves, (SELECT COUNT(*) FROM boosters b WHERE b.program_id = p.id), "
-                               "(SELECT COUNT(*) FROM facilities f WHERE f.program_id = p.id) FROM programs p ORDER BY id");
+    const auto rows = db.query(
+        "SELECT reserves, (SELECT COUNT(*) FROM boosters b WHERE b.program_id = p.id), "
+        "(SELECT COUNT(*) FROM facilities f WHERE f.program_id = p.id) FROM programs p ORDER BY id");
     EXPECT_EQ((rows[0].as<std::int64_t, std::int64_t, std::int64_t>()), std::make_tuple(2180000, 14, 5));
     EXPECT_EQ((rows[1].as<std::int64_t, std::int64_t, std::int64_t>()), std::make_tuple(200000, 2, 5));
     const auto salaries = db.query("SELECT salary FROM coaches ORDER BY id");

@@ -14,9 +14,9 @@ TEST(RankFraction, BestIsOneLastIsZero) {
         {1, 300, 1.0},
         {300, 300, 0.0},
         {150, 300, 1.0 - 149.0 / 299.0},
-        {0, 300, 1.0},     // rank 0 counts as rank 1
+        {0, 300, 1.0},                    // rank 0 counts as rank 1
         {400, 300, 1.0 - 399.0 / 299.0},  // past the last: not clamped here
-        {5, 1, 1.0},       // a league of one
+        {5, 1, 1.0},                      // a league of one
         {1, 0, 1.0},
     };
     for (const auto& c : cases) {
@@ -39,9 +39,9 @@ TEST(SeasonScore, CurvePlusFinishBonusCappedAt99) {
         {Finish::Champion, 0.0, 39.0},
         {Finish::None, 1.0, 90.0},
         {Finish::Regional, 1.0, 94.0},
-        {Finish::Champion, 1.0, 99.0},   // 114 capped
-        {Finish::None, 1.7, 90.0},       // clamped to 1
-        {Finish::Super, -0.3, 23.0},     // clamped to 0
+        {Finish::Champion, 1.0, 99.0},  // 114 capped
+        {Finish::None, 1.7, 90.0},      // clamped to 1
+        {Finish::Super, -0.3, 23.0},    // clamped to 0
         {Finish::None, 1.0 - 149.0 / 299.0, 36.667928},
     };
     for (const auto& c : cases) {

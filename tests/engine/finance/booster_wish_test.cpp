@@ -11,9 +11,7 @@ namespace bt {
 namespace {
 
 // The 32-bit output whose uniform draw is u (24 bits of resolution, rounded down).
-std::uint32_t output_for(double u) {
-    return static_cast<std::uint32_t>(u * 0x1p24) << 8;
-}
+std::uint32_t output_for(double u) { return static_cast<std::uint32_t>(u * 0x1p24) << 8; }
 
 Rng uniforms(double first, double second = 0.0) {
     return test::stream_with_outputs(output_for(first), output_for(second));
@@ -70,9 +68,8 @@ TEST(BoosterWish, KeysReadBackAndTextsUseTheNaming) {
 }
 
 TEST(BoosterWish, ProjectDrawIsWeightedByLevelsBelowTheTop) {
-    const std::array<FacilityLevel, 3> levels{{{FacilityKind::Stadium, 0},
-                                               {FacilityKind::Clubhouse, 5},
-                                               {FacilityKind::Indoor, 3}}};  // weights 5, 0, 2
+    const std::array<FacilityLevel, 3> levels{
+        {{FacilityKind::Stadium, 0}, {FacilityKind::Clubhouse, 5}, {FacilityKind::Indoor, 3}}};  // weights 5, 0, 2
     Rng late = uniforms(0.1, 5.5 / 7.0);
     EXPECT_EQ(draw_booster_wish(50, levels, late), BoosterWish::project(FacilityKind::Indoor));
     Rng early = uniforms(0.1, 4.9 / 7.0);
@@ -102,10 +99,14 @@ TEST(BoosterWish, AchievementWishesByPrestige) {
         BoosterWish wish;
     };
     const Case cases[] = {
-        {55, 0.6, BoosterWish::cws()},          {54, 0.6, BoosterWish::postseason()},
-        {90, 0.5, BoosterWish::conference_title()}, {100, 0.8, BoosterWish::win_count(45)},
-        {0, 0.8, BoosterWish::win_count(28)},   {80, 0.9, BoosterWish::win_count(45)},
-        {40, 0.9, BoosterWish::win_count(38)},  {54, 0.75, BoosterWish::win_count(41)},
+        {55, 0.6, BoosterWish::cws()},
+        {54, 0.6, BoosterWish::postseason()},
+        {90, 0.5, BoosterWish::conference_title()},
+        {100, 0.8, BoosterWish::win_count(45)},
+        {0, 0.8, BoosterWish::win_count(28)},
+        {80, 0.9, BoosterWish::win_count(45)},
+        {40, 0.9, BoosterWish::win_count(38)},
+        {54, 0.75, BoosterWish::win_count(41)},
         {-200, 0.9, BoosterWish::win_count(0)},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@ TEST(CoachSalary, AskingSalaryByAverage) {
         std::int64_t salary;
     };
     const Case cases[] = {
-        {20, 20, 20, 50000}, {1, 1, 1, 50000},    {40, 40, 40, 95000},  {50, 50, 50, 136000},
+        {20, 20, 20, 50000},  {1, 1, 1, 50000},     {40, 40, 40, 95000},  {50, 50, 50, 136000},
         {60, 60, 60, 186000}, {80, 80, 80, 311000}, {99, 99, 99, 455000},
     };
     for (const Case& c : cases) EXPECT_EQ(coach_salary(c.r, c.s, c.d), c.salary) << c.r;

@@ -49,7 +49,8 @@ TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
 
 TEST(JsonReadText, ErrorsTellWhereReadingStopped) {
     EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}]"), "(nothing thrown)");
-    EXPECT_EQ(text_error("[{\"x\": 1,\n  \"label\": 7}]"), "invalid type: integer `7`, expected a string at line 2 column 12");
+    EXPECT_EQ(text_error("[{\"x\": 1,\n  \"label\": 7}]"),
+              "invalid type: integer `7`, expected a string at line 2 column 12");
     EXPECT_EQ(text_error("[{\"x\": \"one\", \"label\": \"a\"}]"),
               "invalid type: string \"one\", expected i64 at line 1 column 12");
     EXPECT_EQ(text_error("[{\"x\": 1}\n]"), "missing field `label` at line 1 column 9");

@@ -17,17 +17,17 @@ std::string card_error(const std::string& text) {
 }
 
 TEST(CardJson, OptionalKeysMayBeAbsentOrNullAndOtherKeysAreIgnored) {
-    const Card full = read_card(
-        R"({"order":[{"player_id":4,"position":"SS","note":"x"}],"rotation":[7,8],"closer":9,"setup":null,)"
-        R"("depth":[{"position":"C","rest_below":70},{"position":"DH","backup":null,"rest_below":0},)"
-        R"({"position":"LF","backup":12,"rest_below":255}],"extra":true})");
+    const Card full =
+        read_card(R"({"order":[{"player_id":4,"position":"SS","note":"x"}],"rotation":[7,8],"closer":9,"setup":null,)"
+                  R"("depth":[{"position":"C","rest_below":70},{"position":"DH","backup":null,"rest_below":0},)"
+                  R"({"position":"LF","backup":12,"rest_below":255}],"extra":true})");
     EXPECT_EQ(full.order, (std::vector<Slot>{{4, Position::SS}}));
     EXPECT_EQ(full.rotation, (std::vector<std::int64_t>{7, 8}));
     EXPECT_EQ(full.closer, 9);
     EXPECT_EQ(full.setup, std::nullopt);
-    EXPECT_EQ(full.depth, (std::vector<Depth>{{Position::C, std::nullopt, 70},
-                                              {Position::DH, std::nullopt, 0},
-                                              {Position::LF, 12, 255}}));
+    EXPECT_EQ(full.depth,
+              (std::vector<Depth>{
+                  {Position::C, std::nullopt, 70}, {Position::DH, std::nullopt, 0}, {Position::LF, 12, 255}}));
 
     const Card bare = read_card(R"({"order":[],"rotation":[]})");
     EXPECT_EQ(bare, Card{});

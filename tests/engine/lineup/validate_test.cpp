@@ -64,6 +64,7 @@ TEST(ValidateLineup, TheFirstFailingCheckIsTheAnswer) {
         std::function<void(Card&)> change;
         std::string_view text;
     };
+    // clang-format off
     const Case cases[]{
         {"a player of another program", [](Card& c) { c.order[3].player_id = 99; },
          "a player in the lineup isn't on the roster"},
@@ -96,6 +97,7 @@ TEST(ValidateLineup, TheFirstFailingCheckIsTheAnswer) {
         {"a setup man without a closer", [](Card& c) { c.closer.reset(); }, "(passed)"},
         {"a bad depth chart never fails", [](Card& c) { c.depth = {{P::SP, 21, 200}, {P::C, 1, 255}}; }, "(passed)"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Card card = valid_card();
         c.change(card);
@@ -118,17 +120,17 @@ TEST(ValidateLineup, ACardWithoutDepthEntriesGetsTheStaffChart) {
 TEST(ValidateLineup, DepthEntriesResolveInFillOrderAndDropBackupsWhoCannotServe) {
     Card card = valid_card();
     card.depth = {
-        {P::LF, 10, 80},             // a bench hitter: kept
-        {P::C, 11, 101},             // the rest line is held at 100
-        {P::C, 10, 50},              // a second entry for C: not looked at
-        {P::SS, 3, 70},              // a starter as backup: none
-        {P::CF, 99, 65},             // no longer rostered: none
-        {P::DH, 21, 40},             // a pitcher: none
-        {P::SP, 10, 90},             // not a lineup spot: not looked at
+        {P::LF, 10, 80},  // a bench hitter: kept
+        {P::C, 11, 101},  // the rest line is held at 100
+        {P::C, 10, 50},   // a second entry for C: not looked at
+        {P::SS, 3, 70},   // a starter as backup: none
+        {P::CF, 99, 65},  // no longer rostered: none
+        {P::DH, 21, 40},  // a pitcher: none
+        {P::SP, 10, 90},  // not a lineup spot: not looked at
         {P::FirstBase, std::nullopt, 0},
     };
     const std::vector<sim::DepthSpot> expected{
-        {P::C, 10, 100}, {P::SS, std::nullopt, 70}, {P::CF, std::nullopt, 65},
+        {P::C, 10, 100}, {P::SS, std::nullopt, 70},       {P::CF, std::nullopt, 65},
         {P::LF, 9, 80},  {P::FirstBase, std::nullopt, 0}, {P::DH, std::nullopt, 40},
     };
     EXPECT_EQ(resolved(card).depth, expected);

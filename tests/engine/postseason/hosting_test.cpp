@@ -21,8 +21,8 @@ TEST(Hosting, FieldWearsWithAge) {
         std::int64_t age;
         std::uint8_t effective;
     } cases[] = {
-        {3, 0, 3}, {3, 14, 3}, {3, 15, 2}, {3, 16, 2}, {3, 24, 2}, {3, 25, 1}, {3, 40, 1},
-        {1, 25, 0}, {0, 30, 0}, {2, 24, 1}, {5, 25, 3},
+        {3, 0, 3},  {3, 14, 3}, {3, 15, 2}, {3, 16, 2}, {3, 24, 2}, {3, 25, 1},
+        {3, 40, 1}, {1, 25, 0}, {0, 30, 0}, {2, 24, 1}, {5, 25, 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(effective_field_level(Facility{FacilityKind::Field, c.age, c.level}), c.effective)

@@ -27,9 +27,9 @@ Pitcher pitcher(std::array<double, 5> ratings) {
     return p;
 }
 
-const std::vector<Position> kFieldOrder{Position::C,         Position::FirstBase, Position::SecondBase,
-                                        Position::SS,        Position::ThirdBase, Position::LF,
-                                        Position::CF,        Position::RF,        Position::DH};
+const std::vector<Position> kFieldOrder{Position::C,  Position::FirstBase, Position::SecondBase,
+                                        Position::SS, Position::ThirdBase, Position::LF,
+                                        Position::CF, Position::RF,        Position::DH};
 
 std::vector<Assignment> full_order() {
     std::vector<Assignment> order;
@@ -99,8 +99,8 @@ TEST(TeamStrength, BullpenWeighsTheFirstFive) {
     // A reliever's value uses the relief weights.
     const std::vector<Pitcher> one{pitcher({80, 50, 40, 30, 20})};
     const std::vector<std::size_t> first{0};
-    EXPECT_NEAR(team_strength({}, {}, one, {}, first).bullpen,
-                (5 * 80 + 30 * 50 + 25 * 40 + 25 * 30 + 15 * 20) / 100.0, 1e-12);
+    EXPECT_NEAR(team_strength({}, {}, one, {}, first).bullpen, (5 * 80 + 30 * 50 + 25 * 40 + 25 * 30 + 15 * 20) / 100.0,
+                1e-12);
 }
 
 TEST(TeamStrength, IndexOutsideItsListIsFatal) {
@@ -113,7 +113,6 @@ TEST(TeamPower, WeighsTheFourUnits) {
     EXPECT_DOUBLE_EQ(team_power({60, 40, 50, 50}), (6.12 + 1.40 + 2.60 + 1.55) / 0.22);
     EXPECT_NEAR(team_power({60, 40, 50, 50}), 53.05, 0.005);
 }
-
 
 Pitcher listed(Position role, double all) {
     Pitcher p = pitcher({all, all, all, all, all});

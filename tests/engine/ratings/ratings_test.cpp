@@ -29,7 +29,7 @@ TEST(Ratings, OverallRating) {
     };
     const Case cases[] = {
         {Position::C, std::vector<std::int32_t>(8, 50), 50},
-        {Position::C, {80, 20, 20, 20, 20, 20, 20, 20}, 32},  // (1600 + 1600 + 50) / 100
+        {Position::C, {80, 20, 20, 20, 20, 20, 20, 20}, 32},   // (1600 + 1600 + 50) / 100
         {Position::DH, {50, 50, 48, 20, 20, 20, 20, 20}, 50},  // s = 4950 rounds up
         {Position::DH, {50, 50, 47, 80, 80, 80, 80, 80}, 49},  // s = 4925; unweighted ratings count for nothing
         {Position::SS, {20, 20, 20, 80, 20, 80, 20, 80}, 56},
@@ -90,7 +90,7 @@ TEST(Ratings, StaffRating) {
         {{60, 60, 60}, 45},          // the missing fourth counts 0
         {{}, 20},
         {{90, 90, 90, 90}, 80},
-        {{41, 40, 40, 40}, 40},      // 40.25 truncates
+        {{41, 40, 40, 40}, 40},  // 40.25 truncates
         {{10}, 20},
     };
     for (const Case& c : cases) {

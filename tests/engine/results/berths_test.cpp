@@ -14,9 +14,9 @@ TEST(ConferenceBerths, FollowTheRuleAndTheConferenceSize) {
         std::uint32_t berths;
     };
     const Case cases[] = {
-        {ConferenceTournaments::Standard, 3, 0},  {ConferenceTournaments::Standard, 4, 4},
-        {ConferenceTournaments::Standard, 9, 4},  {ConferenceTournaments::Standard, 10, 8},
-        {ConferenceTournaments::FourTeam, 3, 0},  {ConferenceTournaments::FourTeam, 12, 4},
+        {ConferenceTournaments::Standard, 3, 0}, {ConferenceTournaments::Standard, 4, 4},
+        {ConferenceTournaments::Standard, 9, 4}, {ConferenceTournaments::Standard, 10, 8},
+        {ConferenceTournaments::FourTeam, 3, 0}, {ConferenceTournaments::FourTeam, 12, 4},
         {ConferenceTournaments::None, 12, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(conference_berths(c.rule, c.programs), c.berths) << c.programs;

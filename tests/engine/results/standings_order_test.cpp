@@ -24,8 +24,10 @@ TEST(StandingOrder, KeysInTheirOrder) {
     const std::vector<Case> cases{
         {"conference ratio beats margin", {{1, {10, 2, 10, 2}, 1}, {2, {9, 1, 9, 1}, 2}}, {2, 1}},
         {"no conference decision sorts level with 0-5; overall ratio decides",
-         {{1, {0, 5, 0, 5}, 1}, {2, {3, 1, 0, 0}, 2}}, {2, 1}},
-        {"then the RPI rank, unranked last", {{1, {0, 0, 0, 0}, std::nullopt}, {2, {0, 0, 0, 0}, 7}, {3, {0, 2, 0, 2}, 4}},
+         {{1, {0, 5, 0, 5}, 1}, {2, {3, 1, 0, 0}, 2}},
+         {2, 1}},
+        {"then the RPI rank, unranked last",
+         {{1, {0, 0, 0, 0}, std::nullopt}, {2, {0, 0, 0, 0}, 7}, {3, {0, 2, 0, 2}, 4}},
          {3, 2, 1}},
         {"level and unranked: program id", {{5, {}, std::nullopt}, {3, {}, std::nullopt}}, {3, 5}},
     };

@@ -43,9 +43,20 @@ TEST(TeamMetrics, ValuesOfOneProgram) {
         const char* key;
         double value;
     } cases[] = {
-        {"rpg", 5.0},  {"avg", 0.3},       {"obp", 42.0 / 115.0}, {"slg", 49.0 / 100.0}, {"hr", 4.0},
-        {"sb", 6.0},   {"era", 3.0},       {"ra", 4.0},           {"whip", 4.0 / 3.0},  {"k9", 10.0},
-        {"bb9", 3.0},  {"hr9", 1.0},       {"fpct", 140.0 / 145.0}, {"e", 5.0},
+        {"rpg", 5.0},
+        {"avg", 0.3},
+        {"obp", 42.0 / 115.0},
+        {"slg", 49.0 / 100.0},
+        {"hr", 4.0},
+        {"sb", 6.0},
+        {"era", 3.0},
+        {"ra", 4.0},
+        {"whip", 4.0 / 3.0},
+        {"k9", 10.0},
+        {"bb9", 3.0},
+        {"hr9", 1.0},
+        {"fpct", 140.0 / 145.0},
+        {"e", 5.0},
     };
     for (const auto& c : cases) {
         const TeamMetricResult& r = metric(results, c.key);

@@ -61,9 +61,9 @@ TEST(WeekNotes, WinningStreaksExtendedInTheWeek) {
     streak(4, 10, 20);  // extended in week 3
     streak(3, 8, 19);
     streak(2, 8, 18);
-    streak(1, 7, 17);   // the fourth: left out
-    streak(5, 9, 10);   // 9 straight, but none of them in week 3
-    streak(6, 6, 20);   // 6 is no note
+    streak(1, 7, 17);  // the fourth: left out
+    streak(5, 9, 10);  // 9 straight, but none of them in week 3
+    streak(6, 6, 20);  // 6 is no note
     std::sort(games.begin(), games.end(), [](const NoteGame& a, const NoteGame& b) { return a.day < b.day; });
     EXPECT_EQ(titles(compose_week_notes(kPrograms, kAbbrevs, games, 3)),
               (std::vector<std::string>{"Alder has won 10 straight", "Birch has won 8 straight",

@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::uint64_t kSeed0 = 0;
 
-Rng zero_stream() {
-    return rng_new(kSeed0, kDerivedStreamIncrement);
-}
+Rng zero_stream() { return rng_new(kSeed0, kDerivedStreamIncrement); }
 
 using test::fatal_message;
 using test::skip;

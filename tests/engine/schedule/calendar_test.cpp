@@ -9,9 +9,8 @@ TEST(WeekdayName, NamesTheRemainderOfTheDay) {
     const struct {
         std::int32_t day;
         std::string_view name;
-    } cases[] = {{0, "Mon"},  {1, "Tue"},  {8, "Tue"},   {15, "Tue"}, {2, "Wed"},  {3, "Thu"},
-                 {4, "Fri"},  {5, "Sat"},  {6, "Sun"},   {97, "Sun"}, {-1, "Sun"}, {-7, "Mon"},
-                 {-8, "Sun"}, {99, "Tue"}, {-13, "Tue"}};
+    } cases[] = {{0, "Mon"}, {1, "Tue"},  {8, "Tue"},  {15, "Tue"}, {2, "Wed"},  {3, "Thu"},  {4, "Fri"},  {5, "Sat"},
+                 {6, "Sun"}, {97, "Sun"}, {-1, "Sun"}, {-7, "Mon"}, {-8, "Sun"}, {99, "Tue"}, {-13, "Tue"}};
     for (const auto& c : cases) EXPECT_EQ(weekday_name(c.day), c.name) << c.day;
 }
 

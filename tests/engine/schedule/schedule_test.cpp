@@ -51,7 +51,7 @@ std::map<std::int64_t, int> games_per_program(const std::vector<ScheduledGame>& 
 
 // Week index -> the programs with a weekend game that week (conference or not, as asked).
 std::map<std::int32_t, std::set<std::int64_t>> weekend_players(const std::vector<ScheduledGame>& games,
-                                                              bool conference) {
+                                                               bool conference) {
     std::map<std::int32_t, std::set<std::int64_t>> result;
     for (const auto& g : games) {
         if (is_midweek(g) || g.conference != conference) continue;

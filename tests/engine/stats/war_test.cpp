@@ -34,8 +34,8 @@ TEST(LeagueBaselines, AnEmptyLeagueGetsTheDefaults) {
 
 TEST(LeagueBaselines, RatesFromTheLeagueSums) {
     LeagueTotals totals;
-    totals.batting = {.pa = 100, .ab = 90, .h = 30, .doubles = 5, .triples = 1, .hr = 4, .bb = 8, .hbp = 2, .sb = 3,
-                      .cs = 1};
+    totals.batting = {
+        .pa = 100, .ab = 90, .h = 30, .doubles = 5, .triples = 1, .hr = 4, .bb = 8, .hbp = 2, .sb = 3, .cs = 1};
     totals.pitching = {.g = 10, .gs = 5, .outs = 270, .r = 50, .er = 40, .hr = 10, .bb = 30, .hbp = 5, .so = 80};
     totals.stints = {{.oaa = 3.0, .fld = 1.5, .pa = 40, .outs = 100, .position = P::SS},
                      {.oaa = -1.0, .fld = 0.5, .pa = 40, .outs = 200, .position = P::SS},
@@ -59,13 +59,16 @@ TEST(PlayerWar, TheWorkedSeasons) {
     const Case cases[] = {
         {"shortstop without stints",
          {.stints = {},
-          .batting = {.pa = 100, .ab = 90, .h = 30, .doubles = 5, .triples = 1, .hr = 4, .bb = 8, .hbp = 2, .sb = 3,
-                      .cs = 1},
+          .batting =
+              {.pa = 100, .ab = 90, .h = 30, .doubles = 5, .triples = 1, .hr = 4, .bb = 8, .hbp = 2, .sb = 3, .cs = 1},
           .pitching = {},
           .position = P::SS},
          {7.25, 0.0, 1.1667, 0.0, 3.3333, 0.9734}},
         {"starter",
-         {.stints = {}, .batting = {}, .pitching = {.g = 10, .gs = 10, .outs = 180, .r = 20, .er = 18}, .position = P::SP},
+         {.stints = {},
+          .batting = {},
+          .pitching = {.g = 10, .gs = 10, .outs = 180, .r = 20, .er = 18},
+          .position = P::SP},
          {0.0, 0.0, 0.0, 21.0, 8.0, 2.4024}},
         {"reliever",
          {.stints = {}, .batting = {}, .pitching = {.g = 20, .gs = 0, .outs = 60, .r = 6, .er = 5}, .position = P::RP},
@@ -81,7 +84,9 @@ TEST(PlayerWar, TheWorkedSeasons) {
           .position = P::C},
          {0.0, 2.0, 1.0, 0.0, 0.0, 3.0 / 12.0713}},
         {"hits below extra bases and at-bats below hits clamp at zero",
-         {.stints = {}, .batting = {.pa = 3, .ab = 1, .h = 2, .doubles = 2, .triples = 1}, .pitching = {},
+         {.stints = {},
+          .batting = {.pa = 3, .ab = 1, .h = 2, .doubles = 2, .triples = 1},
+          .pitching = {},
           .position = P::SP},
          {0.78 * 2 + 1.05, 0.0, 0.0, 0.0, 0.1, (2.61 + 0.1) / 12.0713}},
     };

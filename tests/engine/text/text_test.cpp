@@ -11,16 +11,26 @@ namespace {
 
 TEST(FormatPlain, FewestDigitsWithoutExponent) {
     const std::pair<double, const char*> cases[] = {
-        {91, "91"},          {-90, "-90"},      {42.335, "42.335"},       {0.1 + 0.2, "0.30000000000000004"},
-        {1e21, "1000000000000000000000"}, {1.5e-7, "0.00000015"}, {0, "0"}, {-0.0, "-0"},
-        {NAN, "NaN"},        {INFINITY, "inf"}, {-INFINITY, "-inf"},      {-180.5, "-180.5"},
+        {91, "91"},
+        {-90, "-90"},
+        {42.335, "42.335"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1000000000000000000000"},
+        {1.5e-7, "0.00000015"},
+        {0, "0"},
+        {-0.0, "-0"},
+        {NAN, "NaN"},
+        {INFINITY, "inf"},
+        {-INFINITY, "-inf"},
+        {-180.5, "-180.5"},
     };
     for (const auto& [value, want] : cases) EXPECT_EQ(format_plain(value), want);
 }
 
 TEST(ParseDecimal, AcceptsDecimalFormsOnly) {
     const std::pair<const char*, double> good[] = {
-        {"42", 42}, {"-71.168", -71.168}, {"+5", 5}, {"1.", 1}, {".5", 0.5}, {"1e3", 1000}, {"2.5E-1", 0.25}, {"1e999", INFINITY},
+        {"42", 42},  {"-71.168", -71.168}, {"+5", 5},        {"1.", 1},
+        {".5", 0.5}, {"1e3", 1000},        {"2.5E-1", 0.25}, {"1e999", INFINITY},
     };
     for (const auto& [textual, value] : good) EXPECT_EQ(parse_decimal(textual), value) << textual;
     EXPECT_TRUE(std::isnan(*parse_decimal("NaN")));

@@ -39,13 +39,18 @@ TEST(BuiltinUniverse, HasTheLeagueOfFictionalD1) {
 TEST(BuiltinUniverse, TellingRowsReadInFull) {
     const Universe u = builtin_universe();
     const std::vector<std::pair<std::size_t, Program>> rows = {
-        {1, {"ESC", "Bay Colony College", "Mariners", "Chestnut Hill", "MA", 42.335, -71.168, 56, "#E04E39", "#FFFFFF"}},
+        {1,
+         {"ESC", "Bay Colony College", "Mariners", "Chestnut Hill", "MA", 42.335, -71.168, 56, "#E04E39", "#FFFFFF"}},
         {3, {"ESC", "Foothills", "Panthers", "Clemson", "SC", 34.683, -82.837, 80, "#0F4D92", "#C4CED4"}},
         {23, {"DSC", "Pelican State", "Pelicans", "Baton Rouge", "LA", 30.413, -91.180, 92, "#9D2235", "#FFC72C"}},
-        {31, {"DSC", "Brazos Valley A&M", "Wranglers", "College Station", "TX", 30.619, -96.339, 84, "#002855", "#A2AAAD"}},
+        {31,
+         {"DSC", "Brazos Valley A&M", "Wranglers", "College Station", "TX", 30.619, -96.339, 84, "#002855", "#A2AAAD"}},
         {66, {"WPC", "St. Ignatius University", "Lynx", "Spokane", "WA", 47.667, -117.402, 50, "#13294B", "#E8E3D3"}},
-        {73, {"HDC", "Pacific Islands University", "Voyagers", "Honolulu", "HI", 21.297, -157.817, 44, "#2C5234", "#F2C75C"}},
-        {296, {"CHES", "Eastern Shore State", "Skipjacks", "Princess Anne", "MD", 38.209, -75.683, 8, "#E04E39", "#E8E3D3"}},
+        {73,
+         {"HDC", "Pacific Islands University", "Voyagers", "Honolulu", "HI", 21.297, -157.817, 44, "#2C5234",
+          "#F2C75C"}},
+        {296,
+         {"CHES", "Eastern Shore State", "Skipjacks", "Princess Anne", "MD", 38.209, -75.683, 8, "#E04E39", "#E8E3D3"}},
         {310, {"DELTA", "Third Ward University", "Kings", "Houston", "TX", 29.722, -95.360, 16, "#582C83", "#FFFFFF"}},
     };
     for (const auto& [row, program] : rows) EXPECT_EQ(u.programs[row - 1], program) << "row " << row;
@@ -54,10 +59,10 @@ TEST(BuiltinUniverse, TellingRowsReadInFull) {
 TEST(BuiltinUniverse, ConferenceSizesAndStandings) {
     const Universe u = builtin_universe();
     const std::map<std::string, std::size_t> sizes = {
-        {"ESC", 16}, {"DSC", 16}, {"CONT", 14}, {"MID", 17}, {"WPC", 7}, {"HDC", 7}, {"GCC", 12}, {"MSN", 9},
-        {"LLANO", 5}, {"KEY", 8}, {"GMC", 10}, {"MAG", 13}, {"XRD", 11}, {"PVC", 9}, {"LSL", 7}, {"MLC", 10},
-        {"ACEN", 12}, {"TAA", 12}, {"SPC", 12}, {"BRC", 8}, {"PIED", 9}, {"RVC", 10}, {"BAYOU", 12}, {"NPL", 6},
-        {"GRAN", 6}, {"OCL", 8}, {"HVC", 13}, {"HARB", 8}, {"FED", 6}, {"CHES", 5}, {"DELTA", 12}};
+        {"ESC", 16},  {"DSC", 16}, {"CONT", 14}, {"MID", 17}, {"WPC", 7},  {"HDC", 7},  {"GCC", 12},   {"MSN", 9},
+        {"LLANO", 5}, {"KEY", 8},  {"GMC", 10},  {"MAG", 13}, {"XRD", 11}, {"PVC", 9},  {"LSL", 7},    {"MLC", 10},
+        {"ACEN", 12}, {"TAA", 12}, {"SPC", 12},  {"BRC", 8},  {"PIED", 9}, {"RVC", 10}, {"BAYOU", 12}, {"NPL", 6},
+        {"GRAN", 6},  {"OCL", 8},  {"HVC", 13},  {"HARB", 8}, {"FED", 6},  {"CHES", 5}, {"DELTA", 12}};
     std::map<std::string, std::size_t> counted;
     for (const Program& p : u.programs) ++counted[p.conference];
     EXPECT_EQ(counted, sizes);

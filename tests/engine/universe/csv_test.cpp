@@ -16,7 +16,9 @@ TEST(ParseCsv, ReadsRowsWithTheirLines) {
         {"a,b\n", {{1, {"a", "b"}}}},
         {"a,b", {{1, {"a", "b"}}}},
         // Byte order mark, carriage returns and blank lines; blank lines still count.
-        {"\xEF\xBB\xBF" "a,b\r\n\r\n   \r\nc,d\r\n", {{1, {"a", "b"}}, {4, {"c", "d"}}}},
+        {"\xEF\xBB\xBF"
+         "a,b\r\n\r\n   \r\nc,d\r\n",
+         {{1, {"a", "b"}}, {4, {"c", "d"}}}},
         // Fields are not trimmed; an empty field between commas stays.
         {" a , b ,,\n", {{1, {" a ", " b ", "", ""}}}},
         // Quotes: a comma, a doubled quote and a line break inside; the next row's line counts the break.

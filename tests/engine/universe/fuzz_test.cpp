@@ -44,8 +44,10 @@ TEST(UniverseReadersFuzz, AnyInputGivesAnAnswer) {
         const std::string p = i % 5 == 0 ? random_bytes(rng) : mutate(programs, rng);
         const std::string c = mutate(conferences, rng);
         const auto read = import_universe_files("Fuzz", p, i % 2 ? std::optional<std::string_view>(c) : std::nullopt);
-        if (std::holds_alternative<Universe>(read)) ++universes;
-        else EXPECT_FALSE(std::get<Problem>(read).message.empty());
+        if (std::holds_alternative<Universe>(read))
+            ++universes;
+        else
+            EXPECT_FALSE(std::get<Problem>(read).message.empty());
         for (const std::string& text : {mutate(meta, rng), random_bytes(rng)}) {
             try {
                 deserialize_meta(text);
@@ -64,8 +66,7 @@ TEST(UniverseReadersFuzz, RandomJsonShapesAreRefusedCleanly) {
         const std::string text = mutate(universe_text, rng);
         try {
             deserialize_universe(json::parse(text));
-        } catch (const json::ReadError&) {
-        }
+        } catch (const json::ReadError&) {}
     }
 }
 

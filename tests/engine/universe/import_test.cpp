@@ -57,7 +57,8 @@ TEST(ImportUniverseFiles, ReadsAWellFormedFolder) {
 TEST(ImportUniverseFiles, NormalisesFields) {
     // Columns in another order and letter case, optional columns missing, white space around fields.
     std::string text = "LON,Lat,State,City,Nickname,School,CONFERENCE,extra\n";
-    for (int i = 0; i < 8; ++i) text += fmt::format(" -90 , 40 ,ST, Town ,Cats,\u00a0S{}\u3000,{},x\n", i, i < 4 ? "A" : "B");
+    for (int i = 0; i < 8; ++i)
+        text += fmt::format(" -90 , 40 ,ST, Town ,Cats,\u00a0S{}\u3000,{},x\n", i, i < 4 ? "A" : "B");
     const Universe u = read_ok("\xEF\xBB\xBF" + text);
     EXPECT_EQ(u.programs[0], (Program{"A", "S0", "Cats", "Town", "ST", 40, -90, 40, "#3A3F44", "#F2EFE6"}));
 
@@ -69,15 +70,13 @@ TEST(ImportUniverseFiles, NormalisesFields) {
         const char* want_primary;
         const char* want_secondary;
     } cases[] = {
-        {"98.5", "c4ced4", "#abcdef", 99, "#C4CED4", "#ABCDEF"},
-        {"0.4", "", "  ", 0, "#3A3F44", "#F2EFE6"},
-        {"24.5", "#000000", "FFFFFF", 25, "#000000", "#FFFFFF"},
-        {"", "1a2B3c", "", 40, "#1A2B3C", "#F2EFE6"},
+        {"98.5", "c4ced4", "#abcdef", 99, "#C4CED4", "#ABCDEF"}, {"0.4", "", "  ", 0, "#3A3F44", "#F2EFE6"},
+        {"24.5", "#000000", "FFFFFF", 25, "#000000", "#FFFFFF"}, {"", "1a2B3c", "", 40, "#1A2B3C", "#F2EFE6"},
         {"1e1", "000000", "000000", 10, "#000000", "#000000"},
     };
     for (const auto& c : cases) {
-        const Universe v = read_ok(with_line(2, fmt::format("AAA,School 0,Cats,Town,ST,40,-90,{},{},{}", c.prestige,
-                                                            c.primary, c.secondary)));
+        const Universe v = read_ok(
+            with_line(2, fmt::format("AAA,School 0,Cats,Town,ST,40,-90,{},{},{}", c.prestige, c.primary, c.secondary)));
         EXPECT_EQ(v.programs[0].prestige, c.want_prestige) << c.prestige;
         EXPECT_EQ(v.programs[0].primary, c.want_primary);
         EXPECT_EQ(v.programs[0].secondary, c.want_secondary);
@@ -93,7 +92,8 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
         {"", std::nullopt, "programs.csv: the file is empty"},
         {"\n  \n\r\n", std::nullopt, "programs.csv: the file is empty"},
         {"\n\nschool,nickname,city,state,lat,lon\n", std::nullopt, "programs.csv, line 1: no \"conference\" column"},
-        {"conference, school,nickname,city,state,lat,lon\n", std::nullopt, "programs.csv, line 1: no \"school\" column"},
+        {"conference, school,nickname,city,state,lat,lon\n", std::nullopt,
+         "programs.csv, line 1: no \"school\" column"},
         {"conference,school,nickname,city,state,lat\n", std::nullopt, "programs.csv, line 1: no \"lon\" column"},
         {with_line(3, "AAA,School 1,Cats,Town,ST,40,-90,high,#112233,#445566"), std::nullopt,
          "programs.csv, line 3: prestige \"high\" isn't a number"},
@@ -105,7 +105,8 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
          "programs.csv, line 3: prestige runs 0–99"},
         {with_line(4, "AAA,School 2,Cats,Town,ST,north,-90"), std::nullopt,
          "programs.csv, line 4: latitude \"north\" isn't a number"},
-        {with_line(4, "AAA,School 2,Cats,Town,ST,40"), std::nullopt, "programs.csv, line 4: longitude \"\" isn't a number"},
+        {with_line(4, "AAA,School 2,Cats,Town,ST,40"), std::nullopt,
+         "programs.csv, line 4: longitude \"\" isn't a number"},
         {with_line(4, "AAA,School 2,Cats,Town,ST,40,-90,50,12345"), std::nullopt,
          "programs.csv, line 4: #12345 isn't a #rrggbb color"},
         {with_line(4, "AAA,School 2,Cats,Town,ST,40,-90,50,#112233,#GGGGGG"), std::nullopt,
@@ -124,7 +125,8 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
          "programs.csv, line 11: Extra: location 99, 0 is off the map"},
         {eight_programs(), "", "conferences.csv: the file is empty"},
         {eight_programs(), "abbrev,title\n", "conferences.csv, line 1: no \"name\" column"},
-        {eight_programs(), "abbrev,name\nAAA,Alpha\n\nBBB, \n", "conferences.csv, line 4: every conference needs an abbreviation and a name"},
+        {eight_programs(), "abbrev,name\nAAA,Alpha\n\nBBB, \n",
+         "conferences.csv, line 4: every conference needs an abbreviation and a name"},
         {eight_programs(), "abbrev,name\nABCDEFGHIJK,Long\n",
          "conferences.csv, line 2: ABCDEFGHIJK: abbreviations are 10 characters at most"},
         // Whole-universe problems carry neither file nor line.
@@ -132,7 +134,8 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
         {eight_programs() + "aaa,Extra,Cats,Town,ST,0,0\n", "abbrev,name\nAAA,Alpha\nBBB,Beta\naaa,Again\n",
          "two conferences use aaa"},
         {eight_programs() + "AAA,school 0,Dogs,Town,ST,0,0\n", std::nullopt, "school 0 is listed twice"},
-        {with_line(9, "AAA,School 7,Cats,Town,ST,40,-90"), std::nullopt, "BBB has 3 programs; conferences need at least 4"},
+        {with_line(9, "AAA,School 7,Cats,Town,ST,40,-90"), std::nullopt,
+         "BBB has 3 programs; conferences need at least 4"},
         {kHeader, std::nullopt, "0 programs; a universe needs 8 to 512"},
         {with_line(9, ""), std::nullopt, "7 programs; a universe needs 8 to 512"},
     };
@@ -166,7 +169,8 @@ TEST(ValidateUniverse, ChecksRecordsFromTheInterface) {
         std::function<void(Universe&)> change;
         std::string want;
     } cases[] = {
-        {[](Universe& u) { u.naming.finals = "  "; }, "naming.finals needs 1–100 characters without control characters"},
+        {[](Universe& u) { u.naming.finals = "  "; },
+         "naming.finals needs 1–100 characters without control characters"},
         {[](Universe& u) { u.naming.playoff = std::string(101, 'x'); },
          "naming.playoff needs 1–100 characters without control characters"},
         {[](Universe& u) { u.naming.gold_glove = "a\u0085b"; },
@@ -174,11 +178,15 @@ TEST(ValidateUniverse, ChecksRecordsFromTheInterface) {
         {[](Universe& u) { u.name.clear(); }, "the universe needs a name"},
         {[](Universe& u) { u.programs[0].prestige = 100; }, "School 0: prestige runs 0–99"},
         {[](Universe& u) { u.programs[1].primary = "#12345"; }, "School 1: #12345 isn't a #rrggbb color"},
-        {[](Universe& u) { u.programs[1].lon = 1e21; }, "School 1: location 40.1, 1000000000000000000000 is off the map"},
+        {[](Universe& u) { u.programs[1].lon = 1e21; },
+         "School 1: location 40.1, 1000000000000000000000 is off the map"},
         {[](Universe& u) { u.programs[2].nickname = ""; }, "School 2: missing nickname"},
         {[](Universe& u) { u.conferences[0].name = ""; }, "every conference needs an abbreviation and a name"},
         {[](Universe& u) { u.programs[3].conference = "aaa"; }, "School 3 is in aaa, which isn't a conference"},
-        {[](Universe& u) { u.conferences.push_back({"CCC", "Gamma"}); }, "CCC has 0 programs; conferences need at least 4"},
+        {[](Universe& u) {
+             u.conferences.push_back({"CCC", "Gamma"});
+         },
+         "CCC has 0 programs; conferences need at least 4"},
         {[](Universe& u) {
              u.conferences.push_back({"CCC", "Gamma"});
              u.programs[0].conference = "CCC";

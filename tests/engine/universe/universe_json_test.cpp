@@ -48,8 +48,10 @@ TEST(UniverseJson, ReadsObjectsAndArrays) {
 TEST(UniverseJson, RefusalsUseTheReadersTexts) {
     const auto program_with = [](const char* key, Json value) {
         Json p = program_json();
-        if (value.is_discarded()) p.erase(key);
-        else p[key] = std::move(value);
+        if (value.is_discarded())
+            p.erase(key);
+        else
+            p[key] = std::move(value);
         return universe_json(Json::array({p}));
     };
     Json naming_null = universe_json();
@@ -67,7 +69,8 @@ TEST(UniverseJson, RefusalsUseTheReadersTexts) {
         {Json{{"name", "U"}}, "missing field `conferences`"},
         {Json::array({"U"}), "invalid length 2, expected struct Universe with 4 elements"},
         {Json::array(), "invalid length 0, expected struct Universe with 4 elements"},
-        {Json::array({"U", Json::object(), Json::array(), Json::array(), 5}), "invalid length 5, expected fewer elements in array"},
+        {Json::array({"U", Json::object(), Json::array(), Json::array(), 5}),
+         "invalid length 5, expected fewer elements in array"},
         {naming_null, "invalid type: null, expected struct Naming"},
         {programs_object, "invalid type: map, expected a sequence"},
         {program_with("prestige", 100), "(nothing thrown)"},
@@ -77,7 +80,8 @@ TEST(UniverseJson, RefusalsUseTheReadersTexts) {
         {program_with("lat", "40"), "invalid type: string \"40\", expected f64"},
         {program_with("city", nullptr), "invalid type: null, expected a string"},
         {universe_json(Json::array({no_school})), "missing field `school`"},
-        {universe_json(Json::array({Json::array({"AAA", "S"})})), "invalid length 2, expected struct Program with 10 elements"},
+        {universe_json(Json::array({Json::array({"AAA", "S"})})),
+         "invalid length 2, expected struct Program with 10 elements"},
     };
     for (const auto& c : cases) EXPECT_EQ(universe_error(c.value), c.want) << c.value.dump();
 }
@@ -95,7 +99,8 @@ TEST(NamingJson, FillsDefaultsAndRefusesStrangers) {
     EXPECT_EQ(naming_error(Json{{"Playoff", "x"}}), std::string("unknown field `Playoff`, expected ") + kExpectedKeys);
     EXPECT_EQ(naming_error(Json{{"playoff", nullptr}}), "invalid type: null, expected a string");
     EXPECT_EQ(naming_error(Json(3)), "invalid type: integer `3`, expected struct Naming");
-    EXPECT_EQ(naming_error(Json(std::vector<std::string>(14, "x"))), "invalid length 14, expected fewer elements in array");
+    EXPECT_EQ(naming_error(Json(std::vector<std::string>(14, "x"))),
+              "invalid length 14, expected fewer elements in array");
 }
 
 TEST(MetaJson, ReadsUniverseJsonTexts) {
@@ -115,13 +120,18 @@ TEST(MetaJson, ReadsUniverseJsonTexts) {
 }
 
 TEST(UniverseJson, WritesKeysInOrder) {
-    Universe u{"U", default_naming(), {{"AAA", "Alpha"}}, {{"AAA", "S", "N", "C", "ST", 40.0, 42.335, 8, "#000000", "#FFFFFF"}}};
+    Universe u{"U",
+               default_naming(),
+               {{"AAA", "Alpha"}},
+               {{"AAA", "S", "N", "C", "ST", 40.0, 42.335, 8, "#000000", "#FFFFFF"}}};
     const std::string text = serialize_universe(u).dump();
-    EXPECT_TRUE(text.starts_with("{\"name\":\"U\",\"naming\":{\"playoff\":\"National Tournament\",\"series\":")) << text;
-    EXPECT_NE(text.find("\"conferences\":[{\"abbrev\":\"AAA\",\"name\":\"Alpha\"}],\"programs\":[{\"conference\":\"AAA\","
-                        "\"school\":\"S\",\"nickname\":\"N\",\"city\":\"C\",\"state\":\"ST\",\"lat\":40.0,\"lon\":42.335,"
-                        "\"prestige\":8,\"primary\":\"#000000\",\"secondary\":\"#FFFFFF\"}]}"),
-              std::string::npos)
+    EXPECT_TRUE(text.starts_with("{\"name\":\"U\",\"naming\":{\"playoff\":\"National Tournament\",\"series\":"))
+        << text;
+    EXPECT_NE(
+        text.find("\"conferences\":[{\"abbrev\":\"AAA\",\"name\":\"Alpha\"}],\"programs\":[{\"conference\":\"AAA\","
+                  "\"school\":\"S\",\"nickname\":\"N\",\"city\":\"C\",\"state\":\"ST\",\"lat\":40.0,\"lon\":42.335,"
+                  "\"prestige\":8,\"primary\":\"#000000\",\"secondary\":\"#FFFFFF\"}]}"),
+        std::string::npos)
         << text;
     EXPECT_EQ(deserialize_universe(Json::parse(text)), u);
 }

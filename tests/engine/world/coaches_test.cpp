@@ -37,7 +37,7 @@ TEST(Coaches, CentreAndRounding) {
         int rating;
     };
     // Raw values below 1.5 give 1, from 98.5 up 99; halves round away from zero.
-    const Case cases[] = {{-40.0, 1}, {0.0, 1}, {0.5, 1}, {1.49, 1}, {1.5, 2},   {49.5, 50},
+    const Case cases[] = {{-40.0, 1},  {0.0, 1},    {0.5, 1},   {1.49, 1},  {1.5, 2},   {49.5, 50},
                           {49.49, 49}, {98.49, 98}, {98.5, 99}, {99.0, 99}, {140.0, 99}};
     for (const Case& c : cases) EXPECT_EQ(coach_rating(c.raw, 0.0), c.rating) << c.raw;
     EXPECT_EQ(coach_rating(50.0, 1.0), 62);

@@ -10,9 +10,7 @@ namespace bt {
 namespace {
 
 // The output whose uniform value is the least one of 24 bits not below `u`.
-std::uint32_t output_for(double u) {
-    return static_cast<std::uint32_t>(std::ceil(u * 0x1p24)) << 8;
-}
+std::uint32_t output_for(double u) { return static_cast<std::uint32_t>(std::ceil(u * 0x1p24)) << 8; }
 
 TEST(Hands, CatchersAndMiddleInfieldersThrowRight) {
     for (const Position position : {Position::C, Position::SecondBase, Position::SS, Position::ThirdBase}) {
@@ -35,11 +33,11 @@ TEST(Hands, ThresholdsOfThrowsAndBats) {
         Hand bats;
     };
     const Case cases[] = {
-        {Position::SP, 0.29, 0.87, Hand::Left, Hand::Left},      {Position::SP, 0.29, 0.88, Hand::Left, Hand::Switch},
-        {Position::SP, 0.29, 0.91, Hand::Left, Hand::Switch},    {Position::SP, 0.29, 0.92, Hand::Left, Hand::Right},
-        {Position::SP, 0.30, 0.10, Hand::Right, Hand::Left},     {Position::LF, 0.2, 0.5, Hand::Left, Hand::Left},
-        {Position::LF, 0.25, 0.28, Hand::Right, Hand::Left},     {Position::LF, 0.25, 0.29, Hand::Right, Hand::Switch},
-        {Position::LF, 0.25, 0.33, Hand::Right, Hand::Switch},   {Position::LF, 0.25, 0.34, Hand::Right, Hand::Right},
+        {Position::SP, 0.29, 0.87, Hand::Left, Hand::Left},    {Position::SP, 0.29, 0.88, Hand::Left, Hand::Switch},
+        {Position::SP, 0.29, 0.91, Hand::Left, Hand::Switch},  {Position::SP, 0.29, 0.92, Hand::Left, Hand::Right},
+        {Position::SP, 0.30, 0.10, Hand::Right, Hand::Left},   {Position::LF, 0.2, 0.5, Hand::Left, Hand::Left},
+        {Position::LF, 0.25, 0.28, Hand::Right, Hand::Left},   {Position::LF, 0.25, 0.29, Hand::Right, Hand::Switch},
+        {Position::LF, 0.25, 0.33, Hand::Right, Hand::Switch}, {Position::LF, 0.25, 0.34, Hand::Right, Hand::Right},
     };
     for (const Case& c : cases) {
         Rng rng = test::stream_with_outputs(output_for(c.throw_u), output_for(c.bat_u));

@@ -36,9 +36,9 @@ TEST(Potential, CumulativeShares) {
         double u;
         Grade grade;
     };
-    const Case cases[] = {{0.0, Grade::APlus},  {1.99, Grade::APlus},  {2.0, Grade::A},     {4.99, Grade::A},
-                          {5.0, Grade::AMinus}, {29.99, Grade::B},     {30.0, Grade::BMinus}, {58.99, Grade::CPlus},
-                          {59.0, Grade::C},     {91.99, Grade::DPlus}, {92.0, Grade::D},     {96.99, Grade::D},
+    const Case cases[] = {{0.0, Grade::APlus},   {1.99, Grade::APlus},  {2.0, Grade::A},       {4.99, Grade::A},
+                          {5.0, Grade::AMinus},  {29.99, Grade::B},     {30.0, Grade::BMinus}, {58.99, Grade::CPlus},
+                          {59.0, Grade::C},      {91.99, Grade::DPlus}, {92.0, Grade::D},      {96.99, Grade::D},
                           {97.0, Grade::DMinus}, {99.99, Grade::DMinus}};
     for (const Case& c : cases) EXPECT_EQ(potential_for(c.u), c.grade) << c.u;
 }
@@ -97,7 +97,8 @@ TEST(PlayerRatings, SecondaryGloveOnAForkedStream) {
         if (const auto left = draw_secondary_glove(Position::LF, rng)) {
             EXPECT_EQ(*left, kIfGlove);
         }
-        if (const auto catcher = draw_secondary_glove(Position::C, rng)) ++(*catcher == kIfGlove ? catcher_if : catcher_of);
+        if (const auto catcher = draw_secondary_glove(Position::C, rng))
+            ++(*catcher == kIfGlove ? catcher_if : catcher_of);
     }
     EXPECT_NEAR(seconds / 4000.0, 0.12, 0.015);
     EXPECT_GT(catcher_if, 150);
@@ -140,7 +141,8 @@ TEST(GeneratePlayer, StoredRatingsStayInBounds) {
     Rng rng = rng_new(8, kDerivedStreamIncrement);
     for (const double talent : {-50.0, 10.0, 50.0, 90.0, 200.0}) {
         for (std::size_t p = 0; p < kEnumCount<Position>; ++p) {
-            const GeneratedPlayer player = generate_player(world, static_cast<Position>(p), 2027, nashville(), rng, talent);
+            const GeneratedPlayer player =
+                generate_player(world, static_cast<Position>(p), 2027, nashville(), rng, talent);
             for (const std::int32_t rating : player.ratings) {
                 EXPECT_GE(rating, kMinRatingTenths);
                 EXPECT_LE(rating, kMaxRatingTenths);
@@ -160,8 +162,8 @@ TEST(Prospects, PositionsKeepTheRosterShape) {
     EXPECT_EQ(empty, kRosterShape);
     const std::vector<Position> start(order.begin(), order.begin() + 16);
     using enum Position;
-    EXPECT_EQ(start, (std::vector<Position>{C, FirstBase, SecondBase, SS, ThirdBase, LF, CF, RF, DH, SP, RP, RP, SP,
-                                            RP, SP, C}));
+    EXPECT_EQ(start, (std::vector<Position>{C, FirstBase, SecondBase, SS, ThirdBase, LF, CF, RF, DH, SP, RP, RP, SP, RP,
+                                            SP, C}));
     EXPECT_EQ(next_prospect_position(kRosterShape), C);  // a full roster: all even, the lowest index
     Counts no_pitchers = kRosterShape;
     no_pitchers[enum_index(SP)] = 0;

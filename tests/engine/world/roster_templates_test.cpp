@@ -84,8 +84,8 @@ TEST(ShippedRosterTemplates, HeaderAndFirstTemplate) {
     EXPECT_EQ(blob[4] | blob[5] << 8 | blob[6] << 16 | blob[7] << 24, 1860);
     // Prestige 50, then a senior (3) RP (10) with potential C- (8) and ratings 463, 596, 563, 446, 502.
     const std::vector<std::uint8_t> first(blob.begin() + 8, blob.begin() + 8 + 14);
-    EXPECT_EQ(first, (std::vector<std::uint8_t>{50, 3, 10, 8, 0xCF, 0x01, 0x54, 0x02, 0x33, 0x02, 0xBE, 0x01,
-                                                 0xF6, 0x01}));
+    EXPECT_EQ(first,
+              (std::vector<std::uint8_t>{50, 3, 10, 8, 0xCF, 0x01, 0x54, 0x02, 0x33, 0x02, 0xBE, 0x01, 0xF6, 0x01}));
 }
 
 TEST(ShippedRosterTemplates, ShapeOfEveryRoster) {

@@ -113,13 +113,12 @@ TEST(Places, DamagedRowsAreFatal) {
 // The shipped tables keep the formats and invariants the generators and the draws rely on.
 TEST(EmbeddedTables, PlacesKeepTheirInvariants) {
     const std::map<std::string, int> state_weights{
-        {"AL", 17}, {"AK", 1}, {"AZ", 22}, {"AR", 9}, {"CA", 151}, {"CO", 9}, {"CT", 4}, {"DE", 1},
-        {"DC", 4}, {"FL", 93}, {"GA", 37}, {"HI", 3}, {"ID", 2}, {"IL", 20}, {"IN", 10}, {"IA", 5},
-        {"KS", 6}, {"KY", 11}, {"LA", 19}, {"ME", 2}, {"MD", 9}, {"MA", 10}, {"MI", 11}, {"MN", 5},
-        {"MS", 10}, {"MO", 16}, {"MT", 1}, {"NE", 5}, {"NV", 9}, {"NH", 2}, {"NJ", 13}, {"NM", 3},
-        {"NY", 25}, {"NC", 34}, {"ND", 1}, {"OH", 23}, {"OK", 11}, {"OR", 9}, {"PA", 19}, {"RI", 3},
-        {"SC", 18}, {"SD", 1}, {"TN", 27}, {"TX", 131}, {"UT", 6}, {"VT", 1}, {"VA", 19}, {"WA", 12},
-        {"WV", 2}, {"WI", 6}, {"WY", 1}};
+        {"AL", 17}, {"AK", 1},  {"AZ", 22}, {"AR", 9},  {"CA", 151}, {"CO", 9},  {"CT", 4},  {"DE", 1},   {"DC", 4},
+        {"FL", 93}, {"GA", 37}, {"HI", 3},  {"ID", 2},  {"IL", 20},  {"IN", 10}, {"IA", 5},  {"KS", 6},   {"KY", 11},
+        {"LA", 19}, {"ME", 2},  {"MD", 9},  {"MA", 10}, {"MI", 11},  {"MN", 5},  {"MS", 10}, {"MO", 16},  {"MT", 1},
+        {"NE", 5},  {"NV", 9},  {"NH", 2},  {"NJ", 13}, {"NM", 3},   {"NY", 25}, {"NC", 34}, {"ND", 1},   {"OH", 23},
+        {"OK", 11}, {"OR", 9},  {"PA", 19}, {"RI", 3},  {"SC", 18},  {"SD", 1},  {"TN", 27}, {"TX", 131}, {"UT", 6},
+        {"VT", 1},  {"VA", 19}, {"WA", 12}, {"WV", 2},  {"WI", 6},   {"WY", 1}};
     const std::string_view text = data::places_text();
     EXPECT_TRUE(text.starts_with("city,state,lat,lon,weight,geoid,population\n"));
     EXPECT_TRUE(text.ends_with("\n"));
@@ -155,9 +154,8 @@ TEST(EmbeddedTables, NameListsRunByDescendingCount) {
         std::string_view text;
         std::size_t min_rows;
     };
-    const List lists[] = {{data::young_first_names_text(), 2000},
-                          {data::adult_first_names_text(), 1000},
-                          {data::surnames_text(), 6000}};
+    const List lists[] = {
+        {data::young_first_names_text(), 2000}, {data::adult_first_names_text(), 1000}, {data::surnames_text(), 6000}};
     for (const List& list : lists) {
         EXPECT_TRUE(list.text.ends_with("\n"));
         const auto rows = parse_name_rows(list.text);

@@ -1,6 +1,5 @@
 #include "engine/sim/game/closing.hpp"
 
-
 #include <gtest/gtest.h>
 
 #include "engine/sim/game/bookkeeping.hpp"

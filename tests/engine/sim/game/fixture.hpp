@@ -41,8 +41,8 @@ inline sim::Pitcher average_pitcher(std::int64_t id, Position listed) {
 inline sim::Side average_side(std::int64_t base) {
     sim::Side side;
     for (std::size_t i = 0; i < 9; ++i) {
-        side.lineup.push_back(
-            sim::LineupEntry{average_hitter(base + 1 + static_cast<std::int64_t>(i), kSlotPositions[i]), kSlotPositions[i]});
+        side.lineup.push_back(sim::LineupEntry{
+            average_hitter(base + 1 + static_cast<std::int64_t>(i), kSlotPositions[i]), kSlotPositions[i]});
     }
     side.bench = {average_hitter(base + 11, Position::C), average_hitter(base + 12, Position::SS),
                   average_hitter(base + 13, Position::CF)};

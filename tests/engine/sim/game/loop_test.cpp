@@ -23,17 +23,17 @@ TEST(GameIsOver, EndRules) {
         bool mercy, over;
     };
     const Case cases[] = {
-        {0, 9, 3, 4, true, true},     // home ahead after the top of the ninth: no bottom half
+        {0, 9, 3, 4, true, true},  // home ahead after the top of the ninth: no bottom half
         {0, 9, 4, 4, true, false},
         {0, 8, 0, 1, true, false},
-        {1, 8, 0, 9, false, false},   // no end before the ninth but by the mercy rule
+        {1, 8, 0, 9, false, false},  // no end before the ninth but by the mercy rule
         {1, 9, 5, 4, false, true},
-        {1, 9, 4, 4, false, false},   // tied: extra innings
+        {1, 9, 4, 4, false, false},  // tied: extra innings
         {1, 14, 4, 4, false, false},
         {1, 14, 4, 5, false, true},
-        {0, 7, 12, 1, true, false},   // the away team's ten-run lead: the bottom half is played
+        {0, 7, 12, 1, true, false},  // the away team's ten-run lead: the bottom half is played
         {1, 7, 12, 1, true, true},
-        {0, 7, 0, 11, true, true},    // the home team's ten-run lead after the top of the seventh
+        {0, 7, 0, 11, true, true},  // the home team's ten-run lead after the top of the seventh
         {0, 7, 0, 10, true, true},
         {0, 7, 0, 9, true, false},
         {1, 6, 10, 0, true, false},   // the mercy rule starts at the seventh

@@ -30,11 +30,11 @@ protected:
 };
 
 TEST_F(PlateAppearance, BasesLoadedWalkForcesInARunChargedToThePitcherWhoPutHimOn) {
-    put_on(s, 2, 0);                 // slot 0 on third, unearned: he reached on an error
+    put_on(s, 2, 0);  // slot 0 on third, unearned: he reached on an error
     s.bases[2]->earned = false;
     put_on(s, 1, 1);
     put_on(s, 0, 2);
-    bring_in_reliever(s, 1, 0);      // home reliever 151 replaces the starter who put them on
+    bring_in_reliever(s, 1, 0);  // home reliever 151 replaces the starter who put them on
     s.teams[0].next_slot = 3;
     const auto found = find_stream(s, computer_pa, only_play(PlayKind::Walk));
     ASSERT_TRUE(found);
@@ -265,8 +265,7 @@ TEST_F(PlateAppearance, HitChanceIsCappedAtSixtyPercent) {
     test::open_half(s, 1, 0);
     // babip 0.338 * exp(0.07 * 3 + 0.03 * 3 + 0.06 * 3) * 1.02, times exp(0.15) for range -3: 0.647.
     const auto found = find_stream(
-        s, computer_pa,
-        [](const MatchState& m) { return m.plays.size() == 1 && m.plays[0].zone != kNoZone; },
+        s, computer_pa, [](const MatchState& m) { return m.plays.size() == 1 && m.plays[0].zone != kNoZone; },
         [](const Rng& start) {
             Rng r = start;
             rng_next_u32(r);  // the outcome

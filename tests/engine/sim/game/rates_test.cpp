@@ -17,9 +17,9 @@ TEST(PlateAppearanceRates, AverageMatchupGivesTheBaseRatesWithThePlatoonFactors)
         double k, bb, hr, babip;
     };
     const Case cases[] = {
-        {Hand::Right, 1.1, 0.92, 0.85, 0.96},   // same hand
-        {Hand::Left, 0.95, 1.03, 1.07, 1.02},   // opposite hand
-        {Hand::Switch, 0.95, 1.03, 1.07, 1.02}, // a switch hitter is never same-handed
+        {Hand::Right, 1.1, 0.92, 0.85, 0.96},    // same hand
+        {Hand::Left, 0.95, 1.03, 1.07, 1.02},    // opposite hand
+        {Hand::Switch, 0.95, 1.03, 1.07, 1.02},  // a switch hitter is never same-handed
     };
     for (const Case& c : cases) {
         batter.bats = c.bats;
@@ -46,7 +46,7 @@ TEST(PlateAppearanceRates, HomeBatterGainsTwoPointsOfContactAndPower) {
     EXPECT_DOUBLE_EQ(home.hr, 0.022 * std::exp(0.4 * 0.2) * 1.07);
     EXPECT_DOUBLE_EQ(home.babip, 0.338 * std::exp(0.07 * 0.2) * 1.02);
     EXPECT_DOUBLE_EQ(home.ground_weight, std::exp(-0.12 * 0.2));
-    EXPECT_EQ(home.bb, away.bb);    // eye and speed take no bonus
+    EXPECT_EQ(home.bb, away.bb);  // eye and speed take no bonus
     EXPECT_EQ(home.triple_share, away.triple_share);
 }
 
@@ -72,13 +72,10 @@ TEST(PitcherFatigue, GrowsNearTheLimitAndWithoutRestUpToTwentyFive) {
         double fatigue;
     };
     const Case cases[] = {
-        {&rested, 0, 95, 0.0},
-        {&rested, 75, 95, 0.0},    // twenty below the limit: still fresh
-        {&rested, 90, 95, 7.5},
-        {&tired, 90, 95, 13.5},    // plus 0.15 per point of readiness missing
-        {&tired, 0, 10, 6.0},      // a limit under 20 counts from zero: no pitches, no wear
-        {&rested, 200, 95, 25.0},
-        {&tired, 200, 95, 25.0},
+        {&rested, 0, 95, 0.0},    {&rested, 75, 95, 0.0},  // twenty below the limit: still fresh
+        {&rested, 90, 95, 7.5},   {&tired, 90, 95, 13.5},  // plus 0.15 per point of readiness missing
+        {&tired, 0, 10, 6.0},                              // a limit under 20 counts from zero: no pitches, no wear
+        {&rested, 200, 95, 25.0}, {&tired, 200, 95, 25.0},
     };
     for (const Case& c : cases) {
         GamePitchingLine line;

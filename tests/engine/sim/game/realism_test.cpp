@@ -15,8 +15,8 @@ namespace bt::sim {
 namespace {
 
 struct Totals {
-    double team_games = 0, runs = 0, pa = 0, ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0,
-           sf = 0, so = 0, sb = 0, errors = 0;
+    double team_games = 0, runs = 0, pa = 0, ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0, sf = 0,
+           so = 0, sb = 0, errors = 0;
 
     void add(const std::vector<GameBattingLine>& lines, std::int32_t team_runs, std::uint32_t errors_made) {
         team_games += 1;

@@ -23,8 +23,8 @@ public:
         add(static_cast<std::uint64_t>(l.player_id));
         add(l.oaa);
         add(l.fld);
-        for (const std::uint32_t c : {l.pa, l.ab, l.r, l.h, l.doubles, l.triples, l.hr, l.rbi, l.bb, l.so, l.hbp,
-                                      l.sb, l.cs, l.sf, l.sh, l.fo, l.po, l.a, l.e}) {
+        for (const std::uint32_t c : {l.pa, l.ab, l.r, l.h, l.doubles, l.triples, l.hr, l.rbi, l.bb, l.so, l.hbp, l.sb,
+                                      l.cs, l.sf, l.sh, l.fo, l.po, l.a, l.e}) {
             add(std::uint64_t{c});
         }
         add(std::uint64_t{static_cast<std::uint8_t>(l.position)});
@@ -45,9 +45,10 @@ public:
         }
         add(static_cast<std::uint64_t>(p.batter));
         add(static_cast<std::uint64_t>(p.pitcher));
-        add(std::uint64_t{p.top} | std::uint64_t{p.zone} << 8 | std::uint64_t{static_cast<std::uint8_t>(p.event)} << 16 |
-            std::uint64_t{p.inning} << 24 | std::uint64_t{p.outs} << 32 | std::uint64_t{p.runs} << 40 |
-            std::uint64_t{p.bases} << 48 | std::uint64_t{p.pitches} << 56);
+        add(std::uint64_t{p.top} | std::uint64_t{p.zone} << 8 |
+            std::uint64_t{static_cast<std::uint8_t>(p.event)} << 16 | std::uint64_t{p.inning} << 24 |
+            std::uint64_t{p.outs} << 32 | std::uint64_t{p.runs} << 40 | std::uint64_t{p.bases} << 48 |
+            std::uint64_t{p.pitches} << 56);
     }
     template <typename T>
     void add_all(const std::vector<T>& items) {

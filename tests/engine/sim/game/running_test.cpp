@@ -41,10 +41,9 @@ TEST_F(Running, WildPitchWithTheBasesLoadedScoresTheRunnerFromThirdWithoutAnRbi)
     put_on(s, 1, 1);
     put_on(s, 2, 2);
     ready();
-    const auto found = find_stream(s, [](MatchState& m) { plate_appearance(m, std::nullopt); },
-                                   [](const MatchState& m) {
-                                       return m.plays.front().event == PlayKind::WildPitch && m.plays.back().runs == 0;
-                                   });
+    const auto found = find_stream(
+        s, [](MatchState& m) { plate_appearance(m, std::nullopt); },
+        [](const MatchState& m) { return m.plays.front().event == PlayKind::WildPitch && m.plays.back().runs == 0; });
     ASSERT_TRUE(found);
     const MatchState& after = found->s;
     ASSERT_EQ(after.plays.size(), 2U);  // the wild pitch, then the batter's own play
@@ -63,8 +62,8 @@ TEST_F(Running, WildPitchWithTheBasesLoadedScoresTheRunnerFromThirdWithoutAnRbi)
 TEST_F(Running, QuietPitchesCreditTheCatcher) {
     put_on(s, 1, 0);
     ready();
-    const auto found = find_stream(s, [](MatchState& m) { wild_pitch_check(m); },
-                                   [](const MatchState& m) { return m.plays.empty(); });
+    const auto found = find_stream(
+        s, [](MatchState& m) { wild_pitch_check(m); }, [](const MatchState& m) { return m.plays.empty(); });
     ASSERT_TRUE(found);
     EXPECT_DOUBLE_EQ(found->s.teams[1].lines[0].fld, 0.28 * 0.01);
     EXPECT_EQ(test::outputs_between(found->start, found->s.rng), 1);
@@ -182,9 +181,8 @@ TEST_F(Running, UserBuntWithARunnerOnSecond) {
     ready();
     const auto bunt_call = [](MatchState& m) { plate_appearance(m, Call::Bunt); };
 
-    auto found = find_stream(s, bunt_call, [](const MatchState& m) {
-        return m.plays.size() == 1 && m.plays[0].event == PlayKind::SacBunt;
-    });
+    auto found = find_stream(
+        s, bunt_call, [](const MatchState& m) { return m.plays.size() == 1 && m.plays[0].event == PlayKind::SacBunt; });
     ASSERT_TRUE(found);
     EXPECT_EQ(found->s.bases[2]->line, 1U);
     EXPECT_FALSE(found->s.bases[0]);
@@ -214,8 +212,9 @@ TEST_F(Running, CaughtStealingForTheThirdOutLeavesTheBatterDueUp) {
     s.outs = 2;
     put_on(s, 0, 2);
     ready();
-    const auto found = find_stream(s, [](MatchState& m) { plate_appearance(m, std::nullopt); },
-                                   [](const MatchState& m) { return m.outs == 3 && m.plays.size() == 1; });
+    const auto found = find_stream(
+        s, [](MatchState& m) { plate_appearance(m, std::nullopt); },
+        [](const MatchState& m) { return m.outs == 3 && m.plays.size() == 1; });
     ASSERT_TRUE(found);
     EXPECT_EQ(found->s.plays[0].event, PlayKind::CaughtStealing);
     EXPECT_EQ(found->s.teams[0].next_slot, 3U);

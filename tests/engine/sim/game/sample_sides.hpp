@@ -27,9 +27,10 @@ inline Hand sample_hand(Rng& rng, bool may_switch) {
 // relievers); ids count up from `first_id`. `mean` moves every rating.
 inline sim::Side sample_side(std::uint64_t seed, std::int64_t first_id, double mean = 50.0) {
     Rng rng = derive_stream(seed, 0x51DE, first_id);
-    const std::vector<Position> listed{Position::C,  Position::FirstBase, Position::SecondBase, Position::SS,
-                                       Position::ThirdBase, Position::LF, Position::CF, Position::RF,
-                                       Position::DH, Position::C, Position::SS, Position::CF, Position::FirstBase};
+    const std::vector<Position> listed{Position::C,         Position::FirstBase, Position::SecondBase, Position::SS,
+                                       Position::ThirdBase, Position::LF,        Position::CF,         Position::RF,
+                                       Position::DH,        Position::C,         Position::SS,         Position::CF,
+                                       Position::FirstBase};
     std::int64_t id = first_id;
     std::vector<sim::Hitter> hitters;
     for (const Position p : listed) {

@@ -16,10 +16,10 @@ TEST(PitchLimits, FollowStaminaAndReadiness) {
         std::uint32_t relief;
     };
     const Case cases[] = {
-        {50, 100, 95, 40},   // the rested average pitcher
-        {80, 100, 125, 58},  // 0.6 * 80 + 10 = 58
-        {80, 0, 50, 23},     // factor 0.4: 125 * 0.4 = 50, 58 * 0.4 = 23.2
-        {49.5, 100, 95, 40}, // 94.5 rounds away from zero; 0.6 * 49.5 + 10 = 39.7
+        {50, 100, 95, 40},    // the rested average pitcher
+        {80, 100, 125, 58},   // 0.6 * 80 + 10 = 58
+        {80, 0, 50, 23},      // factor 0.4: 125 * 0.4 = 50, 58 * 0.4 = 23.2
+        {49.5, 100, 95, 40},  // 94.5 rounds away from zero; 0.6 * 49.5 + 10 = 39.7
     };
     for (const Case& c : cases) {
         Pitcher p = test::average_pitcher(1, Position::SP);
@@ -64,9 +64,9 @@ TEST(SetupSide, RefusesALineupOfEight) {
 
 TEST(DefensiveFactors, ComeFromTheFieldersAtTheirPositions) {
     Side side = test::average_side(0);
-    side.lineup[0].hitter.ratings[hitting::kArm] = 70;           // the catcher
+    side.lineup[0].hitter.ratings[hitting::kArm] = 70;  // the catcher
     side.lineup[0].hitter.ratings[hitting::kCatcherGlove] = 60;
-    side.lineup[6].hitter.ratings[hitting::kArm] = 80;           // CF
+    side.lineup[6].hitter.ratings[hitting::kArm] = 80;  // CF
     TeamState team = setup_side(side);
     EXPECT_DOUBLE_EQ(team.c_arm, 2.0);
     EXPECT_DOUBLE_EQ(team.c_glove, 1.0);

@@ -112,7 +112,8 @@ TEST(Odds, FromRates) {
         // Hits on balls in play stop at sixty percent.
         {{.k = 0.2, .bb = 0.1, .hbp = 0.0, .hr = 0.05, .babip = 0.9}, {(0.624 * 0.65 + 0.15), 0.2, 0.05}},
         // At least five in a hundred balls in play: the shares are taken over the larger total.
-        {{.k = 0.6, .bb = 0.3, .hbp = 0.1, .hr = 0.1, .babip = 0.3}, {(0.342 * 0.05 + 0.5) / 1.15, 0.6 / 1.15, 0.1 / 1.15}},
+        {{.k = 0.6, .bb = 0.3, .hbp = 0.1, .hr = 0.1, .babip = 0.3},
+         {(0.342 * 0.05 + 0.5) / 1.15, 0.6 / 1.15, 0.1 / 1.15}},
     };
     for (const Case& c : cases) {
         const Odds o = odds_from_rates(c.rates);

@@ -32,7 +32,8 @@ TEST(LiveGame, StaffOnlyGameIsTheSimulatedGame) {
     for (std::int64_t id = 1; id <= 30; ++id) {
         for (std::size_t user : {0U, 1U}) {
             const bool mercy = id % 3 != 0;
-            const LivePosition live = play_live_game(sides.away, sides.home, user, {}, Until::End, mercy, game_stream(id));
+            const LivePosition live =
+                play_live_game(sides.away, sides.home, user, {}, Until::End, mercy, game_stream(id));
             ASSERT_FALSE(live.refusal) << *live.refusal;
             ASSERT_TRUE(live.result);
             EXPECT_EQ(*live.result, simulate_game(sides.away, sides.home, mercy, game_stream(id)))
@@ -75,8 +76,9 @@ TEST(LiveGame, PauseStopsBeforeTheFirstPitchAndAnyPrefixReplaysToItsPoint) {
         ASSERT_FALSE(a.result) << n;
         EXPECT_EQ(a.actions.size(), n);  // a pause adds nothing
         EXPECT_EQ(a.state, b.state);
-        EXPECT_EQ(a.state.plays, std::vector<Play>(end.state.plays.begin(), end.state.plays.begin() +
-                                                                            static_cast<std::ptrdiff_t>(a.state.plays.size())));
+        EXPECT_EQ(a.state.plays,
+                  std::vector<Play>(end.state.plays.begin(),
+                                    end.state.plays.begin() + static_cast<std::ptrdiff_t>(a.state.plays.size())));
     }
 }
 
@@ -91,7 +93,8 @@ TEST(LiveGame, HalfPlaysOutTheHalfInningAndStopsAtTheNextOne) {
     EXPECT_TRUE(all_staff(first.actions));
     EXPECT_TRUE(std::all_of(first.state.plays.begin(), first.state.plays.end(), [](const Play& p) { return p.top; }));
 
-    const LivePosition second = play_live_game(sides.away, sides.home, 0, first.actions, Until::Half, true, game_stream(9));
+    const LivePosition second =
+        play_live_game(sides.away, sides.home, 0, first.actions, Until::Half, true, game_stream(9));
     EXPECT_EQ(second.state.inning, 2);
     EXPECT_TRUE(second.state.top);
     EXPECT_EQ(second.state.outs, 0);
@@ -101,8 +104,8 @@ TEST(LiveGame, HalfPlaysOutTheHalfInningAndStopsAtTheNextOne) {
 TEST(LiveGame, UserMovesLeaveThePlateAppearanceWhereItWasAndACallPlaysIt) {
     const Sides sides;
     const std::int64_t reliever = sides.home.bullpen[2].id;
-    const LivePosition changed = play_live_game(sides.away, sides.home, 1, {action::BringIn{reliever}}, Until::Pause,
-                                                true, game_stream(5));
+    const LivePosition changed =
+        play_live_game(sides.away, sides.home, 1, {action::BringIn{reliever}}, Until::Pause, true, game_stream(5));
     ASSERT_FALSE(changed.refusal);
     EXPECT_EQ(changed.state.teams[1].pitcher.id, reliever);
     EXPECT_TRUE(changed.state.plays.empty());
@@ -113,7 +116,8 @@ TEST(LiveGame, UserMovesLeaveThePlateAppearanceWhereItWasAndACallPlaysIt) {
 
     std::vector<Action> then_call = changed.actions;
     then_call.emplace_back(action::MakeCall{Call::Normal});
-    const LivePosition played = play_live_game(sides.away, sides.home, 1, then_call, Until::Pause, true, game_stream(5));
+    const LivePosition played =
+        play_live_game(sides.away, sides.home, 1, then_call, Until::Pause, true, game_stream(5));
     ASSERT_FALSE(played.refusal);
     EXPECT_EQ(played.actions, then_call);
     EXPECT_EQ(played.state.teams[0].batting[0].pa, 1U);  // exactly one plate appearance

@@ -29,12 +29,10 @@ TEST_F(InGameManager, StarterGoesAtHisLimit) {
         bool change;
     };
     const Case cases[] = {
-        {7, true, 85, 0, true},    // 85 + 10 >= 95 at the start of an inning
-        {7, true, 84, 0, false},
-        {7, false, 94, 0, false},  // mid-inning he finishes up to his limit
-        {7, false, 95, 0, true},
-        {3, false, 47, 5, false},  // five runs, but not yet half his limit
-        {3, false, 48, 5, true},   // knocked out
+        {7, true, 85, 0, true},                             // 85 + 10 >= 95 at the start of an inning
+        {7, true, 84, 0, false}, {7, false, 94, 0, false},  // mid-inning he finishes up to his limit
+        {7, false, 95, 0, true}, {3, false, 47, 5, false},  // five runs, but not yet half his limit
+        {3, false, 48, 5, true},                            // knocked out
         {2, false, 20, 7, true},
     };
     for (const Case& c : cases) {
@@ -209,7 +207,7 @@ TEST_F(InGameManager, PinchHitters) {
     };
     set_bats(game.away.bench[1], 53);  // 3 better at the plate, listed SS: fields the slot
     start(7, 2, 5);
-    s.teams[0].next_slot = 3;          // the shortstop is due up
+    s.teams[0].next_slot = 3;  // the shortstop is due up
     EXPECT_EQ(choose_pinch_hitter(s), 1U);
 
     start(7, 1, 5);  // four behind: never

@@ -22,12 +22,11 @@ TEST(Lineup, PositionPenalties) {
     };
     using P = Position;
     const Case cases[]{
-        {P::SS, P::DH, 0},         {P::SP, P::DH, 0},          {P::CF, P::CF, 0},
-        {P::SS, P::C, 8},          {P::DH, P::C, 8},           {P::C, P::FirstBase, 2},
-        {P::LF, P::FirstBase, 2},  {P::C, P::SS, 5},           {P::C, P::RF, 5},
-        {P::FirstBase, P::SS, 4},  {P::FirstBase, P::LF, 5},   {P::SecondBase, P::ThirdBase, 3},
-        {P::SS, P::CF, 5},         {P::RF, P::LF, 3},          {P::CF, P::SecondBase, 5},
-        {P::DH, P::SS, 6},         {P::RP, P::LF, 6},
+        {P::SS, P::DH, 0}, {P::SP, P::DH, 0},        {P::CF, P::CF, 0},         {P::SS, P::C, 8},
+        {P::DH, P::C, 8},  {P::C, P::FirstBase, 2},  {P::LF, P::FirstBase, 2},  {P::C, P::SS, 5},
+        {P::C, P::RF, 5},  {P::FirstBase, P::SS, 4}, {P::FirstBase, P::LF, 5},  {P::SecondBase, P::ThirdBase, 3},
+        {P::SS, P::CF, 5}, {P::RF, P::LF, 3},        {P::CF, P::SecondBase, 5}, {P::DH, P::SS, 6},
+        {P::RP, P::LF, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(to_text(c.listed)) + " at " + std::string(to_text(c.at)));
@@ -61,7 +60,8 @@ TEST(Lineup, AListedCatcherBeatsAFirstBasemanWithTheSameGlove) {
     for (const bool catcher_first : {false, true}) {
         if (catcher_first) std::swap(hitters[8], hitters[9]);
         const auto lineup = auto_lineup(hitters);
-        const auto at_c = std::find_if(lineup.begin(), lineup.end(), [](const Assignment& a) { return a.position == Position::C; });
+        const auto at_c =
+            std::find_if(lineup.begin(), lineup.end(), [](const Assignment& a) { return a.position == Position::C; });
         EXPECT_EQ(hitters[at_c->hitter].id, 8);
     }
 }
@@ -70,8 +70,9 @@ TEST(Lineup, EqualHittersFillFromTheEndAndBatInTheDocumentedOrder) {
     // Ten equal hitters: the last takes C, the next to last SS, ...; the first is left out.
     const std::vector<Hitter> hitters(10, hitter(0, Position::DH));
     const auto lineup = auto_lineup(hitters);
-    const std::vector<Position> batting{Position::RF, Position::C,  Position::SS,        Position::CF, Position::SecondBase,
-                                        Position::ThirdBase, Position::LF, Position::FirstBase, Position::DH};
+    const std::vector<Position> batting{Position::RF, Position::C,          Position::SS,
+                                        Position::CF, Position::SecondBase, Position::ThirdBase,
+                                        Position::LF, Position::FirstBase,  Position::DH};
     const std::vector<std::size_t> holders{4, 9, 8, 7, 6, 5, 3, 2, 1};
     ASSERT_EQ(lineup.size(), 9U);
     for (std::size_t i = 0; i < 9; ++i) {
@@ -116,11 +117,13 @@ TEST(Lineup, TheStaffsLineupIsValidAndCannotBeImprovedByOneMove) {
             for (std::size_t j = i + 1; j < 9; ++j) {
                 const Assignment& y = lineup[j];
                 EXPECT_LE(position_score(hitters[y.hitter], x.position) + position_score(hitters[x.hitter], y.position),
-                          position_score(hitters[x.hitter], x.position) + position_score(hitters[y.hitter], y.position) + 1e-9);
+                          position_score(hitters[x.hitter], x.position) +
+                              position_score(hitters[y.hitter], y.position) + 1e-9);
             }
             for (std::size_t b = 0; b < n; ++b) {
                 if (!used[b]) {
-                    EXPECT_LE(position_score(hitters[b], x.position), position_score(hitters[x.hitter], x.position) + 1e-9);
+                    EXPECT_LE(position_score(hitters[b], x.position),
+                              position_score(hitters[x.hitter], x.position) + 1e-9);
                 }
             }
         }
@@ -129,8 +132,9 @@ TEST(Lineup, TheStaffsLineupIsValidAndCannotBeImprovedByOneMove) {
 
 TEST(Lineup, CheckRefusesInItsOrder) {
     using P = Position;
-    const std::vector<Assignment> valid{{0, P::C},  {1, P::FirstBase}, {2, P::SecondBase}, {3, P::SS}, {4, P::ThirdBase},
-                                        {5, P::LF}, {6, P::CF},        {7, P::RF},         {8, P::DH}};
+    const std::vector<Assignment> valid{{0, P::C},  {1, P::FirstBase}, {2, P::SecondBase},
+                                        {3, P::SS}, {4, P::ThirdBase}, {5, P::LF},
+                                        {6, P::CF}, {7, P::RF},        {8, P::DH}};
     auto with = [&](std::size_t i, Assignment a) {
         auto order = valid;
         order[i] = a;

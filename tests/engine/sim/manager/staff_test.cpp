@@ -95,7 +95,8 @@ TEST(Staff, AnUnavailableStarterGivesWayToTheBestAvailable) {
 }
 
 TEST(Staff, WithNobodyAvailableTheMostRestedStarts) {
-    std::vector<Pitcher> staff{pitcher(0, P::SP, 70), pitcher(1, P::SP, 40), pitcher(2, P::SP, 50), pitcher(3, P::SP, 50)};
+    std::vector<Pitcher> staff{pitcher(0, P::SP, 70), pitcher(1, P::SP, 40), pitcher(2, P::SP, 50),
+                               pitcher(3, P::SP, 50)};
     for (Pitcher& p : staff) p.readiness = tired(60);
     staff[1].readiness = tired(70);
     EXPECT_EQ(plan_pitching(staff, std::nullopt, 11, true).starter, 1U);
