@@ -1,12 +1,12 @@
 #include "engine/development/development.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include <fmt/format.h>
 
 #include "engine/core/fatal.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/development/rating_sets.hpp"
 #include "engine/development/training_pick.hpp"
 #include "engine/json/write.hpp"
@@ -18,12 +18,6 @@ namespace {
 
 // A share of 0.12 (an everyday player's) earns the full bonus.
 constexpr double kFullShare = 0.12;
-
-std::int64_t add_saturating(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
 
 void add_shares(std::span<const PlayingTimeRow> rows, std::map<std::int64_t, double>& shares) {
     std::vector<PlayingTimeRow> sorted(rows.begin(), rows.end());

@@ -1,9 +1,10 @@
 #include "engine/development/staff_moves.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "engine/core/rounding.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/finance/coach_salary.hpp"
 
 namespace bt {
@@ -25,15 +26,12 @@ StaffDecision decide_in_red(const StaffProgram& program) {
     return decision;
 }
 
-// Whether a salary fits within what is left of the budget; `offset` is a salary given up in exchange.
+// Whether a salary fits within what is left of the budget, `offset` being a salary given up for it:
+// salary - offset <= budget, compared without wrapping.
 bool fits(std::int64_t salary, std::int64_t offset, std::int64_t budget) {
-    return static_cast<__int128>(salary) - offset <= budget;
-}
-
-std::int64_t spend(std::int64_t budget, std::int64_t salary) {
-    const __int128 left = static_cast<__int128>(budget) - salary;
-    return static_cast<std::int64_t>(
-        std::clamp<__int128>(left, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+    std::int64_t limit = 0;
+    if (__builtin_add_overflow(budget, offset, &limit)) return offset > 0;
+    return salary <= limit;
 }
 
 StaffDecision decide_in_black(const StaffProgram& program, std::span<const StaffCoach> market) {
@@ -47,7 +45,7 @@ StaffDecision decide_in_black(const StaffProgram& program, std::span<const Staff
         const auto affordable =
             std::find_if(left.begin(), left.end(), [&](const StaffCoach& c) { return fits(c.salary, 0, budget); });
         if (affordable == left.end()) break;
-        budget = spend(budget, affordable->salary);
+        budget = sub_saturating(budget, affordable->salary);
         decision.hires.push_back(*affordable);
         left.erase(affordable);
     }
