@@ -27,4 +27,7 @@ inline std::int32_t round_saturating_i32(double value) {
     return static_cast<std::int32_t>(r);
 }
 
+// The whole part (toward zero), saturating and with NaN as 0 like round_saturating.
+inline std::int64_t truncate_saturating(double value) { return round_saturating(std::trunc(value)); }
+
 }  // namespace bt

@@ -62,18 +62,22 @@ std::int32_t overall_rating(Position position, std::span<const std::int32_t> rat
 }
 
 std::optional<Position> suggest_position(Position listed, std::span<const PositionCount> games) {
+    // Games at the lineup spots only: a hitter is never listed as a pitcher, and the innings he batted
+    // in a pitcher's place say nothing about where he fields.
+    std::array<std::uint64_t, kHitterWeights.size()> at{};
     std::uint64_t total = 0;
-    const PositionCount* best = nullptr;
     for (const PositionCount& entry : games) {
+        if (is_pitcher(entry.position)) continue;
+        at.at(enum_index(entry.position)) += entry.count;
         total += entry.count;
-        if (best == nullptr || entry.count > best->count ||
-            (entry.count == best->count && entry.position < best->position)) {
-            best = &entry;
-        }
     }
-    if (best == nullptr || total <= 9) return std::nullopt;
-    if (best->position == listed || 2 * std::uint64_t{best->count} < total) return std::nullopt;
-    return best->position;
+    std::size_t best = 0;  // the earlier position keeps a tie
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        if (at[i] > at[best]) best = i;
+    }
+    const auto position = static_cast<Position>(best);
+    if (total < 10 || position == listed || 2 * at[best] < total) return std::nullopt;
+    return position;
 }
 
 std::int32_t staff_rating(std::span<const std::int32_t> ratings) {

@@ -25,8 +25,8 @@ inline constexpr std::int32_t kMinRatingTenths = 200;
 inline constexpr std::int32_t kMaxRatingTenths = 800;
 
 constexpr std::int32_t whole_points(std::int32_t tenths) {
-    const std::int32_t n = tenths + 5;
-    return n / 10 - (n % 10 < 0 ? 1 : 0);  // floor division
+    const std::int64_t n = std::int64_t{tenths} + 5;                  // wide enough for any stored value
+    return static_cast<std::int32_t>(n / 10 - (n % 10 < 0 ? 1 : 0));  // floor division
 }
 
 constexpr std::int32_t to_tenths(std::int32_t whole) { return whole * 10; }
@@ -44,9 +44,10 @@ struct PositionCount {
     std::uint32_t count;
 };
 
-// The position a player should be listed at after a season from the games he played at each position
-// (one entry per position): the most played one (ties to the earlier position) when he played at least
-// ten games, it holds at least half of them and it is not already his listed position; otherwise none.
+// The lineup spot a hitter should be listed at after a season from the games he played at each
+// position: the most played one (ties to the earlier position) when he played at least ten games, it
+// holds at least half of them and it is not already his listed position; otherwise none. Games at SP
+// and RP are left out, so the answer is never a pitcher's position.
 std::optional<Position> suggest_position(Position listed, std::span<const PositionCount> games);
 
 // A staff's combined rating: a quarter of the sum of its four best ratings (missing places count 0),

@@ -26,5 +26,16 @@ TEST(RoundSaturating, HalvesAwayFromZeroAndHeldToRange) {
     for (const auto& c : cases) EXPECT_EQ(round_saturating(c.value), c.expected) << c.value;
 }
 
+TEST(TruncateSaturating, TowardZeroAndHeldToRange) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        double value;
+        std::int64_t expected;
+    } cases[] = {{612.9, 612},  {-612.9, -612}, {0.99, 0},
+                 {1e300, kMax}, {-1e300, kMin}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(truncate_saturating(c.value), c.expected) << c.value;
+}
+
 }  // namespace
 }  // namespace bt

@@ -1,5 +1,6 @@
 #include "engine/ratings/ratings.hpp"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,18 @@ TEST(Ratings, WholePointsRoundHalvesUp) {
     struct Case {
         std::int32_t tenths, whole;
     };
-    for (const Case c : {Case{745, 75}, {744, 74}, {200, 20}, {800, 80}, {204, 20}, {205, 21}, {-5, 0}, {-6, -1}}) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    for (const Case c : {Case{745, 75},
+                         {744, 74},
+                         {200, 20},
+                         {800, 80},
+                         {204, 20},
+                         {205, 21},
+                         {-5, 0},
+                         {-6, -1},
+                         {kMax, kMax / 10 + 1},
+                         {kMin, kMin / 10 - 1}}) {
         EXPECT_EQ(whole_points(c.tenths), c.whole) << c.tenths;
     }
     EXPECT_EQ(to_tenths(75), 750);
@@ -73,9 +85,17 @@ TEST(Ratings, SuggestPosition) {
         {P::C, {{P::FirstBase, 9}}, std::nullopt},
         {P::C, {{P::CF, 10}}, P::CF},
         {P::C, {}, std::nullopt},
+        {P::SS, {{P::SecondBase, 12}, {P::SS, 8}}, P::SecondBase},
+        {P::SS, {{P::SS, 6}, {P::SecondBase, 6}}, P::SecondBase},                   // 2B comes first
+        {P::LF, {{P::LF, 5}, {P::CF, 5}}, std::nullopt},                            // the tie keeps LF
+        {P::C, {{P::FirstBase, 5}, {P::DH, 3}, {P::LF, 3}}, std::nullopt},          // 5 of 11
+        {P::LF, {{P::SP, 30}, {P::CF, 6}}, std::nullopt},                           // never a pitcher
+        {P::DH, {{P::RP, 12}, {P::FirstBase, 10}}, P::FirstBase},                   // 10 of his 10
+        {P::ThirdBase, {{P::SP, 4}, {P::CF, 5}, {P::ThirdBase, 4}}, std::nullopt},  // 9 at lineup spots
+        {P::C, {{P::CF, 4}, {P::CF, 6}}, P::CF},                                    // one position twice
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(suggest_position(c.listed, c.games), c.suggested);
+        EXPECT_EQ(suggest_position(c.listed, c.games), c.suggested) << to_text(c.listed) << " " << c.games.size();
     }
 }
 
