@@ -65,49 +65,55 @@ double ticket_price(std::int64_t prestige, std::uint8_t field_effective_level) {
            field_ticket_bonus(field_effective_level);
 }
 
-SeasonLines season_lines(const SeasonFinanceInputs& in) {
-    SeasonLines out;
+SeasonBooks season_books(std::int64_t year, const SeasonFinanceInputs& in) {
+    SeasonBooks out;
+    BudgetYear& b = out.books;
     const double wp = win_percentage(in.wins, in.losses);
     const Facility* stadium = find_kind(in.facilities, FacilityKind::Stadium);
     const Facility* field = find_kind(in.facilities, FacilityKind::Field);
     const Facility stadium_or_none = stadium ? *stadium : Facility{FacilityKind::Stadium, 0, 0};
 
-    out.home_games = in.home_games;
     out.demand = fan_demand(in.prestige, facility_condition(stadium_or_none.age), wp);
     out.fans = std::min(out.demand, static_cast<double>(stadium_seats(stadium_or_none.level)));
     out.ticket_price = ticket_price(in.prestige, field ? effective_level(*field) : 0);
 
+    b.year = year;
     const double average_prestige = static_cast<double>(in.conference_prestige) /
                                     static_cast<double>(std::max<std::int64_t>(in.conference_members, 1));
-    out.conference = round_saturating(average_prestige * kConferencePerPrestige + kConferenceBase);
-    out.tickets = round_saturating(static_cast<double>(in.home_games) * out.fans * out.ticket_price);
-    out.postseason = postseason_purse(in.finish) + (in.hosted_regional ? kRegionalHosting : 0) +
-                     (in.hosted_super ? kSuperHosting : 0);
-    out.boosters = in.booster_gifts;
-    out.donors =
+    b.conference = round_saturating(average_prestige * kConferencePerPrestige + kConferenceBase);
+    b.tickets = round_saturating(static_cast<double>(in.home_games) * out.fans * out.ticket_price);
+    b.postseason = postseason_purse(in.finish) + (in.hosted_regional ? kRegionalHosting : 0) +
+                   (in.hosted_super ? kSuperHosting : 0);
+    b.boosters = in.booster_gifts;
+    b.donors =
         round_saturating(static_cast<double>(WideInt{kDonorsPerPrestige} * in.prestige + kDonorsBase) * (wp + 0.5));
     WideInt working_levels = 0;
     for (const FacilityKind kind : kFacilityKinds) {
         if (const Facility* f = find_kind(in.facilities, kind)) working_levels += effective_level(*f);
     }
-    out.camps = saturate_i64(WideInt{kCampsPerPrestige} * in.prestige + kCampsPerLevel * working_levels + kCampsBase);
+    b.camps = saturate_i64(WideInt{kCampsPerPrestige} * in.prestige + kCampsPerLevel * working_levels + kCampsBase);
 
-    out.salaries = in.salaries;
-    out.scholarships = mul_saturating(kScholarship, in.scholarships);
+    b.salaries = in.salaries;
+    b.scholarships = mul_saturating(kScholarship, in.scholarships);
     WideInt upkeep = 0;
     for (const Facility& f : in.facilities) upkeep += facility_upkeep(f.kind, f.level);
-    out.upkeep = saturate_i64(upkeep);
+    b.upkeep = saturate_i64(upkeep);
     double miles = 0;
     for (const double d : in.conference_distances) miles += d;
     miles /= static_cast<double>(std::max<std::size_t>(in.conference_distances.size(), 1));
-    out.travel = round_saturating(miles * kTravelPerMile + kTravelBase);
-    out.operations = round_saturating(kOperationsPerFan * static_cast<double>(in.home_games) * out.fans);
+    b.travel = round_saturating(miles * kTravelPerMile + kTravelBase);
+    b.operations = round_saturating(kOperationsPerFan * static_cast<double>(in.home_games) * out.fans);
+
+    b.home_games = in.home_games;
+    b.demand = round_saturating(out.demand);
+    b.fans = round_saturating(out.fans);
+    b.ticket_price = round_saturating(out.ticket_price * 100);
     return out;
 }
 
-std::int64_t season_net(const SeasonLines& l) {
-    const WideInt income = WideInt{l.conference} + l.tickets + l.postseason + l.boosters + l.donors + l.camps;
-    const WideInt costs = WideInt{l.salaries} + l.scholarships + l.upkeep + l.travel + l.operations;
+std::int64_t season_net(const BudgetYear& b) {
+    const WideInt income = WideInt{b.conference} + b.tickets + b.postseason + b.boosters + b.donors + b.camps;
+    const WideInt costs = WideInt{b.salaries} + b.scholarships + b.upkeep + b.travel + b.operations;
     return saturate_i64(income - costs);
 }
 
@@ -123,28 +129,6 @@ UniversitySupport university_support(std::optional<std::int64_t> grant, std::int
         next = to_thousand(std::max<WideInt>(g - cut, 0));
     }
     return {saturate_i64(university), saturate_i64(university + net), saturate_i64(next)};
-}
-
-BudgetYear season_books(std::int64_t year, const SeasonLines& l, std::int64_t university) {
-    BudgetYear b;
-    b.year = year;
-    b.conference = l.conference;
-    b.tickets = l.tickets;
-    b.postseason = l.postseason;
-    b.boosters = l.boosters;
-    b.donors = l.donors;
-    b.camps = l.camps;
-    b.university = university;
-    b.salaries = l.salaries;
-    b.scholarships = l.scholarships;
-    b.upkeep = l.upkeep;
-    b.travel = l.travel;
-    b.operations = l.operations;
-    b.home_games = l.home_games;
-    b.demand = round_saturating(l.demand);
-    b.fans = round_saturating(l.fans);
-    b.ticket_price = round_saturating(l.ticket_price * 100);
-    return b;
 }
 
 }  // namespace bt

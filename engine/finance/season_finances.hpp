@@ -32,25 +32,16 @@ struct SeasonFinanceInputs {
     std::span<const Facility> facilities;  // the program's facilities, any kinds it has
 };
 
-// A season's lines. Money in whole dollars; the gate figures unrounded.
-struct SeasonLines {
-    std::int64_t conference = 0;
-    std::int64_t tickets = 0;
-    std::int64_t postseason = 0;
-    std::int64_t boosters = 0;
-    std::int64_t donors = 0;
-    std::int64_t camps = 0;
-    std::int64_t salaries = 0;
-    std::int64_t scholarships = 0;
-    std::int64_t upkeep = 0;
-    std::int64_t travel = 0;
-    std::int64_t operations = 0;
-    std::int64_t home_games = 0;
+// A season's books before the university's line, with the gate as the season close uses it.
+struct SeasonBooks {
+    // Every line but the university's (set from university_support) and the allocations and projects
+    // (set in the budget phase); the gate figures rounded and the ticket price in cents.
+    BudgetYear books;
     double demand = 0;        // fans per home game who wanted a seat
     double fans = 0;          // fans per home game seated: the demand up to the stadium's seats
     double ticket_price = 0;  // dollars
 
-    friend bool operator==(const SeasonLines&, const SeasonLines&) = default;
+    friend bool operator==(const SeasonBooks&, const SeasonBooks&) = default;
 };
 
 // What a booster gives at a season's close: capacity x (0.8 x enthusiasm / 100 + 0.2), the enthusiasm
@@ -66,11 +57,12 @@ std::int64_t postseason_purse(Finish finish);
 // 6 dollars, 6 cents a point of prestige (none below zero) and the field's bonus.
 double ticket_price(std::int64_t prestige, std::uint8_t field_effective_level);
 
-// Each line of the books of the season (see SeasonLines).
-SeasonLines season_lines(const SeasonFinanceInputs& inputs);
+// The books of the year's season.
+SeasonBooks season_books(std::int64_t year, const SeasonFinanceInputs& inputs);
 
-// Income lines less the fixed costs, held to the 64-bit range.
-std::int64_t season_net(const SeasonLines& lines);
+// The season's result: its income lines but the university's less its fixed costs (salaries,
+// scholarships, upkeep, travel, operations), held to the 64-bit range.
+std::int64_t season_net(const BudgetYear& books);
 
 // What the university does for a program at a season's close.
 struct UniversitySupport {
@@ -86,9 +78,5 @@ struct UniversitySupport {
 // to the nearest thousand); `reserves` are those before this season. A bailed-out program's next grant
 // covers its loss again; any other's loses a quarter of what it netted above 250,000.
 UniversitySupport university_support(std::optional<std::int64_t> grant, std::int64_t reserves, std::int64_t net);
-
-// The books of the year as the season close writes them (allocations and projects at 0), with the gate
-// figures rounded and the ticket price in cents.
-BudgetYear season_books(std::int64_t year, const SeasonLines& lines, std::int64_t university);
 
 }  // namespace bt

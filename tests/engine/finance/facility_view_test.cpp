@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/engine/finance/facilities_fixture.hpp"
+
 namespace bt {
 namespace {
 
@@ -12,17 +14,10 @@ using enum FacilityKind;
 
 constexpr std::int64_t kYear = 2034;
 
-// Every facility unbuilt (as for a program without facility rows) but those given.
-Facilities unbuilt() {
-    Facilities f{};
-    for (std::size_t i = 0; i < f.size(); ++i) f[i] = Facility{kFacilityKinds[i], 0, 0};
-    return f;
-}
+// Every facility unbuilt, as for a program without facility rows.
+Facilities unbuilt() { return test::facilities_at(0); }
 
-Facilities with(Facilities f, FacilityKind kind, std::uint8_t level, std::int64_t age) {
-    f[enum_index(kind)] = Facility{kind, age, level};
-    return f;
-}
+using test::with;
 
 BudgetYear season(std::int64_t year, std::int64_t home_games, std::int64_t demand, std::int64_t fans,
                   std::int64_t ticket_cents) {

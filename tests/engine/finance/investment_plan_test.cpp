@@ -5,22 +5,17 @@
 #include <limits>
 #include <vector>
 
+#include "tests/engine/finance/facilities_fixture.hpp"
+
 namespace bt {
 namespace {
 
 using enum FacilityKind;
 
 // Every facility at the top level and new: nothing to build or renovate.
-Facilities finished() {
-    Facilities f{};
-    for (std::size_t i = 0; i < f.size(); ++i) f[i] = Facility{kFacilityKinds[i], 0, 5};
-    return f;
-}
+Facilities finished() { return test::facilities_at(5); }
 
-Facilities with(Facilities f, FacilityKind kind, std::uint8_t level, std::int64_t age) {
-    f[enum_index(kind)] = Facility{kind, age, level};
-    return f;
-}
+using test::with;
 
 InvestmentInputs inputs(Persona persona, std::int64_t income, std::int64_t reserves, const Facilities& facilities,
                         std::span<const FacilityKind> open = {}, double demand = 0) {

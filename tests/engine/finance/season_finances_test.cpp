@@ -30,10 +30,11 @@ TEST(SeasonFinances, EveryLineOfAWorkedSeason) {
     in.scholarships = 30;
     in.facilities = facilities;
 
-    const SeasonLines lines = season_lines(in);
-    EXPECT_DOUBLE_EQ(lines.demand, 3'575);  // 1.1 x 3,250
-    EXPECT_DOUBLE_EQ(lines.fans, 3'575);
-    EXPECT_DOUBLE_EQ(lines.ticket_price, 11.5);  // 6 + 3 + 2 x 1.25
+    const SeasonBooks season = season_books(2031, in);
+    EXPECT_DOUBLE_EQ(season.demand, 3'575);  // 1.1 x 3,250
+    EXPECT_DOUBLE_EQ(season.fans, 3'575);
+    EXPECT_DOUBLE_EQ(season.ticket_price, 11.5);  // 6 + 3 + 2 x 1.25
+    const BudgetYear& lines = season.books;
     EXPECT_EQ(lines.conference, 1'100'000);
     EXPECT_EQ(lines.tickets, 1'151'150);
     EXPECT_EQ(lines.postseason, 325'000);
@@ -44,33 +45,33 @@ TEST(SeasonFinances, EveryLineOfAWorkedSeason) {
     EXPECT_EQ(lines.travel, 110'000);
     EXPECT_EQ(lines.operations, 200'200);
     EXPECT_EQ(season_net(lines), 3'278'150 - 1'488'700);
-
-    const BudgetYear books = season_books(2031, lines, 190'000);
-    EXPECT_EQ(books.year, 2031);
-    EXPECT_EQ(books.university, 190'000);
-    EXPECT_EQ(books.demand, 3'575);
-    EXPECT_EQ(books.ticket_price, 1'150);
-    EXPECT_EQ(books.development + books.recruiting + books.projects, 0);
+    EXPECT_EQ(lines.year, 2031);
+    EXPECT_EQ(lines.home_games, 28);
+    EXPECT_EQ(lines.demand, 3'575);
+    EXPECT_EQ(lines.fans, 3'575);
+    EXPECT_EQ(lines.ticket_price, 1'150);
+    EXPECT_EQ(lines.university + lines.development + lines.recruiting + lines.projects, 0);
 }
 
 TEST(SeasonFinances, ProgramsWithoutASeasonStadiumFieldOrNeighbours) {
     SeasonFinanceInputs in;
     in.prestige = 40;
     in.home_games = 20;
-    const SeasonLines lines = season_lines(in);
+    const SeasonBooks season = season_books(2031, in);
+    const BudgetYear& lines = season.books;
     EXPECT_EQ(lines.postseason, 0);
-    EXPECT_EQ(lines.donors, (4'000 * 40 + 20'000) / 2);   // a winless record: half
-    EXPECT_DOUBLE_EQ(lines.demand, 0.5 * 2'570 * 1.1);    // a new stadium's factor
-    EXPECT_DOUBLE_EQ(lines.fans, 1'413.5);                // under the 1,500 seats of level 0
-    EXPECT_DOUBLE_EQ(lines.ticket_price, 6 + 0.06 * 40);  // no field
-    EXPECT_EQ(lines.travel, 60'000);                      // alone in the conference
+    EXPECT_EQ(lines.donors, (4'000 * 40 + 20'000) / 2);    // a winless record: half
+    EXPECT_DOUBLE_EQ(season.demand, 0.5 * 2'570 * 1.1);    // a new stadium's factor
+    EXPECT_DOUBLE_EQ(season.fans, 1'413.5);                // under the 1,500 seats of level 0
+    EXPECT_DOUBLE_EQ(season.ticket_price, 6 + 0.06 * 40);  // no field
+    EXPECT_EQ(lines.travel, 60'000);                       // alone in the conference
     EXPECT_EQ(lines.camps, 2'500 * 40 + 25'000);
     EXPECT_EQ(lines.upkeep, 0);
 
     in.finish = Finish::Champion;
     in.hosted_regional = true;
     in.hosted_super = true;
-    EXPECT_EQ(season_lines(in).postseason, 900'000 + 250'000 + 200'000);
+    EXPECT_EQ(season_books(2031, in).books.postseason, 900'000 + 250'000 + 200'000);
     EXPECT_DOUBLE_EQ(ticket_price(-10, 0), 6);
 }
 
