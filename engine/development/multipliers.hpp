@@ -10,22 +10,15 @@
 
 namespace bt {
 
-// Training picks one coach brings: one, plus one for every 25 points of development (a negative
-// rating counts 0).
-std::int32_t coach_training_picks(std::int32_t development);
-
 struct TrainingSlots {
     std::int32_t staff_development = 20;  // 20..80, the staff's combined development rating
     std::int32_t slots = 0;               // picks the program has in a preseason
 };
 
-// From the development ratings of every coach of the program, whatever his role. No coach: 0 slots
+// From the development ratings of every coach of the program, whatever his role (each brings
+// `coach_picks` of his rating). No coach: 0 slots
 // and a staff development of 20. The sum is held to the 32-bit range.
 TrainingSlots count_training_slots(std::span<const std::int32_t> development_ratings);
-
-// The development money's worth on the staff scale: 20 + 60 * (1 - e^-((dollars / 300,000)^0.68)),
-// rounded: 20 for nothing (or a negative amount), about 58 for 300,000 dollars, approaching 80.
-std::int32_t development_input(std::int64_t development_dollars);
 
 // How much a facility adds: 0.84 at an effective level of 0 through 1.00 at 2 to 1.24 at 5, the level
 // worn down by age as the hosting standard counts it.
@@ -38,7 +31,7 @@ struct GrowthMultipliers {
 
 // base = 1 + 0.2 * clamp((0.7 * staff development + 0.3 * development input - 50) / 30, -1, 1), each
 // side times its facility's factor. `development_dollars` is the development amount of the program's
-// latest books (0 without any).
+// latest books (0 without any), weighed by `development_input`.
 GrowthMultipliers training_multipliers(std::int32_t staff_development, std::int64_t development_dollars,
                                        const Facilities& facilities);
 

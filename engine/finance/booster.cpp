@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
+
+#include "engine/core/rounding.hpp"
 
 namespace bt {
 namespace {
@@ -12,14 +13,6 @@ constexpr std::string_view kStatePlaceholder = "{state}";
 constexpr int kNameRedraws = 8;
 constexpr std::int32_t kMinEnthusiasm = 40;
 constexpr std::int32_t kMaxEnthusiasm = 80;
-
-// A real turned into whole dollars saturates at the integer's range; not-a-number is 0.
-std::int64_t saturating_integer(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
-    if (value < -0x1p63) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ std::string booster_background(std::string_view templ, std::string_view state) {
 
 std::int64_t booster_capacity(std::int64_t prestige, double z) {
     const double base = 1500.0 * static_cast<double>(prestige) + 8000.0;
-    return saturating_integer(std::round(base * std::exp(0.7 * z) / 1000.0)) * 1000;
+    return round_saturating(base * std::exp(0.7 * z) / 1000.0) * 1000;
 }
 
 NewBooster draw_new_booster(const WorldData& world, std::int64_t prestige, std::string_view state,

@@ -24,7 +24,8 @@ std::int64_t round_to_thousands(double dollars) {
 }
 
 std::int64_t coach_salary(std::int32_t recruiting, std::int32_t scouting, std::int32_t development) {
-    const double average = static_cast<double>(recruiting + scouting + development) / 3.0;
+    // The sum in 64 bits: three 32-bit ratings may not fit in 32.
+    const double average = static_cast<double>(std::int64_t{recruiting} + scouting + development) / 3.0;
     return round_to_thousands(coach_salary_amount(average));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/postseason/hosting.hpp"
 
 #include "engine/core/fatal.hpp"
+#include "engine/finance/facility_condition.hpp"
 
 namespace bt {
 namespace {
@@ -13,16 +14,11 @@ const Facility& facility_of(const Facilities& facilities, FacilityKind kind) { r
 
 }  // namespace
 
-std::uint8_t effective_field_level(const Facility& field) {
-    const int wear = field.age >= 25 ? 2 : field.age >= 15 ? 1 : 0;
-    return static_cast<std::uint8_t>(field.level > wear ? field.level - wear : 0);
-}
-
 bool meets_hosting_standard(const Facilities& facilities, NationalStage stage) {
     if (stage == NationalStage::Cws) fatal("the cws has no hosting standard");
     const std::uint8_t stadium = facility_of(facilities, FacilityKind::Stadium).level;
     const std::uint8_t needed = stage == NationalStage::Super ? kSuperStadium : kRegionalStadium;
-    return effective_field_level(facility_of(facilities, FacilityKind::Field)) >= kFieldStandard && stadium >= needed;
+    return effective_level(facility_of(facilities, FacilityKind::Field)) >= kFieldStandard && stadium >= needed;
 }
 
 }  // namespace bt

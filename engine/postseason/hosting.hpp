@@ -6,12 +6,9 @@
 
 namespace bt {
 
-// The field's level as hosting counts it: two below its level from 25 years of age, one below from
-// 15, never below 0.
-std::uint8_t effective_field_level(const Facility& field);
-
-// A field counting at least level 2, and a stadium of level 2 for a regional or 3 for a super
-// regional. The cws has no standard: it is played at a neutral site (FatalError).
+// A field working at level 2 or more (its effective level: worn and dated fields count lower), and a
+// stadium of level 2 for a regional or 3 for a super regional. The cws has no standard: it is played
+// at a neutral site (FatalError).
 bool meets_hosting_standard(const Facilities& facilities, NationalStage stage);
 
 }  // namespace bt

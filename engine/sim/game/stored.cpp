@@ -1,8 +1,6 @@
 #include "engine/sim/game/stored.hpp"
 
-#include <cmath>
-#include <limits>
-
+#include "engine/core/rounding.hpp"
 #include "engine/sim/model_json.hpp"
 
 namespace bt::sim {
@@ -45,13 +43,7 @@ std::optional<std::string_view> entered_text(Entry entered) {
     return std::nullopt;
 }
 
-std::int64_t thousandths(double value) {
-    if (std::isnan(value)) return 0;
-    const double scaled = std::round(value * 1000);
-    if (scaled >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
-    if (scaled < -0x1p63) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(scaled);
-}
+std::int64_t thousandths(double value) { return round_saturating(value * 1000); }
 
 json::OrderedJson write_plays(std::span<const Play> plays) {
     json::OrderedJson out = json::OrderedJson::array();

@@ -1,5 +1,8 @@
 #include "engine/development/multipliers.hpp"
 
+#include "engine/finance/allocation.hpp"
+#include "engine/finance/coach_capacity.hpp"
+
 #include <limits>
 #include <vector>
 
@@ -19,7 +22,8 @@ TEST(TrainingSlots, PicksByCoachAndStaffDevelopment) {
     const struct {
         std::int32_t development, picks;
     } picks[] = {{0, 1}, {24, 1}, {25, 2}, {49, 2}, {50, 3}, {75, 4}, {99, 4}, {125, 6}, {-30, 1}};
-    for (const auto& c : picks) EXPECT_EQ(coach_training_picks(c.development), c.picks) << c.development;
+    for (const auto& c : picks)
+        EXPECT_EQ(coach_picks(c.development), static_cast<std::uint32_t>(c.picks)) << c.development;
 
     const struct {
         std::vector<std::int32_t> staff;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fatal.hpp"
+#include "engine/finance/facility_condition.hpp"
 
 namespace bt {
 namespace {
@@ -25,7 +26,7 @@ TEST(Hosting, FieldWearsWithAge) {
         {3, 40, 1}, {1, 25, 0}, {0, 30, 0}, {2, 24, 1}, {5, 25, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(effective_field_level(Facility{FacilityKind::Field, c.age, c.level}), c.effective)
+        EXPECT_EQ(effective_level(Facility{FacilityKind::Field, c.age, c.level}), c.effective)
             << int(c.level) << " at " << c.age;
     }
 }
