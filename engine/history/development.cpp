@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/history/player_labels.hpp"
+
 namespace bt::history {
 namespace {
 
@@ -26,8 +28,6 @@ double expected_growth(std::string_view potential) {
     return (kGrades - static_cast<double>(enum_index(*grade))) * kGrowthPerGrade;
 }
 
-Position report_position(std::string_view stored) { return from_text<Position>(stored).value_or(Position::DH); }
-
 std::vector<RatingChange> rating_changes(Position position, std::string_view ratings_before,
                                          std::string_view ratings_after) {
     const auto before = parse_ratings_json(ratings_before);
@@ -39,6 +39,18 @@ std::vector<RatingChange> rating_changes(Position position, std::string_view rat
         if (b != before.end() && a != after.end()) changes.push_back({name, b->second, a->second});
     }
     return changes;
+}
+
+DevelopmentEntry development_entry(const DevelopmentReportRow& row, std::int64_t year) {
+    return {row.player_id,
+            row.first_name + " " + row.last_name,
+            row.position,
+            std::string(class_label(year, row.hs_class)),
+            row.potential,
+            row.ovr_before,
+            row.ovr_after,
+            expected_growth(row.potential),
+            rating_changes(row.position, row.ratings_before, row.ratings_after)};
 }
 
 }  // namespace bt::history

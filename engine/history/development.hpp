@@ -28,9 +28,6 @@ std::vector<HistoryPoint> ovr_history(std::vector<DevelopmentRow> rows);
 // "D-"; 0.0 for a text that is no grade.
 double expected_growth(std::string_view potential);
 
-// The position of a report line: the stored code, or DH for a text that is no code.
-Position report_position(std::string_view stored);
-
 struct RatingChange {
     std::string_view name;
     std::int32_t before = 0;
@@ -43,5 +40,36 @@ struct RatingChange {
 // object (or an object that cannot be read) is left out.
 std::vector<RatingChange> rating_changes(Position position, std::string_view ratings_before,
                                          std::string_view ratings_after);
+
+// A rostered player's development row of the current year, as read with his player row.
+struct DevelopmentReportRow {
+    std::int64_t player_id = 0;
+    std::string first_name;
+    std::string last_name;
+    Position position = Position::DH;  // his listed position
+    std::int64_t hs_class = 0;
+    std::string potential;  // as stored
+    std::int32_t ovr_before = 0;
+    std::int32_t ovr_after = 0;
+    std::string ratings_before;
+    std::string ratings_after;
+};
+
+// One player of the development report.
+struct DevelopmentEntry {
+    std::int64_t player_id = 0;
+    std::string name;  // first name, one space, last name
+    Position position = Position::DH;
+    std::string class_text;  // class_label of the current year
+    std::string potential;
+    std::int32_t ovr_before = 0;
+    std::int32_t ovr_after = 0;
+    double expected = 0.0;  // expected_growth of the potential
+    std::vector<RatingChange> ratings;
+
+    bool operator==(const DevelopmentEntry&) const = default;
+};
+
+DevelopmentEntry development_entry(const DevelopmentReportRow& row, std::int64_t year);
 
 }  // namespace bt::history

@@ -19,13 +19,6 @@ TEST(ExpectedGrowth, HalfAPointPerGradeAboveTheBottom) {
     for (const auto& c : cases) EXPECT_EQ(expected_growth(c.potential), c.expected) << c.potential;
 }
 
-TEST(ReportPosition, AStoredTextThatIsNoCodeReadsAsDh) {
-    EXPECT_EQ(report_position("SS"), Position::SS);
-    EXPECT_EQ(report_position("RP"), Position::RP);
-    EXPECT_EQ(report_position("ss"), Position::DH);
-    EXPECT_EQ(report_position(""), Position::DH);
-}
-
 TEST(RatingChanges, TheSetsRatingsHeldByBothObjects) {
     EXPECT_EQ(rating_changes(Position::SP, R"({"iq": 50, "stamina": 60, "contact": 40, "fastball": 55})",
                              R"({"fastball": 57, "contact": 41, "iq": 52, "stamina": 61, "control": 45})"),
@@ -34,6 +27,13 @@ TEST(RatingChanges, TheSetsRatingsHeldByBothObjects) {
               (std::vector<RatingChange>{{"contact", 40, 44}, {"arm", 30, 33}}));
     EXPECT_TRUE(rating_changes(Position::C, "{}", R"({"contact": 44})").empty());
     EXPECT_TRUE(rating_changes(Position::C, R"({"contact": 40})", "broken").empty());
+}
+
+TEST(DevelopmentEntry, NamesClassExpectationAndChanges) {
+    const DevelopmentReportRow row{7,   "Ezra", "Vance", Position::RP,          2028,
+                                   "A", 50,     54,      R"({"fastball": 50})", R"({"fastball": 53})"};
+    EXPECT_EQ(development_entry(row, 2030),
+              (DevelopmentEntry{7, "Ezra Vance", Position::RP, "SO", "A", 50, 54, 5.5, {{"fastball", 50, 53}}}));
 }
 
 }  // namespace
