@@ -84,4 +84,8 @@ LeagueBaselines compute_league_baselines(const LeagueTotals& totals);
 
 PlayerValue compute_player_war(const LeagueBaselines& league, const WarInput& player);
 
+// A pitcher's share of the league's FIP constant: his innings (outs / 3) times the constant. Summed
+// over seasons it weights each season's constant by that season's innings.
+inline double fip_base(std::uint32_t outs, double fip_constant) { return outs * fip_constant / 3.0; }
+
 }  // namespace bt

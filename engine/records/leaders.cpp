@@ -1,0 +1,138 @@
+#include "engine/records/leaders.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <fmt/format.h>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace bt::records {
+namespace {
+
+std::uint32_t add_held(std::uint32_t a, std::uint32_t b) {
+    const std::uint64_t sum = std::uint64_t{a} + b;
+    return sum > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
+                                                           : static_cast<std::uint32_t>(sum);
+}
+
+void add_batting(BattingLine& to, const BattingLine& from) {
+    for (auto counter :
+         {&BattingLine::g, &BattingLine::pa, &BattingLine::ab, &BattingLine::r, &BattingLine::h, &BattingLine::doubles,
+          &BattingLine::triples, &BattingLine::hr, &BattingLine::rbi, &BattingLine::bb, &BattingLine::so,
+          &BattingLine::hbp, &BattingLine::sb, &BattingLine::cs, &BattingLine::sf}) {
+        to.*counter = add_held(to.*counter, from.*counter);
+    }
+}
+
+void add_pitching(PitchingLine& to, const PitchingLine& from) {
+    for (auto counter : {&PitchingLine::g, &PitchingLine::gs, &PitchingLine::w, &PitchingLine::l, &PitchingLine::sv,
+                         &PitchingLine::outs, &PitchingLine::h, &PitchingLine::r, &PitchingLine::er, &PitchingLine::bb,
+                         &PitchingLine::so, &PitchingLine::hr, &PitchingLine::hbp}) {
+        to.*counter = add_held(to.*counter, from.*counter);
+    }
+}
+
+void add_value(PlayerValue& to, const PlayerValue& from) {
+    to.batting_runs += from.batting_runs;
+    to.fielding_runs += from.fielding_runs;
+    to.positional_runs += from.positional_runs;
+    to.pitching_runs += from.pitching_runs;
+    to.replacement_runs += from.replacement_runs;
+    to.war += from.war;
+}
+
+// The total order of doubles: negative NaN, negative infinity, ..., -0, +0, ..., infinity, NaN.
+std::int64_t total_order_key(double value) {
+    const auto bits = std::bit_cast<std::int64_t>(value);
+    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+}
+
+struct Candidate {
+    const LeaderLine* line;
+    double value;
+    std::int64_t key;  // the value's place in the total order, best first
+};
+
+std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const LeaderLine> lines) {
+    std::vector<Candidate> candidates;
+    for (const LeaderLine& line : lines) {
+        const auto value = evaluate_stat(entry, line);
+        if (!value) continue;
+        const std::int64_t key = total_order_key(*value);
+        // Best first: the largest key, or the smallest when lower is better.
+        candidates.push_back({&line, *value, entry.lower_better ? key : ~key});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tuple(a.key, a.line->player_id, a.line->first_year, a.line->program_id) <
+               std::tuple(b.key, b.line->player_id, b.line->first_year, b.line->program_id);
+    });
+    return candidates;
+}
+
+}  // namespace
+
+std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons) {
+    std::map<std::int64_t, LeaderLine> careers;
+    const Thresholds career = career_thresholds();
+    for (const LeaderLine& season : seasons) {
+        auto [it, added] = careers.try_emplace(season.player_id);
+        LeaderLine& line = it->second;
+        if (added) {
+            line.player_id = season.player_id;
+            line.program_id = season.program_id;
+            line.first_year = season.first_year;
+            line.last_year = season.last_year;
+            line.pa_needed = career.pa_needed;
+            line.outs_needed = career.outs_needed;
+        }
+        add_batting(line.batting, season.batting);
+        add_pitching(line.pitching, season.pitching);
+        line.fip_base += season.fip_base;
+        add_value(line.value, season.value);
+        line.first_year = std::min(line.first_year, season.first_year);
+        if (season.last_year > line.last_year ||
+            (season.last_year == line.last_year && season.program_id > line.program_id)) {
+            line.last_year = season.last_year;
+            line.program_id = season.program_id;
+        }
+    }
+    std::vector<LeaderLine> lines;
+    lines.reserve(careers.size());
+    for (auto& [id, line] : careers) lines.push_back(std::move(line));
+    return lines;
+}
+
+LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity) {
+    const std::size_t limit = choice.code ? std::numeric_limits<std::size_t>::max() : kLeadersPerTable;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::optional<LeaderIdentity>> known;
+    LeaderTables tables;
+    for (const StatEntry& entry : stat_catalogue()) {
+        if (choice.code && (entry.stat != *choice.code || entry.pitching != choice.pitching)) continue;
+        LeaderTable table{entry.stat, entry.title, entry.format, {}};
+        const std::vector<Candidate> candidates = ranked_candidates(entry, lines);
+        std::uint64_t rank = 0;
+        for (std::size_t place = 0; place < candidates.size() && place < limit; ++place) {
+            const Candidate& c = candidates[place];
+            if (place == 0 || c.key != candidates[place - 1].key) rank = place + 1;
+            const auto pair = std::pair(c.line->player_id, c.line->program_id);
+            auto found = known.find(pair);
+            if (found == known.end()) found = known.emplace(pair, identity(pair.first, pair.second)).first;
+            if (!found->second) continue;
+            const LeaderIdentity& who = *found->second;
+            table.rows.push_back({rank, c.line->batting.pa, c.line->pitching.outs, c.line->player_id, who.name,
+                                  who.position, c.line->program_id, who.school,
+                                  years_text(c.line->first_year, c.line->last_year), c.value});
+        }
+        (entry.pitching ? tables.pitching : tables.batting).push_back(std::move(table));
+    }
+    return tables;
+}
+
+std::string years_text(std::int64_t first_year, std::int64_t last_year) {
+    if (first_year == last_year) return fmt::format("{}", first_year);
+    const std::int64_t last_two = ((last_year % 100) + 100) % 100;
+    return fmt::format("{}\u2013{:02}", first_year, last_two);
+}
+
+}  // namespace bt::records

@@ -1,0 +1,88 @@
+#pragma once
+// The ranked tables of the records book over a list of candidate lines: careers merged from season
+// lines, each catalogue entry's qualified lines sorted and ranked (equal values share a rank: 1, 2,
+// 2, 4), and each row named. The application reads the season lines with their values and
+// thresholds; everything from there on is here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/enums.hpp"
+#include "engine/records/stat_catalogue.hpp"
+
+namespace bt::records {
+
+// One career line per player, in ascending player id, from his season lines: every counter,
+// fip_base and value field summed (counters held at the 32-bit limit), first_year the earliest and
+// last_year the latest season, the program that of the latest season (of the larger program id when
+// he played for two that year), and the career thresholds.
+std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons);
+
+// What to rank: every entry with its ten best places, or the one entry with this code and side with
+// every place.
+struct StatChoice {
+    std::optional<std::string> code;  // none: every entry
+    bool pitching = false;
+
+    static StatChoice all() { return {}; }
+    static StatChoice one(std::string code, bool pitching) { return {std::move(code), pitching}; }
+};
+
+inline constexpr std::size_t kLeadersPerTable = 10;
+
+// Who a line belongs to.
+struct LeaderIdentity {
+    std::string name;  // first name, one space, last name
+    Position position = Position::DH;
+    std::string school;
+};
+
+// Names a (player, program) pair; none when the player or program row is missing. Asked at most once
+// per pair in one ranking.
+using IdentityLookup = std::function<std::optional<LeaderIdentity>(std::int64_t player_id, std::int64_t program_id)>;
+
+struct LeaderRow {
+    std::uint64_t rank = 0;
+    std::uint32_t pa = 0;
+    std::uint32_t outs = 0;
+    std::int64_t player_id = 0;
+    std::string name;
+    Position position = Position::DH;
+    std::int64_t program_id = 0;
+    std::string school;
+    std::string years;
+    double value = 0.0;
+
+    bool operator==(const LeaderRow&) const = default;
+};
+
+struct LeaderTable {
+    std::string_view stat;
+    std::string_view title;
+    std::string_view format;
+    std::vector<LeaderRow> rows;
+
+    bool operator==(const LeaderTable&) const = default;
+};
+
+struct LeaderTables {
+    std::vector<LeaderTable> batting;
+    std::vector<LeaderTable> pitching;
+
+    bool operator==(const LeaderTables&) const = default;
+};
+
+// The tables of the chosen entries, each side's in catalogue order. Candidates sort by value (best
+// first, in the total order of doubles), then player id, first year and program id; a candidate
+// without an identity gets no row but keeps its place, so the ranks after it leave a gap.
+LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity);
+
+// "2027" for one season; "2024–27" (an en dash, the last year's final two digits) for several.
+std::string years_text(std::int64_t first_year, std::int64_t last_year);
+
+}  // namespace bt::records
