@@ -246,6 +246,16 @@ TEST(PlayerAwards, AFullYearFillsEveryPlaceOnceInStoringOrder) {
         all_americans.push_back(r.player_id);
     std::sort(all_americans.begin(), all_americans.end());
     EXPECT_EQ(std::adjacent_find(all_americans.begin(), all_americans.end()), all_americans.end());
+    // ... yet the best player of the year holds a national and a conference award of every kind he can.
+    const std::int64_t best = *holder(records, AwardKind::PlayerOfYear, std::nullopt);
+    const std::int64_t conference = candidates[static_cast<std::size_t>(best - 1)].conference_id;
+    std::vector<AwardKind> his;
+    for (const AwardRecord& r : records) {
+        if (r.player_id == best) his.push_back(r.kind);
+    }
+    EXPECT_EQ(holder(records, AwardKind::PlayerOfYear, conference), best);
+    EXPECT_EQ(std::count(his.begin(), his.end(), AwardKind::AllAmerican), 1);
+    EXPECT_EQ(std::count(his.begin(), his.end(), AwardKind::AllConference), 1);
 
     // Storing order: national single awards, All-American teams 1 to 3 slot by slot, conference 2
     // then 4 (single awards, All-Conference team), then the gloves and sluggers.

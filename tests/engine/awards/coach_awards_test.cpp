@@ -20,13 +20,13 @@ Ranked ranks_of(const std::vector<CoachAward>& awards, std::optional<std::int64_
 
 TEST(CoachOrder, MarginThenScoreThenLowerId) {
     std::vector<CoachAwardCandidate> coaches = {
-        {5, 50, 1, 10.0, 60.0}, {4, 40, 1, 10.0, 70.0}, {3, 30, 1, 10.0, 70.0},
+        {5, 50, 1, 10.0, 80.0}, {4, 40, 1, 10.0, 70.0}, {3, 30, 1, 10.0, 70.0},
         {2, 20, 1, 12.0, 40.0}, {6, 60, 1, 0.0, 50.0},  {7, 70, 1, -0.0, 50.0},  // +0.0 above -0.0
     };
     sort_in_coach_order(coaches);
     std::vector<std::int64_t> ids;
     for (const CoachAwardCandidate& c : coaches) ids.push_back(c.coach_id);
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 5, 3, 4, 6, 7}));
 }
 
 TEST(CoachAwards, FiveNationallyThreePerConference) {
