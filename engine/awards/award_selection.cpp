@@ -42,20 +42,31 @@ bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-template <std::size_t N>
-void fill_position_awards(const AwardRanking& ranking, AwardKind kind, const std::array<AwardSlot, N>& slots,
-                          std::optional<std::int64_t> conference, std::vector<AwardRecord>& records) {
-    std::vector<std::int64_t> used;
+// Each slot in turn goes to the first candidate of the ranking who fits it and is not in `used`.
+template <typename Slots, typename Fits>
+void fill_slots(const AwardRanking& ranking, const Slots& slots, Fits fits, AwardKind kind,
+                std::optional<std::int64_t> conference, std::uint8_t team, std::vector<std::int64_t>& used,
+                std::vector<AwardRecord>& records) {
     for (const AwardSlot slot : slots) {
         for (const RankedCandidate& r : ranking) {
             const AwardCandidate& c = *r.candidate;
-            if (conference && c.conference_id != *conference) continue;
-            if (!fits_position_slot(slot, c.position) || contains(used, c.player_id)) continue;
+            if (!fits(slot, c) || contains(used, c.player_id)) continue;
             used.push_back(c.player_id);
-            records.push_back({conference, c.player_id, c.program_id, kind, slot, 1});
+            records.push_back({conference, c.player_id, c.program_id, kind, slot, team});
             break;
         }
     }
+}
+
+// One scope's gold gloves or silver sluggers: a player takes at most one place of the kind.
+template <typename Slots>
+void fill_position_awards(const AwardRanking& ranking, AwardKind kind, const Slots& slots,
+                          std::optional<std::int64_t> conference, std::vector<AwardRecord>& records) {
+    const auto fits = [&](AwardSlot slot, const AwardCandidate& c) {
+        return (!conference || c.conference_id == *conference) && fits_position_slot(slot, c.position);
+    };
+    std::vector<std::int64_t> used;
+    fill_slots(ranking, slots, fits, kind, conference, 1, used, records);
 }
 
 }  // namespace
@@ -83,15 +94,8 @@ void pick_single_awards(const AwardRanking& ranking, std::optional<std::int64_t>
 
 void fill_award_team(const AwardRanking& ranking, AwardKind kind, std::optional<std::int64_t> conference,
                      std::uint8_t team, std::vector<std::int64_t>& used, std::vector<AwardRecord>& records) {
-    for (const AwardSlot slot : kTeamSlots) {
-        for (const RankedCandidate& r : ranking) {
-            const AwardCandidate& c = *r.candidate;
-            if (!fits_team_slot(slot, c.position) || contains(used, c.player_id)) continue;
-            used.push_back(c.player_id);
-            records.push_back({conference, c.player_id, c.program_id, kind, slot, team});
-            break;
-        }
-    }
+    const auto fits = [](AwardSlot slot, const AwardCandidate& c) { return fits_team_slot(slot, c.position); };
+    fill_slots(ranking, kTeamSlots, fits, kind, conference, team, used, records);
 }
 
 std::optional<double> gold_glove_value(const AwardCandidate& candidate, const LeagueBaselines& league) {
