@@ -1,9 +1,11 @@
 #include "engine/text/number.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "engine/text/unicode.hpp"
 
@@ -30,6 +32,41 @@ bool is_decimal_form(std::string_view s) {
         if (exponent_digits == 0) return false;
     }
     return i == s.size();
+}
+
+// The magnitude of a finite value to `decimals` places, halves away from zero, and whether any digit
+// of the result is not zero. The binary value is first written with enough guard digits that a
+// half-way case shows as a 5 followed by zeros (a double close to a half-way point, but not on it,
+// is further from it than the guard digits can hide).
+std::pair<std::string, bool> rounded_magnitude(double value, int decimals) {
+    constexpr int kGuardDigits = 40;
+    decimals = std::clamp(decimals, 0, 17);
+    const int precision = decimals + kGuardDigits;
+    std::string text(400, '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, precision);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    const std::size_t point = text.find('.');
+    const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals);
+    const bool round_up = text[keep] >= '5';
+    text.resize(decimals == 0 ? point : keep);
+    if (round_up) {
+        std::size_t i = text.size();
+        bool carry = true;
+        while (carry && i > 0) {
+            --i;
+            if (text[i] == '.') continue;
+            if (text[i] == '9') {
+                text[i] = '0';
+            } else {
+                ++text[i];
+                carry = false;
+            }
+        }
+        if (carry) text.insert(text.begin(), '1');
+    }
+    const bool nonzero = text.find_first_of("123456789") != std::string::npos;
+    return {text, nonzero};
 }
 
 }  // namespace
@@ -87,6 +124,18 @@ std::string format_plain(double value) {
         out += digits.substr(static_cast<std::size_t>(point));
     }
     return out;
+}
+
+std::string format_fixed(double value, int decimals) {
+    if (!std::isfinite(value)) return "---";
+    auto [text, nonzero] = rounded_magnitude(value, decimals);
+    return nonzero && value < 0 ? "-" + text : text;
+}
+
+std::string format_signed_fixed(double value, int decimals) {
+    if (!std::isfinite(value)) return "---";
+    auto [text, nonzero] = rounded_magnitude(value, decimals);
+    return (nonzero && value < 0 ? "-" : "+") + text;
 }
 
 }  // namespace bt::text

@@ -16,4 +16,12 @@ std::optional<double> parse_decimal(std::string_view text);
 // a whole number has no decimal point. NaN prints as "NaN", infinities as "inf" and "-inf".
 std::string format_plain(double value);
 
+// A fixed number of decimals (0 to 17), rounded from the exact value with halves away from zero
+// (0.3125 to three decimals is "0.313"). A value that rounds to zero has no sign, so no "-0.0" is
+// shown. A value that is not finite prints as "---", the mark of a figure that has no value.
+std::string format_fixed(double value, int decimals);
+
+// The same with an explicit sign: "+" for a value that rounds to zero or above, "-" below it.
+std::string format_signed_fixed(double value, int decimals);
+
 }  // namespace bt::text

@@ -27,6 +27,44 @@ TEST(FormatPlain, FewestDigitsWithoutExponent) {
     for (const auto& [value, want] : cases) EXPECT_EQ(format_plain(value), want);
 }
 
+TEST(FormatFixed, RoundsTheExactValueWithHalvesAwayFromZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* plain;
+        const char* signed_text;
+    } cases[] = {
+        {0.3125, 3, "0.313", "+0.313"},  // a true half: away from zero, not to even
+        {0.125, 2, "0.13", "+0.13"},
+        {-0.125, 2, "-0.13", "-0.13"},
+        {2.5, 0, "3", "+3"},
+        {2.675, 2, "2.67", "+2.67"},  // 2.67499999... in binary: no false half
+        {1.005, 2, "1.00", "+1.00"},
+        {0.05, 1, "0.1", "+0.1"},  // 0.05000000000000000277
+        {9.96, 1, "10.0", "+10.0"},
+        {99.95, 1, "100.0", "+100.0"},  // 99.9500000000000028: the carry runs through every digit
+        {-0.04, 1, "0.0", "+0.0"},      // rounds to zero: no minus sign
+        {-0.0, 1, "0.0", "+0.0"},
+        {0.0, 2, "0.00", "+0.00"},
+        {-0.06, 1, "-0.1", "-0.1"},
+        {1e20, 1, "100000000000000000000.0", "+100000000000000000000.0"},
+        {1.7976931348623157e308, 0, nullptr, nullptr},  // only checked not to overflow the buffer
+        {NAN, 1, "---", "---"},
+        {INFINITY, 2, "---", "---"},
+    };
+    for (const auto& c : cases) {
+        const std::string plain = format_fixed(c.value, c.decimals);
+        const std::string with_sign = format_signed_fixed(c.value, c.decimals);
+        if (c.plain == nullptr) {
+            EXPECT_EQ(plain.size(), 309U);
+            EXPECT_EQ(with_sign, "+" + plain);
+            continue;
+        }
+        EXPECT_EQ(plain, c.plain) << c.value;
+        EXPECT_EQ(with_sign, c.signed_text) << c.value;
+    }
+}
+
 TEST(ParseDecimal, AcceptsDecimalFormsOnly) {
     const std::pair<const char*, double> good[] = {
         {"42", 42},  {"-71.168", -71.168}, {"+5", 5},        {"1.", 1},
