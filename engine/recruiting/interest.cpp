@@ -40,13 +40,13 @@ std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program)
     return round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(std::min<std::int64_t>(n, 64))));
 }
 
-}  // namespace
-
-InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
+// The parts with both places prepared, so a table of many pairs prepares each place once.
+InterestParts parts_between(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
+                            const GeoPoint& home, const GeoPoint& campus) {
     InterestParts parts;
     parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
                                           static_cast<double>(program.prestige));
-    const double miles = distance_miles(recruit.home_lat, recruit.home_lon, program.lat, program.lon);
+    const double miles = distance_miles(home, campus);
     const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
     parts.location = round_saturating_i32(kLocationPoints * std::exp(miles / kLocationFalloffMiles) + bonus);
     parts.playing_time = playing_time(recruit, program);
@@ -54,6 +54,13 @@ InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const Re
         hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id, program.id) % kFitValues);
     parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
     return parts;
+}
+
+}  // namespace
+
+InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
+    return parts_between(seed, recruit, program, geo_point(recruit.home_lat, recruit.home_lon),
+                         geo_point(program.lat, program.lon));
 }
 
 std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
@@ -67,11 +74,15 @@ std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain)
 std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const Recruit> recruits,
                                                                std::span<const RecruitProgram> programs,
                                                                std::int64_t seed, const PitchGains& pitch_gains) {
+    std::vector<GeoPoint> campuses;
+    campuses.reserve(programs.size());
+    for (const RecruitProgram& program : programs) campuses.push_back(geo_point(program.lat, program.lon));
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
+        const GeoPoint home = geo_point(recruits[r].home_lat, recruits[r].home_lon);
         interest[r].reserve(programs.size());
-        for (const RecruitProgram& program : programs) {
-            interest[r].push_back(interest_total(interest_parts(seed, recruits[r], program), 0));
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            interest[r].push_back(interest_total(parts_between(seed, recruits[r], programs[p], home, campuses[p]), 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so
