@@ -20,14 +20,4 @@ struct Facility {
 // One per kind, in kind order; a kind the program lacks has level 0 and age 0.
 using Facilities = std::array<Facility, 5>;
 
-// A facility's condition by its age: new up to 2 years, good 3 to 14, dated 15 to 24, worn from 25.
-enum class FacilityCondition : std::uint8_t { New, Good, Dated, Worn };
-
-constexpr FacilityCondition facility_condition(std::int64_t age) {
-    if (age <= 2) return FacilityCondition::New;
-    if (age <= 14) return FacilityCondition::Good;
-    if (age <= 24) return FacilityCondition::Dated;
-    return FacilityCondition::Worn;
-}
-
 }  // namespace bt

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/postseason/hosting.hpp"
+
 namespace bt::recruiting {
 namespace {
-
-std::uint8_t age_penalty(std::int64_t age) {
-    switch (facility_condition(age)) {
-    case FacilityCondition::Dated: return 1;
-    case FacilityCondition::Worn: return 2;
-    default: return 0;
-    }
-}
 
 // Both lists are kept in ascending id, so a binary search finds an id.
 template <typename Item>
@@ -29,8 +23,8 @@ std::uint8_t clubhouse_interest_level(std::span<const Facility> facilities) {
     const auto clubhouse = std::find_if(facilities.begin(), facilities.end(),
                                         [](const Facility& f) { return f.kind == FacilityKind::Clubhouse; });
     if (clubhouse == facilities.end()) return 0;
-    const std::uint8_t penalty = age_penalty(clubhouse->age);
-    return clubhouse->level < penalty ? 0 : static_cast<std::uint8_t>(clubhouse->level - penalty);
+    // Dated (15 to 24 years) costs one level and worn (25 and over) two, as for a hosting field.
+    return effective_field_level(*clubhouse);
 }
 
 std::uint64_t rostered_count(const RecruitProgram& program) {
