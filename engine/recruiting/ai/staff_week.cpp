@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <compare>
-#include <limits>
 
 #include "engine/recruiting/need.hpp"
 #include "engine/recruiting/pitch/pitch_game.hpp"
