@@ -138,6 +138,8 @@ constexpr bool is_outfield(Position position) {
 struct Colors {
     std::string primary;
     std::string secondary;
+
+    friend bool operator==(const Colors&, const Colors&) = default;
 };
 
 // For a program that has no colours of its own.

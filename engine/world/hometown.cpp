@@ -18,11 +18,18 @@ HometownTable to_table(Cumulative cumulative) {
 }  // namespace
 
 double distance_miles(double lat1, double lon1, double lat2, double lon2) {
-    const double phi1 = lat1 * kRadiansPerDegree;
-    const double phi2 = lat2 * kRadiansPerDegree;
-    const double a = std::sin((phi2 - phi1) / 2.0);
-    const double b = std::sin((lon2 * kRadiansPerDegree - lon1 * kRadiansPerDegree) / 2.0);
-    return std::asin(std::sqrt(b * b * std::cos(phi1) * std::cos(phi2) + a * a)) * kEarthDiameterMiles;
+    return distance_miles(geo_point(lat1, lon1), geo_point(lat2, lon2));
+}
+
+GeoPoint geo_point(double lat, double lon) {
+    const double phi = lat * kRadiansPerDegree;
+    return GeoPoint{phi, lon * kRadiansPerDegree, std::cos(phi)};
+}
+
+double distance_miles(const GeoPoint& from, const GeoPoint& to) {
+    const double a = std::sin((to.phi - from.phi) / 2.0);
+    const double b = std::sin((to.lambda - from.lambda) / 2.0);
+    return std::asin(std::sqrt(b * b * from.cos_phi * to.cos_phi + a * a)) * kEarthDiameterMiles;
 }
 
 HometownTable local_hometown_table(const WorldData& world, double lat, double lon) {

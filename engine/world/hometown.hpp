@@ -19,6 +19,16 @@ struct HometownTable {
 // Haversine miles between two points given in degrees.
 double distance_miles(double lat1, double lon1, double lat2, double lon2);
 
+// A point prepared for many distances: its angles in radians and the cosine of its latitude. The
+// distance between two prepared points is the same double as from their degrees.
+struct GeoPoint {
+    double phi = 0.0;
+    double lambda = 0.0;
+    double cos_phi = 1.0;
+};
+GeoPoint geo_point(double lat, double lon);
+double distance_miles(const GeoPoint& from, const GeoPoint& to);
+
 // Every place weighted by exp(-distance / 250 miles) times its national weight.
 HometownTable local_hometown_table(const WorldData& world, double lat, double lon);
 

@@ -1,0 +1,34 @@
+#include "engine/recruiting/commitment/place_entry.hpp"
+
+#include <algorithm>
+
+namespace bt::recruiting {
+namespace {
+
+std::optional<PlaceProgram> place_program(std::span<const RecruitProgram> programs,
+                                          const std::map<std::int64_t, std::uint32_t>& open_slots,
+                                          std::int64_t program_id) {
+    const auto program =
+        std::find_if(programs.begin(), programs.end(), [&](const RecruitProgram& p) { return p.id == program_id; });
+    if (program == programs.end()) return std::nullopt;
+    const auto slots = open_slots.find(program_id);
+    return PlaceProgram{program->school, Colors{program->primary_color, program->secondary_color},
+                        slots == open_slots.end() ? 0 : slots->second};
+}
+
+}  // namespace
+
+PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
+                             const std::map<std::int64_t, std::uint32_t>& open_slots, const BoardPlace& place) {
+    PlaceEntry entry;
+    entry.place = place.ahead.size() + 1;
+    entry.out = place.out;
+    const std::size_t shown = std::min(kPlaceProgramsShown, place.ahead.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (auto program = place_program(programs, open_slots, place.ahead[i])) entry.ahead.push_back(*program);
+    }
+    if (place.next) entry.next = place_program(programs, open_slots, *place.next);
+    return entry;
+}
+
+}  // namespace bt::recruiting

@@ -1,0 +1,105 @@
+#include "engine/recruiting/interest.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+
+#include "engine/core/rounding.hpp"
+#include "engine/rng/purpose_tags.hpp"
+#include "engine/rng/rng.hpp"
+#include "engine/world/hometown.hpp"
+
+namespace bt::recruiting {
+namespace {
+
+constexpr double kStarPrestigeShare = 0.1;
+constexpr double kBasePrestigeShare = 0.25;
+constexpr double kLocationPoints = 30.0;
+constexpr double kLocationFalloffMiles = -400.0;
+constexpr double kHomeStateBonus = 5.0;
+constexpr double kPlayingTimePoints = 25.0;
+constexpr std::uint64_t kFitValues = 11;
+constexpr std::uint8_t kFacilityLevelCap = 5;
+constexpr std::int32_t kPointsPerFacilityLevel = 3;
+
+// Starters a recruit can be among: four starting pitchers, five relievers, one at any other position.
+std::int64_t places_at(Position position) {
+    if (position == Position::SP) return 4;
+    if (position == Position::RP) return 5;
+    return 1;
+}
+
+std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program) {
+    const auto& list = program.depth[enum_index(recruit.position)];
+    // The list runs from best to worst; a player rated the same as the recruit stands ahead of him.
+    const auto ahead = std::upper_bound(list.begin(), list.end(), recruit.ovr, std::greater<>()) - list.begin();
+    const std::int64_t slot = ahead + 1;
+    const std::int64_t n = slot >= places_at(recruit.position) ? slot - places_at(recruit.position) : 0;
+    // 25 / 2^n; past 2^64 every value rounds to 0 alike.
+    return round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(std::min<std::int64_t>(n, 64))));
+}
+
+// The parts with both places prepared, so a table of many pairs prepares each place once.
+InterestParts parts_between(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
+                            const GeoPoint& home, const GeoPoint& campus) {
+    InterestParts parts;
+    parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
+                                          static_cast<double>(program.prestige));
+    const double miles = distance_miles(home, campus);
+    const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
+    parts.location = round_saturating_i32(kLocationPoints * std::exp(miles / kLocationFalloffMiles) + bonus);
+    parts.playing_time = playing_time(recruit, program);
+    parts.fit = static_cast<std::int32_t>(
+        hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id, program.id) % kFitValues);
+    parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
+    return parts;
+}
+
+}  // namespace
+
+InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
+    return parts_between(seed, recruit, program, geo_point(recruit.home_lat, recruit.home_lon),
+                         geo_point(program.lat, program.lon));
+}
+
+std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
+    std::int32_t total = wrapping_add(parts.prestige, parts.location);
+    total = wrapping_add(total, parts.playing_time);
+    total = wrapping_add(total, parts.fit);
+    total = wrapping_add(total, parts.facilities);
+    return wrapping_add(total, pitch_gain);
+}
+
+std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const Recruit> recruits,
+                                                               std::span<const RecruitProgram> programs,
+                                                               std::int64_t seed, const PitchGains& pitch_gains) {
+    std::vector<GeoPoint> campuses;
+    campuses.reserve(programs.size());
+    for (const RecruitProgram& program : programs) campuses.push_back(geo_point(program.lat, program.lon));
+    std::vector<std::vector<std::int32_t>> interest(recruits.size());
+    for (std::size_t r = 0; r < recruits.size(); ++r) {
+        const GeoPoint home = geo_point(recruits[r].home_lat, recruits[r].home_lon);
+        interest[r].reserve(programs.size());
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            interest[r].push_back(interest_total(parts_between(seed, recruits[r], programs[p], home, campuses[p]), 0));
+        }
+    }
+    // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so
+    // the order of the terms does not matter.
+    if (pitch_gains.empty()) return interest;
+    std::unordered_map<std::int64_t, std::size_t> recruit_at;
+    std::unordered_map<std::int64_t, std::size_t> program_at;
+    for (std::size_t r = 0; r < recruits.size(); ++r) recruit_at.emplace(recruits[r].id, r);
+    for (std::size_t p = 0; p < programs.size(); ++p) program_at.emplace(programs[p].id, p);
+    for (const auto& [pair, gain] : pitch_gains) {
+        const auto r = recruit_at.find(pair.first);
+        const auto p = program_at.find(pair.second);
+        if (r == recruit_at.end() || p == program_at.end()) continue;
+        std::int32_t& entry = interest[r->second][p->second];
+        entry = wrapping_add(entry, gain);
+    }
+    return interest;
+}
+
+}  // namespace bt::recruiting

@@ -1,0 +1,22 @@
+#pragma once
+// The order of a recruit's suitors: every program by a key that puts interest first and breaks ties
+// with a fixed hash of the recruit and the program, below a thousandth of a point of interest.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/recruiting/world.hpp"
+
+namespace bt::recruiting {
+
+// interest[r][p] * 1000 + (hash of the seed, the recruit's id and the program's id) mod 1000.
+std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
+
+// Every program's id, best suitor first: key descending, then program id ascending.
+std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index);
+
+// 1 + the number of other programs whose key for the recruit is strictly greater than this program's.
+std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
+
+}  // namespace bt::recruiting

@@ -1,0 +1,73 @@
+#include "engine/recruiting/suitors.hpp"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/rng/purpose_tags.hpp"
+#include "engine/rng/rng.hpp"
+#include "tests/engine/recruiting/world_fixture.hpp"
+
+namespace bt::recruiting {
+namespace {
+
+using testing::program;
+using testing::recruit;
+
+constexpr std::int64_t kSeed = 99;
+
+std::int64_t tie_of(std::int64_t recruit_id, std::int64_t program_id) {
+    return static_cast<std::int64_t>(hash_keys(kSeed, tags::kSuitorTieBreak, recruit_id, program_id) % 1000);
+}
+
+TEST(SuitorKey, InterestTimesAThousandPlusTheTieRemainder) {
+    const RecruitingWorld w = testing::world({program(3), program(5)}, {recruit(40)}, {{57, -2}}, kSeed);
+    EXPECT_EQ(suitor_key(w, 0, 0), 57'000 + tie_of(40, 3));
+    EXPECT_EQ(suitor_key(w, 0, 1), -2'000 + tie_of(40, 5));
+}
+
+TEST(SuitorOrder, KeyDescendingThenProgramId) {
+    // Two program ids with the same tie remainder for recruit 40, so equal interest gives equal keys.
+    std::map<std::int64_t, std::int64_t> first_with_tie;
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    for (std::int64_t id = 1; b == 0; ++id) {
+        const auto [it, fresh] = first_with_tie.emplace(tie_of(40, id), id);
+        if (!fresh) {
+            a = it->second;
+            b = id;
+        }
+    }
+    std::vector<RecruitProgram> programs{program(a), program(b), program(b + 1)};
+    const RecruitingWorld level = testing::world(programs, {recruit(40)}, {{10, 10, 9}}, kSeed);
+    EXPECT_EQ(suitor_key(level, 0, 0), suitor_key(level, 0, 1));
+    EXPECT_EQ(suitor_order(level, 0), (std::vector<std::int64_t>{a, b, b + 1}));
+    EXPECT_EQ(suitor_rank(level, 0, 0), 1U);
+    EXPECT_EQ(suitor_rank(level, 0, 1), 1U);  // an equal key does not push a program down
+    EXPECT_EQ(suitor_rank(level, 0, 2), 3U);
+
+    const RecruitingWorld apart = testing::world(programs, {recruit(40)}, {{-5, 10, 11}}, kSeed);
+    EXPECT_EQ(suitor_order(apart, 0), (std::vector<std::int64_t>{b + 1, b, a}));
+    EXPECT_EQ(suitor_rank(apart, 0, 0), 3U);
+}
+
+TEST(SuitorOrder, NoProgramsNoSuitors) {
+    const RecruitingWorld w = testing::world({}, {recruit(40)}, {{}}, kSeed);
+    EXPECT_TRUE(suitor_order(w, 0).empty());
+}
+
+TEST(SuitorOrder, TieBreakOutweighedByOnePointOfInterest) {
+    std::vector<RecruitProgram> programs;
+    std::vector<std::int32_t> row;
+    for (std::int64_t id = 1; id <= 30; ++id) {
+        programs.push_back(program(id));
+        row.push_back(static_cast<std::int32_t>(id % 7));
+    }
+    const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSeed);
+    const std::vector<std::int64_t> order = suitor_order(w, 0);
+    ASSERT_EQ(order.size(), 30U);
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_GE(order[i - 1] % 7, order[i] % 7) << i;
+}
+
+}  // namespace
+}  // namespace bt::recruiting
