@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/postseason/hosting.hpp"
+#include "engine/finance/facility_condition.hpp"
 
 namespace bt::recruiting {
 namespace {
@@ -23,8 +23,7 @@ std::uint8_t clubhouse_interest_level(std::span<const Facility> facilities) {
     const auto clubhouse = std::find_if(facilities.begin(), facilities.end(),
                                         [](const Facility& f) { return f.kind == FacilityKind::Clubhouse; });
     if (clubhouse == facilities.end()) return 0;
-    // Dated (15 to 24 years) costs one level and worn (25 and over) two, as for a hosting field.
-    return effective_field_level(*clubhouse);
+    return effective_level(*clubhouse);
 }
 
 std::uint64_t rostered_count(const RecruitProgram& program) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 
+#include "engine/finance/coach_capacity.hpp"
 #include "engine/recruiting/pitch/allowance.hpp"
 
 namespace bt::recruiting {
@@ -152,7 +153,7 @@ std::vector<PitchCoach> build_pitch_staff(std::span<const StaffCoach> staff, std
     coaches.reserve(staff.size());
     for (const StaffCoach& coach : staff) {
         const std::uint32_t first_bonus = coaches.empty() ? bonus : 0;
-        coaches.push_back({coach.coach_id, coach.recruiting, base_pitch_allowance(coach.recruiting) + first_bonus});
+        coaches.push_back({coach.coach_id, coach.recruiting, coach_pitches(coach.recruiting) + first_bonus});
     }
     return coaches;
 }

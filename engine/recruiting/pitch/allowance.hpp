@@ -7,13 +7,8 @@
 
 namespace bt::recruiting {
 
-// 2 + rating / 25 with the rating held within 0..100: 2 for 0-24 up to 6 for 100.
-std::uint32_t base_pitch_allowance(std::int64_t recruiting_rating);
-
-// One pitch per 100,000 of the recruiting allocation, at most 10; nothing for a negative allocation.
-std::uint32_t head_pitch_bonus(std::int64_t recruiting_allocation);
-
-// The base, plus the bonus only when the role is exactly "head".
+// The coach's own pitches (`coach_pitches` of his rating held within 0..100), plus the recruiting
+// allocation's `bonus_pitches` only when the role is exactly "head".
 std::uint32_t coach_pitch_allowance(std::int64_t recruiting_rating, std::string_view role,
                                     std::int64_t recruiting_allocation);
 

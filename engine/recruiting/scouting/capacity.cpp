@@ -2,24 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/finance/coach_capacity.hpp"
+
 namespace bt::recruiting {
 namespace {
-
-constexpr std::int64_t kDollarsPerHeadReport = 150'000;
-constexpr std::int64_t kMostHeadReports = 6;
-constexpr std::int64_t kRatingPerReport = 34;
 
 std::uint32_t left_of(const ScoutingCapacity& c) { return c.used < c.max ? c.max - c.used : 0; }
 
 }  // namespace
 
-std::uint32_t head_scouting_bonus(std::int64_t recruiting_allocation) {
-    return static_cast<std::uint32_t>(
-        std::min(std::max<std::int64_t>(recruiting_allocation, 0) / kDollarsPerHeadReport, kMostHeadReports));
-}
-
 std::uint32_t scouting_max(std::int64_t scouting, bool head_coach, std::uint32_t head_bonus) {
-    const auto base = static_cast<std::uint32_t>(std::clamp<std::int64_t>(scouting, 0, 100) / kRatingPerReport + 1);
+    const std::uint32_t base = coach_scouts(static_cast<std::int32_t>(std::clamp<std::int64_t>(scouting, 0, 100)));
     return head_coach ? base + head_bonus : base;
 }
 

@@ -17,12 +17,8 @@ struct ScoutingCapacity {
     friend bool operator==(const ScoutingCapacity&, const ScoutingCapacity&) = default;
 };
 
-// The head coach's extra reports from the program's recruiting allocation: one per 150,000, at most 6;
-// nothing for a negative allocation.
-std::uint32_t head_scouting_bonus(std::int64_t recruiting_allocation);
-
-// A coach's weekly reports: 1 for a scouting rating of 0-33, 2 for 34-67, 3 for 68-100 (the rating held
-// within 0..100), plus the head coach's bonus.
+// A coach's weekly reports: `coach_scouts` of his rating held within 0..100 (1 for 0-33, 2 for 34-67,
+// 3 for 68-100), plus the head coach's bonus (the recruiting allocation's `bonus_scouts`).
 std::uint32_t scouting_max(std::int64_t scouting, bool head_coach, std::uint32_t head_bonus);
 
 // The coach with the most reports left (max - used); on a tie the later entry. None when nobody has one left.

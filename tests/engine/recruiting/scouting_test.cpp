@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/finance/allocation.hpp"
 #include "engine/recruiting/anchor.hpp"
 #include "engine/recruiting/scouting/capacity.hpp"
 #include "engine/recruiting/scouting/scouted_view.hpp"
@@ -91,7 +92,7 @@ TEST(ScoutingCapacity, WeeklyReportsPerCoach) {
         {50, true, 5'000'000, 8}, {50, true, -400'000, 2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(scouting_max(c.scouting, c.head, head_scouting_bonus(c.recruiting)), c.expected)
+        EXPECT_EQ(scouting_max(c.scouting, c.head, static_cast<std::uint32_t>(bonus_scouts(c.recruiting))), c.expected)
             << c.scouting << (c.head ? " head " : " assistant ") << c.recruiting;
     }
 }
