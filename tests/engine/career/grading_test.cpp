@@ -129,7 +129,7 @@ TEST(EvaluateHeadCoach, FiringNeedsThreeSeasonsAndSecurityBelow15) {
         double earlier;  // a grade that sets the security
         Outcome outcome;
     } cases[] = {
-        // Security 0 (grade -55 and an earlier -55).
+        // Security 0: a grade of -59 (-4 of it recruiting) after an earlier -55.
         {2028, true, true, -55, Outcome::Fired},
         {2028, true, false, -55, Outcome::Kept},    // the rule off keeps the user's coach
         {2028, false, false, -55, Outcome::Fired},  // computer coaches are fired whatever the rule
