@@ -17,7 +17,7 @@ namespace {
 constexpr double kRetirementChance = 0.04;
 constexpr double kRecruitingCap = 6.0;
 
-std::int64_t place_or(const ClassRanks& ranks, std::int64_t program_id, std::int64_t fallback) {
+std::int64_t place_or(const ProgramPlaces& ranks, std::int64_t program_id, std::int64_t fallback) {
     const auto found = ranks.find(program_id);
     return found == ranks.end() ? fallback : found->second;
 }
@@ -32,10 +32,10 @@ Outcome decide_outcome(const GradingLeague& league, const CoachSeason& coach, st
 
 }  // namespace
 
-ClassRanks expected_class_ranks(std::span<const ProgramPrestige> programs) {
+ProgramPlaces expected_class_ranks(std::span<const ProgramPrestige> programs) {
     std::vector<ProgramPrestige> order(programs.begin(), programs.end());
     std::sort(order.begin(), order.end(), higher_prestige_first<ProgramPrestige>);
-    ClassRanks places;
+    ProgramPlaces places;
     std::int64_t place = 0;
     for (const ProgramPrestige& p : order) places.emplace(p.program_id, ++place);
     return places;

@@ -15,7 +15,7 @@
 namespace bt {
 
 // Program id -> place from 1.
-using ClassRanks = std::map<std::int64_t, std::int64_t>;
+using ProgramPlaces = std::map<std::int64_t, std::int64_t>;
 
 // A program with a season row of the year and its prestige before that season.
 struct ProgramPrestige {
@@ -25,7 +25,7 @@ struct ProgramPrestige {
 
 // The place of each program by prestige, highest first, equal prestige by lower id: the class rank a
 // program of its standing is expected to sign.
-ClassRanks expected_class_ranks(std::span<const ProgramPrestige> programs);
+ProgramPlaces expected_class_ranks(std::span<const ProgramPrestige> programs);
 
 // clamp(4 x log2(max(expected, 1) / max(actual, 1)), -6, 6): positive when the class ranks better than
 // the program's standing promised.
@@ -43,8 +43,8 @@ struct GradingLeague {
     std::uint64_t field = 64;    // the national tournament's field
     bool coach_firing = true;    // whether the user's coach may be fired
     // The previous year's class ranks; none when no class of that year had a ranked recruit.
-    std::optional<ClassRanks> class_ranks;
-    ClassRanks expected_class_ranks;
+    std::optional<ProgramPlaces> class_ranks;
+    ProgramPlaces expected_class_ranks;
 };
 
 // One head coach and what the save holds of his program's season.

@@ -16,8 +16,8 @@ GradingLeague league() {
     l.programs = 310;
     l.field = 64;
     l.coach_firing = true;
-    l.class_ranks = ClassRanks{{1, 30}, {2, 10}, {3, 1}};
-    l.expected_class_ranks = ClassRanks{{1, 15}, {2, 40}, {3, 2}};
+    l.class_ranks = ProgramPlaces{{1, 30}, {2, 10}, {3, 1}};
+    l.expected_class_ranks = ProgramPlaces{{1, 15}, {2, 40}, {3, 2}};
     return l;
 }
 
@@ -36,8 +36,8 @@ CoachSeason coach(std::int64_t hired_year) {
 
 TEST(ExpectedClassRanks, ByPrestigeThenLowerId) {
     const std::vector<ProgramPrestige> programs{{4, 50}, {9, 70}, {2, 50}, {7, 10}};
-    EXPECT_EQ(expected_class_ranks(programs), (ClassRanks{{9, 1}, {2, 2}, {4, 3}, {7, 4}}));
-    EXPECT_EQ(expected_class_ranks({}), ClassRanks{});
+    EXPECT_EQ(expected_class_ranks(programs), (ProgramPlaces{{9, 1}, {2, 2}, {4, 3}, {7, 4}}));
+    EXPECT_EQ(expected_class_ranks({}), ProgramPlaces{});
 }
 
 TEST(RecruitingPart, FourTimesTheLogOfExpectedOverActualHeldTo6) {
