@@ -8,6 +8,7 @@
 #include "engine/career/prestige_order.hpp"
 #include "engine/career/season_score.hpp"
 #include "engine/career/security.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/rng/rng.hpp"
 
@@ -75,7 +76,7 @@ Evaluation evaluate_head_coach(const GradingLeague& league, const CoachSeason& c
     }
     e.grade = e.score - e.expectation + part;
     e.security = job_security(e.grade, coach.earlier_grades, coach.titles);
-    e.seasons = league.year - coach.hired_year + 1;
+    e.seasons = add_saturating(sub_saturating(league.year, coach.hired_year), 1);
     e.outcome = decide_outcome(league, coach, e.seasons, e.security);
     e.points = coach.users ? points_for_grade(e.grade) : 0;
     return e;

@@ -4,6 +4,7 @@
 
 #include "engine/career/expectation.hpp"
 #include "engine/career/season_score.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/json/write.hpp"
 #include "engine/results/rpi_rank.hpp"
 
@@ -29,9 +30,9 @@ Mandate compute_mandate(const MandateInputs& in) {
     if (in.rpi) m.pace = pace_against_expectation(*in.rpi, in.programs, in.field, m.expectation).pace;
     m.security = in.latest_security.value_or(kNeutralSecurity);
     m.status = security_status(m.security);
-    const std::int64_t completed = in.hired_year ? in.year - *in.hired_year : 0;
-    m.seasons = completed + 1;
-    m.grace = std::max<std::int64_t>(kFirstFiringSeason - 1 - completed, 0);
+    const std::int64_t completed = in.hired_year ? sub_saturating(in.year, *in.hired_year) : 0;
+    m.seasons = add_saturating(completed, 1);
+    m.grace = std::max<std::int64_t>(sub_saturating(kFirstFiringSeason - 1, completed), 0);
     m.firing = in.coach_firing;
     return m;
 }

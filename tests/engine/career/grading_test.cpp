@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace bt {
@@ -156,6 +157,9 @@ TEST(EvaluateHeadCoach, FiringNeedsThreeSeasonsAndSecurityBelow15) {
     EXPECT_EQ(e.security, 15);
     EXPECT_EQ(e.outcome, Outcome::Kept);
     EXPECT_EQ(e.points, 0);
+    // A hired year from a damaged save stops the seasons at the top instead of wrapping.
+    safe.hired_year = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(evaluate_head_coach(no_classes, safe).seasons, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(EvaluateHeadCoach, ComputerCoachesRetireByTheirOwnDraw) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/career/expectation.hpp"
@@ -65,6 +66,11 @@ TEST(ComputeMandate, TenureAndGrace) {
         EXPECT_EQ(m.seasons, c.seasons) << c.hired_year.value_or(0);
         EXPECT_EQ(m.grace, c.grace) << c.hired_year.value_or(0);
     }
+    // Hired years from a damaged save neither wrap nor crash.
+    MandateInputs odd = inputs();
+    odd.hired_year = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(compute_mandate(odd).seasons, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(compute_mandate(odd).grace, 0);
     // Without a hire prestige the program's own prestige counts.
     MandateInputs in = inputs();
     in.hire_prestige.reset();
