@@ -17,9 +17,16 @@ double rank_fraction(std::uint64_t rank, std::uint64_t programs) {
     return 1.0 - static_cast<double>(above) / static_cast<double>(programs - 1);
 }
 
+std::uint64_t stored_rank(std::int64_t rank) { return static_cast<std::uint64_t>(std::max<std::int64_t>(rank, 0)); }
+
+double season_rank_fraction(std::optional<std::int64_t> rpi_rank, std::uint64_t programs) {
+    return rpi_rank ? rank_fraction(stored_rank(*rpi_rank), programs) : 0.0;
+}
+
+double rank_curve(double fraction) { return 15.0 + 75.0 * std::pow(std::clamp(fraction, 0.0, 1.0), 1.8); }
+
 double season_score(Finish finish, double fraction) {
-    const double b = std::clamp(fraction, 0.0, 1.0);
-    return std::min(99.0, 15.0 + 75.0 * std::pow(b, 1.8) + kFinishBonus[enum_index(finish)]);
+    return std::min(99.0, rank_curve(fraction) + kFinishBonus[enum_index(finish)]);
 }
 
 }  // namespace bt

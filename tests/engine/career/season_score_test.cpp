@@ -49,5 +49,17 @@ TEST(SeasonScore, CurvePlusFinishBonusCappedAt99) {
     }
 }
 
+TEST(SeasonRankFraction, NoStoredRankIsTheBottom) {
+    EXPECT_EQ(season_rank_fraction(std::nullopt, 310), 0.0);
+    EXPECT_EQ(season_rank_fraction(std::nullopt, 1), 0.0);  // even in a league of one
+    EXPECT_EQ(season_rank_fraction(1, 310), 1.0);
+    EXPECT_EQ(season_rank_fraction(310, 310), 0.0);
+    EXPECT_EQ(season_rank_fraction(0, 310), 1.0);
+    EXPECT_EQ(season_rank_fraction(-4, 310), 1.0);  // a stored rank below 1 counts as rank 1
+    EXPECT_EQ(season_rank_fraction(200, 1), 1.0);
+    EXPECT_EQ(stored_rank(-4), 0u);
+    EXPECT_EQ(stored_rank(17), 17u);
+}
+
 }  // namespace
 }  // namespace bt
