@@ -1,0 +1,102 @@
+// Home: the week ahead, the record, the RPI and the mandate, the last game and recent results, the
+// team leaders, the conference table, the national RPI list and the notes of the week.
+import { useState } from "react";
+import { api } from "../../shared/api/client";
+import type { StandingsConference } from "../../shared/api/answers";
+import { LoadError, Skeleton } from "../../shared/widgets/States";
+import { useLoad } from "../../shared/api/useLoad";
+import { finishedGames } from "../../shared/season/games";
+import { weekShown } from "../../shared/season/phases";
+import { useGame } from "../../shared/game/gameContext";
+import { BoxScorePanel } from "../results/BoxScorePanel";
+import { Screen } from "../shell/Screen";
+import { MandateTile, RecordTile, RpiTile } from "./HomeTiles";
+import { AroundTheLeague, ConferenceTable, RpiList } from "./LeagueColumn";
+import { lastGame, recentGames } from "./record";
+import { LastGame, RecentGames, TeamLeaders } from "./SeasonColumn";
+import type { HomeWeek, Leaders, Mandate, RpiMove, WeekNote } from "../../shared/api/homeAnswers";
+import { WeekAhead } from "./WeekAhead";
+
+function userConference(standings: readonly StandingsConference[], programId: number | null, abbrev: string | undefined) {
+  return standings.find((c) => c.abbrev === abbrev) ?? standings.find((c) => c.rows.some((r) => r.program_id === programId));
+}
+
+export function HomeScreen() {
+  const game = useGame();
+  const programId = game.state.user_program_id!;
+  const year = game.state.year;
+  const week = weekShown(game.state);
+  const deps = [programId, year, week, game.version];
+  const schedule = useLoad(() => api().schedule({ programId }), deps);
+  const standings = useLoad(() => api().standings(), deps);
+  const homeWeek = useLoad(() => api().homeWeek({ programId }) as Promise<HomeWeek>, deps);
+  const moves = useLoad(() => api().rpiMoves({ week }) as Promise<RpiMove[]>, deps);
+  const leaders = useLoad(
+    () => api().leaders({ span: { kind: "season", year }, scope: { kind: "program", id: programId } }) as Promise<Leaders>,
+    deps,
+  );
+  // Without a mandate or notes the screen simply leaves them out.
+  const mandate = useLoad(() => (api().mandate() as Promise<Mandate>).catch(() => null), deps);
+  const notes = useLoad(() => (api().weekNotes({ week }) as Promise<WeekNote[]>).catch(() => []), deps);
+  const [boxGame, setBoxGame] = useState<number | null>(null);
+  const toggleBox = (id: number) => setBoxGame((shown) => (shown === id ? null : id));
+
+  const detail = boxGame !== null ? <BoxScorePanel gameId={boxGame} onClose={() => setBoxGame(null)} /> : undefined;
+  const failed = schedule.error ?? standings.error;
+  if (failed !== undefined) {
+    return (
+      <Screen title="Home">
+        <LoadError
+          error={failed}
+          onRetry={() => {
+            schedule.retry();
+            standings.retry();
+          }}
+        />
+      </Screen>
+    );
+  }
+  if (!schedule.data || !standings.data) {
+    return (
+      <Screen title="Home">
+        <Skeleton />
+      </Screen>
+    );
+  }
+
+  const games = schedule.data;
+  const conferences = standings.data;
+  const played = finishedGames(games).length > 0;
+  const last = lastGame(games);
+  const conference = userConference(conferences, programId, game.program?.conference);
+  const row = conference?.rows.find((r) => r.program_id === programId) ?? null;
+  const programs = conferences.reduce((n, c) => n + c.rows.length, 0);
+  return (
+    <Screen title="Home" detail={detail}>
+      <div className="home">
+        {homeWeek.error !== undefined ? (
+          <LoadError error={homeWeek.error} onRetry={homeWeek.retry} />
+        ) : (
+          homeWeek.data && homeWeek.data.games.length > 0 && <WeekAhead games={homeWeek.data.games} standings={conferences} schedule={games} />
+        )}
+        <div className="tiles home-tiles">
+          <RecordTile row={row} schedule={games} />
+          <RpiTile rank={row?.rpi_rank} userMove={moves.data?.find((m) => m.program_id === programId)} points={homeWeek.data?.rpi ?? []} />
+          {mandate.data && <MandateTile mandate={mandate.data} programs={programs} />}
+        </div>
+        <div className="home-columns">
+          <div className="home-column">
+            {last && <LastGame game={last} onBoxScore={() => toggleBox(last.id)} />}
+            {played && <RecentGames games={recentGames(games)} shown={boxGame} onPick={toggleBox} />}
+            {played && <TeamLeaders leaders={leaders} />}
+          </div>
+          <div className="home-column">
+            {conference && <ConferenceTable conference={conference} programId={programId} />}
+            <RpiList standings={conferences} moves={moves.data ?? []} movesError={moves.error} programId={programId} />
+            <AroundTheLeague notes={notes.data ?? []} />
+          </div>
+        </div>
+      </div>
+    </Screen>
+  );
+}

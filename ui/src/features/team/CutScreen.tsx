@@ -1,0 +1,66 @@
+// Cut Players, the task after Departing Players: releasing returning players to open roster spots
+// for recruiting.
+import { useState } from "react";
+import { api } from "../../shared/api/client";
+import type { RosterPlayer } from "../../shared/api/answers";
+import { ConfirmButton } from "../../shared/widgets/Button";
+import { ErrorText } from "../../shared/widgets/States";
+import { playerName } from "./roster";
+import { releaseToast } from "./turnover";
+import { useGame } from "../../shared/game/gameContext";
+import { PlayerCard } from "./PlayerCard";
+import { TurnoverScreen, useTurnover } from "./Turnover";
+
+export function CutScreen() {
+  const game = useGame();
+  const turnover = useTurnover("returning");
+  const [cutting, setCutting] = useState(false);
+  const [error, setError] = useState<unknown>(null);
+
+  const cut = (player: RosterPlayer) => {
+    setCutting(true);
+    setError(null);
+    game.setReleasing(true);
+    api()
+      .releasePlayer({ playerId: player.id })
+      .then(
+        () => {
+          game.toast(releaseToast(player));
+          turnover.clear();
+          game.bumpVersion();
+        },
+        (e: unknown) => setError(e),
+      )
+      .finally(() => {
+        setCutting(false);
+        game.setReleasing(false);
+      });
+  };
+
+  return (
+    <TurnoverScreen
+      title="Cut Players"
+      text="Cuts are optional and permanent. Each cut opens another roster slot for recruiting."
+      empty="No returning players"
+      turnover={turnover}
+      onSelect={() => setError(null)}
+      panel={(player) => (
+        <>
+          <PlayerCard player={player}>
+            <div className="card-foot">
+              <ConfirmButton
+                confirm={`Cut ${playerName(player)}`}
+                confirmVariant="danger"
+                busy={cutting}
+                onConfirm={() => cut(player)}
+              >
+                Cut Player
+              </ConfirmButton>
+            </div>
+          </PlayerCard>
+          <ErrorText error={error} />
+        </>
+      )}
+    />
+  );
+}

@@ -1,0 +1,25 @@
+// The "OVR by season" chart under a player's card: shown once he has two seasons or more; a failed
+// load shows nothing.
+import { api } from "../../shared/api/client";
+import { OvrBySeason } from "../../shared/widgets/Charts";
+import { useLoad } from "../../shared/api/useLoad";
+import { useGame } from "../../shared/game/gameContext";
+
+// One season of the `player_history` answer.
+interface SeasonOvr {
+  year: number;
+  ovr: number;
+}
+
+export function OvrHistory({ playerId }: { playerId: number }) {
+  const game = useGame();
+  const history = useLoad(() => api().playerHistory({ playerId }) as Promise<SeasonOvr[]>, [playerId, game.version]);
+  const seasons = history.data ?? [];
+  if (seasons.length < 2) return null;
+  return (
+    <>
+      <h3>OVR by season</h3>
+      <OvrBySeason seasons={seasons.map((s) => ({ season: s.year, ovr: s.ovr }))} />
+    </>
+  );
+}

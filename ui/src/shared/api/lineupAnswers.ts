@@ -1,0 +1,75 @@
+// The lineup view the lineup commands answer, and the card the screen edits.
+import type { Readiness } from "./gameDayAnswers";
+import type { BattingRow, FieldingRow, PitchingRow } from "./statsAnswers";
+
+export interface Slot {
+  player_id: number;
+  position: string;
+}
+
+export interface Depth {
+  position: string;
+  backup: number | null;
+  rest_below: number;
+}
+
+export interface Card {
+  order: Slot[];
+  rotation: number[];
+  closer: number | null;
+  setup: number | null;
+  depth: Depth[];
+}
+
+// A hitter's fielding line at one position (the season's fielding row without his id and name).
+export type FieldingLine = Omit<FieldingRow, "player_id" | "name">;
+
+export interface HitterEntry {
+  player_id: number;
+  name: string;
+  listed: string;
+  bats: string;
+  // OVR at C, 1B, 2B, SS, 3B, LF, CF, RF, DH.
+  ovr_at: number[];
+  // contact, power, eye, speed.
+  batting: number[];
+  // c_glove, if_glove, of_glove, arm.
+  fielding: number[];
+  stats: BattingRow | null;
+  fielding_stats: FieldingLine[];
+  condition: number;
+}
+
+export interface PitcherEntry {
+  player_id: number;
+  name: string;
+  listed: string;
+  sp: number;
+  rp: number;
+  stamina: number;
+  // stamina, fastball, offspeed, control, iq.
+  pitching: number[];
+  stats: PitchingRow | null;
+  readiness: Readiness;
+  start_limit: number;
+  relief_limit: number;
+}
+
+export interface Sit {
+  player_id: number;
+  replaced_by: number;
+  position: string;
+}
+
+export interface LineupView {
+  custom: boolean;
+  card: Card;
+  auto: Card;
+  hitters: HitterEntry[];
+  pitchers: PitcherEntry[];
+  readiness_day: number;
+  next_game_day: number | null;
+  sits: Sit[];
+  // Per position C … DH, the starter's expected starts per 4-game week for rest lines 0 to 100.
+  weekly_starts: (number | null)[][];
+}
