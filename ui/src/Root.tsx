@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import { api } from "./shared/api/client";
-import type { GameState } from "./shared/api/answers";
+import type { GameState } from "./shared/api/saveAnswers";
 import { ToastArea } from "./shared/widgets/Toasts";
 import { installFullscreenKeyHandler } from "./shared/prefs/fullscreenKey";
 import { installZoomKeyHandler } from "./shared/prefs/uiScale";

@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { CoachRecord } from "../../shared/api/answers";
+import type { CoachRecord } from "../../shared/api/careerAnswers";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { CoachPointsPanel } from "./CoachPointsPanel";
 

@@ -2,7 +2,7 @@
 // rating gives now and after the pending points.
 import { useEffect, useState } from "react";
 import { api } from "../../shared/api/client";
-import type { CoachEffects, CoachRecord } from "../../shared/api/answers";
+import type { CoachEffects, CoachRecord } from "../../shared/api/careerAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
@@ -39,7 +39,7 @@ function EffectsLine({ index, now, after, sub }: { index: number; now?: CoachEff
   );
 }
 
-export function CoachPointsPanel({ coach, onSpent }: { coach: CoachRecord; onSpent: (answer: unknown) => void }) {
+export function CoachPointsPanel({ coach, onSpent }: { coach: CoachRecord; onSpent: (answer: CoachRecord) => void }) {
   const [pending, setPending] = useState<Triple>(NO_INCREMENTS);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<unknown>(null);

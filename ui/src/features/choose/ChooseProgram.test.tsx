@@ -2,7 +2,8 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState, ProgramListEntry } from "../../shared/api/answers";
+import type { ProgramListEntry } from "../../shared/api/programAnswers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { ChooseProgram } from "./ChooseProgram";

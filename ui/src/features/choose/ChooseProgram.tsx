@@ -2,7 +2,8 @@
 // rating points and take the program over. The page's colours follow the selected program.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { GameState, ProgramListEntry, ProgramPreview } from "../../shared/api/answers";
+import type { ProgramListEntry, ProgramPreview } from "../../shared/api/programAnswers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { BareScreen } from "../../shared/widgets/BareScreen";
 import { Button } from "../../shared/widgets/Button";
 import { RatingChip } from "../../shared/widgets/Chips";

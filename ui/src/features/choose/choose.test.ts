@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { CoachEffects, CoachRecord, ProgramListEntry } from "../../shared/api/answers";
+import type { CoachEffects, CoachRecord } from "../../shared/api/careerAnswers";
+import type { ProgramListEntry } from "../../shared/api/programAnswers";
 import { bump, canAdd, canRemove, effectParts, nextStepText, NO_INCREMENTS, placeLabel, pointsLeft, type Triple } from "../../shared/coach/coachPoints";
 import { bandCounts, canTakeOver, conferenceOptions, filterPrograms, pointsToPlace } from "./programFilter";
 

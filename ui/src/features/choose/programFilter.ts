@@ -1,6 +1,6 @@
 // Choose a Program's list: the prestige bands, the search and conference filters, their counts and
 // the takeover's checks.
-import type { ProgramListEntry } from "../../shared/api/answers";
+import type { ProgramListEntry } from "../../shared/api/programAnswers";
 
 export type PrestigeBand = "all" | "elite" | "contender" | "build";
 

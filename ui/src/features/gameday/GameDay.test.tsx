@@ -1,11 +1,12 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";
-import type { GameDayView, GamePick, GamePlayer, LiveTeam, Slot } from "../../shared/api/gameDayAnswers";
+import type { GameDayView, GamePick, GamePlayer, LiveTeam } from "../../shared/api/gameDayAnswers";
+import type { Slot } from "../../shared/api/lineupAnswers";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,

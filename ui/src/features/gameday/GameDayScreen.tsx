@@ -42,7 +42,7 @@ function useGameDay(pick: GamePick, version: number) {
         (answer) => {
           if (mine !== generation.current) return;
           arrived.current = true;
-          setView(answer as GameDayView);
+          setView(answer);
         },
         (e: unknown) => {
           if (mine !== generation.current) return;

@@ -94,13 +94,13 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
 
   // One step: the command runs, its view replaces the shown one (after the animation of its new
   // plays), and the end of the game is announced. Answers the new state; throws its error.
-  const apply = async (kind: string, command: () => Promise<unknown>): Promise<LiveState> => {
+  const apply = async (kind: string, command: () => Promise<GameDayView>): Promise<LiveState> => {
     setRunning(kind);
     setError(null);
     setStopReason(null);
     try {
       const before = viewRef.current;
-      const after = (await command()) as GameDayView;
+      const after = await command();
       if (!alive.current) return after.state;
       const added = after.state.plays.length - before.state.plays.length;
       const factor = speedFactor(settings.current.speed, motionReduced());

@@ -30,7 +30,8 @@ import {
   starterGroups,
   swapPositions,
 } from "./pick";
-import type { GameDayView, GamePick, GamePlayer, Slot } from "../../shared/api/gameDayAnswers";
+import type { GameDayView, GamePick, GamePlayer } from "../../shared/api/gameDayAnswers";
+import type { Slot } from "../../shared/api/lineupAnswers";
 
 interface PregameProps {
   view: GameDayView;
@@ -370,7 +371,7 @@ export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStart
     try {
       await api().setManaged({ gameId: view.game_id, on: false });
       const state = await api().sim({ scope: "day" });
-      const box = (await api().boxScore({ gameId: view.game_id })) as { teams: [{ runs: number }, { runs: number }] };
+      const box = await api().boxScore({ gameId: view.game_id });
       game.toast(gameResultToast(user, [box.teams[0].runs, box.teams[1].runs], view.teams));
       game.applyState(state);
       game.goTo("home");
@@ -384,7 +385,7 @@ export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStart
     setRunning("start");
     setActionError(null);
     try {
-      onStarted((await api().startGame({ pick })) as GameDayView);
+      onStarted(await api().startGame({ pick }));
       // The navigation and the phase action now read "Resume Game".
       api()
         .gameState()

@@ -1,6 +1,7 @@
 // The drawn field: a 120 by 108 box, x to the right and y down, with the places of the plate, the
 // bases, the runners, the fielders and the batter, where hits land and where home runs leave.
-import { isOutfield, zonePosition, type FieldPosition, type Play } from "./play";
+import type { Play } from "../../shared/api/gameDayAnswers";
+import { isOutfield, zonePosition, type FieldPosition } from "./play";
 
 export interface Point {
   x: number;

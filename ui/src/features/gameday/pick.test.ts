@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { handCounts, moveInOrder, putInSlot, sitting, slotCandidates, startHim, starterGroups, swapPositions } from "./pick";
-import type { GameDayView, GamePlayer, Slot } from "../../shared/api/gameDayAnswers";
+import type { GameDayView, GamePlayer } from "../../shared/api/gameDayAnswers";
+import type { Slot } from "../../shared/api/lineupAnswers";
 
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 // Hitters 1..9 on the card at C .. DH in that order.

@@ -1,7 +1,8 @@
 // The pregame pick: today's batting order as the user changes it from his card, and the groups of
 // arms he picks his starter from.
 import { LINEUP_POSITIONS } from "../../shared/format/ratings";
-import type { GameDayView, GamePlayer, PlayerOdds, Slot } from "../../shared/api/gameDayAnswers";
+import type { GameDayView, GamePlayer, PlayerOdds } from "../../shared/api/gameDayAnswers";
+import type { Slot } from "../../shared/api/lineupAnswers";
 
 export function player(view: GameDayView, id: number): GamePlayer | undefined {
   return view.players[String(id)];

@@ -1,26 +1,6 @@
-// One play of the live game as the backend sends it in `state.plays`, its banner title and the
-// words for fielders and bases that its sentence and its animation share.
-
-// A runner's move on a play. From: 0 the batter's box, 1 to 3 a base. To: 0 out, 1 to 3 a base,
-// 4 home (scored).
-export interface Move {
-  player: number;
-  from: number;
-  to: number;
-}
-
-export interface Play {
-  event: string;
-  batter: number; // the runner on a steal
-  pitcher: number;
-  runs: number;
-  zone: number | string | null; // the fielder the ball went to: 0 C .. 7 RF
-  pitches: number;
-  top: boolean;
-  inning: number;
-  outs: number; // before the play
-  moves: readonly Move[];
-}
+// The plays of the live game: a play's banner title and the words for fielders and bases that its
+// sentence and its animation share.
+import type { Move, Play } from "../../shared/api/gameDayAnswers";
 
 // A player's last name.
 export type Names = (id: number) => string;

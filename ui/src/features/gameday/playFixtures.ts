@@ -1,6 +1,6 @@
 // A small game for the field's tests: Away (ids 1-9, pitcher 10) at Home (ids 11-19, pitcher 20),
 // in the top of an inning with Home in the field.
-import type { Move, Play } from "./play";
+import type { Move, Play } from "../../shared/api/gameDayAnswers";
 import type { FieldGame, FieldPlayer, FieldTeamState } from "./timeline";
 
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Move, Play } from "./play";
+import type { Move, Play } from "../../shared/api/gameDayAnswers";
 import { eventTitle } from "./play";
 import { playSentence } from "./sentence";
 

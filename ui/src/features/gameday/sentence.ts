@@ -1,6 +1,7 @@
 // The one English sentence that tells a play: the event with its batter (the runner on a steal),
 // then the runners put out, the runners left on base and the runners who scored.
-import { baseWord, isSteal, moveOf, zonePosition, type FieldPosition, type Names, type Play } from "./play";
+import type { Play } from "../../shared/api/gameDayAnswers";
+import { baseWord, isSteal, moveOf, zonePosition, type FieldPosition, type Names } from "./play";
 
 const ZONE_WORDS: Readonly<Record<FieldPosition, string>> = {
   C: "",

@@ -3,7 +3,8 @@
 // times, and the scene that shows at any moment of it.
 import { ordinal } from "../../shared/format/format";
 import { alongLeg, alongLegs, batterSpot, flight, HOME_PLATE, MOUND, pathPoint, type Leg, type Point } from "./fieldGeometry";
-import { eventTitle, isPlateAppearance, isSteal, type Move, type Names, type Play } from "./play";
+import type { Move, Play } from "../../shared/api/gameDayAnswers";
+import { eventTitle, isPlateAppearance, isSteal, type Names } from "./play";
 import { playSentence } from "./sentence";
 
 // What the field needs of the Game Day view.

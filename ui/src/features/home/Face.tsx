@@ -1,6 +1,6 @@
 // A player's portrait on Home: the user's players are found on his roster; a probable starter
 // brings his own seed and school.
-import type { Colors } from "../../shared/api/answers";
+import type { Colors } from "../../shared/api/programAnswers";
 import { Portrait } from "../../shared/portrait/Portrait";
 import { classYear, playerSeed } from "../../shared/portrait/traits";
 import { useGame } from "../../shared/game/gameContext";

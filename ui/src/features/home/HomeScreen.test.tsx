@@ -1,12 +1,15 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState, ScheduleGame, StandingsRow } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";
 import type { BoxScore } from "../../shared/api/resultsAnswers";
 import type { HomeWeek, RpiMove } from "../../shared/api/homeAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
@@ -22,7 +25,7 @@ const programs = [
 
 function row(id: number, school: string, record: [number, number, number, number], rank: number | null): StandingsRow {
   const [w, l, conf_w, conf_l] = record;
-  return { program_id: id, school, w, l, conf_w, conf_l, rpi_rank: rank };
+  return standingsRow({ program_id: id, school, w, l, conf_w, conf_l, rpi_rank: rank });
 }
 
 function game(id: number, week: number, weekday: string, opponent: [number, string], runs: [number, number] | null, home = true): ScheduleGame {

@@ -2,7 +2,7 @@
 // team leaders, the conference table, the national RPI list and the notes of the week.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { StandingsConference } from "../../shared/api/answers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { finishedGames } from "../../shared/season/games";
@@ -14,7 +14,7 @@ import { MandateTile, RecordTile, RpiTile } from "./HomeTiles";
 import { AroundTheLeague, ConferenceTable, RpiList } from "./LeagueColumn";
 import { lastGame, recentGames } from "./record";
 import { LastGame, RecentGames, TeamLeaders } from "./SeasonColumn";
-import type { HomeWeek, Leaders, Mandate, RpiMove, WeekNote } from "../../shared/api/homeAnswers";
+import type { WeekNote } from "../../shared/api/homeAnswers";
 import { WeekAhead } from "./WeekAhead";
 
 function userConference(standings: readonly StandingsConference[], programId: number | null, abbrev: string | undefined) {
@@ -29,15 +29,15 @@ export function HomeScreen() {
   const deps = [programId, year, week, game.version];
   const schedule = useLoad(() => api().schedule({ programId }), deps);
   const standings = useLoad(() => api().standings(), deps);
-  const homeWeek = useLoad(() => api().homeWeek({ programId }) as Promise<HomeWeek>, deps);
-  const moves = useLoad(() => api().rpiMoves({ week }) as Promise<RpiMove[]>, deps);
+  const homeWeek = useLoad(() => api().homeWeek({ programId }), deps);
+  const moves = useLoad(() => api().rpiMoves({ week }), deps);
   const leaders = useLoad(
-    () => api().leaders({ span: { kind: "season", year }, scope: { kind: "program", id: programId } }) as Promise<Leaders>,
+    () => api().leaders({ span: { kind: "season", year }, scope: { kind: "program", id: programId } }),
     deps,
   );
   // Without a mandate or notes the screen simply leaves them out.
-  const mandate = useLoad(() => (api().mandate() as Promise<Mandate>).catch(() => null), deps);
-  const notes = useLoad(() => (api().weekNotes({ week }) as Promise<WeekNote[]>).catch(() => []), deps);
+  const mandate = useLoad(() => api().mandate().catch(() => null), deps);
+  const notes = useLoad(() => api().weekNotes({ week }).catch((): WeekNote[] => []), deps);
   const [boxGame, setBoxGame] = useState<number | null>(null);
   const toggleBox = (id: number) => setBoxGame((shown) => (shown === id ? null : id));
 

@@ -1,11 +1,13 @@
 // Home's tiles: the record with its form and run differential, the RPI with its weekly path, and
 // the athletic director's mandate.
-import type { ScheduleGame, StandingsRow } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { signedNumber } from "../../shared/format/format";
 import { mandateTile } from "./mandateTile";
 import { formText, recordForm } from "./record";
 import { rpiTile, sparkPath, sparkPoints } from "./rpi";
-import type { Mandate, RpiMove, RpiPoint } from "../../shared/api/homeAnswers";
+import type { Mandate } from "../../shared/api/careerAnswers";
+import type { RpiMove, RpiPoint } from "../../shared/api/homeAnswers";
 
 export function RecordTile({ row, schedule }: { row: StandingsRow | null; schedule: readonly ScheduleGame[] }) {
   const form = recordForm(schedule);

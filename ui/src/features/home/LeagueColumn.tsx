@@ -1,7 +1,7 @@
 // Home's right column: the user's conference, the national RPI list with risers and fallers, and
 // the notes of the week.
 import { useState } from "react";
-import type { StandingsConference } from "../../shared/api/answers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { Segmented, type SegmentOption } from "../../shared/widgets/Segmented";

@@ -1,7 +1,7 @@
 // Home's left column: the last game with its line score and stars, the recent results and the
 // team leaders.
 import { api } from "../../shared/api/client";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { PlayerLink } from "../../shared/widgets/Links";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
@@ -44,7 +44,7 @@ function Stars({ box, programId }: { box: BoxScore; programId: number }) {
 export function LastGame({ game, onBoxScore }: { game: ScheduleGame; onBoxScore: () => void }) {
   const { state, version } = useGame();
   const programId = state.user_program_id!;
-  const box = useLoad(() => api().boxScore({ gameId: game.id }) as Promise<BoxScore>, [game.id, version]);
+  const box = useLoad(() => api().boxScore({ gameId: game.id }), [game.id, version]);
   let body;
   if (box.error !== undefined) body = <LoadError error={box.error} onRetry={box.retry} />;
   else if (!box.data) body = <Skeleton rows={3} />;

@@ -1,7 +1,8 @@
 // The week ahead: the coming series with both sides' records, the other games of the week, the
 // probable starters and the side-by-side of national ranks.
 import { api } from "../../shared/api/client";
-import type { ScheduleGame, StandingsConference, StandingsRow } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
 import { PlayerLink, SchoolLink, SchoolSwatch } from "../../shared/widgets/Links";
 import { ErrorText } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
@@ -9,7 +10,7 @@ import { venue } from "../../shared/season/games";
 import { useGame } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { StarterFace } from "./Face";
-import type { ProbableStarter, TeamRank, WeekGame } from "../../shared/api/homeAnswers";
+import type { ProbableStarter, WeekGame } from "../../shared/api/homeAnswers";
 import { homeRoadSplit, planWeek, rankRows, seriesBand, sideRecord, starterLine, starterName, venueLine, type RankRow } from "./week";
 
 function rowOf(standings: readonly StandingsConference[], programId: number): StandingsRow | null {
@@ -63,8 +64,8 @@ function NationalRank({ programId, opponentId, userHome, schedule }: { programId
   const { version } = useGame();
   const { schools } = useShellLinks();
   const deps = [programId, opponentId, version];
-  const ours = useLoad(() => api().teamRanks({ programId }) as Promise<TeamRank[]>, deps);
-  const theirs = useLoad(() => api().teamRanks({ programId: opponentId }) as Promise<TeamRank[]>, deps);
+  const ours = useLoad(() => api().teamRanks({ programId }), deps);
+  const theirs = useLoad(() => api().teamRanks({ programId: opponentId }), deps);
   const away = useLoad(() => api().schedule({ programId: opponentId }), deps);
   const error = ours.error ?? theirs.error ?? away.error;
   if (error !== undefined) return <ErrorText error={error} />;

@@ -1,5 +1,5 @@
 // The user's conference table on Home: games behind and the elision of long tables.
-import type { StandingsRow } from "../../shared/api/answers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { gamesBehind } from "../standings/standings";
 
 export type ConferenceLine = { kind: "row"; place: number; row: StandingsRow; gb: string; mine: boolean } | { kind: "gap" };

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { ScheduleGame, StandingsConference, StandingsRow } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
 import type { BoxBatter } from "../../shared/api/resultsAnswers";
 import { gamesBehind } from "../standings/standings";
 import { conferenceLines, shownPlaces } from "./conferenceTable";
@@ -8,8 +9,10 @@ import { mandateTile, trackPercent } from "./mandateTile";
 import { formText, lastGame, recentGames, recordForm } from "./record";
 import { rpiList, rpiTile, sparkPath, sparkPoints } from "./rpi";
 import { featuredPitcher, hitterLine, pitcherLabel, pitcherLine, starHitter } from "./stars";
-import type { Mandate, ProbableStarter, RpiMove, TeamRank, WeekGame } from "../../shared/api/homeAnswers";
+import type { Mandate } from "../../shared/api/careerAnswers";
+import type { ProbableStarter, RpiMove, TeamRank, WeekGame } from "../../shared/api/homeAnswers";
 import { homeRoadSplit, metricValue, planWeek, rankBar, rankRows, seriesBand, sideRecord, starterLine, starterName, venueLine } from "./week";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
 function played(id: number, runsFor: number | null, runsAgainst: number | null, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   return {
@@ -163,7 +166,7 @@ describe("the week ahead", () => {
 });
 
 function table(n: number): StandingsRow[] {
-  return Array.from({ length: n }, (_, i) => ({ program_id: i + 1, school: `S${i + 1}`, conf_w: 20 - i, conf_l: 4 + i, w: 30 - i, l: 10 + i, rpi_rank: i + 1 }));
+  return Array.from({ length: n }, (_, i) => standingsRow({ program_id: i + 1, school: `S${i + 1}`, conf_w: 20 - i, conf_l: 4 + i, w: 30 - i, l: 10 + i, rpi_rank: i + 1 }));
 }
 
 describe("the conference table", () => {

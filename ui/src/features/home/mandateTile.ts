@@ -1,7 +1,7 @@
 // Home's mandate tile: the goal, the pace, where the RPI rank sits against the goal, job security.
 import { ordinal } from "../../shared/format/format";
 import { firingLine, paceLabel, shortGoal, statusLabel, type Tone } from "../../shared/coach/mandate";
-import type { Mandate } from "../../shared/api/homeAnswers";
+import type { Mandate } from "../../shared/api/careerAnswers";
 
 // Where a rank sits on the track: rank 1 fills it, the last program leaves it empty.
 export function trackPercent(rank: number, programs: number): number {

@@ -1,5 +1,5 @@
 // The user's season at a glance: the last ten results, the streak and the run differential by game.
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { finishedGames, gameLabel, isWon, venue } from "../../shared/season/games";
 
 export interface Streak {

@@ -1,6 +1,6 @@
 // The RPI on Home: the user's rank and its week, the national list with risers and fallers, and
 // the sparkline of the weekly ranks.
-import type { StandingsConference, StandingsRow } from "../../shared/api/answers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
 import type { RpiMove, RpiPoint } from "../../shared/api/homeAnswers";
 
 export type RpiListKind = "top" | "risers" | "fallers";

@@ -1,6 +1,7 @@
 // The week ahead: the series of the coming week, its band, the probable starters and the
 // side-by-side of national ranks.
-import type { ScheduleGame, StandingsRow } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { ordinal, rate, runsPerNine } from "../../shared/format/format";
 import { isFinished, isRegularSeason, isWon } from "../../shared/season/games";
 import { stageLabel } from "../../shared/season/phases";

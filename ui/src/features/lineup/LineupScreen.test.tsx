@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";

@@ -1,5 +1,6 @@
 // The Lineup screen: the user's lineup card edited on a working copy in three tabs (batting order,
 // depth chart, pitching staff) and stored only by "Save Lineup".
+import { api } from "../../shared/api/client";
 import { useEffect, useState } from "react";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { Segmented } from "../../shared/widgets/Segmented";
@@ -9,7 +10,6 @@ import { useGame } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { BattingOrderTab, SlotPanel } from "./BattingOrderTab";
 import { isDirty, takeDepth, takeOrder, takePitching } from "./card";
-import { loadLineup, resetLineup, saveLineup, staffDepth } from "./commands";
 import { DepthChartTab, PositionPanel } from "./DepthChartTab";
 import { PitchingStaffTab, RolePanel, type RoleKey } from "./PitchingStaffTab";
 import type { Card, LineupView } from "../../shared/api/lineupAnswers";
@@ -24,7 +24,7 @@ const STAFF_BUTTONS: Record<LineupTab, { label: string; title: string }> = {
 
 export function LineupScreen() {
   const game = useGame();
-  const loaded = useLoad(loadLineup, [game.version]);
+  const loaded = useLoad(() => api().lineup(), [game.version]);
   const [answered, setAnswered] = useState<LineupView | null>(null);
   const view = loaded.data ?? answered;
   const [working, setWorking] = useState<Card | null>(null);
@@ -42,7 +42,7 @@ export function LineupScreen() {
 
   // The staff's depth chart for the working order, while the depth chart is shown.
   const orderKey = working ? JSON.stringify(working.order) : "";
-  const suggestion = useLoad(() => (tab === "depth" && working ? staffDepth(working.order) : Promise.resolve(null)), [tab, orderKey]);
+  const suggestion = useLoad(() => (tab === "depth" && working ? api().autoDepth({ order: working.order }) : Promise.resolve(null)), [tab, orderKey]);
   const staffSuggestion = suggestion.data ?? null;
 
   const replace = (next: LineupView) => {
@@ -61,23 +61,23 @@ export function LineupScreen() {
 
   const save = (card: Card) =>
     run("save", async () => {
-      replace(await saveLineup(card));
+      replace(await api().saveLineup({ card }));
       game.toast({ title: "Lineup saved", tone: "good" });
     });
 
   const restore = () =>
     run("reset", async () => {
-      replace(await resetLineup());
+      replace(await api().resetLineup());
       game.toast({ title: "Staff lineup restored", tone: "good" });
     });
 
   const staffBuild = (card: Card) =>
     run("staff", async () => {
       if (tab === "depth") {
-        const depth = await staffDepth(card.order);
+        const depth = await api().autoDepth({ order: card.order });
         setWorking((w) => (w ? takeDepth(w, depth) : w));
       } else {
-        const fresh = await loadLineup();
+        const fresh = await api().lineup();
         setWorking((w) => (w ? (tab === "order" ? takeOrder(w, fresh.auto) : takePitching(w, fresh.auto)) : w));
       }
     });

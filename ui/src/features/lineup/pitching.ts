@@ -1,5 +1,5 @@
 // The pitching staff's roles, readiness words and staff ratings.
-import type { Readiness } from "../../shared/api/gameDayAnswers";
+import type { Readiness } from "../../shared/api/lineupAnswers";
 import type { Card, PitcherEntry } from "../../shared/api/lineupAnswers";
 
 export const ROTATION_DAYS = [

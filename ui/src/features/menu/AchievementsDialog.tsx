@@ -1,6 +1,6 @@
 // Every achievement in the order answered, unlocked ones with a medal and their date.
 import { api } from "../../shared/api/client";
-import type { Achievement } from "../../shared/api/answers";
+import type { Achievement } from "../../shared/api/saveAnswers";
 import { Modal } from "../../shared/widgets/Modal";
 import { ErrorText, Skeleton } from "../../shared/widgets/States";
 import { Meter } from "../../shared/widgets/Tiles";

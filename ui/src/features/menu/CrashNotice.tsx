@@ -1,7 +1,7 @@
 // The notice of a crash in the last session, with its report to copy, the logs folder and Dismiss.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { CrashNotice as Crash } from "../../shared/api/answers";
+import type { CrashNotice as Crash } from "../../shared/api/saveAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { useLoad } from "../../shared/api/useLoad";
 

@@ -1,7 +1,7 @@
 // Confirms the deletion of one save; it cannot be closed while the deletion runs.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { SaveSummary } from "../../shared/api/answers";
+import type { SaveSummary } from "../../shared/api/saveAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { Modal } from "../../shared/widgets/Modal";
 import { ErrorText } from "../../shared/widgets/States";

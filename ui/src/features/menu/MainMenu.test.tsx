@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { SaveSummary } from "../../shared/api/answers";
+import type { SaveSummary } from "../../shared/api/saveAnswers";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { MainMenu } from "./MainMenu";
 

@@ -2,7 +2,8 @@
 // Setup, load or delete a save, the achievements, the crash notice, settings and quit.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { GameState, Pennant, SaveSummary } from "../../shared/api/answers";
+import type { Pennant } from "../../shared/api/careerAnswers";
+import type { GameState, SaveSummary } from "../../shared/api/saveAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { ErrorText, Skeleton } from "../../shared/widgets/States";
 import { ToastArea } from "../../shared/widgets/Toasts";

@@ -1,5 +1,5 @@
 // Behind the main menu: a stylised ballpark and the wall of the user's pennants from every save.
-import type { Pennant } from "../../shared/api/answers";
+import type { Pennant } from "../../shared/api/careerAnswers";
 import { layoutPennants, pennantLabel, WALL_WIDTH, type PlacedPennant } from "./pennantLayout";
 
 const FELT = "#3a3f44";

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { Pennant, SaveSummary } from "../../shared/api/answers";
+import type { Pennant } from "../../shared/api/careerAnswers";
+import type { SaveSummary } from "../../shared/api/saveAnswers";
 import { layoutPennants, pennantLabel, pennantTilt } from "./pennantLayout";
 import { lastPlayedText, newestFirst, saveLine } from "./saves";
 

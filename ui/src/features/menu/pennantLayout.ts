@@ -1,6 +1,6 @@
 // The pennant wall behind the main menu: each pennant's size, place, tilt and label on an 800-unit
 // canvas, laid right to left in rows in the order the pennants come.
-import type { Pennant } from "../../shared/api/answers";
+import type { Pennant } from "../../shared/api/careerAnswers";
 
 export const WALL_WIDTH = 800;
 export const WALL_MIN_HEIGHT = 760;

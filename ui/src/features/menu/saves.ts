@@ -1,5 +1,5 @@
 // The main menu's save list: newest first and the last-played text.
-import type { SaveSummary } from "../../shared/api/answers";
+import type { SaveSummary } from "../../shared/api/saveAnswers";
 import { mediumDate, shortTime } from "../../shared/format/format";
 import { phaseLabel } from "../../shared/season/phases";
 

@@ -1,5 +1,5 @@
 // The national field as a tree: one column per round, then the champion; a slot opens its bracket.
-import type { Rules } from "../../shared/api/answers";
+import type { Rules } from "../../shared/api/leagueAnswers";
 import { schoolStyle } from "../../shared/widgets/School";
 import { rewrite } from "../../shared/season/naming";
 import { useGame } from "../../shared/game/gameContext";

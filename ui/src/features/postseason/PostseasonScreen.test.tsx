@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";

@@ -2,7 +2,8 @@
 // bracket by stage with the field's tree from the first round to the champion.
 import { useEffect, useState } from "react";
 import { api } from "../../shared/api/client";
-import type { Rules, ScheduleGame } from "../../shared/api/answers";
+import type { Rules } from "../../shared/api/leagueAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
@@ -36,12 +37,12 @@ import type { Bracket } from "../../shared/api/postseasonAnswers";
 export function PostseasonScreen() {
   const game = useGame();
   const user = game.state.user_program_id;
-  const loaded = useLoad(() => api().brackets() as Promise<Bracket[]>, [game.version]);
+  const loaded = useLoad(() => api().brackets(), [game.version]);
   const schedule = useLoad(
     () => (user === null ? Promise.resolve([]) : api().schedule({ programId: user }).catch((): ScheduleGame[] => [])),
     [user, game.version],
   );
-  const rulesLoad = useLoad(() => api().leagueRules() as Promise<Rules>, [game.version]);
+  const rulesLoad = useLoad(() => api().leagueRules(), [game.version]);
   const rules = rulesLoad.data ?? DEFAULT_RULES;
   const [boxGame, setBoxGame] = useState<number | null>(null);
 

@@ -1,6 +1,7 @@
 // What the Postseason screen reads off the year's brackets: who is out, the user's run and its
 // status, the stage tabs, the game labels and each bracket's one-line summary.
-import type { ScheduleGame, Standing } from "../../shared/api/answers";
+import type { Standing } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { isFinished, isRegularSeason, venue } from "../../shared/season/games";
 import { rewrite } from "../../shared/season/naming";
 import { stageLabel } from "../../shared/season/phases";

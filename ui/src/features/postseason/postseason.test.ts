@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
 import { DEFAULT_NAMING, installNaming } from "../../shared/season/naming";
 import { bracketSummary, gameLabel, nationalChampion, nextPostseasonGame, runStatus, runTitle, stageTabs, startTab, stepLabel, tabBrackets, teamState, userBrackets, userStanding } from "./brackets";

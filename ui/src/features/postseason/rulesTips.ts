@@ -1,5 +1,5 @@
 // The rules tips of the postseason: each stage's and each bracket's format and stakes.
-import type { Rules } from "../../shared/api/answers";
+import type { Rules } from "../../shared/api/leagueAnswers";
 import { rewrite } from "../../shared/season/naming";
 import { bracketConference } from "./brackets";
 import { fieldRounds } from "./fieldRounds";

@@ -1,11 +1,13 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";
-import type { PollRow, RankedRow } from "../../shared/api/rankingsAnswers";
+import type { PollRow } from "../../shared/api/rankingsAnswers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
@@ -14,8 +16,8 @@ const state: GameState = {
 
 const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
 
-function row(program_id: number, school: string, rpi_rank: number | null, extra: Partial<RankedRow> = {}): RankedRow {
-  return { program_id, school, conf_w: 0, conf_l: 0, w: 0, l: 0, rpi_rank, runs_for: 0, runs_against: 0, hits: 0, home_runs: 0, stolen_bases: 0, ...extra };
+function row(program_id: number, school: string, rpi_rank: number | null, extra: Partial<StandingsRow> = {}): StandingsRow {
+  return standingsRow({ program_id, school, rpi_rank, ...extra });
 }
 
 function standings(ranked: boolean) {

@@ -25,7 +25,7 @@ import {
   type NationalRow,
   type RankingChoice,
 } from "./rankings";
-import type { PollRow, RankedConference } from "../../shared/api/rankingsAnswers";
+import type { PollRow } from "../../shared/api/rankingsAnswers";
 
 const DASH = "\u2014";
 const UNRANKED = Number.MAX_SAFE_INTEGER;
@@ -99,8 +99,8 @@ const POLL_COLUMNS: Column<PollRow>[] = [
 
 export function RankingsScreen() {
   const game = useGame();
-  const standings = useLoad(() => api().standings() as Promise<RankedConference[]>, [game.version]);
-  const poll = useLoad(() => api().preseasonPoll({ year: null }) as Promise<PollRow[]>, [game.version]);
+  const standings = useLoad(() => api().standings(), [game.version]);
+  const poll = useLoad(() => api().preseasonPoll({ year: null }), [game.version]);
   const [chosen, setChosen] = useState<RankingChoice | null>(null);
 
   const rows = standings.data ? nationalRows(standings.data) : [];

@@ -1,12 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { nationalRows, perGame, pollTable, rankingChoices, rpiTable, shownChoice, winShare, type RankingChoice } from "./rankings";
-import type { RankedConference, RankedRow } from "../../shared/api/rankingsAnswers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
-function row(program_id: number, school: string, rpi_rank: number | null, extra: Partial<RankedRow> = {}): RankedRow {
-  return { program_id, school, conf_w: 0, conf_l: 0, w: 0, l: 0, rpi_rank, runs_for: 0, runs_against: 0, hits: 0, home_runs: 0, stolen_bases: 0, ...extra };
+function row(program_id: number, school: string, rpi_rank: number | null, extra: Partial<StandingsRow> = {}): StandingsRow {
+  return standingsRow({ program_id, school, rpi_rank, ...extra });
 }
 
-function conference(abbrev: string, rows: RankedRow[]): RankedConference {
+function conference(abbrev: string, rows: StandingsRow[]): StandingsConference {
   return { conference_id: abbrev.length, name: `${abbrev} Conference`, abbrev, berths: 4, rows };
 }
 

@@ -1,25 +1,25 @@
 // The Rankings screen's lists: every program by national RPI rank, the preseason poll, the choice
 // between them and the per-game figures.
-import type { RankedConference, RankedRow } from "../../shared/api/rankingsAnswers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
 
 export type RankingChoice = "rpi-top" | "rpi-all" | "poll-top" | "poll-all";
 
 export const TOP = 25;
 
 // A standings row tagged with its conference.
-export interface NationalRow extends RankedRow {
+export interface NationalRow extends StandingsRow {
   conference: string;
   conference_name: string;
 }
 
 // Every program, by RPI rank (unranked last), then by school, then by id.
-export function nationalRows(conferences: readonly RankedConference[]): NationalRow[] {
+export function nationalRows(conferences: readonly StandingsConference[]): NationalRow[] {
   const rows = conferences.flatMap((c) => c.rows.map((r) => ({ ...r, conference: c.abbrev, conference_name: c.name })));
   const rank = (r: NationalRow) => r.rpi_rank ?? Number.POSITIVE_INFINITY;
   return rows.sort((a, b) => rank(a) - rank(b) || a.school.localeCompare(b.school) || a.program_id - b.program_id);
 }
 
-export function anyRanked(rows: readonly Pick<RankedRow, "rpi_rank">[]): boolean {
+export function anyRanked(rows: readonly Pick<StandingsRow, "rpi_rank">[]): boolean {
   return rows.some((r) => r.rpi_rank !== null);
 }
 
@@ -57,7 +57,7 @@ export function pollTable<R>(rows: readonly R[], choice: RankingChoice): R[] {
 }
 
 // Runs per game over wins and losses, at least one game.
-export function perGame(runs: number, row: Pick<RankedRow, "w" | "l">): number {
+export function perGame(runs: number, row: Pick<StandingsRow, "w" | "l">): number {
   return runs / Math.max(1, row.w + row.l);
 }
 

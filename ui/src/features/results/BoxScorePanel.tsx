@@ -133,7 +133,7 @@ export function BoxScorePanel({ gameId, onClose, userProgramId }: BoxScorePanelP
   const game = useContext(GameContext);
   const { version } = useShellLinks();
   const mine = userProgramId !== undefined ? userProgramId : (game?.state.user_program_id ?? null);
-  const { data, error, retry } = useLoad(() => api().boxScore({ gameId }) as Promise<BoxScore>, [gameId, version]);
+  const { data, error, retry } = useLoad(() => api().boxScore({ gameId }), [gameId, version]);
   return (
     <section className="box-score" aria-label="Box score">
       {error !== undefined ? <LoadError error={error} onRetry={retry} /> : data ? <BoxBody key={data.id} box={data} userProgramId={mine} /> : <Skeleton rows={6} />}

@@ -2,12 +2,14 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState, StandingsConference } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
 import { Shell } from "../shell/Shell";
 import type { BoxScore, NationalGame } from "../../shared/api/resultsAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
@@ -15,7 +17,7 @@ const state: GameState = {
 };
 const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
 
-const row = (program_id: number, school: string) => ({ program_id, school, conf_w: 0, conf_l: 0, w: 1, l: 1, rpi_rank: null });
+const row = (program_id: number, school: string) => standingsRow({ program_id, school, w: 1, l: 1 });
 const standings: StandingsConference[] = [
   { conference_id: 1, name: "Mountain West", abbrev: "MWC", berths: 1, rows: [row(7, "Home U"), row(8, "Rival Tech")] },
   { conference_id: 2, name: "Southeastern", abbrev: "SEC", berths: 2, rows: [row(3, "Away State"), row(4, "Other College")] },

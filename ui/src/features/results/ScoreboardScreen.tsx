@@ -2,7 +2,7 @@
 // the box score of the chosen final game beside them.
 import { useMemo, useState } from "react";
 import { api } from "../../shared/api/client";
-import type { StandingsConference } from "../../shared/api/answers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import { SearchInput } from "../../shared/widgets/Inputs";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { Segmented } from "../../shared/widgets/Segmented";
@@ -16,7 +16,6 @@ import { Screen } from "../shell/Screen";
 import { BoxScorePanel } from "./BoxScorePanel";
 import { ScoreCard } from "./ScoreCard";
 import { conferenceOf, filterGames, gameDays, shownGame } from "./scoreboard";
-import type { NationalGame } from "../../shared/api/resultsAnswers";
 
 const WEEKS: SelectOption<number>[] = Array.from({ length: 14 }, (_, i) => ({ value: i + 1, label: `Week ${i + 1}` }));
 const ALL = "";
@@ -37,7 +36,7 @@ export function ScoreboardScreen() {
   const [search, setSearch] = useState("");
   const [picked, setPicked] = useState<number | null>(null);
 
-  const games = useLoad(() => api().nationalGames({ week }) as Promise<NationalGame[]>, [week, game.version]);
+  const games = useLoad(() => api().nationalGames({ week }), [week, game.version]);
   const standings = useLoad(() => api().standings(), [game.version]);
   const conferences = useMemo(() => conferenceOf(standings.data ?? []), [standings.data]);
   const mine = user !== null ? (conferences.get(user) ?? null) : null;

@@ -1,5 +1,5 @@
 // The scoreboard's filters over a week's national games and the game its box score shows.
-import type { StandingsConference } from "../../shared/api/answers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import type { NationalGame } from "../../shared/api/resultsAnswers";
 
 export function isFinal(game: Pick<NationalGame, "home_runs" | "away_runs">): boolean {

@@ -2,7 +2,8 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState, ScheduleGame } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";

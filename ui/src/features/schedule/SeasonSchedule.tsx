@@ -2,7 +2,7 @@
 // the checkboxes that mark games to manage on Game Day, and the box score of a played game beside.
 import { useState, type ReactNode } from "react";
 import { api } from "../../shared/api/client";
-import type { GameState, ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { Column } from "../../shared/widgets/DataTable";
 import { DataTable } from "../../shared/widgets/DataTable";
 import { SchoolLink } from "../../shared/widgets/Links";
@@ -86,7 +86,7 @@ export function SeasonSchedule({ tools }: { tools?: ReactNode }) {
       .then(
         (state) => {
           update((held) => withManaged(held, target.id, on));
-          game.applyState(state as GameState);
+          game.applyState(state);
         },
         (error: unknown) => setRefusal(error),
       )

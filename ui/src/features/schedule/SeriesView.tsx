@@ -14,7 +14,7 @@ import { venue } from "../../shared/season/games";
 import { useGame } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { daysLabel, rankBadge, selectedSeries, shownCandidates, slateSummary, slotLabel, swapToast, tradeText } from "./slate";
-import type { SlateRow, SwapCandidate, SwapOption, SwapOptions } from "../../shared/api/scheduleAnswers";
+import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/scheduleAnswers";
 import { useHeld } from "./useHeld";
 
 function Rank({ of }: { of: Pick<SwapCandidate, "rank"> }) {
@@ -83,7 +83,7 @@ function SlateSummaryTiles({ slate }: { slate: readonly SlateRow[] }) {
 
 function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate: SlateRow[]) => void }) {
   const game = useGame();
-  const loaded = useLoad(() => api().swapOptions({ gameId: series.game_id }) as Promise<SwapOptions>, [series.game_id, series.opponent.program_id]);
+  const loaded = useLoad(() => api().swapOptions({ gameId: series.game_id }), [series.game_id, series.opponent.program_id]);
   const [query, setQuery] = useState("");
   const [chosen, setChosen] = useState<number | null>(null);
   const [swapping, setSwapping] = useState(false);
@@ -104,7 +104,7 @@ function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate:
       .then(
         (slate) => {
           game.toast(swapToast(options.home, current, pick));
-          onSwapped(slate as SlateRow[]);
+          onSwapped(slate);
         },
         (error: unknown) => setRefusal(error),
       )
@@ -152,7 +152,7 @@ function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate:
 
 export function SeriesView({ tools }: { tools?: ReactNode }) {
   const game = useGame();
-  const loaded = useLoad(() => api().swapSlate() as Promise<SlateRow[]>, [game.version]);
+  const loaded = useLoad(() => api().swapSlate(), [game.version]);
   const [slate, , replace] = useHeld(loaded.data);
   const [clicked, setClicked] = useState<number | null>(null);
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { playCell, scheduleLines, shownGame, weekCell, withManaged } from "./schedule";
 import { daysLabel, rankBadge, selectedSeries, shownCandidates, slateSummary, slotLabel, swapToast } from "./slate";
 import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/scheduleAnswers";

@@ -1,6 +1,6 @@
 // The season schedule's rows: the running record, what the Play column holds and which game's
 // box score shows beside the table.
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { isFinished, isRegularSeason, isWon } from "../../shared/season/games";
 import { stageLabel } from "../../shared/season/phases";
 

@@ -1,6 +1,6 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { api } from "../../shared/api/client";
-import type { Settings } from "../../shared/api/answers";
+import type { Settings } from "../../shared/api/saveAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { Modal } from "../../shared/widgets/Modal";
 import { Segmented } from "../../shared/widgets/Segmented";

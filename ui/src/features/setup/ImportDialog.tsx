@@ -1,7 +1,7 @@
 // Importing a universe from files: a name and the chosen CSV and JSON files, read as text.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { ImportFile, UniverseRow } from "../../shared/api/answers";
+import type { ImportFile, UniverseRow } from "../../shared/api/leagueAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { Field } from "../../shared/widgets/Inputs";
 import { Modal } from "../../shared/widgets/Modal";

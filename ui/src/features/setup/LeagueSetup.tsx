@@ -2,7 +2,8 @@
 // programs for this save only, name the save and start the game.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { api } from "../../shared/api/client";
-import type { GameState, Rules, Universe, UniverseRow } from "../../shared/api/answers";
+import type { Rules, Universe, UniverseRow } from "../../shared/api/leagueAnswers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { BareScreen } from "../../shared/widgets/BareScreen";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { DataTable } from "../../shared/widgets/DataTable";

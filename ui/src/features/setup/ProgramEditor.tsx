@@ -1,6 +1,6 @@
 // Editing one program of the working universe: every field, its problems, and Save or Cancel.
 import { useState } from "react";
-import type { UniverseProgram } from "../../shared/api/answers";
+import type { UniverseProgram } from "../../shared/api/leagueAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { Field } from "../../shared/widgets/Inputs";
 import { SchoolSwatch } from "../../shared/widgets/Links";

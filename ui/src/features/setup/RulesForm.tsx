@@ -1,7 +1,7 @@
 // The league rules form: each rule with its label, its control and the line that explains its value.
 // Read-only it shows the values as bold text; inside a save coach firing is always read-only.
 import type { ReactNode } from "react";
-import type { ConferenceTournaments, Rules } from "../../shared/api/answers";
+import type { ConferenceTournaments, Rules } from "../../shared/api/leagueAnswers";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { Slider } from "../../shared/widgets/Inputs";
 import { Switch } from "../../shared/widgets/Switch";

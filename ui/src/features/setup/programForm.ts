@@ -1,5 +1,6 @@
 // The program editor's form: every field as typed, its problems and the program it saves.
-import type { Colors, UniverseProgram } from "../../shared/api/answers";
+import type { UniverseProgram } from "../../shared/api/leagueAnswers";
+import type { Colors } from "../../shared/api/programAnswers";
 
 export interface ProgramForm {
   school: string;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Universe, UniverseProgram } from "../../shared/api/answers";
+import type { Universe, UniverseProgram } from "../../shared/api/leagueAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { formFrom, formProblems, programFromForm, swatchColors } from "./programForm";
 import { bidsText, fieldChoices, fieldRounds, fitField } from "../../shared/season/leagueRules";

@@ -2,7 +2,7 @@
 // programs and the programs edited in full. It is compared with the universe it came from to say
 // whether it was realigned or edited, checked before a game can start, and turned back into a
 // universe for create_save and save_universe.
-import type { Universe, UniverseProgram } from "../../shared/api/answers";
+import type { Universe, UniverseProgram } from "../../shared/api/leagueAnswers";
 
 export interface WorkingConference {
   key: string; // the abbreviation as loaded, or "new-<n>" for an added conference

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { GameState, ScheduleGame } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { phaseActions, simResultToast, type ActionCommand, type PhaseAction } from "./phaseActions";
@@ -12,13 +13,13 @@ function runCommand(command: ActionCommand): Promise<GameState> {
     case "sim":
       return client.sim({ scope: command.scope });
     case "play_next_game":
-      return client.playNextGame() as Promise<GameState>;
+      return client.playNextGame();
     case "advance":
-      return client.advance() as Promise<GameState>;
+      return client.advance();
     case "end_recruiting_week":
-      return client.endRecruitingWeek() as Promise<GameState>;
+      return client.endRecruitingWeek();
     case "finish_signing":
-      return client.finishSigning() as Promise<GameState>;
+      return client.finishSigning();
     case "game_state":
       return client.gameState();
   }

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { makeClient, setApi } from "../../shared/api/client";
 import { CommandError } from "../../shared/api/transport";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { Shell } from "./Shell";

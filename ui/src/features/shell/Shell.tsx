@@ -1,7 +1,10 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties } from "react";
 import { api } from "../../shared/api/client";
 import { errorText } from "../../shared/api/transport";
-import type { GameState, ProgramListEntry, RosterPlayer, StandingsConference, StandingsRow } from "../../shared/api/answers";
+import type { ProgramListEntry } from "../../shared/api/programAnswers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { StandingsConference, StandingsRow } from "../../shared/api/standingsAnswers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { useToast } from "../../shared/widgets/Toasts";
 import { PHASE_HINTS, phaseViewKey, shownView, startView } from "../../shared/season/phases";
 import { navItems } from "./navItems";

@@ -1,6 +1,7 @@
 // The buttons that move the season on: which show for a game state and view, and what a sim's
 // results read as.
-import type { GameState, ScheduleGame } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { isFinished as finished, isWon as won, resultText, venue } from "../../shared/season/games";
 import type { Tone, ToastInput } from "../../shared/widgets/toastQueue";
 

@@ -3,7 +3,7 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { Shell } from "./Shell";
 import { ToastArea } from "../../shared/widgets/Toasts";
 

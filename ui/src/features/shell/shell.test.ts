@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { DEFAULT_NAMING, installNaming, rewrite, rewriteWith, mergeNaming } from "../../shared/season/naming";
 import { navItems } from "./navItems";
 import { phaseActions, simResultToast, type ActionInputs } from "./phaseActions";

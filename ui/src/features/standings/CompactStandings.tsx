@@ -3,10 +3,10 @@ import { type Column, DataTable } from "../../shared/widgets/DataTable";
 import { SchoolLink } from "../../shared/widgets/Links";
 import { rate } from "../../shared/format/format";
 import { gamesBehind } from "./standings";
-import type { StandingsTable } from "../../shared/api/standingsAnswers";
-import type { StandingsRow } from "../../shared/api/answers";
+import type { StandingsConference } from "../../shared/api/standingsAnswers";
+import type { StandingsRow } from "../../shared/api/standingsAnswers";
 
-export function CompactStandings({ table, userProgramId }: { table: Pick<StandingsTable, "name"> & { rows: StandingsRow[] }; userProgramId: number | null }) {
+export function CompactStandings({ table, userProgramId }: { table: Pick<StandingsConference, "name"> & { rows: StandingsRow[] }; userProgramId: number | null }) {
   const first = table.rows[0];
   const columns: Column<StandingsRow>[] = [
     { key: "team", label: "Team", render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },

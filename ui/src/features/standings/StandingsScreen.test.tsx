@@ -1,25 +1,27 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { GameState, ScheduleGame } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";
-import type { OddsRow, StandingsLine, StandingsTable } from "../../shared/api/standingsAnswers";
+import type { OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
   naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
   next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
 };
 
-function line(program_id: number, school: string, conf_w: number, conf_l: number, extra: Partial<StandingsLine> = {}): StandingsLine {
-  return {
+function line(program_id: number, school: string, conf_w: number, conf_l: number, extra: Partial<StandingsRow> = {}): StandingsRow {
+  return standingsRow({
     program_id, school, conf_w, conf_l, w: conf_w + 4, l: conf_l + 2, rpi_rank: program_id, rpi_prior: program_id + 1,
     runs_for: 40, runs_against: 30, conf_rem: 6, last10: [6, 4], streak: 2, berth: "alive", ...extra,
-  };
+  });
 }
 
-const tables: StandingsTable[] = [
+const tables: StandingsConference[] = [
   { conference_id: 1, name: "Atlantic League", abbrev: "ATL", berths: 8, rows: [line(3, "Coast State", 5, 1), line(4, "Bay Tech", 2, 4)] },
   {
     conference_id: 2, name: "Mountain West", abbrev: "MWC", berths: 2,

@@ -2,7 +2,7 @@
 // odds, and the selected team's odds, last ten games and remaining conference series beside it.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { type Column, DataTable } from "../../shared/widgets/DataTable";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { SchoolBand } from "../../shared/widgets/School";
@@ -35,7 +35,7 @@ import {
   startConference,
   streakText,
 } from "./standings";
-import type { OddsLine, OddsRow, StandingsLine, StandingsTable } from "../../shared/api/standingsAnswers";
+import type { OddsLine, OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 
 function OddsCell({ p }: { p: number | undefined }) {
   if (p === undefined) return <span className="faint">·</span>;
@@ -59,11 +59,11 @@ function DiffCell({ diff, largest }: { diff: number; largest: number }) {
   );
 }
 
-function columns(table: StandingsTable, odds: ReadonlyMap<number, OddsRow> | null): Column<StandingsLine>[] {
+function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> | null): Column<StandingsRow>[] {
   const first = table.rows[0]!;
   const largest = largestDiff(table.rows);
-  const place = (r: StandingsLine) => table.rows.indexOf(r) + 1;
-  const list: Column<StandingsLine>[] = [
+  const place = (r: StandingsRow) => table.rows.indexOf(r) + 1;
+  const list: Column<StandingsRow>[] = [
     { key: "place", label: "#", width: 32, align: "right", render: (r) => <span className="num">{place(r)}</span> },
     {
       key: "team",
@@ -115,7 +115,7 @@ function columns(table: StandingsTable, odds: ReadonlyMap<number, OddsRow> | nul
     },
   ];
   if (odds) {
-    const odd = (key: keyof OddsLine) => (r: StandingsLine) => <OddsCell p={odds.get(r.program_id)?.now[key]} />;
+    const odd = (key: keyof OddsLine) => (r: StandingsRow) => <OddsCell p={odds.get(r.program_id)?.now[key]} />;
     list.push(
       { key: "title", label: "Title", title: "Wins or shares the regular-season title", width: 84, render: odd("conf_title") },
       { key: "field", label: "Field", title: "Makes the NCAA field", width: 84, render: odd("field") },
@@ -128,10 +128,10 @@ function columns(table: StandingsTable, odds: ReadonlyMap<number, OddsRow> | nul
 export function StandingsScreen() {
   const game = useGame();
   const user = game.state.user_program_id;
-  const standings = useLoad(() => api().standings() as Promise<StandingsTable[]>, [game.version]);
+  const standings = useLoad(() => api().standings(), [game.version]);
   // The odds run a long projection under the save's lock: they are asked for once the table is in.
   const odds = useLoad(
-    () => (standings.data ? (api().standingsOdds() as Promise<OddsRow[] | null>) : new Promise<never>(() => {})),
+    () => (standings.data ? api().standingsOdds() : new Promise<never>(() => {})),
     [game.version, standings.data],
   );
   const [chosen, setChosen] = useState<number | null>(null);
@@ -206,7 +206,7 @@ export function StandingsScreen() {
   );
 }
 
-function TeamPanel({ table, row, odds, oddsError }: { table: StandingsTable; row: StandingsLine; odds: OddsRow | undefined; oddsError: unknown }) {
+function TeamPanel({ table, row, odds, oddsError }: { table: StandingsConference; row: StandingsRow; odds: OddsRow | undefined; oddsError: unknown }) {
   const game = useGame();
   const { schools } = useShellLinks();
   const school = schools.get(row.program_id);

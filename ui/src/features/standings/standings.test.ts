@@ -1,16 +1,14 @@
 import { describe, expect, it } from "vitest";
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { cutPlace, diffBarPercent, gamesBehind, lastTenGames, oddsMove, oddsText, placeLine, recordLine, remainingSeries, rowMarks, rpiText, startConference, streakText } from "./standings";
-import type { StandingsLine, StandingsTable } from "../../shared/api/standingsAnswers";
+import type { StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
+import { standingsRow } from "../../shared/testing/standingsRow";
 
-function line(program_id: number, conf_w: number, conf_l: number, extra: Partial<StandingsLine> = {}): StandingsLine {
-  return {
-    program_id, school: `School ${program_id}`, conf_w, conf_l, w: conf_w, l: conf_l, rpi_rank: null, rpi_prior: null,
-    runs_for: 0, runs_against: 0, conf_rem: 0, last10: [0, 0], streak: 0, berth: null, ...extra,
-  };
+function line(program_id: number, conf_w: number, conf_l: number, extra: Partial<StandingsRow> = {}): StandingsRow {
+  return standingsRow({ program_id, school: `School ${program_id}`, conf_w, conf_l, w: conf_w, l: conf_l, ...extra });
 }
 
-function table(berths: number, rows: StandingsLine[], conference_id = 1): StandingsTable {
+function table(berths: number, rows: StandingsRow[], conference_id = 1): StandingsConference {
   return { conference_id, name: `Conference ${conference_id}`, abbrev: `C${conference_id}`, berths, rows };
 }
 

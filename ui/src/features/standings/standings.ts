@@ -1,15 +1,15 @@
 // What the Standings screen reads off a conference table: games behind, form, the RPI move, the
 // cut line, the odds texts and a program's remaining conference series.
-import type { ScheduleGame } from "../../shared/api/answers";
+import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { SelectOption } from "../../shared/widgets/Select";
 import { ordinal } from "../../shared/format/format";
 import { finishedGames, isFinished, isRegularSeason, isWon, resultText, venue } from "../../shared/season/games";
-import type { OddsLine, OddsRow, StandingsLine, StandingsTable } from "../../shared/api/standingsAnswers";
+import type { OddsLine, OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 
 const DASH = "\u2014";
 
 // Half a game per win or loss apart from the first row; "—" for the leaders and anyone level.
-export function gamesBehind(first: Pick<StandingsLine, "conf_w" | "conf_l">, row: Pick<StandingsLine, "conf_w" | "conf_l">): string {
+export function gamesBehind(first: Pick<StandingsRow, "conf_w" | "conf_l">, row: Pick<StandingsRow, "conf_w" | "conf_l">): string {
   const behind = (first.conf_w - row.conf_w + row.conf_l - first.conf_l) / 2;
   return behind <= 0 ? DASH : String(behind);
 }
@@ -36,17 +36,17 @@ export function diffBarPercent(diff: number, largest: number): number {
   return largest === 0 ? 0 : (Math.abs(diff) / largest) * 50;
 }
 
-export function largestDiff(rows: readonly Pick<StandingsLine, "runs_for" | "runs_against">[]): number {
+export function largestDiff(rows: readonly Pick<StandingsRow, "runs_for" | "runs_against">[]): number {
   return rows.reduce((m, r) => Math.max(m, Math.abs(r.runs_for - r.runs_against)), 0);
 }
 
 // The tournament's cut line: the place of the last team inside the berths, when the tournament
 // leaves anyone out.
-export function cutPlace(table: Pick<StandingsTable, "berths" | "rows">): number | null {
+export function cutPlace(table: Pick<StandingsConference, "berths" | "rows">): number | null {
   return table.berths > 0 && table.berths < table.rows.length ? table.berths : null;
 }
 
-export function rowMarks(table: StandingsTable, index: number, userProgramId: number | null): string | undefined {
+export function rowMarks(table: StandingsConference, index: number, userProgramId: number | null): string | undefined {
   const row = table.rows[index]!;
   const marks = [];
   if (row.program_id === userProgramId) marks.push("mine");
@@ -56,12 +56,12 @@ export function rowMarks(table: StandingsTable, index: number, userProgramId: nu
 }
 
 // The user's conference, or the first.
-export function startConference(tables: readonly StandingsTable[], userProgramId: number | null): number | null {
+export function startConference(tables: readonly StandingsConference[], userProgramId: number | null): number | null {
   const mine = tables.find((t) => t.rows.some((r) => r.program_id === userProgramId));
   return (mine ?? tables[0])?.conference_id ?? null;
 }
 
-export function conferenceOptions(tables: readonly StandingsTable[], userProgramId: number | null): SelectOption<number>[] {
+export function conferenceOptions(tables: readonly StandingsConference[], userProgramId: number | null): SelectOption<number>[] {
   return tables.map((t) => ({
     value: t.conference_id,
     label: t.name,
@@ -97,12 +97,12 @@ export function oddsByProgram(odds: readonly OddsRow[] | null | undefined): Read
 }
 
 // "1st in the MWC · Clinched a berth".
-export function placeLine(place: number, abbrev: string, berth: StandingsLine["berth"]): string {
+export function placeLine(place: number, abbrev: string, berth: StandingsRow["berth"]): string {
   const status = berth === "clinched" ? " \u00b7 Clinched a berth" : berth === "out" ? " \u00b7 Eliminated" : "";
   return `${ordinal(place)} in the ${abbrev}${status}`;
 }
 
-export function recordLine(row: Pick<StandingsLine, "conf_w" | "conf_l" | "w" | "l" | "rpi_rank">): string {
+export function recordLine(row: Pick<StandingsRow, "conf_w" | "conf_l" | "w" | "l" | "rpi_rank">): string {
   const rpi = row.rpi_rank !== null ? ` \u00b7 RPI ${row.rpi_rank}` : "";
   return `${row.conf_w}-${row.conf_l} conf \u00b7 ${row.w}-${row.l} overall${rpi}`;
 }

@@ -6,14 +6,14 @@ import { useLoad } from "../../shared/api/useLoad";
 import { useGame } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { StatsControls, StatsTable } from "./StatsTables";
-import type { StatDetail, StatGroup, TeamStats } from "../../shared/api/statsAnswers";
+import type { StatDetail, StatGroup } from "./StatsTables";
 
 export function StatsScreen() {
   const game = useGame();
   const programId = game.state.user_program_id;
   const [group, setGroup] = useState<StatGroup>("batting");
   const [detail, setDetail] = useState<StatDetail>("standard");
-  const stats = useLoad(() => api().teamStats({ programId }) as Promise<TeamStats>, [programId, game.version]);
+  const stats = useLoad(() => api().teamStats({ programId }), [programId, game.version]);
 
   let body;
   if (stats.error !== undefined) body = <LoadError error={stats.error} onRetry={stats.retry} />;

@@ -8,7 +8,10 @@ import type { SortValue } from "../../shared/widgets/tableSort";
 import { inningsFromOuts, oneDecimal } from "../../shared/format/format";
 import { countColumns, type CountSpec } from "../../shared/widgets/countColumns";
 import * as d from "../../shared/stats/derivedStats";
-import type { BattingRow, FieldingRow, PitchingRow, StatDetail, StatGroup, TeamStats } from "../../shared/api/statsAnswers";
+import type { BattingRow, FieldingRow, PitchingRow, TeamStats } from "../../shared/api/statsAnswers";
+
+export type StatGroup = "batting" | "pitching" | "fielding";
+export type StatDetail = "standard" | "advanced";
 
 interface Named {
   player_id: number;

@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";

@@ -2,7 +2,7 @@
 // for recruiting.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { playerName } from "./roster";

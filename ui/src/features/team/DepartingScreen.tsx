@@ -1,12 +1,12 @@
 // Departing Players, the roster turnover phase's own screen: the seniors who graduate, each with
 // his college career and honours.
 import { api } from "../../shared/api/client";
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { isPitcher } from "../../shared/format/ratings";
 import { useLoad } from "../../shared/api/useLoad";
-import { careerSummary, honorsNewestFirst, honorText, type PlayerProfile } from "./careerLines";
+import { careerSummary, honorsNewestFirst, honorText } from "./careerLines";
 import { useGame } from "../../shared/game/gameContext";
 import { PlayerCard } from "./PlayerCard";
 import { TurnoverScreen, useTurnover } from "./Turnover";
@@ -30,7 +30,7 @@ export function DepartingScreen() {
 
 function Career({ player }: { player: RosterPlayer }) {
   const game = useGame();
-  const profile = useLoad(() => api().playerProfile({ playerId: player.id }) as Promise<PlayerProfile>, [player.id, game.version]);
+  const profile = useLoad(() => api().playerProfile({ playerId: player.id }), [player.id, game.version]);
   if (profile.error) return <LoadError error={profile.error} onRetry={profile.retry} />;
   if (!profile.data) return <Skeleton rows={3} />;
 

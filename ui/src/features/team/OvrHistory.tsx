@@ -5,15 +5,9 @@ import { OvrBySeason } from "../../shared/widgets/Charts";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGame } from "../../shared/game/gameContext";
 
-// One season of the `player_history` answer.
-interface SeasonOvr {
-  year: number;
-  ovr: number;
-}
-
 export function OvrHistory({ playerId }: { playerId: number }) {
   const game = useGame();
-  const history = useLoad(() => api().playerHistory({ playerId }) as Promise<SeasonOvr[]>, [playerId, game.version]);
+  const history = useLoad(() => api().playerHistory({ playerId }), [playerId, game.version]);
   const seasons = history.data ?? [];
   if (seasons.length < 2) return null;
   return (

@@ -1,7 +1,7 @@
 // The player card beside the team tables: portrait, position, name, the card line, OVR and
 // potential, and his ratings with those his position does not use marked off.
 import type { ReactNode } from "react";
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { GradeChip, PositionTag } from "../../shared/widgets/Chips";
 import { PlayerLink } from "../../shared/widgets/Links";
 import { Portrait } from "../../shared/portrait/Portrait";

@@ -2,7 +2,7 @@
 // OVR at every position of his group and by the number listed at each position.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
-import type { BoardRow } from "../../shared/api/answers";
+import type { BoardRow } from "../../shared/api/teamAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { GradeChip, PositionTag, RatingChip } from "../../shared/widgets/Chips";
 import type { Column } from "../../shared/widgets/DataTable";

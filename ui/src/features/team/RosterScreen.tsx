@@ -1,6 +1,6 @@
 // The Roster screen: the user's hitters or pitchers with their ratings, and the selected player's
 // card beside the table.
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import type { Column } from "../../shared/widgets/DataTable";
 import { RatingChip } from "../../shared/widgets/Chips";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";

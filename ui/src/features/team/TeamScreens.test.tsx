@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { BoardRow, GameState, RosterPlayer } from "../../shared/api/answers";
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { BoardRow, RosterPlayer } from "../../shared/api/teamAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, useShellTests } from "../shell/renderShell";

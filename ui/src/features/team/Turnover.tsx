@@ -1,7 +1,7 @@
 // The frame of the roster turnover screens: the Departing, Returning and Open Slots tiles, the
 // screen's line of text, the table of its group and the selected player's panel beside it.
 import { useState, type ReactNode } from "react";
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { DataTable } from "../../shared/widgets/DataTable";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";

@@ -1,5 +1,5 @@
 // The player columns the team tables share: position, name with hometown, class, OVR and potential.
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { GradeChip, PositionTag, RatingChip } from "../../shared/widgets/Chips";
 import type { Column } from "../../shared/widgets/DataTable";
 import { PlayerLink } from "../../shared/widgets/Links";

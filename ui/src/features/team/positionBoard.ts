@@ -1,6 +1,6 @@
 // The preseason position board: a row's positions and OVR at each, the suggested best position,
 // the count listed at each position against its minimum, and the texts of a move.
-import type { BoardRow } from "../../shared/api/answers";
+import type { BoardRow } from "../../shared/api/teamAnswers";
 import { isPitcher, LINEUP_POSITIONS, PITCHER_POSITIONS } from "../../shared/format/ratings";
 import { signedNumber } from "../../shared/format/format";
 import type { RosterGroup } from "./roster";

@@ -1,6 +1,6 @@
 // The roster's display rules: class names, the order of positions and grades, the ratings that
 // matter at each position, and which player a group selects.
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { isPitcher, LINEUP_POSITIONS, PITCHER_POSITIONS, ratingSet } from "../../shared/format/ratings";
 
 export type RosterGroup = "hitters" | "pitchers";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { BoardRow } from "../../shared/api/answers";
+import type { BoardRow } from "../../shared/api/teamAnswers";
 import { changeCell, moveButtons, movedText, moveToast, ovrAt, positionCounts, suggestion } from "./positionBoard";
 import { cardLine, className, classOrder, positionOrder, potentialOrder, ratingOff, selectedPlayer } from "./roster";
 

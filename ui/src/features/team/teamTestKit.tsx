@@ -1,6 +1,7 @@
 // What the team screens' tests share: the user's program and the shell's own answers around the
 // roster, with the screen's commands added.
-import type { ProgramListEntry, RosterPlayer } from "../../shared/api/answers";
+import type { ProgramListEntry } from "../../shared/api/programAnswers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
 
 export const TEST_PROGRAM: ProgramListEntry = {

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { DEFAULT_NAMING, installNaming } from "../../shared/season/naming";
 import { careerSummary, honorsNewestFirst, honorText, type Honor, type ProfileSeason } from "./careerLines";
 import { releaseToast, turnoverCounts, turnoverPlayers } from "./turnover";

@@ -1,6 +1,6 @@
 // Roster turnover: the seniors who graduate, the players who return, the roster spots open for
 // recruiting, and the notice of a released player.
-import type { RosterPlayer } from "../../shared/api/answers";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import type { ToastInput } from "../../shared/widgets/toastQueue";
 import { playerName, positionOrder } from "./roster";
 

@@ -1,8 +1,10 @@
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, expectTypeOf, it, vi } from "vitest";
 import { COMMANDS } from "./commands.generated";
 import { camelCase, makeClient } from "./client";
+import type { GameState } from "./saveAnswers";
+import type { StandingsConference } from "./standingsAnswers";
 import { CommandError, errorText, httpTransport, pageKey, windowTransport } from "./transport";
 
 describe("the command table", () => {
@@ -28,6 +30,18 @@ describe("the client", () => {
     await client.listSaves();
     expect(transport).toHaveBeenNthCalledWith(1, "sim", { scope: "week" });
     expect(transport).toHaveBeenNthCalledWith(2, "list_saves", {});
+  });
+
+  it("types each answer and argument from the command types (checked by the type check)", () => {
+    const client = makeClient(async () => null);
+    expectTypeOf(client.standings).returns.resolves.toEqualTypeOf<StandingsConference[]>();
+    expectTypeOf(client.sim).returns.resolves.toEqualTypeOf<GameState>();
+    expectTypeOf(client.chooseProgram).returns.resolves.toEqualTypeOf<GameState>();
+    // A command the interface does not read yet answers unknown, which a call site cannot use.
+    expectTypeOf(client.recruits).returns.resolves.toBeUnknown();
+    expectTypeOf(client.sim).parameter(0).toEqualTypeOf<{ scope: "day" | "week" | "round" | "phase" }>();
+    // @ts-expect-error a key the command does not take
+    void client.roster({ program: 7 });
   });
 
   it("sends the coach ratings list as three keys", async () => {

@@ -1,96 +1,16 @@
 // The command client: one method per backend command, named by the command's camelCase form.
 // Names and argument keys come from the generated table, so a misspelled command or key does not
-// compile.
+// compile; answers and argument types come from the command types.
 import { COMMANDS, type CommandKeys, type CommandName } from "./commands.generated";
 import { defaultTransport, type Transport } from "./transport";
-import type {
-  Achievement,
-  AppInfo,
-  BoardRow,
-  CoachEffects,
-  CoachingCareer,
-  CrashNotice,
-  GameState,
-  ImportFile,
-  Pennant,
-  ProgramListEntry,
-  ProgramPreview,
-  RecordsMeta,
-  Roster,
-  Rules,
-  SaveSummary,
-  ScheduleGame,
-  Settings,
-  StandingsConference,
-  TrainingSummary,
-  Universe,
-  UniverseRow,
-} from "./answers";
+import type { CommandAnswers, CommandArgs } from "./commandTypes";
 
 type CamelCase<S extends string> = S extends `${infer H}_${infer T}` ? `${H}${Capitalize<CamelCase<T>>}` : S;
 
-// Argument types the interface relies on; other keys take any JSON value.
-interface ArgTypes {
-  sim: { scope: "day" | "week" | "round" | "phase" };
-  open_save: { id: string };
-  delete_save: { id: string };
-  create_save: { name: string; universe: Universe | null; rules: Rules | null };
-  program_preview: { programId: number };
-  universe_detail: { id: string };
-  import_universe: { name: string; files: ImportFile[] };
-  save_universe: { universe: Universe };
-  delete_universe: { id: string };
-  show_universe_files: { id: string };
-  set_settings: { settings: Settings };
-  open_folder: { kind: "saves" | "logs" };
-  log_error: { message: string };
-  report_crash: { message: string; detail: string };
-  schedule: { programId: number };
-  roster: { programId: number };
-  relist_player: { playerId: number; position: string };
-}
-
-// Result types the interface relies on; the rest are read by their screens.
-interface ResultTypes {
-  list_saves: SaveSummary[];
-  create_save: GameState;
-  open_save: GameState;
-  game_state: GameState;
-  choose_program: GameState;
-  sim: GameState;
-  play_next_game: GameState;
-  advance: GameState;
-  end_recruiting_week: GameState;
-  finish_signing: GameState;
-  delete_save: null;
-  achievements: Achievement[];
-  career_pennants: Pennant[];
-  last_crash: CrashNotice | null;
-  program_preview: ProgramPreview;
-  list_universes: UniverseRow[];
-  universe_detail: Universe;
-  import_universe: UniverseRow;
-  save_universe: UniverseRow;
-  take_unlocks: Achievement[];
-  list_programs: ProgramListEntry[];
-  standings: StandingsConference[];
-  schedule: ScheduleGame[];
-  training: TrainingSummary;
-  coaching_career: CoachingCareer;
-  records_meta: RecordsMeta;
-  get_settings: Settings;
-  set_settings: null;
-  app_info: AppInfo;
-  report_crash: string;
-  roster: Roster;
-  position_board: BoardRow[];
-  relist_player: BoardRow[];
-}
-
-export type Args<N extends CommandName> = N extends keyof ArgTypes
-  ? ArgTypes[N]
-  : { [K in CommandKeys<N>]: unknown };
-export type Result<N extends CommandName> = N extends keyof ResultTypes ? ResultTypes[N] : unknown;
+// A command's arguments as typed in the command types, else its keys with any JSON value; its
+// answer as typed there, else unknown (and a call site may not cast it).
+export type Args<N extends CommandName> = N extends keyof CommandArgs ? CommandArgs[N] : { [K in CommandKeys<N>]: unknown };
+export type Result<N extends CommandName> = N extends keyof CommandAnswers ? CommandAnswers[N] : unknown;
 
 type Method<N extends CommandName> = [CommandKeys<N>] extends [never]
   ? () => Promise<Result<N>>
@@ -101,9 +21,9 @@ export type CoachRatings = readonly [number, number, number];
 type RatingsCommand = "choose_program" | "spend_coach_points" | "coach_effects";
 
 export type CommandClient = { [N in Exclude<CommandName, RatingsCommand> as CamelCase<N>]: Method<N> } & {
-  chooseProgram(args: { programId: number; firstName: string; lastName: string }, ratings: CoachRatings): Promise<GameState>;
-  spendCoachPoints(increments: CoachRatings): Promise<unknown>;
-  coachEffects(ratings: CoachRatings): Promise<CoachEffects>;
+  chooseProgram(args: { programId: number; firstName: string; lastName: string }, ratings: CoachRatings): Promise<Result<"choose_program">>;
+  spendCoachPoints(increments: CoachRatings): Promise<Result<"spend_coach_points">>;
+  coachEffects(ratings: CoachRatings): Promise<Result<"coach_effects">>;
   call<N extends CommandName>(name: N, args: Args<N> | Record<string, never>): Promise<Result<N>>;
 };
 

@@ -1,12 +1,27 @@
 // The Game Day answer of `game_day`, `start_game`, `game_action` and `game_sim`: the same shape
-// before and after the first pitch. Plays are the play text's own.
-import type { Play } from "../../features/gameday/play";
+// before and after the first pitch.
+import type { Readiness, Slot } from "./lineupAnswers";
+import type { GameBattingCounts, GamePitchingCounts } from "./resultsAnswers";
 
-export type { Move, Play } from "../../features/gameday/play";
+// A runner's move on a play. From: 0 the batter's box, 1 to 3 a base. To: 0 out, 1 to 3 a base,
+// 4 home (scored).
+export interface Move {
+  player: number;
+  from: number;
+  to: number;
+}
 
-export interface Slot {
-  player_id: number;
-  position: string;
+export interface Play {
+  event: string;
+  batter: number; // the runner on a steal
+  pitcher: number;
+  runs: number;
+  zone: number | string | null; // the fielder the ball went to: 0 C .. 7 RF
+  pitches: number;
+  top: boolean;
+  inning: number;
+  outs: number; // before the play
+  moves: readonly Move[];
 }
 
 // The user's pick for today: his batting order and his starter, each null for the staff's.
@@ -24,17 +39,6 @@ export interface Odds {
 export interface PlayerOdds {
   id: number;
   odds: { reach: number };
-}
-
-export interface Readiness {
-  percent: number;
-  pitches_7_days: number;
-  consecutive_days: number;
-  pitched_today: boolean;
-  start_available: boolean;
-  relief_available: boolean;
-  start_ready_in: number;
-  relief_ready_in: number;
 }
 
 export interface SeasonBatting {
@@ -91,37 +95,16 @@ export interface Substitution {
   position: string | null;
 }
 
-export interface GameBattingLine {
-  player_id: number;
-  position: string;
-  entered: string | null;
+// Today's line of a hitter: the box score's line with his plate appearances and hit-by-pitches.
+export interface GameBattingLine extends GameBattingCounts {
   pa: number;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
   hbp: number;
-  sb: number;
 }
 
-export interface GamePitchingLine {
-  player_id: number;
+// Today's line of a pitcher: the box score's line with whether he started and the batters he faced.
+export interface GamePitchingLine extends GamePitchingCounts {
   started: boolean;
-  outs: number;
   bf: number;
-  pitches: number;
-  h: number;
-  r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
-  decision: "W" | "L" | "S" | null;
 }
 
 export interface LivePitcher {

@@ -1,5 +1,5 @@
-// The answers Home reads besides the shared schedule, standings and roster.
-import type { ScheduleGame } from "./answers";
+// The answers of Home's commands: the week ahead, the RPI moves, team ranks, week notes and leaders.
+import type { ScheduleGame } from "./scheduleAnswers";
 
 // A probable starter of a coming game, with his pitching of the year.
 export interface ProbableStarter {
@@ -79,20 +79,4 @@ export interface LeaderCategory {
 export interface Leaders {
   batting: LeaderCategory[];
   pitching: LeaderCategory[];
-}
-
-export interface Goal {
-  kind: "omaha" | "super" | "tournament" | "rpi" | string;
-  rpi: number;
-}
-
-export interface Mandate {
-  goal: Goal;
-  rpi?: number | null;
-  pace?: "ahead" | "on_track" | "behind" | null;
-  status: "secure" | "stable" | "hot_seat" | "danger" | string;
-  security: number;
-  firing: boolean;
-  grace: number;
-  seasons: number;
 }

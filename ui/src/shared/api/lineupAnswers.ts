@@ -1,10 +1,22 @@
 // The lineup view the lineup commands answer, and the card the screen edits.
-import type { Readiness } from "./gameDayAnswers";
 import type { BattingRow, FieldingRow, PitchingRow } from "./statsAnswers";
 
+// A hitter in the batting order at his position.
 export interface Slot {
   player_id: number;
   position: string;
+}
+
+// A pitcher's readiness today: how rested he is, his recent work and when he can pitch again.
+export interface Readiness {
+  percent: number;
+  pitches_7_days: number;
+  consecutive_days: number;
+  pitched_today: boolean;
+  start_available: boolean;
+  relief_available: boolean;
+  start_ready_in: number;
+  relief_ready_in: number;
 }
 
 export interface Depth {

@@ -1,18 +1,4 @@
-// The answers the Rankings screen reads beyond the shared standings row.
-import type { StandingsConference, StandingsRow } from "./answers";
-
-// A standings row with the team totals the RPI tables show.
-export interface RankedRow extends StandingsRow {
-  runs_for: number;
-  runs_against: number;
-  hits: number;
-  home_runs: number;
-  stolen_bases: number;
-}
-
-export interface RankedConference extends Omit<StandingsConference, "rows"> {
-  rows: RankedRow[];
-}
+// The answer of `preseason_poll`.
 
 export interface LastSeason {
   w: number;

@@ -1,4 +1,5 @@
-// The answers of the results commands the scoreboard and the box score read.
+// The answers of the results commands: the national scoreboard and the box score.
+import type { BattingCounts, PitchingCounts } from "./statsAnswers";
 
 // One game of a week's national scoreboard (`national_games`); runs, hits and errors are null
 // until it is played.
@@ -20,36 +21,31 @@ export interface NationalGame {
   conference: boolean;
 }
 
-export interface BoxBatter {
+// A pitcher's decision in a game.
+export type Decision = "W" | "L" | "S" | null;
+
+// A hitter's line in one game, without his name (the live game's lines carry none).
+export interface GameBattingCounts extends BattingCounts {
   player_id: number;
-  name: string;
   position: string;
-  ab: number;
-  r: number;
-  h: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  sb: number;
   // Null for a starter, else how he came in ("pinch_hitter", "pinch_runner", ...).
   entered: string | null;
 }
 
-export interface BoxPitcher {
+// A pitcher's line in one game, without his name.
+export interface GamePitchingCounts extends PitchingCounts {
   player_id: number;
-  name: string;
-  outs: number;
-  h: number;
   r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
   pitches: number;
-  decision: "W" | "L" | "S" | null;
+  decision: Decision;
+}
+
+export interface BoxBatter extends GameBattingCounts {
+  name: string;
+}
+
+export interface BoxPitcher extends GamePitchingCounts {
+  name: string;
 }
 
 // One side of a line score: its runs by inning and its totals.

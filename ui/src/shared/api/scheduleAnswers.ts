@@ -1,4 +1,20 @@
-// The answers the non-conference swap view reads.
+// The answers of `schedule` and of the non-conference swap commands.
+
+// One game of a program's schedule; the runs are null until it is played.
+export interface ScheduleGame {
+  id: number;
+  day: number;
+  week: number;
+  weekday: string;
+  stage: string;
+  home: boolean;
+  conference: boolean;
+  opponent_id: number;
+  opponent: string;
+  runs_for: number | null;
+  runs_against: number | null;
+  managed: boolean;
+}
 
 // A program as the swap view shows it: its poll rank and power are null when it has no
 // preseason ranking.

@@ -1,20 +1,34 @@
-// The answers the Standings screen reads beyond the shared standings row.
-import type { StandingsConference, StandingsRow } from "./answers";
+// The answers of `standings` and `standings_odds`.
 
 export type Berth = "clinched" | "alive" | "out";
 
-export interface StandingsLine extends StandingsRow {
+// A program's line in its conference table, with the team totals the RPI tables show.
+export interface StandingsRow {
+  program_id: number;
+  school: string;
+  conf_w: number;
+  conf_l: number;
+  w: number;
+  l: number;
+  rpi_rank: number | null;
   rpi_prior: number | null;
   runs_for: number;
   runs_against: number;
+  hits: number;
+  home_runs: number;
+  stolen_bases: number;
   conf_rem: number;
   last10: [number, number];
   streak: number;
   berth: Berth | null;
 }
 
-export interface StandingsTable extends Omit<StandingsConference, "rows"> {
-  rows: StandingsLine[];
+export interface StandingsConference {
+  conference_id: number;
+  name: string;
+  abbrev: string;
+  berths: number;
+  rows: StandingsRow[];
 }
 
 export interface OddsLine {

@@ -1,11 +1,8 @@
-// The answer of `team_stats`: a program's season lines.
+// The answer of `team_stats`: a program's season lines, and the counts its lines share with a
+// game's box lines.
 
-export interface BattingRow {
-  player_id: number;
-  name: string;
-  position: string;
-  g: number;
-  pa: number;
+// The counts of a batting line, in a season's line and in a game's box line alike.
+export interface BattingCounts {
   ab: number;
   r: number;
   h: number;
@@ -14,14 +11,32 @@ export interface BattingRow {
   hr: number;
   rbi: number;
   bb: number;
-  hbp: number;
-  sf: number;
   so: number;
   sb: number;
+}
+
+// The counts of a pitching line, in a season's line and in a game's box line alike.
+export interface PitchingCounts {
+  outs: number;
+  h: number;
+  er: number;
+  bb: number;
+  so: number;
+  hr: number;
+}
+
+export interface BattingRow extends BattingCounts {
+  player_id: number;
+  name: string;
+  position: string;
+  g: number;
+  pa: number;
+  hbp: number;
+  sf: number;
   war: number;
 }
 
-export interface PitchingRow {
+export interface PitchingRow extends PitchingCounts {
   player_id: number;
   name: string;
   position: string;
@@ -30,13 +45,7 @@ export interface PitchingRow {
   w: number;
   l: number;
   sv: number;
-  outs: number;
-  h: number;
-  er: number;
-  bb: number;
   hbp: number;
-  so: number;
-  hr: number;
   fip_base: number;
   war: number;
 }
@@ -59,6 +68,3 @@ export interface TeamStats {
   pitching: PitchingRow[];
   fielding: FieldingRow[];
 }
-
-export type StatGroup = "batting" | "pitching" | "fielding";
-export type StatDetail = "standard" | "advanced";

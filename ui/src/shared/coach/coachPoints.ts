@@ -1,6 +1,6 @@
 // The coach points panel: placing earned points on the three head-coach ratings and the line that
 // says what each rating gives now and after the pending points.
-import type { CoachEffects, CoachRecord } from "../api/answers";
+import type { CoachEffects, CoachRecord } from "../api/careerAnswers";
 import { plural } from "../format/format";
 
 export const COACH_RATINGS = [

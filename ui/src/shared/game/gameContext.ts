@@ -1,6 +1,9 @@
 // What the in-game shell shares with its screens.
 import { createContext, useContext } from "react";
-import type { GameState, ProgramListEntry, RosterPlayer, StandingsRow } from "../api/answers";
+import type { ProgramListEntry } from "../api/programAnswers";
+import type { GameState } from "../api/saveAnswers";
+import type { StandingsRow } from "../api/standingsAnswers";
+import type { RosterPlayer } from "../api/teamAnswers";
 import type { ToastInput } from "../widgets/toastQueue";
 
 export interface Game {

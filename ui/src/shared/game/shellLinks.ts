@@ -1,7 +1,7 @@
 // What the in-game shell offers the screens inside it. Outside the shell the links still render
 // and their moves do nothing.
 import { createContext, useContext } from "react";
-import type { ProgramListEntry } from "../api/answers";
+import type { ProgramListEntry } from "../api/programAnswers";
 
 export interface ShellLinks {
   version: number;

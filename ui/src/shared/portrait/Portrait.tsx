@@ -1,5 +1,5 @@
 import { useId, useMemo } from "react";
-import type { Colors } from "../api/answers";
+import type { Colors } from "../api/programAnswers";
 import { faceGeometry, NO_SCHOOL, palette } from "./drawPortrait";
 import { capMark, traitsFromSeed } from "./traits";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ScheduleGame } from "../api/answers";
+import type { ScheduleGame } from "../api/scheduleAnswers";
 import { installNaming } from "./naming";
 import { finishedGames, gameLabel, isFinished, isWon, resultText, weekOrStage } from "./games";
 

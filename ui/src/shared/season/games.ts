@@ -1,5 +1,5 @@
 // How a game of the season is named and read: its label, whether it is finished and who won.
-import type { ScheduleGame } from "../api/answers";
+import type { ScheduleGame } from "../api/scheduleAnswers";
 import { stageLabel } from "./phases";
 
 export type GameWhen = Pick<ScheduleGame, "stage" | "week" | "weekday">;

@@ -1,6 +1,6 @@
 // The league rules of a new save: their defaults, the field sizes a league can hold and the line of
 // explanation that follows each rule's value.
-import type { ConferenceTournaments, Rules } from "../api/answers";
+import type { ConferenceTournaments, Rules } from "../api/leagueAnswers";
 import { rewrite } from "./naming";
 
 export const DEFAULT_RULES: Rules = {

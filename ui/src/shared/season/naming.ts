@@ -1,6 +1,6 @@
 // The display names that follow the save's naming: the defaults, the naming of the open save laid
 // over them, and the rewrite of fixed texts that name a postseason round or an award.
-import type { Naming } from "../api/answers";
+import type { Naming } from "../api/saveAnswers";
 
 export const DEFAULT_NAMING: Naming = {
   playoff: "National Tournament",

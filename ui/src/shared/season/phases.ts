@@ -1,5 +1,6 @@
 // Phases, their labels and views, stage and finish labels, the header line and the week shown.
-import type { GameState, StandingsRow } from "../api/answers";
+import type { GameState } from "../api/saveAnswers";
+import type { StandingsRow } from "../api/standingsAnswers";
 import { rewrite } from "./naming";
 
 export const PHASES = [

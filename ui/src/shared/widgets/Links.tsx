@@ -1,7 +1,8 @@
 import { useEffect, useLayoutEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { api } from "../api/client";
-import type { Colors } from "../api/answers";
+import type { Colors } from "../api/programAnswers";
+import type { PlayerProfile } from "../api/teamAnswers";
 import { useShellLinks } from "../game/shellLinks";
 import { inningsFromOuts, rate, runsPerNine } from "../format/format";
 import { isPitcher, ratingSet } from "../format/ratings";
@@ -55,42 +56,17 @@ export function ConferenceLink({ conference, name, children }: { conference?: st
   );
 }
 
-interface ProfileSeason {
-  year: number;
-  batting?: { ab: number; h: number; hr: number; rbi: number; sb: number };
-  pitching?: { w: number; l: number; outs: number; er: number; so: number };
-}
-
-interface Profile {
-  id: number;
-  first_name: string;
-  last_name: string;
-  position: string;
-  playing: string | null;
-  class: string;
-  status: string;
-  bats: string;
-  throws: string;
-  hometown: string;
-  home_state: string;
-  program: { id: number; school: string; colors: Colors } | null;
-  potential: string | null;
-  ovr: number | null;
-  ratings: number[] | null;
-  seasons: ProfileSeason[];
-}
-
 const PREVIEW_DELAY_MS = 280;
 const HIDE_DELAY_MS = 120;
 
 // One pending or finished profile request per player until the version changes.
-const profiles = new Map<string, Promise<Profile>>();
+const profiles = new Map<string, Promise<PlayerProfile>>();
 
-function loadProfile(playerId: number, version: number): Promise<Profile> {
+function loadProfile(playerId: number, version: number): Promise<PlayerProfile> {
   const key = `${version}:${playerId}`;
   let request = profiles.get(key);
   if (!request) {
-    request = api().playerProfile({ playerId }) as Promise<Profile>;
+    request = api().playerProfile({ playerId });
     request.catch(() => profiles.delete(key));
     profiles.set(key, request);
   }
@@ -99,7 +75,7 @@ function loadProfile(playerId: number, version: number): Promise<Profile> {
 
 function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: Element; onEnter: () => void; onLeave: () => void }) {
   const { version } = useShellLinks();
-  const [profile, setProfile] = useState<Profile | null>(null);
+  const [profile, setProfile] = useState<PlayerProfile | null>(null);
   const [failed, setFailed] = useState(false);
   const [pos, setPos] = useState<{ left: number; top: number } | null>(null);
   const card = useRef<HTMLDivElement>(null);

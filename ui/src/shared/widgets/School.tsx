@@ -1,5 +1,5 @@
 import type { CSSProperties, ReactNode } from "react";
-import type { Colors } from "../api/answers";
+import type { Colors } from "../api/programAnswers";
 import { useShellLinks } from "../game/shellLinks";
 import { schoolTheme } from "../theme/teamTheme";
 
