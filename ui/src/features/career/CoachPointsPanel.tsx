@@ -1,5 +1,6 @@
 // Placing a head coach's earned points on recruiting, scouting and development, with what each
 // rating gives now and after the pending points.
+import "./career.css";
 import { useEffect, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { CoachEffects, CoachRecord } from "../../shared/api/careerAnswers";

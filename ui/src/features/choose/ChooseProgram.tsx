@@ -1,5 +1,6 @@
 // A new save's program choice: find a program, preview it, name the head coach, split his 100
 // rating points and take the program over. The page's colours follow the selected program.
+import "./choose.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { ProgramListEntry, ProgramPreview } from "../../shared/api/programAnswers";
@@ -17,7 +18,7 @@ import { LevelBar, Pips, StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { useLoad } from "../../shared/api/useLoad";
 import { money, plural } from "../../shared/format/format";
 import { useTeamTheme } from "../../shared/theme/useTeamTheme";
-import { COACH_RATINGS } from "../../shared/coach/coachPoints";
+import { COACH_RATINGS, withRating, type Triple } from "../../shared/coach/coachPoints";
 import {
   bandCounts,
   byPrestige,
@@ -97,17 +98,35 @@ function Preview({ program }: { program: ProgramListEntry }) {
   );
 }
 
+// The head coach the user names and the split of his rating points, and the take-over itself.
+function useTakeOver(onState: (state: GameState) => void) {
+  const [ratings, setRatings] = useState<Triple>(START_RATINGS);
+  const [first, setFirst] = useState("");
+  const [last, setLast] = useState("");
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<unknown>(null);
+  const takeOver = (program: ProgramListEntry | undefined) => {
+    if (!program || !canTakeOver(first, last, ratings)) return;
+    setBusy(true);
+    setError(null);
+    api()
+      .chooseProgram({ programId: program.id, firstName: first.trim(), lastName: last.trim() }, ratings)
+      .then(onState, (e: unknown) => {
+        setError(e);
+        setBusy(false);
+      });
+  };
+  const setRating = (index: number, value: number) => setRatings((old) => withRating(old, index, value));
+  return { ratings, setRating, first, setFirst, last, setLast, busy, error, takeOver };
+}
+
 export function ChooseProgram({ state, onState, onMainMenu }: { state: GameState; onState: (s: GameState) => void; onMainMenu: () => void }) {
   const programs = useLoad<ProgramListEntry[]>(() => api().listPrograms(), []);
   const [picked, setPicked] = useState<number | null>(null);
   const [search, setSearch] = useState("");
   const [conference, setConference] = useState("");
   const [band, setBand] = useState<PrestigeBand>("all");
-  const [ratings, setRatings] = useState<readonly [number, number, number]>(START_RATINGS);
-  const [first, setFirst] = useState("");
-  const [last, setLast] = useState("");
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<unknown>(null);
+  const { ratings, setRating, first, setFirst, last, setLast, busy, error, takeOver: takeOverProgram } = useTakeOver(onState);
 
   const all = programs.data ?? [];
   const selected = all.find((p) => p.id === picked) ?? byPrestige(all)[0];
@@ -115,18 +134,7 @@ export function ChooseProgram({ state, onState, onMainMenu }: { state: GameState
   const rows = filterPrograms(all, { search, conference, band });
   const counts = bandCounts(all, conference);
   const toPlace = pointsToPlace(ratings);
-
-  const takeOver = () => {
-    if (!selected || !canTakeOver(first, last, ratings)) return;
-    setBusy(true);
-    setError(null);
-    api()
-      .chooseProgram({ programId: selected.id, firstName: first.trim(), lastName: last.trim() }, ratings)
-      .then(onState, (e: unknown) => {
-        setError(e);
-        setBusy(false);
-      });
-  };
+  const takeOver = () => takeOverProgram(selected);
 
   const side = (
     <aside className="detail choose-side">
@@ -172,7 +180,7 @@ export function ChooseProgram({ state, onState, onMainMenu }: { state: GameState
                 min={MIN_RATING}
                 max={MAX_START_RATING}
                 disabled={busy}
-                onChange={(v) => setRatings((old) => old.map((x, k) => (k === i ? v : x)) as unknown as readonly [number, number, number])}
+                onChange={(v) => setRating(i, v)}
               />
             ))}
             <Field label="First name">

@@ -7,7 +7,9 @@ import { Segmented } from "../../shared/widgets/Segmented";
 import { Select } from "../../shared/widgets/Select";
 import { EmptyState } from "../../shared/widgets/States";
 import { Meter, Minibar } from "../../shared/widgets/Tiles";
+import { useStateFor } from "../../shared/widgets/useStateFor";
 import { halfInning } from "./autoPlay";
+import { batterUp, userBats } from "./whoBats";
 import { gloveAt, type FieldFocus } from "./fieldFocus";
 import { todayBatting, todayLine } from "./liveText";
 import { percent, player, reachOf } from "./pick";
@@ -29,8 +31,7 @@ interface DugoutProps {
 
 function startTab(view: GameDayView): DugoutTab {
   if (view.state.over) return "box";
-  const userBats = view.state.top === (view.user_side === 0);
-  return userBats ? "bench" : "bullpen";
+  return userBats(view) ? "bench" : "bullpen";
 }
 
 function tabFor(focus: FieldFocus): DugoutTab {
@@ -41,22 +42,20 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
   const s = view.state;
   const user = view.user_side;
   const mine = s.teams[user];
-  const userBats = s.top === (user === 0);
-  const [tab, setTab] = useState<DugoutTab>(() => startTab(view));
+  const bats = userBats(view);
+  // Back to the start tab at each new half-inning and at the end.
+  const [tab, setTab] = useStateFor<DugoutTab>(`${halfInning(s)}${s.over ? " over" : ""}`, () => startTab(view));
   const [chosen, setChosen] = useState<number | null>(null);
   const [switchFrom, setSwitchFrom] = useState<number | null>(null);
-  const half = halfInning(s);
 
-  // Back to the start tab at each new half-inning and at the end.
-  useEffect(() => setTab(startTab(view)), [half, s.over]); // eslint-disable-line react-hooks/exhaustive-deps
   useEffect(() => {
     if (focus) setTab(tabFor(focus));
     setChosen(null);
-  }, [focus]);
+  }, [focus, setTab]);
 
   const name = (id: number) => player(view, id)?.name ?? String(id);
   const last = (id: number) => player(view, id)?.last ?? String(id);
-  const batter = s.teams[s.top ? 0 : 1].lineup[s.teams[s.top ? 0 : 1].up];
+  const batter = batterUp(s);
 
   let body;
   if (tab === "bullpen") {
@@ -118,8 +117,8 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
         {chosenArm !== null && (
           <Button
             variant="primary"
-            disabled={busy || userBats || s.over}
-            title={userBats ? "Change pitchers when you take the field" : undefined}
+            disabled={busy || bats || s.over}
+            title={bats ? "Change pitchers when you take the field" : undefined}
             onClick={() => onAction({ kind: "pitcher", id: chosenArm })}
           >
             Bring In {last(chosenArm)}
@@ -201,7 +200,7 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
             </table>
           </div>
         )}
-        {chosenBench !== null && !s.over && userBats && (
+        {chosenBench !== null && !s.over && bats && (
           <div className="gd-dugout-actions">
             {focus?.kind !== "runner" && batter && (
               <Button variant="primary" disabled={busy} onClick={() => onAction({ kind: "pinch_hit", id: chosenBench })}>
@@ -221,13 +220,13 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
             )}
           </div>
         )}
-        {chosenBench !== null && !s.over && !userBats && (
+        {chosenBench !== null && !s.over && !bats && (
           <ReplaceFielder view={view} team={mine} benchId={chosenBench} focusId={focus?.kind === "fielder" ? focus.id : null} busy={busy} onAction={onAction} />
         )}
       </>
     );
   } else if (tab === "lineup") {
-    body = <LineupTab view={view} team={mine} userBats={userBats} busy={busy} from={switchFrom} onFrom={setSwitchFrom} onAction={onAction} />;
+    body = <LineupTab view={view} team={mine} userBats={bats} busy={busy} from={switchFrom} onFrom={setSwitchFrom} onAction={onAction} />;
   } else {
     body = <BoxTab view={view} />;
   }
@@ -275,8 +274,8 @@ function ReplaceFielder({
   onAction: (action: Action) => void;
 }) {
   const fielders = nonDhStarters(team);
-  const [out, setOut] = useState<number | null>(focusId ?? fielders[0]?.id ?? null);
-  useEffect(() => setOut(focusId ?? fielders[0]?.id ?? null), [focusId]); // eslint-disable-line react-hooks/exhaustive-deps
+  // The fielder chosen, starting again from the one in focus (or the first) when the focus moves.
+  const [out, setOut] = useStateFor<number | null>(focusId, () => focusId ?? fielders[0]?.id ?? null);
   const incoming = player(view, benchId);
   return (
     <div className="gd-dugout-actions">

@@ -1,6 +1,7 @@
 // The drawn field of the live game: the fielders, the pitcher with his pitch count, the batter and
 // the runners as chips, and the staging of the newest plays (pitches, the ball's flight, runners
 // moving and a banner with the result). Reduced motion and the instant speed show each step at once.
+import "./ballfield.css";
 import { useEffect, useMemo, useState } from "react";
 import { motionReduced } from "../../shared/prefs/motion";
 import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, MOUND, type Point } from "./fieldGeometry";
@@ -8,6 +9,7 @@ import type { FieldPosition, Names } from "./play";
 import { animates } from "./autoPlay";
 import type { FieldFocus } from "./fieldFocus";
 import { boxFor, buildTimeline, chipsOn, sceneAt, type Banner, type FieldGame, type Scene, type Tally } from "./timeline";
+import { battingSide, fieldingSide } from "./whoBats";
 
 // New plays to stage: the view before and after them, the speed factor, and what to call when the
 // staging has played out.
@@ -41,7 +43,7 @@ function tallyOf(game: FieldGame): Tally {
     hits: [t[0]?.hits ?? 0, t[1]?.hits ?? 0],
     errors: [t[0]?.errors ?? 0, t[1]?.errors ?? 0],
     outs: game.state.outs,
-    inningRuns: t[game.state.top ? 0 : 1]?.innings?.at(-1) ?? 0,
+    inningRuns: t[battingSide(game.state.top)]?.innings?.at(-1) ?? 0,
   };
 }
 
@@ -50,8 +52,8 @@ function tallyOf(game: FieldGame): Tally {
 function restingScene(game: FieldGame): Scene {
   const s = game.state;
   const bases = s.over ? [null, null, null] : [...s.bases];
-  const batting = s.teams[s.top ? 0 : 1];
-  const fielding = s.teams[s.top ? 1 : 0];
+  const batting = s.teams[battingSide(s.top)];
+  const fielding = s.teams[fieldingSide(s.top)];
   const batterId = !s.over && batting ? batting.lineup[batting.up]?.id : undefined;
   const pitcherId = fielding?.pitcher.id ?? null;
   const box = batterId !== undefined ? boxFor(batterId, pitcherId, game) : HOME_PLATE;
@@ -112,7 +114,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
 
   // The fielding side of the play shown, else of the view.
   const top = scene.play ? scene.play.top : game.state.top;
-  const fielding = game.state.teams[top ? 1 : 0];
+  const fielding = game.state.teams[fieldingSide(top)];
   const fielders = (fielding?.lineup ?? []).filter((slot) => (FIELD_POSITIONS as readonly string[]).includes(slot.position));
   const pitcherId = scene.pitcher ?? fielding?.pitcher.id ?? null;
   const limit =

@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { GameDayView, GamePick, GamePlayer, LiveTeam } from "../../shared/api/gameDayAnswers";
 import type { Slot } from "../../shared/api/lineupAnswers";
 
@@ -83,7 +83,7 @@ let today = true;
 let started = false;
 let commands: string[] = [];
 
-useShellTests();
+setUpShellTests();
 beforeEach(() => {
   picks = [];
   today = true;

@@ -1,24 +1,16 @@
 // Game Day: the user's managed game, the pregame before the first pitch and the live game after.
+import "./gameday.css";
 import { useEffect, useRef, useState } from "react";
 import { api } from "../../shared/api/client";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
-import { weekOrStage } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
+import { gameWhen } from "./gameTitles";
 import { LiveGame } from "./LiveGame";
 import { Pregame } from "./Pregame";
 import type { GameDayView, GamePick } from "../../shared/api/gameDayAnswers";
 
 const NO_PICK: GamePick = { order: null, starter: null };
-
-// "Week 3 · Tue", or the stage instead of the week outside the regular season.
-export function gameWhen(view: Pick<GameDayView, "stage" | "week" | "weekday">): string {
-  return `${weekOrStage(view)} \u00b7 ${view.weekday}`;
-}
-
-export function matchTitle(view: Pick<GameDayView, "teams">): string {
-  return `${view.teams[0].school} at ${view.teams[1].school}`;
-}
 
 // The view for the pick, asked again whenever the pick changes; the last view stays while the
 // next one loads. A failure before any view arrived means there is no managed game today.
@@ -30,14 +22,15 @@ function useGameDay(pick: GamePick, version: number) {
   const arrived = useRef(false);
   const started = useRef(false);
   started.current = view?.started ?? false;
-  const key = JSON.stringify(pick);
+  // The pick by its contents: an equal pick asks nothing again.
+  const pickJson = JSON.stringify(pick);
 
   useEffect(() => {
     if (started.current) return;
     const mine = ++generation.current;
     setError(null);
     api()
-      .gameDay({ pick })
+      .gameDay({ pick: JSON.parse(pickJson) as GamePick })
       .then(
         (answer) => {
           if (mine !== generation.current) return;
@@ -50,16 +43,15 @@ function useGameDay(pick: GamePick, version: number) {
           else setNoGame(true);
         },
       );
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [key, version]);
+  }, [pickJson, version]);
 
   return { view, setView, error, noGame };
 }
 
 export function GameDayScreen() {
-  const game = useGame();
+  const version = useVersion();
   const [pick, setPick] = useState<GamePick>(NO_PICK);
-  const { view, setView, error, noGame } = useGameDay(pick, game.version);
+  const { view, setView, error, noGame } = useGameDay(pick, version);
   // The staff's starter: the user's pitcher of the first view, before any pick of his own.
   const [scheduled, setScheduled] = useState<number | null>(null);
   useEffect(() => {

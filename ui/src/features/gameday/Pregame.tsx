@@ -9,11 +9,12 @@ import { SchoolBand } from "../../shared/widgets/School";
 import { ErrorText } from "../../shared/widgets/States";
 import { Minibar } from "../../shared/widgets/Tiles";
 import { ordinal, runsPerNine, signedNumber } from "../../shared/format/format";
-import { LINEUP_POSITIONS, PITCHER_RATINGS } from "../../shared/format/ratings";
-import { useGame } from "../../shared/game/gameContext";
+import { LINEUP_POSITIONS } from "../../shared/format/ratings";
+import { useGameActions } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { Screen } from "../shell/Screen";
-import { matchTitle } from "./GameDayScreen";
+import { matchTitle } from "./gameTitles";
+import { PitcherRatings } from "./GameRatings";
 import { gameResultToast, seasonBattingText, seasonPitchingText } from "./liveText";
 import {
   handCounts,
@@ -60,23 +61,6 @@ function TeamHead({ view, side }: { view: GameDayView; side: 0 | 1 }) {
           <SchoolLink programId={team.program_id}>{team.school}</SchoolLink> <span className="muted">{team.nickname}</span>
         </h2>
       </SchoolBand>
-    </div>
-  );
-}
-
-function PitcherRatings({ p, fatigue = 0 }: { p: GamePlayer | undefined; fatigue?: number }) {
-  if (!p) return null;
-  return (
-    <div className="gd-ratings">
-      {PITCHER_RATINGS.map(([key, short, long], i) => {
-        const tired = fatigue > 0 && i >= 1 && i <= 3;
-        const value = (p.ratings[i] ?? 0) - (tired ? fatigue : 0);
-        return (
-          <span key={key} title={long}>
-            <span className="faint">{short}</span> <RatingChip value={value} />
-          </span>
-        );
-      })}
     </div>
   );
 }
@@ -354,7 +338,7 @@ function Scouting({ view }: { view: GameDayView }) {
 }
 
 export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStarted }: PregameProps) {
-  const game = useGame();
+  const shell = useGameActions();
   const [running, setRunning] = useState<"sim" | "start" | null>(null);
   const [actionError, setActionError] = useState<unknown>(null);
   const [openSlot, setOpenSlot] = useState<number | null>(null);
@@ -372,9 +356,9 @@ export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStart
       await api().setManaged({ gameId: view.game_id, on: false });
       const state = await api().sim({ scope: "day" });
       const box = await api().boxScore({ gameId: view.game_id });
-      game.toast(gameResultToast(user, [box.teams[0].runs, box.teams[1].runs], view.teams));
-      game.applyState(state);
-      game.goTo("home");
+      shell.toast(gameResultToast(user, [box.teams[0].runs, box.teams[1].runs], view.teams));
+      shell.applyState(state);
+      shell.goTo("home");
     } catch (e) {
       setActionError(e);
       setRunning(null);
@@ -389,7 +373,7 @@ export function Pregame({ view, eyebrow, pick, scheduled, error, onPick, onStart
       // The navigation and the phase action now read "Resume Game".
       api()
         .gameState()
-        .then(game.applyState, () => {});
+        .then(shell.applyState, () => {});
     } catch (e) {
       setActionError(e);
       setRunning(null);

@@ -4,6 +4,7 @@ import { inningsFromOuts, ordinal, rate, runsPerNine } from "../../shared/format
 import type { Names } from "./play";
 import { isWon, resultText, venue } from "../../shared/season/games";
 import type { Action, Call, GameBattingLine, GamePitchingLine, Play, Substitution, ViewTeam } from "../../shared/api/gameDayAnswers";
+import { battingSide } from "./whoBats";
 
 
 // All of today's lines of one player added up (a player has one line per appearance).
@@ -113,7 +114,7 @@ export function playByPlay(plays: readonly Play[], subs: readonly Substitution[]
   for (let i = 0; i < shown && i < plays.length; i++) {
     for (const sub of subsBefore(i)) lines.push({ top: sub.top, inning: sub.inning, entry: { kind: "sub", sub, text: substitutionText(sub, name) } });
     const play = plays[i]!;
-    runs[play.top ? 0 : 1]! += play.runs;
+    runs[battingSide(play.top)]! += play.runs;
     const score = play.runs > 0 ? `${teams[0]!.school} ${runs[0]}, ${teams[1]!.school} ${runs[1]}` : null;
     lines.push({ top: play.top, inning: play.inning, entry: { kind: "play", index: i, play, score } });
   }

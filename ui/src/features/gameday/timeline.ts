@@ -6,6 +6,7 @@ import { alongLeg, alongLegs, batterSpot, flight, HOME_PLATE, MOUND, pathPoint, 
 import type { Move, Play } from "../../shared/api/gameDayAnswers";
 import { eventTitle, isPlateAppearance, isSteal, type Names } from "./play";
 import { playSentence } from "./sentence";
+import { battingSide } from "./whoBats";
 
 // What the field needs of the Game Day view.
 export interface FieldPlayer {
@@ -112,10 +113,6 @@ export interface Timeline {
   banners: Banner[];
 }
 
-function battingSide(play: Pick<Play, "top">): 0 | 1 {
-  return play.top ? 0 : 1;
-}
-
 const HITS = ["single", "double", "triple", "home_run"];
 
 function outsMade(play: Play): number {
@@ -131,7 +128,7 @@ function nextBases(bases: readonly (number | null)[], moves: readonly Move[]): (
 
 function banner(play: Play, userSide: number, name: Names): Banner {
   const large = play.event === "home_run" || play.event === "triple" || play.runs >= 2;
-  const tone = play.runs > 0 ? (battingSide(play) === userSide ? "good" : "bad") : null;
+  const tone = play.runs > 0 ? (battingSide(play.top) === userSide ? "good" : "bad") : null;
   return { title: eventTitle(play.event), text: playSentence(play, name), tone, large, runs: play.runs, flash: large && play.runs > 0 };
 }
 
@@ -162,7 +159,7 @@ export function buildTimeline(before: FieldGame, after: FieldGame, factor: numbe
     hits: [t0[0]?.hits ?? 0, t0[1]?.hits ?? 0],
     errors: [t0[0]?.errors ?? 0, t0[1]?.errors ?? 0],
     outs: before.state.outs,
-    inningRuns: t0[before.state.top ? 0 : 1]?.innings?.at(-1) ?? 0,
+    inningRuns: t0[battingSide(before.state.top)]?.innings?.at(-1) ?? 0,
   };
   const tallies: Tally[] = [tally];
   const counts: number[] = [];
@@ -186,7 +183,7 @@ export function buildTimeline(before: FieldGame, after: FieldGame, factor: numbe
     if (legsMs > 0) push({ kind: "flight", start: at, ms: 0.55 * legsMs * factor, play: i, legs });
     push({ kind: "result", start: at, ms: (0.45 * legsMs + holdMs(play.event) + (play.runs > 0 ? RUN_BONUS_MS : 0)) * factor, play: i });
 
-    const side = battingSide(play);
+    const side = battingSide(play.top);
     const key = `${play.inning}${play.top}`;
     const newHalf = key !== half;
     half = key;

@@ -3,13 +3,13 @@
 import type { Colors } from "../../shared/api/programAnswers";
 import { Portrait } from "../../shared/portrait/Portrait";
 import { classYear, playerSeed } from "../../shared/portrait/traits";
-import { useGame } from "../../shared/game/gameContext";
+import { useUserTeam } from "../../shared/game/gameContext";
 
 export function RosterFace({ playerId, name, size }: { playerId: number; name: string; size: number }) {
-  const game = useGame();
-  const player = game.roster?.find((p) => p.id === playerId);
+  const { program, roster } = useUserTeam();
+  const player = roster?.find((p) => p.id === playerId);
   const seed = player ? playerSeed(player) : `${playerId}|${name}`;
-  return <Portrait seed={seed} colors={game.program?.colors} school={game.program?.school} year={classYear(player?.class)} size={size} />;
+  return <Portrait seed={seed} colors={program?.colors} school={program?.school} year={classYear(player?.class)} size={size} />;
 }
 
 export function StarterFace({

@@ -6,7 +6,7 @@ import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { BoxScore } from "../../shared/api/resultsAnswers";
 import type { HomeWeek, RpiMove } from "../../shared/api/homeAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
@@ -75,7 +75,7 @@ function backend(extra: Answers = {}) {
   fakeBackend({ ...answers, ...extra });
 }
 
-useShellTests();
+setUpShellTests();
 beforeEach(() => {
   calls = [];
   answers = {

@@ -1,5 +1,6 @@
 // Home: the week ahead, the record, the RPI and the mandate, the last game and recent results, the
 // team leaders, the conference table, the national RPI list and the notes of the week.
+import "./home.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { StandingsConference } from "../../shared/api/standingsAnswers";
@@ -7,7 +8,7 @@ import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { finishedGames } from "../../shared/season/games";
 import { weekShown } from "../../shared/season/phases";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
 import { Screen } from "../shell/Screen";
 import { MandateTile, RecordTile, RpiTile } from "./HomeTiles";
@@ -22,11 +23,13 @@ function userConference(standings: readonly StandingsConference[], programId: nu
 }
 
 export function HomeScreen() {
-  const game = useGame();
-  const programId = game.state.user_program_id!;
-  const year = game.state.year;
-  const week = weekShown(game.state);
-  const deps = [programId, year, week, game.version];
+  const state = useGameState();
+  const version = useVersion();
+  const { program } = useUserTeam();
+  const programId = state.user_program_id!;
+  const year = state.year;
+  const week = weekShown(state);
+  const deps = [programId, year, week, version];
   const schedule = useLoad(() => api().schedule({ programId }), deps);
   const standings = useLoad(() => api().standings(), deps);
   const homeWeek = useLoad(() => api().homeWeek({ programId }), deps);
@@ -68,7 +71,7 @@ export function HomeScreen() {
   const conferences = standings.data;
   const played = finishedGames(games).length > 0;
   const last = lastGame(games);
-  const conference = userConference(conferences, programId, game.program?.conference);
+  const conference = userConference(conferences, programId, program?.conference);
   const row = conference?.rows.find((r) => r.program_id === programId) ?? null;
   const programs = conferences.reduce((n, c) => n + c.rows.length, 0);
   return (

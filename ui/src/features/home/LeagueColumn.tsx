@@ -6,7 +6,7 @@ import { Button } from "../../shared/widgets/Button";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { Segmented, type SegmentOption } from "../../shared/widgets/Segmented";
 import { ErrorText } from "../../shared/widgets/States";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions } from "../../shared/game/gameContext";
 import { conferenceLines } from "./conferenceTable";
 import { moveText, rankedRows, rpiList, type RpiListKind } from "./rpi";
 import type { RpiMove, WeekNote } from "../../shared/api/homeAnswers";
@@ -67,7 +67,7 @@ export function RpiList({
   movesError: unknown;
   programId: number | null;
 }) {
-  const game = useGame();
+  const actions = useGameActions();
   const [kind, setKind] = useState<RpiListKind>("top");
   if (rankedRows(standings).length === 0) return null;
   const options: SegmentOption<RpiListKind>[] = [{ value: "top", label: "Top 10" }];
@@ -78,7 +78,7 @@ export function RpiList({
     <section className="home-card" aria-label="RPI">
       <header>
         <h2>RPI</h2>
-        <Button size="small" variant="quiet" onClick={() => game.goTo("scoreboard")}>
+        <Button size="small" variant="quiet" onClick={() => actions.goTo("scoreboard")}>
           Scoreboard
         </Button>
       </header>

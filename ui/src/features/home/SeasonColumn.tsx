@@ -7,7 +7,7 @@ import { PlayerLink } from "../../shared/widgets/Links";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad, type Loaded } from "../../shared/api/useLoad";
 import { gameLabel, isWon, resultText, venue } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { LineScore } from "../results/LineScore";
 import type { BoxScore } from "../../shared/api/resultsAnswers";
 import { RosterFace } from "./Face";
@@ -42,7 +42,8 @@ function Stars({ box, programId }: { box: BoxScore; programId: number }) {
 }
 
 export function LastGame({ game, onBoxScore }: { game: ScheduleGame; onBoxScore: () => void }) {
-  const { state, version } = useGame();
+  const state = useGameState();
+  const version = useVersion();
   const programId = state.user_program_id!;
   const box = useLoad(() => api().boxScore({ gameId: game.id }), [game.id, version]);
   let body;

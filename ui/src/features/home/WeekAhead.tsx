@@ -7,7 +7,7 @@ import { PlayerLink, SchoolLink, SchoolSwatch } from "../../shared/widgets/Links
 import { ErrorText } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { venue } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { StarterFace } from "./Face";
 import type { ProbableStarter, WeekGame } from "../../shared/api/homeAnswers";
@@ -61,7 +61,7 @@ function RankTable({ rows }: { rows: RankRow[] }) {
 }
 
 function NationalRank({ programId, opponentId, userHome, schedule }: { programId: number; opponentId: number; userHome: boolean; schedule: readonly ScheduleGame[] }) {
-  const { version } = useGame();
+  const version = useVersion();
   const { schools } = useShellLinks();
   const deps = [programId, opponentId, version];
   const ours = useLoad(() => api().teamRanks({ programId }), deps);
@@ -83,9 +83,10 @@ function NationalRank({ programId, opponentId, userHome, schedule }: { programId
 }
 
 export function WeekAhead({ games, standings, schedule }: { games: readonly WeekGame[]; standings: readonly StandingsConference[]; schedule: readonly ScheduleGame[] }) {
-  const game = useGame();
+  const state = useGameState();
+  const { program } = useUserTeam();
   const { schools } = useShellLinks();
-  const programId = game.state.user_program_id!;
+  const programId = state.user_program_id!;
   const { series, others } = planWeek(games);
   const first = series[0];
   if (!first) return null;
@@ -98,7 +99,7 @@ export function WeekAhead({ games, standings, schedule }: { games: readonly Week
         <div className="side">
           <strong>
             <SchoolSwatch programId={programId} />
-            {game.program?.school}
+            {program?.school}
           </strong>
           <span className="faint num">{sideRecord(rowOf(standings, programId))}</span>
         </div>

@@ -7,7 +7,7 @@ import { type Column, DataTable } from "../../shared/widgets/DataTable";
 import { PlayerLink } from "../../shared/widgets/Links";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { inningsFromOuts, ordinal } from "../../shared/format/format";
-import { LINEUP_POSITIONS } from "../../shared/format/ratings";
+import { BATTING_LABELS, LINEUP_POSITIONS } from "../../shared/format/ratings";
 import { dropPlace, moveSlot, putHitter, setPosition } from "./card";
 import { avg, bench, byOvrAt, fieldingAt, fieldingPct, fieldingRuns, gameDay, GLOVE_LABELS, gloveAndArm, gloveIndex, armCounts, lastName, lineupTiles, obp, ops, ovrAt, slg } from "./display";
 import { ConditionChip, Delta, Hand, hitterById, type CardEdit } from "./parts";
@@ -151,7 +151,7 @@ function OrderList({ view, card, onChange, selected, onSelect }: CardEdit & Slot
               <th className="center">#</th>
               <th>Pos</th>
               <th>Hitter</th>
-              {["Con", "Pow", "Eye", "Spd", "Glv", "Arm"].map((h) => (
+              {[...BATTING_LABELS, "Glv", "Arm"].map((h) => (
                 <th key={h} className="right">
                   {h}
                 </th>
@@ -287,7 +287,7 @@ function Bench({ view, card, slot, onChange }: { view: LineupView; card: CardEdi
       align: "right",
       render: (h) => <Delta value={current ? ovrAt(h, position) - ovrAt(current, position) : null} />,
     },
-    ...["Con", "Pow", "Eye", "Spd"].map((label, i): Column<HitterEntry> => ({ key: label, label, width: 44, align: "right", render: (h) => <RatingChip value={h.batting[i]} /> })),
+    ...BATTING_LABELS.map((label, i): Column<HitterEntry> => ({ key: label, label, width: 44, align: "right", render: (h) => <RatingChip value={h.batting[i]} /> })),
     ...(g === null ? [] : [{ key: "glv", label: "Glv", title: GLOVE_LABELS[g], width: 44, align: "right" as const, render: (h: HitterEntry) => <RatingChip value={h.fielding[g]} /> }]),
     ...(armCounts(position) ? [{ key: "arm", label: "Arm", width: 44, align: "right" as const, render: (h: HitterEntry) => <RatingChip value={h.fielding[3]} /> }] : []),
     { key: "pa", label: "PA", width: 40, align: "right", hide: 2, render: (h) => h.stats?.pa ?? "" },
@@ -360,7 +360,7 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
         })}
       </div>
       <TileGrid columns={4}>
-        {["Con", "Pow", "Eye", "Spd"].map((label, i) => (
+        {BATTING_LABELS.map((label, i) => (
           <StatTile key={label} label={label} value={hitter.batting[i]} numeric rating={hitter.batting[i]} />
         ))}
         <StatTile label="Glv" value={g.glove} numeric rating={g.glove} off={g.gloveOff} />

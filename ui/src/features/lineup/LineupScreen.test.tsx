@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Card, HitterEntry, LineupView, PitcherEntry } from "../../shared/api/lineupAnswers";
 
 const state: GameState = {
@@ -36,7 +36,7 @@ const staffCard: Card = {
 let view: LineupView;
 let saved: unknown[] = [];
 
-useShellTests();
+setUpShellTests();
 beforeEach(() => {
   saved = [];
   view = {

@@ -1,12 +1,13 @@
 // The Lineup screen: the user's lineup card edited on a working copy in three tabs (batting order,
 // depth chart, pitching staff) and stored only by "Save Lineup".
+import "./lineup.css";
 import { api } from "../../shared/api/client";
 import { useEffect, useState } from "react";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { ErrorText, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { BattingOrderTab, SlotPanel } from "./BattingOrderTab";
 import { isDirty, takeDepth, takeOrder, takePitching } from "./card";
@@ -22,33 +23,26 @@ const STAFF_BUTTONS: Record<LineupTab, { label: string; title: string }> = {
   staff: { label: "CPU Build Pitching Staff", title: "Staff sets the rotation and late relief" },
 };
 
-export function LineupScreen() {
-  const game = useGame();
-  const loaded = useLoad(() => api().lineup(), [game.version]);
+// The lineup card: the view last answered, the working copy the user edits (restarted from every
+// view that arrives), and the save, restore and staff-build steps with their state.
+function useLineupCard() {
+  const version = useVersion();
+  const actions = useGameActions();
+  const loaded = useLoad(() => api().lineup(), [version]);
   const [answered, setAnswered] = useState<LineupView | null>(null);
-  const view = loaded.data ?? answered;
   const [working, setWorking] = useState<Card | null>(null);
-  const [tab, setTab] = useState<LineupTab>("order");
   const [busy, setBusy] = useState<"save" | "staff" | "reset" | null>(null);
   const [error, setError] = useState<unknown>(null);
-  const [slot, setSlot] = useState<number | null>(null);
-  const [position, setPosition] = useState("C");
-  const [role, setRole] = useState<RoleKey>(0);
 
   // The working copy starts from every view that arrives.
   useEffect(() => {
     if (loaded.data) setWorking(loaded.data.card);
   }, [loaded.data]);
 
-  // The staff's depth chart for the working order, while the depth chart is shown.
-  const orderKey = working ? JSON.stringify(working.order) : "";
-  const suggestion = useLoad(() => (tab === "depth" && working ? api().autoDepth({ order: working.order }) : Promise.resolve(null)), [tab, orderKey]);
-  const staffSuggestion = suggestion.data ?? null;
-
   const replace = (next: LineupView) => {
     setAnswered(next);
     setWorking(next.card);
-    game.bumpVersion();
+    actions.bumpVersion();
   };
 
   const run = (kind: "save" | "staff" | "reset", work: () => Promise<void>) => {
@@ -62,16 +56,16 @@ export function LineupScreen() {
   const save = (card: Card) =>
     run("save", async () => {
       replace(await api().saveLineup({ card }));
-      game.toast({ title: "Lineup saved", tone: "good" });
+      actions.toast({ title: "Lineup saved", tone: "good" });
     });
 
   const restore = () =>
     run("reset", async () => {
       replace(await api().resetLineup());
-      game.toast({ title: "Staff lineup restored", tone: "good" });
+      actions.toast({ title: "Staff lineup restored", tone: "good" });
     });
 
-  const staffBuild = (card: Card) =>
+  const staffBuild = (tab: LineupTab, card: Card) =>
     run("staff", async () => {
       if (tab === "depth") {
         const depth = await api().autoDepth({ order: card.order });
@@ -81,6 +75,22 @@ export function LineupScreen() {
         setWorking((w) => (w ? (tab === "order" ? takeOrder(w, fresh.auto) : takePitching(w, fresh.auto)) : w));
       }
     });
+
+  return { loaded, view: loaded.data ?? answered, working, setWorking, busy, error, save, restore, staffBuild };
+}
+
+export function LineupScreen() {
+  const { loaded, view, working, setWorking, busy, error, save, restore, staffBuild: build } = useLineupCard();
+  const [tab, setTab] = useState<LineupTab>("order");
+  const [slot, setSlot] = useState<number | null>(null);
+  const [position, setPosition] = useState("C");
+  const [role, setRole] = useState<RoleKey>(0);
+
+  // The staff's depth chart for the working order, while the depth chart is shown.
+  const orderKey = working ? JSON.stringify(working.order) : "";
+  const suggestion = useLoad(() => (tab === "depth" && working ? api().autoDepth({ order: working.order }) : Promise.resolve(null)), [tab, orderKey]);
+  const staffSuggestion = suggestion.data ?? null;
+  const staffBuild = (card: Card) => build(tab, card);
 
   let body;
   let detail = null;

@@ -1,5 +1,6 @@
 // The first screen while no save is open: continue the newest save, start a new game in League
 // Setup, load or delete a save, the achievements, the crash notice, settings and quit.
+import "./menu.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { Pennant } from "../../shared/api/careerAnswers";
@@ -40,16 +41,52 @@ function SavePreview({ save }: { save: SaveSummary }) {
   );
 }
 
-export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
+// The saves listed (newest first, less those deleted here), the one selected, and the pennants of
+// every save, read again after a delete.
+function useSaves() {
   const saves = useLoad<SaveSummary[]>(() => api().listSaves(), []);
   const [pennantVersion, setPennantVersion] = useState(0);
   const pennants = useLoad<Pennant[]>(() => api().careerPennants(), [pennantVersion]);
   const [removed, setRemoved] = useState<ReadonlySet<string>>(new Set());
   const [selected, setSelected] = useState<string | null>(null);
+  const list = saves.data ? newestFirst(saves.data.filter((s) => !removed.has(s.id))) : [];
+  return {
+    saves,
+    pennants,
+    list,
+    selected,
+    select: setSelected,
+    chosen: list.find((s) => s.id === selected),
+    deleted: (id: string) => {
+      setRemoved((r) => new Set(r).add(id));
+      if (selected === id) setSelected(null);
+      setPennantVersion((v) => v + 1);
+    },
+  };
+}
+
+// Opening a save: the one being opened, and the refusal of the last try.
+function useOpening(onState: (state: GameState) => void) {
   const [opening, setOpening] = useState<string | null>(null);
+  const [error, setError] = useState<unknown>(null);
+  const open = (id: string) => {
+    setOpening(id);
+    setError(null);
+    api()
+      .openSave({ id })
+      .then(onState, (e: unknown) => {
+        setError(e);
+        setOpening(null);
+      });
+  };
+  return { opening, error, setError, open };
+}
+
+export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
+  const { saves, pennants, list, selected, select, chosen, deleted } = useSaves();
+  const { opening, error, setError, open } = useOpening(onState);
   const [deleting, setDeleting] = useState<SaveSummary | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
-  const [error, setError] = useState<unknown>(null);
   const [dialog, setDialog] = useState<"settings" | "achievements" | null>(null);
   const [setup, setSetup] = useState(false);
 
@@ -61,22 +98,9 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
     );
   }
 
-  const list = saves.data ? newestFirst(saves.data.filter((s) => !removed.has(s.id))) : [];
   const newest = list[0];
-  const chosen = list.find((s) => s.id === selected);
   const busy = opening !== null || deleteBusy;
   const now = new Date();
-
-  const open = (id: string) => {
-    setOpening(id);
-    setError(null);
-    api()
-      .openSave({ id })
-      .then(onState, (e: unknown) => {
-        setError(e);
-        setOpening(null);
-      });
-  };
 
   return (
     <div className="frame bare main-menu">
@@ -123,7 +147,7 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
                     aria-pressed={s.id === selected}
                     disabled={busy}
                     onClick={() => {
-                      setSelected(s.id);
+                      select(s.id);
                       setError(null);
                     }}
                   >
@@ -174,10 +198,8 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
           onBusy={setDeleteBusy}
           onClose={() => setDeleting(null)}
           onDeleted={() => {
-            setRemoved((r) => new Set(r).add(deleting.id));
-            if (selected === deleting.id) setSelected(null);
+            deleted(deleting.id);
             setDeleting(null);
-            setPennantVersion((v) => v + 1);
           }}
         />
       )}

@@ -3,7 +3,7 @@
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { InfoTip } from "../../shared/widgets/InfoTip";
 import { schoolStyle } from "../../shared/widgets/School";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { bracketConference, bracketState, bracketSummary, gameLabel, isOut, isPlayed } from "./brackets";
 import type { RulesTip } from "./rulesTips";
@@ -61,7 +61,7 @@ function ScoreBox({ bracket, game, onGame }: { bracket: Bracket; game: BracketGa
 }
 
 export function OpenBracket({ bracket, onGame }: { bracket: Bracket; onGame: (id: number) => void }) {
-  const user = useGame().state.user_program_id;
+  const user = useGameState().user_program_id;
   const { schools } = useShellLinks();
   const seeds = bracket.teams.length > 2;
   return (

@@ -2,7 +2,7 @@
 import type { Rules } from "../../shared/api/leagueAnswers";
 import { schoolStyle } from "../../shared/widgets/School";
 import { rewrite } from "../../shared/season/naming";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { RulesInfo } from "./BracketViews";
 import { ROUND_HEADS, slotView, treeColumns, type SlotRef } from "./fieldRounds";
@@ -10,7 +10,7 @@ import { stageTip } from "./rulesTips";
 import type { Bracket } from "../../shared/api/postseasonAnswers";
 
 function Slot({ brackets, slot, onSlot }: { brackets: readonly Bracket[]; slot: SlotRef; onSlot: (b: Bracket) => void }) {
-  const user = useGame().state.user_program_id;
+  const user = useGameState().user_program_id;
   const { schools } = useShellLinks();
   const view = slotView(brackets, slot);
   if (view.kind === "placeholder") return <div className="field-slot placeholder">{view.text}</div>;

@@ -5,7 +5,7 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Bracket, BracketGame } from "../../shared/api/postseasonAnswers";
 
 const state: GameState = {
@@ -35,7 +35,7 @@ const brackets: Bracket[] = [
 ];
 
 let answer: Bracket[] = [];
-useShellTests();
+setUpShellTests();
 beforeEach(() => {
   answer = brackets;
   fakeBackend({

@@ -1,5 +1,6 @@
 // The Postseason screen: the user's run through his brackets, the national champion, and every
 // bracket by stage with the field's tree from the first round to the champion.
+import "./postseason.css";
 import { useEffect, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { Rules } from "../../shared/api/leagueAnswers";
@@ -8,7 +9,7 @@ import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
 import { Screen } from "../shell/Screen";
 import { useShellLinks } from "../../shared/game/shellLinks";
@@ -35,14 +36,15 @@ import { bracketTip, stageTip } from "./rulesTips";
 import type { Bracket } from "../../shared/api/postseasonAnswers";
 
 export function PostseasonScreen() {
-  const game = useGame();
-  const user = game.state.user_program_id;
-  const loaded = useLoad(() => api().brackets(), [game.version]);
+  const state = useGameState();
+  const version = useVersion();
+  const user = state.user_program_id;
+  const loaded = useLoad(() => api().brackets(), [version]);
   const schedule = useLoad(
     () => (user === null ? Promise.resolve([]) : api().schedule({ programId: user }).catch((): ScheduleGame[] => [])),
-    [user, game.version],
+    [user, version],
   );
-  const rulesLoad = useLoad(() => api().leagueRules(), [game.version]);
+  const rulesLoad = useLoad(() => api().leagueRules(), [version]);
   const rules = rulesLoad.data ?? DEFAULT_RULES;
   const [boxGame, setBoxGame] = useState<number | null>(null);
 
@@ -89,12 +91,12 @@ function ChampionBand({ brackets }: { brackets: readonly Bracket[] }) {
 }
 
 function YourRun({ brackets, rules, next, onGame }: { brackets: readonly Bracket[]; rules: Rules; next: ScheduleGame | null; onGame: (id: number) => void }) {
-  const game = useGame();
-  const user = game.state.user_program_id;
+  const state = useGameState();
+  const user = state.user_program_id;
   const mine = userBrackets(brackets, user);
   const [chosen, setChosen] = useState<number | null>(null);
   const step = mine.find((b) => b.id === chosen) ?? mine[mine.length - 1];
-  const standing = userStanding(game.state.standing, brackets, user);
+  const standing = userStanding(state.standing, brackets, user);
 
   return (
     <section className="your-run" aria-label="Your run">
@@ -132,7 +134,7 @@ function YourRun({ brackets, rules, next, onGame }: { brackets: readonly Bracket
 }
 
 function StageTabs({ brackets, rules, onGame }: { brackets: readonly Bracket[]; rules: Rules; onGame: (id: number) => void }) {
-  const user = useGame().state.user_program_id;
+  const user = useGameState().user_program_id;
   const tabs = stageTabs(brackets, rules.field);
   const [picked, setPicked] = useState<Tab | null>(null);
   const [open, setOpen] = useState<ReadonlySet<number>>(new Set());

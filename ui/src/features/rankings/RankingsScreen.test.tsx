@@ -4,7 +4,7 @@ import { describe, expect, it } from "vitest";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { PollRow } from "../../shared/api/rankingsAnswers";
 import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
@@ -44,7 +44,7 @@ function backend(extra: Answers): Answers {
   return { list_programs: () => [program], roster: () => ({ program, players: [] }), take_unlocks: () => [], ...extra };
 }
 
-useShellTests();
+setUpShellTests();
 
 function open() {
   renderShell(state);

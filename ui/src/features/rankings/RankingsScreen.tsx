@@ -1,5 +1,6 @@
 // The Rankings screen: every program by national RPI rank with its record and team totals, or the
 // frozen preseason poll with projected strength and last season.
+import "./rankings.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import { RatingChip } from "../../shared/widgets/Chips";
@@ -10,7 +11,7 @@ import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { rate, signedNumber } from "../../shared/format/format";
 import { finishLabel } from "../../shared/season/phases";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import {
   anyRanked,
@@ -98,9 +99,10 @@ const POLL_COLUMNS: Column<PollRow>[] = [
 ];
 
 export function RankingsScreen() {
-  const game = useGame();
-  const standings = useLoad(() => api().standings(), [game.version]);
-  const poll = useLoad(() => api().preseasonPoll({ year: null }), [game.version]);
+  const state = useGameState();
+  const version = useVersion();
+  const standings = useLoad(() => api().standings(), [version]);
+  const poll = useLoad(() => api().preseasonPoll({ year: null }), [version]);
   const [chosen, setChosen] = useState<RankingChoice | null>(null);
 
   const rows = standings.data ? nationalRows(standings.data) : [];
@@ -108,7 +110,7 @@ export function RankingsScreen() {
   const ranked = anyRanked(rows);
   const choice = shownChoice(chosen, ranked, pollRows.length);
   const settled = (standings.data !== undefined || standings.error !== undefined) && (poll.data !== undefined || poll.error !== undefined);
-  const mine = (r: { program_id: number }) => (r.program_id === game.state.user_program_id ? "mine" : undefined);
+  const mine = (r: { program_id: number }) => (r.program_id === state.user_program_id ? "mine" : undefined);
 
   let body;
   if (!settled) body = <Skeleton />;

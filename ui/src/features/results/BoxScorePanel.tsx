@@ -1,5 +1,6 @@
 // The box-score panel other screens open beside their page: the score, the line score and each
 // team's batting and pitching lines.
+import "./results.css";
 import { useContext, useState } from "react";
 import { api } from "../../shared/api/client";
 import { Button } from "../../shared/widgets/Button";
@@ -10,9 +11,8 @@ import { Segmented } from "../../shared/widgets/Segmented";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { inningsFromOuts } from "../../shared/format/format";
-import { GameContext } from "../../shared/game/gameContext";
+import { GameStateContext, useVersion } from "../../shared/game/gameContext";
 import { countColumns } from "../../shared/widgets/countColumns";
-import { useShellLinks } from "../../shared/game/shellLinks";
 import { batterTag, boxEyebrow, boxNotes, firstTeam, isSubstitute, winnerIndex } from "./boxScore";
 import { LineScore } from "./LineScore";
 import type { BoxBatter, BoxPitcher, BoxScore, BoxTeam } from "../../shared/api/resultsAnswers";
@@ -130,9 +130,9 @@ export interface BoxScorePanelProps {
 }
 
 export function BoxScorePanel({ gameId, onClose, userProgramId }: BoxScorePanelProps) {
-  const game = useContext(GameContext);
-  const { version } = useShellLinks();
-  const mine = userProgramId !== undefined ? userProgramId : (game?.state.user_program_id ?? null);
+  const state = useContext(GameStateContext);
+  const version = useVersion();
+  const mine = userProgramId !== undefined ? userProgramId : (state?.user_program_id ?? null);
   const { data, error, retry } = useLoad(() => api().boxScore({ gameId }), [gameId, version]);
   return (
     <section className="box-score" aria-label="Box score">

@@ -1,5 +1,6 @@
 // The line score: runs by inning for both teams, then runs, hits and errors. Shared by the box
 // score, Home's last game and Game Day's board.
+import "./results.css";
 import { SchoolLink } from "../../shared/widgets/Links";
 import { useSchoolStyle } from "../../shared/widgets/School";
 import { lineScoreCells, type LiveInning } from "./lineScoreCells";

@@ -1,5 +1,6 @@
 // A small score card of one game: "Final" or the weekday, runs, hits and errors of both teams;
 // the winner's line carries its colours. A final card can be picked to show its box score.
+import "./results.css";
 import type { KeyboardEvent } from "react";
 import { SchoolLink } from "../../shared/widgets/Links";
 import { useSchoolStyle } from "../../shared/widgets/School";

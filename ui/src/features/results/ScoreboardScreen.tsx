@@ -1,5 +1,6 @@
 // The Scoreboard: every game of a week as score cards, filtered by day, conference and team, with
 // the box score of the chosen final game beside them.
+import "./results.css";
 import { useMemo, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { StandingsConference } from "../../shared/api/standingsAnswers";
@@ -11,7 +12,7 @@ import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { plural } from "../../shared/format/format";
 import { weekShown } from "../../shared/season/phases";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { BoxScorePanel } from "./BoxScorePanel";
 import { ScoreCard } from "./ScoreCard";
@@ -28,16 +29,17 @@ function conferenceOptions(standings: readonly StandingsConference[], mine: stri
 }
 
 export function ScoreboardScreen() {
-  const game = useGame();
-  const user = game.state.user_program_id;
-  const [week, setWeek] = useState(() => weekShown(game.state));
+  const state = useGameState();
+  const version = useVersion();
+  const user = state.user_program_id;
+  const [week, setWeek] = useState(() => weekShown(state));
   const [day, setDay] = useState<string>(ALL);
   const [conference, setConference] = useState<string | null>(null);
   const [search, setSearch] = useState("");
   const [picked, setPicked] = useState<number | null>(null);
 
-  const games = useLoad(() => api().nationalGames({ week }), [week, game.version]);
-  const standings = useLoad(() => api().standings(), [game.version]);
+  const games = useLoad(() => api().nationalGames({ week }), [week, version]);
+  const standings = useLoad(() => api().standings(), [version]);
   const conferences = useMemo(() => conferenceOf(standings.data ?? []), [standings.data]);
   const mine = user !== null ? (conferences.get(user) ?? null) : null;
   // The user's conference until another is chosen; "" stands for all conferences.

@@ -1,8 +1,9 @@
 // The Schedule view: the season schedule, and in the preseason the series view of the
 // non-conference slate with the season schedule one switch away.
+import "./schedule.css";
 import { useState } from "react";
 import { Segmented } from "../../shared/widgets/Segmented";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState } from "../../shared/game/gameContext";
 import { SeasonSchedule } from "./SeasonSchedule";
 import { SeriesView } from "./SeriesView";
 
@@ -25,6 +26,6 @@ function PreseasonSchedule() {
 }
 
 export function ScheduleScreen() {
-  const game = useGame();
-  return game.state.phase === "preseason" ? <PreseasonSchedule /> : <SeasonSchedule />;
+  const state = useGameState();
+  return state.phase === "preseason" ? <PreseasonSchedule /> : <SeasonSchedule />;
 }

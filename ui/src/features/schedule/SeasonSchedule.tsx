@@ -9,7 +9,7 @@ import { SchoolLink } from "../../shared/widgets/Links";
 import { EmptyState, ErrorText, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { isFinished, resultText, venue } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions, useGameState, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
 import { Screen } from "../shell/Screen";
 import { playCell, scheduleLines, shownGame, weekCell, withManaged, type ScheduleLine } from "./schedule";
@@ -67,11 +67,13 @@ function columns(pending: ReadonlySet<number>, toggle: (game: ScheduleGame, on: 
 }
 
 export function SeasonSchedule({ tools }: { tools?: ReactNode }) {
-  const game = useGame();
-  const programId = game.state.user_program_id;
+  const state = useGameState();
+  const version = useVersion();
+  const actions = useGameActions();
+  const programId = state.user_program_id;
   const loaded = useLoad(
     () => (programId === null ? Promise.resolve([]) : api().schedule({ programId })),
-    [programId, game.version],
+    [programId, version],
   );
   const [games, update] = useHeld(loaded.data);
   const [pending, setPending] = useState<ReadonlySet<number>>(new Set());
@@ -86,7 +88,7 @@ export function SeasonSchedule({ tools }: { tools?: ReactNode }) {
       .then(
         (state) => {
           update((held) => withManaged(held, target.id, on));
-          game.applyState(state);
+          actions.applyState(state);
         },
         (error: unknown) => setRefusal(error),
       )

@@ -11,7 +11,7 @@ import { EmptyState, ErrorText, LoadError, Skeleton } from "../../shared/widgets
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { useLoad } from "../../shared/api/useLoad";
 import { venue } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { daysLabel, rankBadge, selectedSeries, shownCandidates, slateSummary, slotLabel, swapToast, tradeText } from "./slate";
 import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/scheduleAnswers";
@@ -82,7 +82,7 @@ function SlateSummaryTiles({ slate }: { slate: readonly SlateRow[] }) {
 }
 
 function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate: SlateRow[]) => void }) {
-  const game = useGame();
+  const actions = useGameActions();
   const loaded = useLoad(() => api().swapOptions({ gameId: series.game_id }), [series.game_id, series.opponent.program_id]);
   const [query, setQuery] = useState("");
   const [chosen, setChosen] = useState<number | null>(null);
@@ -103,7 +103,7 @@ function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate:
       .swapOpponent({ gameId: series.game_id, programId: pick.program_id })
       .then(
         (slate) => {
-          game.toast(swapToast(options.home, current, pick));
+          actions.toast(swapToast(options.home, current, pick));
           onSwapped(slate);
         },
         (error: unknown) => setRefusal(error),
@@ -151,8 +151,8 @@ function SwapPanel({ series, onSwapped }: { series: SlateRow; onSwapped: (slate:
 }
 
 export function SeriesView({ tools }: { tools?: ReactNode }) {
-  const game = useGame();
-  const loaded = useLoad(() => api().swapSlate(), [game.version]);
+  const version = useVersion();
+  const loaded = useLoad(() => api().swapSlate(), [version]);
   const [slate, , replace] = useHeld(loaded.data);
   const [clicked, setClicked] = useState<number | null>(null);
 

@@ -39,13 +39,12 @@ const FolderIcon = () => (
   </svg>
 );
 
-export function SettingsDialog({ onClose }: { onClose: () => void }) {
+// The settings the program keeps (fullscreen, reduced motion) and its version, read when the
+// dialog opens; a change is stored at once, and a refusal shows under the dialog.
+function useProgramSettings() {
   const [settings, setSettings] = useState<Settings | null>(null);
   const [version, setVersion] = useState<string | null>(null);
   const [error, setError] = useState<unknown>(null);
-  const [nav, setNav] = useState<NavigationPosition>(navigationPosition);
-  const [speed, setSpeed] = useState<GameDaySpeed>(readGameDaySpeed);
-  const [hints, setHints] = useState(hintsEnabled);
 
   useEffect(() => {
     api().getSettings().then(setSettings, setError);
@@ -53,9 +52,6 @@ export function SettingsDialog({ onClose }: { onClose: () => void }) {
       (info) => setVersion(info.version),
       () => {},
     );
-    const onNav = () => setNav(navigationPosition());
-    window.addEventListener(NAVIGATION_EVENT, onNav);
-    return () => window.removeEventListener(NAVIGATION_EVENT, onNav);
   }, []);
 
   const save = (change: Partial<Settings>) => {
@@ -72,6 +68,20 @@ export function SettingsDialog({ onClose }: { onClose: () => void }) {
   };
 
   const openFolder = (kind: "saves" | "logs") => api().openFolder({ kind }).catch((e: unknown) => setError(e));
+  return { settings, version, error, save, openFolder };
+}
+
+export function SettingsDialog({ onClose }: { onClose: () => void }) {
+  const { settings, version, error, save, openFolder } = useProgramSettings();
+  const [nav, setNav] = useState<NavigationPosition>(navigationPosition);
+  const [speed, setSpeed] = useState<GameDaySpeed>(readGameDaySpeed);
+  const [hints, setHints] = useState(hintsEnabled);
+
+  useEffect(() => {
+    const onNav = () => setNav(navigationPosition());
+    window.addEventListener(NAVIGATION_EVENT, onNav);
+    return () => window.removeEventListener(NAVIGATION_EVENT, onNav);
+  }, []);
 
   return (
     <Modal label="Settings" onClose={onClose} className="settings-dialog">

@@ -1,5 +1,6 @@
 // The New Game screen: choose a universe, set the league rules, realign or edit its conferences and
 // programs for this save only, name the save and start the game.
+import "./setup.css";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { Rules, Universe, UniverseRow } from "../../shared/api/leagueAnswers";
@@ -33,27 +34,17 @@ import { SaveAsDialog } from "./SaveAsDialog";
 const BUILTIN = "builtin";
 type Tab = "universe" | "rules" | "conferences";
 
-export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameState) => void; onMainMenu: () => void }) {
-  const notify = useToast();
-  const [tab, setTab] = useState<Tab>("universe");
+// The universes listed and the one chosen: after a reload the given id is chosen, else the chosen
+// one if still listed, else the built-in; its detail is read while it is usable.
+function useUniverses() {
   const [listVersion, setListVersion] = useState(0);
   const universes = useLoad<UniverseRow[]>(() => api().listUniverses(), [listVersion]);
   const [chosen, setChosen] = useState(BUILTIN);
   const chooseAfterReload = useRef<string | null>(null);
-  const [rules, setRules] = useState<Rules>(DEFAULT_RULES);
-  const [copy, setCopy] = useState<{ detail: Universe; working: Working } | null>(null);
-  const [editing, setEditing] = useState<string | null>(null);
-  const [dialog, setDialog] = useState<"import" | "save" | null>(null);
-  const [saveName, setSaveName] = useState("");
-  const [starting, setStarting] = useState(false);
-  const [startError, setStartError] = useState<unknown>(null);
-  const [toolError, setToolError] = useState<unknown>(null);
-
   const row = universes.data?.find((u) => u.id === chosen);
   const usable = chosen === BUILTIN || (row !== undefined && row.error === null);
   const detail = useLoad<Universe | null>(() => (usable ? api().universeDetail({ id: chosen }) : Promise.resolve(null)), [chosen, usable]);
 
-  // After a reload the given id is chosen, else the chosen one if still listed, else the built-in.
   useEffect(() => {
     const list = universes.data;
     if (!list) return;
@@ -65,38 +56,67 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
     });
   }, [universes.data]);
 
-  // A newly loaded universe rebuilds the working copy and lowers the field to fit it.
-  useEffect(() => {
-    const d = detail.data;
-    if (!d) return;
-    setCopy({ detail: d, working: workingFrom(d) });
-    setRules((r) => ({ ...r, field: fitField(r.field, d.programs.length) }));
-    installNaming(d.naming);
-  }, [detail.data]);
+  const reload = (choose: string | null = null) => {
+    chooseAfterReload.current = choose;
+    setListVersion((v) => v + 1);
+  };
+  return { universes, chosen, setChosen, row, detail, reload };
+}
 
-  const current = copy && detail.data && copy.detail === detail.data ? copy : null;
-  const working = current?.working;
+// The working copy of the chosen universe and the league rules: a newly loaded universe rebuilds
+// the copy and lowers the field to fit it.
+function useWorkingCopy(detail: Universe | null | undefined) {
+  const [rules, setRules] = useState<Rules>(DEFAULT_RULES);
+  const [copy, setCopy] = useState<{ detail: Universe; working: Working } | null>(null);
+
+  useEffect(() => {
+    if (!detail) return;
+    setCopy({ detail, working: workingFrom(detail) });
+    setRules((r) => ({ ...r, field: fitField(r.field, detail.programs.length) }));
+    installNaming(detail.naming);
+  }, [detail]);
+
+  const current = copy && detail && copy.detail === detail ? copy : null;
+  const setWorking = (working: Working) => current && setCopy({ detail: current.detail, working });
+  return { rules, setRules, current, working: current?.working, setWorking };
+}
+
+// Starting the game: the save's name, and the create_save under way or refused.
+function useStart(onState: (state: GameState) => void) {
+  const [saveName, setSaveName] = useState("");
+  const [starting, setStarting] = useState(false);
+  const [startError, setStartError] = useState<unknown>(null);
+  const start = (universe: Universe, rules: Rules) => {
+    setStarting(true);
+    setStartError(null);
+    api()
+      .createSave({ name: saveName.trim(), universe, rules })
+      .then(onState, (e: unknown) => {
+        setStartError(e);
+        setStarting(false);
+      });
+  };
+  return { saveName, setSaveName, starting, startError, start };
+}
+
+export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameState) => void; onMainMenu: () => void }) {
+  const notify = useToast();
+  const [tab, setTab] = useState<Tab>("universe");
+  const { universes, chosen, setChosen, row, detail, reload } = useUniverses();
+  const { rules, setRules, current, working, setWorking } = useWorkingCopy(detail.data);
+  const { saveName, setSaveName, starting, startError, start: startGame } = useStart(onState);
+  const [editing, setEditing] = useState<string | null>(null);
+  const [dialog, setDialog] = useState<"import" | "save" | null>(null);
+  const [toolError, setToolError] = useState<unknown>(null);
+
   const problems = useMemo(() => (working ? conferenceProblems(working) : []), [working]);
   const changed = current ? changeState(current.detail, current.working) : null;
   const counts = working ? memberCounts(working.programs) : new Map<string, number>();
   const liveConferences = working ? working.conferences.filter((c) => (counts.get(c.key) ?? 0) > 0).length : 0;
 
-  const reload = (choose: string | null = null) => {
-    chooseAfterReload.current = choose;
-    setListVersion((v) => v + 1);
-  };
-  const setWorking = (w: Working) => current && setCopy({ detail: current.detail, working: w });
-
   const start = () => {
     if (!current || saveName.trim() === "" || problems.length > 0) return;
-    setStarting(true);
-    setStartError(null);
-    api()
-      .createSave({ name: saveName.trim(), universe: buildUniverse(current.detail, current.working), rules })
-      .then(onState, (e: unknown) => {
-        setStartError(e);
-        setStarting(false);
-      });
+    startGame(buildUniverse(current.detail, current.working), rules);
   };
 
   const universeTab = (
@@ -175,7 +195,7 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
             <Button disabled={problems.length > 0} onClick={() => setDialog("save")}>
               Save as Universe
             </Button>
-            <Button onClick={() => setCopy({ detail: current.detail, working: workingFrom(current.detail) })}>Reset</Button>
+            <Button onClick={() => setWorking(workingFrom(current.detail))}>Reset</Button>
           </>
         )}
         <span className="faint">{working.conferences.length} conferences</span>
@@ -317,7 +337,7 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
           otherSchools={current.working.programs.filter((p) => p.key !== editing).map((p) => p.school)}
           onClose={() => setEditing(null)}
           onSave={(program) => {
-            setCopy({ detail: current.detail, working: applyEdit(current.detail, current.working, editing, program) });
+            setWorking(applyEdit(current.detail, current.working, editing, program));
             setEditing(null);
           }}
         />

@@ -5,7 +5,7 @@ import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { phaseActions, simResultToast, type ActionCommand, type PhaseAction } from "./phaseActions";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions, useGameState, usePhaseInputs } from "../../shared/game/gameContext";
 
 function runCommand(command: ActionCommand): Promise<GameState> {
   const client = api();
@@ -27,33 +27,35 @@ function runCommand(command: ActionCommand): Promise<GameState> {
 
 // The buttons in every in-game screen's header that move the season on.
 export function PhaseActions() {
-  const game = useGame();
-  const { releasing, budgetDirty } = game;
+  const state = useGameState();
+  const shell = useGameActions();
+  const inputs = usePhaseInputs();
+  const { releasing, budgetDirty } = inputs;
   const [running, setRunning] = useState<string | null>(null);
   const [error, setError] = useState<unknown>(null);
   const actions = phaseActions({
-    state: game.state,
-    view: game.view,
-    trainingPicks: game.trainingPicks,
+    state,
+    view: inputs.view,
+    trainingPicks: inputs.trainingPicks,
     budgetDirty,
-    coachPoints: game.coachPoints,
+    coachPoints: inputs.coachPoints,
   });
 
   const run = async (action: PhaseAction) => {
     if (action.view) {
-      game.goTo(action.view);
+      shell.goTo(action.view);
       return;
     }
     setRunning(action.label);
     setError(null);
-    const programId = game.state.user_program_id;
+    const programId = state.user_program_id;
     try {
       let before: ScheduleGame[] = [];
       if (action.sim && programId !== null) before = await api().schedule({ programId });
-      game.applyState(await runCommand(action.command));
+      shell.applyState(await runCommand(action.command));
       if (action.sim && programId !== null) {
         const result = simResultToast(before, await api().schedule({ programId }));
-        if (result) game.toast(result);
+        if (result) shell.toast(result);
       }
     } catch (e) {
       setError(e);

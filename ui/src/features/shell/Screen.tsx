@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { headerLine } from "../../shared/season/phases";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useUserTeam } from "../../shared/game/gameContext";
 import { PhaseActions } from "./PhaseActions";
 
 // A screen of the in-game shell: the header line as eyebrow, the title, the phase actions, then
@@ -20,14 +20,15 @@ export function Screen({
   tools?: ReactNode;
   eyebrow?: string;
 }) {
-  const game = useGame();
+  const state = useGameState();
+  const { standingsRow } = useUserTeam();
   return (
     <>
       <main className="screen">
         <header className="screen-head">
           <div className="titles">
             <p className="eyebrow" data-testid="header-line">
-              {[headerLine(game.state, game.standingsRow), eyebrow].filter(Boolean).join(" \u00b7 ")}
+              {[headerLine(state, standingsRow), eyebrow].filter(Boolean).join(" \u00b7 ")}
             </p>
             <h1 className="title">{title}</h1>
           </div>

@@ -3,16 +3,11 @@ import { Button } from "../../shared/widgets/Button";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { UiScaleControl } from "../../shared/widgets/UiScaleControl";
 import type { NavigationPosition } from "../../shared/prefs/navigation";
+import type { ViewKey } from "../../shared/game/views";
 import type { NavItem } from "./navItems";
+import { ROUTES } from "./routes";
 import { phaseIndex, phaseLabel, PHASES } from "../../shared/season/phases";
-import { useGame } from "../../shared/game/gameContext";
-
-const GLYPHS: Record<string, string> = {
-  game: "◆", phase: "★", cuts: "✂", positions: "⇄", training: "▲", lineup: "≡", schedule: "▦", national: "◎",
-  "conference-summary": "◫", awards: "✦", evaluation: "✓", home: "⌂", roster: "☰", stats: "▤", finances: "$",
-  scoreboard: "▣", standings: "▥", postseason: "⊞", rankings: "#", "class-rankings": "◈", leaderboards: "▧",
-  career: "◉", history: "⟲",
-};
+import { useGameState, useUserTeam } from "../../shared/game/gameContext";
 
 function NavButton({ item, current, top, onClick }: { item: NavItem; current: boolean; top: boolean; onClick: () => void }) {
   const showLabel = !top || current;
@@ -26,7 +21,7 @@ function NavButton({ item, current, top, onClick }: { item: NavItem; current: bo
       title={top ? item.label : undefined}
       onClick={onClick}
     >
-      {top && <span aria-hidden="true">{GLYPHS[item.view] ?? "•"}</span>}
+      {top && <span aria-hidden="true">{ROUTES[item.view].glyph}</span>}
       {showLabel && <span>{item.label}</span>}
       {item.badge ? (
         <span className="badge" aria-label={top ? undefined : `${item.badge} needing attention`}>
@@ -46,13 +41,14 @@ export function Sidebar({
   onSettings,
 }: {
   items: NavItem[];
-  view: string;
+  view: ViewKey;
   position: NavigationPosition;
-  onNavigate: (view: string) => void;
+  onNavigate: (view: ViewKey) => void;
   onMainMenu: () => void;
   onSettings: () => void;
 }) {
-  const { state, program } = useGame();
+  const state = useGameState();
+  const { program } = useUserTeam();
   const top = position === "top";
   const k = phaseIndex(state.phase);
   return (

@@ -1,10 +1,12 @@
-// The navigation items of the in-game shell for a phase, in their order and groups.
-import { phaseIndex, PHASE_VIEWS } from "../../shared/season/phases";
+// The navigation items of the in-game shell for a phase, in their order and groups: the tasks of
+// the phase by their steps, then Home and the groups in the route table's order.
+import type { ViewKey } from "../../shared/game/views";
+import { inPhases, ROUTES, type NavGroup, type Route } from "./routes";
 
-export type NavGroup = "task" | "home" | "Team" | "League" | "Office";
+export type { NavGroup } from "./routes";
 
 export interface NavItem {
-  view: string;
+  view: ViewKey;
   label: string;
   group: NavGroup;
   badge?: number;
@@ -13,49 +15,36 @@ export interface NavItem {
 export interface NavInputs {
   phase: string;
   hasGameDay: boolean;
-  view: string;
+  view: ViewKey;
   trainingPicks: number;
   coachPoints: number;
 }
 
-export function navItems({ phase, hasGameDay, view, trainingPicks, coachPoints }: NavInputs): NavItem[] {
-  const items: NavItem[] = [];
-  const task = (view: string, label: string, badge?: number) =>
-    items.push(badge ? { view, label, group: "task", badge } : { view, label, group: "task" });
+const GROUPS: readonly Exclude<NavGroup, "task">[] = ["home", "Team", "League", "Office"];
 
-  if (hasGameDay || view === "game") task("game", "Game Day");
-  const phaseView = PHASE_VIEWS[phase];
-  if (phaseView) task("phase", phaseView);
-  if (phase === "roster_attrition") task("cuts", "Cut Players");
-  if (phase === "preseason") {
-    task("positions", "Positions");
-    task("training", "Training", trainingPicks);
-    task("lineup", "Lineup & Staff");
-    task("schedule", "Schedule");
+export function navItems(inputs: NavInputs, routes: { readonly [K in ViewKey]: Route } = ROUTES): NavItem[] {
+  const { phase } = inputs;
+  const entries = (Object.keys(routes) as ViewKey[]).map((view) => [view, routes[view]] as const);
+  const label = (route: Route, own?: string) => own ?? (typeof route.title === "string" ? route.title : route.title({ phase }));
+
+  const tasks = entries
+    .filter(([view, route]) => {
+      const task = route.task;
+      if (!task) return false;
+      if (task.onGameDay) return inputs.hasGameDay || inputs.view === view;
+      return inPhases(task.shows ?? route.shows, phase);
+    })
+    .sort(([, a], [, b]) => a.task!.step - b.task!.step);
+  const items: NavItem[] = tasks.map(([view, route]) => {
+    const badge = route.task!.badge ? inputs[route.task!.badge] : 0;
+    const item: NavItem = { view, label: label(route, route.task!.label), group: "task" };
+    if (badge) item.badge = badge;
+    return item;
+  });
+  for (const group of GROUPS) {
+    for (const [view, route] of entries) {
+      if (route.nav?.group === group && inPhases(route.nav.shows, phase)) items.push({ view, label: label(route, route.nav.label), group });
+    }
   }
-  if (phase === "postseason_wrap") {
-    task("national", "National Review");
-    task("conference-summary", "Conference Summary");
-    task("awards", "Awards");
-    task("evaluation", "Evaluation", coachPoints);
-  }
-  items.push({ view: "home", label: "Home", group: "home" });
-
-  const team: [string, string][] = [];
-  if (phase !== "preseason") team.push(["schedule", "Schedule"]);
-  team.push(["roster", "Roster"]);
-  if (phase !== "preseason") team.push(["lineup", "Lineup"]);
-  team.push(["stats", "Stats"]);
-  if (phase !== "program_investment") team.push(["finances", "Finances"]);
-  for (const [v, label] of team) items.push({ view: v, label, group: "Team" });
-
-  const league: [string, string][] = [["scoreboard", "Scoreboard"], ["standings", "Standings"]];
-  if (phaseIndex(phase) >= phaseIndex("postseason")) league.push(["postseason", "Postseason"]);
-  league.push(["rankings", "Rankings"]);
-  if (phase === "development") league.push(["class-rankings", "Class Rankings"]);
-  league.push(["leaderboards", "Leaderboards"]);
-  for (const [v, label] of league) items.push({ view: v, label, group: "League" });
-
-  items.push({ view: "career", label: "Career", group: "Office" }, { view: "history", label: "History", group: "Office" });
   return items;
 }

@@ -2,6 +2,7 @@
 // results read as.
 import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { ViewKey } from "../../shared/game/views";
 import { isFinished as finished, isWon as won, resultText, venue } from "../../shared/season/games";
 import type { Tone, ToastInput } from "../../shared/widgets/toastQueue";
 
@@ -19,14 +20,14 @@ export interface PhaseAction {
   primary: boolean;
   confirm?: string;
   tooltip?: string;
-  view?: string; // a click only switches to this view
+  view?: ViewKey; // a click only switches to this view
   sim?: boolean;
   disabled?: boolean;
 }
 
 export interface ActionInputs {
   state: Pick<GameState, "phase" | "year" | "week" | "can_advance" | "recruiting_week" | "game_day" | "standing">;
-  view: string;
+  view: ViewKey;
   trainingPicks: number;
   budgetDirty: boolean;
   coachPoints: number;
@@ -35,7 +36,7 @@ export interface ActionInputs {
 const ADVANCE: ActionCommand = { name: "advance" };
 const GAME_STATE: ActionCommand = { name: "game_state" };
 
-function goTo(label: string, view: string): PhaseAction {
+function goTo(label: string, view: ViewKey): PhaseAction {
   return { label, command: GAME_STATE, primary: true, view };
 }
 
@@ -85,7 +86,7 @@ export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoi
       return actions;
     }
     case "postseason_wrap": {
-      const next: Record<string, [string, string]> = {
+      const next: Partial<Record<ViewKey, [string, ViewKey]>> = {
         "phase": ["National Review", "national"],
         national: ["Conference Summary", "conference-summary"],
         "conference-summary": ["Awards", "awards"],

@@ -1,7 +1,11 @@
-// Where the in-game shell is: the view, the program or conference page shown, and the back stack.
+// Where the in-game shell is: the view, the program or conference page shown, and the back stack;
+// the view it starts in, and the view shown for one that has no screen in the phase.
+import type { GameState } from "../../shared/api/saveAnswers";
+import type { ViewKey } from "../../shared/game/views";
+import { inPhases, phasePage, ROUTES } from "./routes";
 
 export interface Place {
-  view: string;
+  view: ViewKey;
   program: number | null;
   conference: string | null;
   tab: string;
@@ -12,7 +16,7 @@ export interface Places {
   stack: Place[];
 }
 
-export function startPlaces(view: string): Places {
+export function startPlaces(view: ViewKey): Places {
   return { place: { view, program: null, conference: null, tab: "overview" }, stack: [] };
 }
 
@@ -25,7 +29,7 @@ function pushed(places: Places): Place[] {
   return isPage(places.place) ? [...places.stack, places.place] : [places.place];
 }
 
-export function goToView(places: Places, view: string): Places {
+export function goToView(places: Places, view: ViewKey): Places {
   return { ...places, place: { ...places.place, view } };
 }
 
@@ -47,4 +51,20 @@ export function back(places: Places): Places {
   const last = places.stack[places.stack.length - 1];
   if (!last) return goToView(places, "home");
   return { stack: places.stack.slice(0, -1), place: last };
+}
+
+// The view the shell starts in, and jumps to when the phase changes.
+export function phaseViewKey(phase: string): ViewKey {
+  if (phasePage(phase)) return "phase";
+  if (phase === "postseason") return "postseason";
+  return "home";
+}
+
+export function startView(state: Pick<GameState, "phase" | "game_day">): ViewKey {
+  return state.game_day ? "game" : phaseViewKey(state.phase);
+}
+
+// The view shown instead of one that has no screen in this phase.
+export function shownView(view: ViewKey, phase: string): ViewKey {
+  return inPhases(ROUTES[view].shows, phase) ? view : "home";
 }

@@ -16,7 +16,7 @@ export function renderShell(state: GameState) {
 }
 
 // Hints off before each test; the page, the backend and local storage cleared after it.
-export function useShellTests() {
+export function setUpShellTests() {
   beforeEach(() => localStorage.setItem("hints.off", "1"));
   afterEach(() => {
     cleanup();

@@ -1,10 +1,11 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
+import type { ViewKey } from "../../shared/game/views";
 import { DEFAULT_NAMING, installNaming, rewrite, rewriteWith, mergeNaming } from "../../shared/season/naming";
-import { navItems } from "./navItems";
+import { navItems, type NavInputs } from "./navItems";
 import { phaseActions, simResultToast, type ActionInputs } from "./phaseActions";
-import { headerLine, phaseLabel, shownView, stageLabel, finishLabel, startView, weekShown } from "../../shared/season/phases";
-import { back, goToView, openConference, openProgram, startPlaces } from "./places";
+import { headerLine, phaseLabel, stageLabel, finishLabel, weekShown } from "../../shared/season/phases";
+import { back, goToView, openConference, openProgram, shownView, startPlaces, startView } from "./places";
 import { addToast, type Toast } from "../../shared/widgets/toastQueue";
 
 beforeEach(() => installNaming(null));
@@ -82,7 +83,7 @@ describe("phases", () => {
 });
 
 describe("navigation items", () => {
-  const base = { hasGameDay: false, view: "home", trainingPicks: 0, coachPoints: 0 };
+  const base: Omit<NavInputs, "phase"> = { hasGameDay: false, view: "home", trainingPicks: 0, coachPoints: 0 };
   const labels = (phase: string, extra = {}) => navItems({ ...base, phase, ...extra }).map((i) => i.label);
 
   it("lists the preseason's tasks before Home and its groups", () => {
@@ -180,7 +181,7 @@ describe("phase actions", () => {
   });
 
   it("walks the season review screens, then continues or asks for a job", () => {
-    const wrap = (view: string, over: Partial<ActionInputs["state"]> = {}, points = 0) =>
+    const wrap = (view: ViewKey, over: Partial<ActionInputs["state"]> = {}, points = 0) =>
       inputs({ phase: "postseason_wrap", ...over }, { view, coachPoints: points })[0]!;
     expect(wrap("phase")).toMatchObject({ label: "National Review", view: "national" });
     expect(wrap("national")).toMatchObject({ label: "Conference Summary", view: "conference-summary" });

@@ -1,4 +1,5 @@
 // The compact form of a conference table that the Conference page shows.
+import "./standings.css";
 import { type Column, DataTable } from "../../shared/widgets/DataTable";
 import { SchoolLink } from "../../shared/widgets/Links";
 import { rate } from "../../shared/format/format";

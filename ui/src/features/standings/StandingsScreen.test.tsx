@@ -5,7 +5,7 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
 
@@ -50,7 +50,7 @@ function backend(extra: Answers = {}) {
   });
 }
 
-useShellTests();
+setUpShellTests();
 
 function open() {
   renderShell(state);

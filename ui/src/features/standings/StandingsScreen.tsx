@@ -1,5 +1,6 @@
 // The Standings screen: one conference's table at a time with form, run differential, RPI and the
 // odds, and the selected team's odds, last ten games and remaining conference series beside it.
+import "./standings.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
@@ -12,7 +13,7 @@ import { Minibar } from "../../shared/widgets/Tiles";
 import { useLoad } from "../../shared/api/useLoad";
 import { ordinal, signedNumber } from "../../shared/format/format";
 import { venue } from "../../shared/season/games";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import {
@@ -126,13 +127,14 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
 }
 
 export function StandingsScreen() {
-  const game = useGame();
-  const user = game.state.user_program_id;
-  const standings = useLoad(() => api().standings(), [game.version]);
+  const state = useGameState();
+  const version = useVersion();
+  const user = state.user_program_id;
+  const standings = useLoad(() => api().standings(), [version]);
   // The odds run a long projection under the save's lock: they are asked for once the table is in.
   const odds = useLoad(
     () => (standings.data ? api().standingsOdds() : new Promise<never>(() => {})),
-    [game.version, standings.data],
+    [version, standings.data],
   );
   const [chosen, setChosen] = useState<number | null>(null);
   const [clicked, setClicked] = useState<number | null>(null);
@@ -207,10 +209,10 @@ export function StandingsScreen() {
 }
 
 function TeamPanel({ table, row, odds, oddsError }: { table: StandingsConference; row: StandingsRow; odds: OddsRow | undefined; oddsError: unknown }) {
-  const game = useGame();
+  const version = useVersion();
   const { schools } = useShellLinks();
   const school = schools.get(row.program_id);
-  const schedule = useLoad(() => api().schedule({ programId: row.program_id }).catch((): ScheduleGame[] => []), [row.program_id, game.version]);
+  const schedule = useLoad(() => api().schedule({ programId: row.program_id }).catch((): ScheduleGame[] => []), [row.program_id, version]);
   const place = table.rows.indexOf(row) + 1;
   const places = new Map(table.rows.map((r, i) => [r.program_id, { place: i + 1, record: `${r.conf_w}-${r.conf_l}` }]));
   const form = schedule.data ? lastTenGames(schedule.data) : null;

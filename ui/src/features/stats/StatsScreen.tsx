@@ -1,19 +1,21 @@
 // The Stats screen: the user's program's season statistics.
+import "./stats.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { StatsControls, StatsTable } from "./StatsTables";
 import type { StatDetail, StatGroup } from "./StatsTables";
 
 export function StatsScreen() {
-  const game = useGame();
-  const programId = game.state.user_program_id;
+  const state = useGameState();
+  const version = useVersion();
+  const programId = state.user_program_id;
   const [group, setGroup] = useState<StatGroup>("batting");
   const [detail, setDetail] = useState<StatDetail>("standard");
-  const stats = useLoad(() => api().teamStats({ programId }), [programId, game.version]);
+  const stats = useLoad(() => api().teamStats({ programId }), [programId, version]);
 
   let body;
   if (stats.error !== undefined) body = <LoadError error={stats.error} onRetry={stats.retry} />;

@@ -7,12 +7,12 @@ import { ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { playerName } from "./roster";
 import { releaseToast } from "./turnover";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions } from "../../shared/game/gameContext";
 import { PlayerCard } from "./PlayerCard";
 import { TurnoverScreen, useTurnover } from "./Turnover";
 
 export function CutScreen() {
-  const game = useGame();
+  const actions = useGameActions();
   const turnover = useTurnover("returning");
   const [cutting, setCutting] = useState(false);
   const [error, setError] = useState<unknown>(null);
@@ -20,20 +20,20 @@ export function CutScreen() {
   const cut = (player: RosterPlayer) => {
     setCutting(true);
     setError(null);
-    game.setReleasing(true);
+    actions.setReleasing(true);
     api()
       .releasePlayer({ playerId: player.id })
       .then(
         () => {
-          game.toast(releaseToast(player));
+          actions.toast(releaseToast(player));
           turnover.clear();
-          game.bumpVersion();
+          actions.bumpVersion();
         },
         (e: unknown) => setError(e),
       )
       .finally(() => {
         setCutting(false);
-        game.setReleasing(false);
+        actions.setReleasing(false);
       });
   };
 

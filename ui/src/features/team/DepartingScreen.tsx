@@ -7,7 +7,7 @@ import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { isPitcher } from "../../shared/format/ratings";
 import { useLoad } from "../../shared/api/useLoad";
 import { careerSummary, honorsNewestFirst, honorText } from "./careerLines";
-import { useGame } from "../../shared/game/gameContext";
+import { useVersion } from "../../shared/game/gameContext";
 import { PlayerCard } from "./PlayerCard";
 import { TurnoverScreen, useTurnover } from "./Turnover";
 
@@ -29,8 +29,8 @@ export function DepartingScreen() {
 }
 
 function Career({ player }: { player: RosterPlayer }) {
-  const game = useGame();
-  const profile = useLoad(() => api().playerProfile({ playerId: player.id }), [player.id, game.version]);
+  const version = useVersion();
+  const profile = useLoad(() => api().playerProfile({ playerId: player.id }), [player.id, version]);
   if (profile.error) return <LoadError error={profile.error} onRetry={profile.retry} />;
   if (!profile.data) return <Skeleton rows={3} />;
 

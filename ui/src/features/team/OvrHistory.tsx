@@ -3,11 +3,11 @@
 import { api } from "../../shared/api/client";
 import { OvrBySeason } from "../../shared/widgets/Charts";
 import { useLoad } from "../../shared/api/useLoad";
-import { useGame } from "../../shared/game/gameContext";
+import { useVersion } from "../../shared/game/gameContext";
 
 export function OvrHistory({ playerId }: { playerId: number }) {
-  const game = useGame();
-  const history = useLoad(() => api().playerHistory({ playerId }), [playerId, game.version]);
+  const version = useVersion();
+  const history = useLoad(() => api().playerHistory({ playerId }), [playerId, version]);
   const seasons = history.data ?? [];
   if (seasons.length < 2) return null;
   return (

@@ -1,5 +1,6 @@
 // The player card beside the team tables: portrait, position, name, the card line, OVR and
 // potential, and his ratings with those his position does not use marked off.
+import "./team.css";
 import type { ReactNode } from "react";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { GradeChip, PositionTag } from "../../shared/widgets/Chips";
@@ -8,18 +9,18 @@ import { Portrait } from "../../shared/portrait/Portrait";
 import { RatingTiles, StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { classYear, playerSeed } from "../../shared/portrait/traits";
 import { cardLine, playerName, ratingTiles } from "./roster";
-import { useGame } from "../../shared/game/gameContext";
+import { useUserTeam } from "../../shared/game/gameContext";
 
 export function PlayerCard({ player, status, children }: { player: RosterPlayer; status?: ReactNode; children?: ReactNode }) {
-  const game = useGame();
+  const { program } = useUserTeam();
   const { tiles, off } = ratingTiles(player);
   return (
     <section className="player-card" aria-label="Player card">
       <div className="row">
         <Portrait
           seed={playerSeed(player)}
-          colors={game.program?.colors}
-          school={game.program?.school}
+          colors={program?.colors}
+          school={program?.school}
           year={classYear(player.class)}
           size={92}
         />

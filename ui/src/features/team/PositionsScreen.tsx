@@ -1,5 +1,6 @@
 // The preseason Positions screen: relisting players at other positions, guided by each player's
 // OVR at every position of his group and by the number listed at each position.
+import "./team.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { BoardRow } from "../../shared/api/teamAnswers";
@@ -11,7 +12,7 @@ import { EmptyState, ErrorText, LoadError, Skeleton } from "../../shared/widgets
 import { useLoad } from "../../shared/api/useLoad";
 import { changeCell, groupPositions, isMoved, moveButtons, movedText, moveToast, ovrAt, positionCounts, rowGroup } from "./positionBoard";
 import { classOrder, positionOrder, potentialOrder, type RosterGroup } from "./roster";
-import { useGame } from "../../shared/game/gameContext";
+import { useGameActions, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
 import { PlayerCard } from "./PlayerCard";
@@ -52,8 +53,9 @@ function boardOrder(rows: readonly BoardRow[]): BoardRow[] {
 }
 
 export function PositionsScreen() {
-  const game = useGame();
-  const loaded = useLoad(() => api().positionBoard(), [game.version]);
+  const version = useVersion();
+  const actions = useGameActions();
+  const loaded = useLoad(() => api().positionBoard(), [version]);
   const [replaced, setReplaced] = useState<BoardRow[] | null>(null);
   const { group, setGroup, clicked, click } = useGroups();
   const [moving, setMoving] = useState<string | null>(null);
@@ -72,8 +74,8 @@ export function PositionsScreen() {
         (next) => {
           setReplaced(next);
           const moved = next.find((r) => r.id === target.id);
-          if (moved) game.toast({ ...moveToast(moved), tone: "good" });
-          game.bumpVersion();
+          if (moved) actions.toast({ ...moveToast(moved), tone: "good" });
+          actions.bumpVersion();
         },
         (error: unknown) => setRefusal(error),
       )
@@ -112,8 +114,8 @@ export function PositionsScreen() {
 }
 
 function MovePanel({ row, moving, onMove }: { row: BoardRow; moving: string | null; onMove: (position: string) => void }) {
-  const game = useGame();
-  const player = game.roster?.find((p) => p.id === row.id);
+  const { roster } = useUserTeam();
+  const player = roster?.find((p) => p.id === row.id);
   const back = isMoved(row) && !row.trained && (
     <p>
       <Button size="small" disabled={moving !== null} busy={moving === row.original} onClick={() => onMove(row.original)}>

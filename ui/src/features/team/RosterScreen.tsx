@@ -1,5 +1,6 @@
 // The Roster screen: the user's hitters or pitchers with their ratings, and the selected player's
 // card beside the table.
+import "./team.css";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import type { Column } from "../../shared/widgets/DataTable";
 import { RatingChip } from "../../shared/widgets/Chips";
@@ -8,9 +9,10 @@ import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { HITTER_RATINGS, PITCHER_RATINGS } from "../../shared/format/ratings";
 import { groupPlayers, ratingOff, selectedPlayer, type RosterGroup } from "./roster";
 import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
-import { useGame } from "../../shared/game/gameContext";
+import { useUserTeam } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { Screen } from "../shell/Screen";
+import { prestigeRank } from "./prestigeRank";
 import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
 import { OvrHistory } from "./OvrHistory";
 import { PlayerCard } from "./PlayerCard";
@@ -37,10 +39,9 @@ function columns(group: RosterGroup): Column<RosterPlayer>[] {
 }
 
 export function RosterScreen() {
-  const game = useGame();
-  const nationally = useShellLinks().schools.size;
+  const { program, roster } = useUserTeam();
+  const { schools } = useShellLinks();
   const { group, setGroup, clicked, click } = useGroups();
-  const roster = game.roster;
   const shown = roster ? groupPlayers(roster, group) : [];
   const player = selectedPlayer(shown, clicked);
 
@@ -72,13 +73,13 @@ export function RosterScreen() {
         onChange={setGroup}
         counts={roster ? [groupPlayers(roster, "hitters").length, groupPlayers(roster, "pitchers").length] : undefined}
       />
-      {game.program && (
+      {program && (
         <TileGrid columns={3}>
           <StatTile
             label="Prestige"
-            value={game.program.prestige}
+            value={program.prestige}
             numeric
-            sub={game.prestigeRank !== null ? `No. ${game.prestigeRank} of ${nationally} nationally` : undefined}
+            sub={`No. ${prestigeRank(program.prestige, schools.values())} of ${schools.size} nationally`}
           />
         </TileGrid>
       )}

@@ -5,7 +5,7 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import type { BoardRow, RosterPlayer } from "../../shared/api/teamAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { refuse } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
@@ -49,7 +49,7 @@ beforeEach(() => {
     },
   });
 });
-useShellTests();
+setUpShellTests();
 
 function open(view: string) {
   renderShell(state);

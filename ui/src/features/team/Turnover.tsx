@@ -1,12 +1,13 @@
 // The frame of the roster turnover screens: the Departing, Returning and Open Slots tiles, the
 // screen's line of text, the table of its group and the selected player's panel beside it.
+import "./team.css";
 import { useState, type ReactNode } from "react";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { DataTable } from "../../shared/widgets/DataTable";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { turnoverCounts, turnoverPlayers, type TurnoverGroup } from "./turnover";
-import { useGame } from "../../shared/game/gameContext";
+import { useUserTeam } from "../../shared/game/gameContext";
 import { Screen } from "../shell/Screen";
 import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
 
@@ -14,9 +15,8 @@ const COLUMNS = [POS_COLUMN, NAME_COLUMN, YR_COLUMN, OVR_COLUMN, POT_COLUMN];
 
 // The group's players and the selected one: the one clicked, else the first.
 export function useTurnover(group: TurnoverGroup) {
-  const game = useGame();
+  const { roster } = useUserTeam();
   const [clicked, setClicked] = useState<number | null>(null);
-  const roster = game.roster;
   const players = roster ? turnoverPlayers(roster, group) : [];
   const player = players.find((p) => p.id === clicked) ?? players[0] ?? null;
   return { roster, players, player, click: setClicked, clear: () => setClicked(null) };

@@ -5,7 +5,7 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { refuse, type Answers } from "../../shared/testing/fakeBackend";
-import { renderShell, useShellTests } from "../shell/renderShell";
+import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
@@ -34,7 +34,7 @@ beforeEach(() => {
     player(4, "Dee", "Bat", "1B", "FR", 48),
   ];
 });
-useShellTests();
+setUpShellTests();
 
 function open() {
   renderShell(state);

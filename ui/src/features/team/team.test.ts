@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { BoardRow } from "../../shared/api/teamAnswers";
 import { changeCell, moveButtons, movedText, moveToast, ovrAt, positionCounts, suggestion } from "./positionBoard";
+import { prestigeRank } from "./prestigeRank";
 import { cardLine, className, classOrder, positionOrder, potentialOrder, ratingOff, selectedPlayer } from "./roster";
 
 // A hitter's OVR at C, 1B, 2B, SS, 3B, LF, CF, RF, DH.
@@ -128,4 +129,17 @@ describe("position board", () => {
     expect(moveToast(back)).toEqual({ title: "Back to LF", body: "Sam Reyes \u00b7 50 OVR there" });
     expect(moveToast({ ...back, listed: "1B" })).toEqual({ title: "Moved to 1B", body: "Sam Reyes \u00b7 53 OVR there" });
   });
+});
+
+describe("prestige rank", () => {
+  const programs = [80, 75, 75, 60, 40].map((prestige) => ({ prestige }));
+  it.each([
+    [80, 1],
+    [75, 2],
+    [70, 4],
+    [60, 4],
+    [40, 5],
+    [20, 6],
+    [99, 1],
+  ])("prestige %d ranks %d nationally, ties sharing a rank", (prestige, rank) => expect(prestigeRank(prestige, programs)).toBe(rank));
 });

@@ -28,6 +28,9 @@ export function useLoad<T>(load: () => Promise<T>, deps: DependencyList): Loaded
       (data) => mine === generation.current && setState({ data, error: undefined }),
       (error: unknown) => mine === generation.current && setState({ data: undefined, error: error ?? "failed" }),
     );
+    // The caller's list is the dependency list, as with useEffect: the load itself is read from a
+    // ref, so a new closure on every render asks nothing again. The hooks rule cannot check a list
+    // it does not see written out.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [...deps, attempt]);
 

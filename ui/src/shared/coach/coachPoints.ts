@@ -35,8 +35,14 @@ export function canRemove(pending: Triple, i: number): boolean {
   return pending[i]! > 0;
 }
 
+// The three ratings with the one at `i` set to `value`.
+export function withRating(ratings: Triple, i: number, value: number): Triple {
+  const [recruiting, scouting, development] = ratings;
+  return [i === 0 ? value : recruiting, i === 1 ? value : scouting, i === 2 ? value : development];
+}
+
 export function bump(pending: Triple, i: number, by: number): Triple {
-  return pending.map((v, k) => (k === i ? v + by : v)) as unknown as Triple;
+  return withRating(pending, i, (pending[i] ?? 0) + by);
 }
 
 export interface EffectPart {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { heatClass, inningsFromOuts, money, oneDecimal, ordinal, rate, ratingChip, runsPerNine, signedNumber } from "./format";
+import { inningsFromOuts, money, oneDecimal, ordinal, rate, runsPerNine, signedNumber } from "./format";
 
 describe("money", () => {
   it.each([
@@ -55,19 +55,4 @@ describe("numbers", () => {
     [1, "1st"], [2, "2nd"], [3, "3rd"], [4, "4th"], [11, "11th"], [12, "12th"], [13, "13th"],
     [21, "21st"], [22, "22nd"], [101, "101st"], [111, "111th"], [112, "112th"], [0, "0th"],
   ])("ordinal %d is %s", (n, text) => expect(ordinal(n)).toBe(text));
-});
-
-describe("ratings", () => {
-  it.each([
-    [80, "h80"], [79.9, "h70"], [70, "h70"], [60, "h60"], [50, "h50"], [40, "h40"], [30, "h30"], [29, "h20"], [20, "h20"],
-  ])("%d is %s", (v, heat) => expect(heatClass(v)).toBe(heat));
-
-  it("marks a range wider than five points", () => {
-    expect(ratingChip([45, 52])).toEqual({ text: "45\u201352", heat: "h40", wide: true });
-    expect(ratingChip([45, 50])).toEqual({ text: "45\u201350", heat: "h40", wide: false });
-  });
-  it("shows nothing as a dash and an off rating without heat", () => {
-    expect(ratingChip(null).text).toBe("\u2014");
-    expect(ratingChip(72, true)).toEqual({ text: "72", heat: null, wide: false });
-  });
 });

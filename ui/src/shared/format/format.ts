@@ -1,39 +1,7 @@
-// The display formats every screen shares: ratings, money, rates, innings, ordinals and dates.
+// The display formats every screen shares: money, rates, innings, ordinals and dates.
 
 const MINUS = "\u2212";
 const EN_DASH = "\u2013";
-
-export type HeatClass = "h80" | "h70" | "h60" | "h50" | "h40" | "h30" | "h20";
-
-export function heatClass(value: number): HeatClass {
-  if (value >= 80) return "h80";
-  if (value >= 70) return "h70";
-  if (value >= 60) return "h60";
-  if (value >= 50) return "h50";
-  if (value >= 40) return "h40";
-  if (value >= 30) return "h30";
-  return "h20";
-}
-
-export interface ChipView {
-  text: string;
-  heat: HeatClass | null;
-  wide: boolean;
-}
-
-// A rating chip: a value, a range [lo, hi] or nothing; a rating flagged off shows without heat.
-export function ratingChip(value: number | readonly [number, number] | null | undefined, off = false): ChipView {
-  if (value === null || value === undefined) return { text: "\u2014", heat: null, wide: false };
-  if (typeof value === "number") {
-    return { text: String(Math.round(value)), heat: off ? null : heatClass(value), wide: false };
-  }
-  const [lo, hi] = value;
-  return {
-    text: `${Math.round(lo)}${EN_DASH}${Math.round(hi)}`,
-    heat: off ? null : heatClass((lo + hi) / 2),
-    wide: hi - lo > 5,
-  };
-}
 
 function sign(value: number, signed: boolean): string {
   if (value < 0) return MINUS;

@@ -4,7 +4,6 @@ import { createContext, useContext } from "react";
 import type { ProgramListEntry } from "../api/programAnswers";
 
 export interface ShellLinks {
-  version: number;
   schools: ReadonlyMap<number, ProgramListEntry>;
   openProgram: (programId: number) => void;
   openConference: (conference: string | number) => void;
@@ -12,7 +11,6 @@ export interface ShellLinks {
 }
 
 export const ShellLinksContext = createContext<ShellLinks>({
-  version: 0,
   schools: new Map(),
   openProgram: () => {},
   openConference: () => {},

@@ -1,4 +1,4 @@
-// Phases, their labels and views, stage and finish labels, the header line and the week shown.
+// Phases and their labels, stage and finish labels, the header line and the week shown.
 import type { GameState } from "../api/saveAnswers";
 import type { StandingsRow } from "../api/standingsAnswers";
 import { rewrite } from "./naming";
@@ -23,21 +23,6 @@ export function phaseLabel(phase: string): string {
 
 export function phaseIndex(phase: string): number {
   return PHASES.findIndex(([key]) => key === phase);
-}
-
-// The phases with a screen of their own and the navigation label of that screen.
-export const PHASE_VIEWS: Readonly<Record<string, string>> = {
-  preseason: "Preview",
-  postseason_wrap: "Team Review",
-  program_investment: "Budget",
-  roster_attrition: "Departing Players",
-  recruiting: "Recruiting",
-  class_rankings: "Class Rankings",
-  development: "Development",
-};
-
-export function hasPhaseView(phase: string): boolean {
-  return Object.hasOwn(PHASE_VIEWS, phase);
 }
 
 const STAGE_LABELS: Readonly<Record<string, string>> = {
@@ -65,35 +50,6 @@ export function stageLabel(stage: string): string {
 
 export function finishLabel(finish: string): string {
   return rewrite(FINISH_LABELS[finish] ?? finish);
-}
-
-// The view the shell starts in, and jumps to when the phase changes.
-export function phaseViewKey(phase: string): string {
-  if (hasPhaseView(phase)) return "phase";
-  if (phase === "postseason") return "postseason";
-  return "home";
-}
-
-export function startView(state: Pick<GameState, "phase" | "game_day">): string {
-  return state.game_day ? "game" : phaseViewKey(state.phase);
-}
-
-// The view shown instead of one that has no screen in this phase.
-export function shownView(view: string, phase: string): string {
-  const onlyIn: Record<string, string[]> = {
-    cuts: ["roster_attrition"],
-    positions: ["preseason"],
-    training: ["preseason"],
-    "class-rankings": ["development"],
-    national: ["postseason_wrap"],
-    "conference-summary": ["postseason_wrap"],
-    awards: ["postseason_wrap"],
-    evaluation: ["postseason_wrap"],
-  };
-  if (view === "phase" && !hasPhaseView(phase)) return "home";
-  const phases = onlyIn[view];
-  if (phases && !phases.includes(phase)) return "home";
-  return view;
 }
 
 // "2027 · Recruiting · Week 2 · 30-20 (15-9)", leaving out the empty parts.

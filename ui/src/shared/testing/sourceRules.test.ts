@@ -1,7 +1,7 @@
 import { resolve } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
 import type ts from "typescript";
-import { answerCasts, appFiles, SOURCE, sourceProgram, untypedAnswers } from "./sourceRules";
+import { answerCasts, appFiles, SOURCE, sourceProgram, stateHeavyFunctions, untypedAnswers } from "./sourceRules";
 
 // Samples that break each rule, compiled with the interface's own files, so a rule that stopped
 // seeing what it looks for fails here rather than passing on a clean tree.
@@ -81,5 +81,15 @@ describe("command answers", () => {
 
   it("count as untyped when the command has no answer type", () => {
     expect(untypedAnswers(program, sample).map((f) => f.text)).toEqual(["api().recruits"]);
+  });
+});
+
+describe("component state", () => {
+  it("holds at most five useState in any one function", () => {
+    expect(stateHeavyFunctions(files, 5)).toEqual([]);
+  });
+
+  it("counts each function's own calls, not those of the functions inside it", () => {
+    expect(stateHeavyFunctions(sample, 5).map((f) => f.text)).toEqual(["Crowded: 6 useState"]);
   });
 });

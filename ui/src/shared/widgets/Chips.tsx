@@ -1,4 +1,4 @@
-import { ratingChip } from "../format/format";
+import { ratingChip } from "../format/ratings";
 
 export function RatingChip({ value, off }: { value: number | readonly [number, number] | null | undefined; off?: boolean }) {
   const chip = ratingChip(value, off);

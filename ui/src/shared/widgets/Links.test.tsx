@@ -3,6 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeClient, setApi } from "../api/client";
 import { CommandError } from "../api/transport";
+import { VersionContext } from "../game/gameContext";
 import { ShellLinksContext } from "../game/shellLinks";
 import { ConferenceLink, PlayerLink, SchoolLink } from "./Links";
 
@@ -27,9 +28,11 @@ describe("player link", () => {
     setApi(makeClient(transport));
     const openPlayer = vi.fn();
     render(
-      <ShellLinksContext.Provider value={{ version: 41, schools: new Map(), openProgram: () => {}, openConference: () => {}, openPlayer }}>
-        <PlayerLink playerId={11}>Sam Ortiz</PlayerLink>
-      </ShellLinksContext.Provider>,
+      <VersionContext.Provider value={41}>
+        <ShellLinksContext.Provider value={{ schools: new Map(), openProgram: () => {}, openConference: () => {}, openPlayer }}>
+          <PlayerLink playerId={11}>Sam Ortiz</PlayerLink>
+        </ShellLinksContext.Provider>
+      </VersionContext.Provider>,
     );
     const link = screen.getByRole("button", { name: "Sam Ortiz" });
     fireEvent.mouseEnter(link);
@@ -55,7 +58,7 @@ describe("school and conference links", () => {
     const openConference = vi.fn();
     const row = vi.fn();
     render(
-      <ShellLinksContext.Provider value={{ version: 0, schools: new Map(), openProgram, openConference, openPlayer: () => {} }}>
+      <ShellLinksContext.Provider value={{ schools: new Map(), openProgram, openConference, openPlayer: () => {} }}>
         <div onClick={row}>
           <SchoolLink programId={4}>State</SchoolLink>
           <ConferenceLink conference="MWC" name="Midwest" />

@@ -3,9 +3,10 @@ import { createPortal } from "react-dom";
 import { api } from "../api/client";
 import type { Colors } from "../api/programAnswers";
 import type { PlayerProfile } from "../api/teamAnswers";
+import { useVersion } from "../game/gameContext";
 import { useShellLinks } from "../game/shellLinks";
 import { inningsFromOuts, rate, runsPerNine } from "../format/format";
-import { isPitcher, ratingSet } from "../format/ratings";
+import { isPitcher, ratingLabel } from "../format/ratings";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
 import { measure } from "./popupPosition";
 import { classYear, playerSeed } from "../portrait/traits";
@@ -74,7 +75,7 @@ function loadProfile(playerId: number, version: number): Promise<PlayerProfile> 
 }
 
 function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: Element; onEnter: () => void; onLeave: () => void }) {
-  const { version } = useShellLinks();
+  const version = useVersion();
   const [profile, setProfile] = useState<PlayerProfile | null>(null);
   const [failed, setFailed] = useState(false);
   const [pos, setPos] = useState<{ left: number; top: number } | null>(null);
@@ -137,7 +138,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
             <div className="ratings">
               {profile.ratings.map((r, i) => (
                 <span key={i} className="row" style={{ gap: 3 }}>
-                  <span className="faint">{ratingSet(profile.position)[i]?.[1]}</span>
+                  <span className="faint">{ratingLabel(profile.position, i)}</span>
                   <RatingChip value={r} />
                 </span>
               ))}

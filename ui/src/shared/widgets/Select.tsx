@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { measure } from "./popupPosition";
 
@@ -63,11 +63,11 @@ export function Select<T>({ label, value, options, onChange, placeholder, search
   const shown = useMemo(() => filterOptions(options, withSearch ? query : ""), [options, query, withSearch]);
   const chosen = options.find((o) => Object.is(o.value, value));
 
-  const close = (refocus = true) => {
+  const close = useCallback((refocus = true) => {
     setOpen(false);
     setQuery("");
     if (refocus) button.current?.focus();
-  };
+  }, []);
   const openList = () => {
     if (disabled) return;
     const index = options.findIndex((o) => Object.is(o.value, value));
@@ -104,8 +104,7 @@ export function Select<T>({ label, value, options, onChange, placeholder, search
       window.removeEventListener("scroll", onScroll, true);
       window.removeEventListener("resize", onResize);
     };
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [open]);
+  }, [open, withSearch, close]);
 
   useEffect(() => {
     popup.current?.querySelector(".option.active")?.scrollIntoView?.({ block: "nearest" });

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { heatClass } from "../format/format";
+import { heatClass } from "../format/ratings";
 
 export interface StatTileProps {
   label: string;
