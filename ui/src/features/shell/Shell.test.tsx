@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { makeClient, setApi } from "../../shared/api/client";
@@ -8,17 +8,39 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { Shell } from "./Shell";
+import { useShellState } from "./useShellState";
 
 const base: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 0, week: 1, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 0,
+  week: 1,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 
 let next: GameState = base;
 let unlocks: unknown[] = [];
 const answers: Record<string, () => unknown> = {
   list_programs: () => [
-    { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 50, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } },
+    {
+      id: 7,
+      school: "Home U",
+      nickname: "Owls",
+      conference: "MWC",
+      city: "",
+      state: "",
+      prestige: 50,
+      team_ovr: 50,
+      colors: { primary: "#7a1020", secondary: "#f2c14e" },
+    },
   ],
   schedule: () => [],
   sim: () => next,
@@ -105,5 +127,24 @@ describe("the in-game shell", () => {
     expect(localStorage.getItem("hints.seen.regular_season")).toBe("1");
     cleanup();
     expect(document.documentElement.style.getPropertyValue("--team")).toBe("");
+  });
+});
+
+describe("the shell's contexts", () => {
+  it("keep their values while what they hold is unchanged, so a screen re-renders only for what it reads", async () => {
+    const { result } = renderHook(() => useShellState(base, () => {}), { wrapper: ToastArea });
+    await waitFor(() => expect(result.current.program?.school).toBe("Home U"));
+    const first = result.current;
+    act(() => first.actions.bumpVersion());
+    expect(result.current.version).toBe(first.version + 1);
+    expect(result.current.actions).toBe(first.actions);
+    expect(result.current.links).toBe(first.links);
+    expect(result.current.inputs).toBe(first.inputs);
+    act(() => first.actions.goTo("standings"));
+    expect(result.current.view).toBe("standings");
+    expect(result.current.inputs).not.toBe(first.inputs);
+    expect(result.current.inputs.view).toBe("standings");
+    expect(result.current.actions).toBe(first.actions);
+    expect(result.current.links).toBe(first.links);
   });
 });

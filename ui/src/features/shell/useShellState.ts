@@ -70,20 +70,45 @@ export function useShellState(state: GameState, onState: (state: GameState) => v
   const { version } = ui;
   const programId = state.user_program_id;
   const phase = state.phase;
+  // The state shown and the caller's handler, read by applyState when it runs, so that applyState
+  // (and the actions holding it) keep their identity whatever the caller passes.
   const shown = useRef(state);
   shown.current = state;
+  const handler = useRef(onState);
+  handler.current = onState;
 
   // Each load is asked again when its keys change; a failure leaves nothing (the fallback).
   const schoolList = useLoad(() => api().listPrograms(), [ui.league]).data ?? NO_SCHOOLS;
   const roster = useLoad(
-    () => (programId === null ? Promise.resolve(undefined) : api().roster({ programId }).then((r) => r.players)),
+    () =>
+      programId === null
+        ? Promise.resolve(undefined)
+        : api()
+            .roster({ programId })
+            .then((r) => r.players),
     [programId, version],
   ).data;
   const standings = useLoad(() => api().standings(), [programId, version]).data;
   const trainingPicks =
-    useLoad(() => (phase === "preseason" ? api().training().then((t) => Math.max(0, t.max - t.used)) : Promise.resolve(0)), [phase, version]).data ?? 0;
+    useLoad(
+      () =>
+        phase === "preseason"
+          ? api()
+              .training()
+              .then((t) => Math.max(0, t.max - t.used))
+          : Promise.resolve(0),
+      [phase, version],
+    ).data ?? 0;
   const coachPoints =
-    useLoad(() => (phase === "postseason_wrap" ? api().coachingCareer().then((c) => c.coach.points) : Promise.resolve(0)), [phase, version]).data ?? 0;
+    useLoad(
+      () =>
+        phase === "postseason_wrap"
+          ? api()
+              .coachingCareer()
+              .then((c) => c.coach.points)
+          : Promise.resolve(0),
+      [phase, version],
+    ).data ?? 0;
 
   // The phase hint, when the shell starts and whenever the phase changes.
   useEffect(() => {
@@ -99,7 +124,7 @@ export function useShellState(state: GameState, onState: (state: GameState) => v
       const before = shown.current;
       if (next.phase !== before.phase) dispatch({ type: "move", move: (p) => goToView(p, phaseViewKey(next.phase)) });
       if (next.game_day && next.game_day.game_id !== before.game_day?.game_id) dispatch({ type: "move", move: (p) => goToView(p, "game") });
-      onState(next);
+      handler.current(next);
       dispatch({ type: "bump", what: "version" });
       api()
         .takeUnlocks()
@@ -110,7 +135,7 @@ export function useShellState(state: GameState, onState: (state: GameState) => v
           () => {},
         );
     },
-    [onState, toast],
+    [toast],
   );
 
   const actions: GameActions = useMemo(
