@@ -83,7 +83,12 @@ export function CoachPointsPanel({ coach, onSpent }: { coach: CoachRecord; onSpe
                 <Button size="small" aria-label={`Less ${r.label}`} disabled={busy || !canRemove(pending, i)} onClick={() => setPending(bump(pending, i, -1))}>
                   −
                 </Button>
-                <Button size="small" aria-label={`More ${r.label}`} disabled={busy || !canAdd(coach, pending, i)} onClick={() => setPending(bump(pending, i, 1))}>
+                <Button
+                  size="small"
+                  aria-label={`More ${r.label}`}
+                  disabled={busy || !canAdd(coach, pending, i)}
+                  onClick={() => setPending(bump(pending, i, 1))}
+                >
                   +
                 </Button>
               </span>
@@ -99,9 +104,7 @@ export function CoachPointsPanel({ coach, onSpent }: { coach: CoachRecord; onSpe
       <ErrorText error={nowEffects.error ?? afterEffects.error} />
       {coach.points > 0 && (
         <div className="row coach-points-foot">
-          <span>
-            {plural(left, "point", "points")} to place
-          </span>
+          <span>{plural(left, "point", "points")} to place</span>
           <Button variant="primary" busy={busy} disabled={total === 0} onClick={place}>
             {placeLabel(pending)}
           </Button>

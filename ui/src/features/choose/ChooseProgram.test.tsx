@@ -15,11 +15,30 @@ afterEach(() => {
 });
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Spring Save", year: 2027, phase: "preseason", user_program_id: null,
-  next_day: 0, week: null, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Spring Save",
+  year: 2027,
+  phase: "preseason",
+  user_program_id: null,
+  next_day: 0,
+  week: null,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 const program = (id: number, school: string, prestige: number, primary: string): ProgramListEntry => ({
-  id, school, nickname: "Owls", conference: "MWC", city: "Ames", state: "IA", prestige, team_ovr: 55, colors: { primary, secondary: "#ffffff" },
+  id,
+  school,
+  nickname: "Owls",
+  conference: "MWC",
+  city: "Ames",
+  state: "IA",
+  prestige,
+  team_ovr: 55,
+  colors: { primary, secondary: "#ffffff" },
 });
 const PROGRAMS = [program(1, "Low U", 40, "#112233"), program(2, "Top State", 88, "#7a1020"), program(3, "Mid Tech", 70, "#003366")];
 
@@ -66,7 +85,14 @@ describe("Choose a Program", () => {
     fireEvent.change(screen.getByRole("slider", { name: "Development" }), { target: { value: "1" } });
     fireEvent.click(button);
     await screen.findByText("split all 100 points, 50 at most on any one rating");
-    expect(transport).toHaveBeenCalledWith("choose_program", { programId: 2, firstName: "Dana", lastName: "Reyes", recruiting: 50, scouting: 49, development: 1 });
+    expect(transport).toHaveBeenCalledWith("choose_program", {
+      programId: 2,
+      firstName: "Dana",
+      lastName: "Reyes",
+      recruiting: 50,
+      scouting: 49,
+      development: 1,
+    });
     expect((screen.getByLabelText("First name") as HTMLInputElement).value).toBe(" Dana ");
     expect(button.hasAttribute("disabled")).toBe(false);
     expect(onState).not.toHaveBeenCalled();

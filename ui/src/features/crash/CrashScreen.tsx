@@ -37,7 +37,15 @@ export function CrashScreen({ message, detail }: { message: string; detail: stri
         >
           {copied ? "Copied" : "Copy Report"}
         </Button>
-        <Button onClick={() => api().openFolder({ kind: "logs" }).catch(() => {})}>Open Logs Folder</Button>
+        <Button
+          onClick={() =>
+            api()
+              .openFolder({ kind: "logs" })
+              .catch(() => {})
+          }
+        >
+          Open Logs Folder
+        </Button>
         <Button
           variant="primary"
           onClick={() =>

@@ -17,7 +17,9 @@ export function installErrorReporting(): void {
   installed = true;
   const log = (message: string) => {
     try {
-      api().logError({ message }).catch(() => {});
+      api()
+        .logError({ message })
+        .catch(() => {});
     } catch {
       // ignored
     }

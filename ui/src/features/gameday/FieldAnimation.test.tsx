@@ -6,7 +6,14 @@ import { FieldAnimation, type FieldStaging } from "./FieldAnimation";
 import { fieldGame, play, withPlays } from "./playFixtures";
 
 const before = fieldGame({ bases: [null, 3, null] });
-const single = play("single", [{ player: 3, from: 2, to: 4 }, { player: 1, from: 0, to: 1 }], { zone: 5, pitches: 2 });
+const single = play(
+  "single",
+  [
+    { player: 3, from: 2, to: 4 },
+    { player: 1, from: 0, to: 1 },
+  ],
+  { zone: 5, pitches: 2 },
+);
 const after = withPlays(before, [single], { bases: [1, null, null] });
 
 type Staged = FieldStaging & { done: Mock<() => void> };

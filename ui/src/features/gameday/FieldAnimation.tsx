@@ -117,8 +117,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
   const fielding = game.state.teams[fieldingSide(top)];
   const fielders = (fielding?.lineup ?? []).filter((slot) => (FIELD_POSITIONS as readonly string[]).includes(slot.position));
   const pitcherId = scene.pitcher ?? fielding?.pitcher.id ?? null;
-  const limit =
-    fielding && fielding.pitcher.id === pitcherId ? fielding.pitcher.limit : (game.players[String(pitcherId)]?.limit ?? null);
+  const limit = fielding && fielding.pitcher.id === pitcherId ? fielding.pitcher.limit : (game.players[String(pitcherId)]?.limit ?? null);
   const count = scene.pitchCount ?? 0;
   const lit = (id: number, kind: "pitcher" | "fielder") =>
     !staging && ((kind === "pitcher" && advice?.kind === "pitcher") || (kind === "fielder" && advice?.kind === "defense" && advice.out === id));
@@ -200,7 +199,19 @@ function Chip({ at, className, onClick, children }: { at: Point; className: stri
   );
 }
 
-function PitcherChip({ name, count, limit, className, onClick }: { name: string; count: number; limit: number | null; className: string; onClick: () => void }) {
+function PitcherChip({
+  name,
+  count,
+  limit,
+  className,
+  onClick,
+}: {
+  name: string;
+  count: number;
+  limit: number | null;
+  className: string;
+  onClick: () => void;
+}) {
   const tiring = limit !== null && limit - count <= 20;
   const share = limit ? Math.min(1, count / limit) : 0;
   return (

@@ -9,18 +9,60 @@ import type { GameDayView, GamePick, GamePlayer, LiveTeam } from "../../shared/a
 import type { Slot } from "../../shared/api/lineupAnswers";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 3, week: 1, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: { game_id: 50, started: false }, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 3,
+  week: 1,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: { game_id: 50, started: false },
+  standing: null,
 };
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 
 function hitter(last: string): GamePlayer {
-  return { name: `Al ${last}`, last, listed: "C", hand: "R", ratings: [50, 50, 50, 50, 50, 50, 50, 50], ovr: POSITIONS.map(() => 50), condition: 100, readiness: null, limit: null, batting: null, pitching: null };
+  return {
+    name: `Al ${last}`,
+    last,
+    listed: "C",
+    hand: "R",
+    ratings: [50, 50, 50, 50, 50, 50, 50, 50],
+    ovr: POSITIONS.map(() => 50),
+    condition: 100,
+    readiness: null,
+    limit: null,
+    batting: null,
+    pitching: null,
+  };
 }
 
 function arm(last: string, ready: boolean): GamePlayer {
-  const readiness = { percent: ready ? 100 : 35, pitches_7_days: ready ? 0 : 80, consecutive_days: 0, pitched_today: false, start_available: ready, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
+  const readiness = {
+    percent: ready ? 100 : 35,
+    pitches_7_days: ready ? 0 : 80,
+    consecutive_days: 0,
+    pitched_today: false,
+    start_available: ready,
+    relief_available: true,
+    start_ready_in: 0,
+    relief_ready_in: 0,
+  };
   return { ...hitter(last), listed: "SP", ratings: [50, 50, 50, 50, 50], ovr: [55, 52], condition: null, readiness, limit: 90 };
 }
 
@@ -52,18 +94,36 @@ function view(pick: GamePick): GameDayView {
   players[33] = arm("Tired", false);
   players[131] = arm("Theirs", true);
   return {
-    game_id: 50, started: false, stage: "regular", week: 1, weekday: "Wed", user_side: 1,
+    game_id: 50,
+    started: false,
+    stage: "regular",
+    week: 1,
+    weekday: "Wed",
+    user_side: 1,
     teams: [
       { program_id: 8, school: "Away U", nickname: "Foxes", w: 1, l: 0 },
       { program_id: 7, school: "Home U", nickname: "Owls", w: 0, l: 1 },
     ],
     players,
     state: {
-      inning: 1, top: true, outs: 0, over: false, bases: [null, null, null],
+      inning: 1,
+      top: true,
+      outs: 0,
+      over: false,
+      bases: [null, null, null],
       teams: [team(theirs, 131, []), team(pick.order ?? card, pick.starter ?? 31, [10])],
-      plays: [], subs: [], calls: ["normal", "walk"], advice: null, odds: null, bench_odds: [], pen_odds: [],
+      plays: [],
+      subs: [],
+      calls: ["normal", "walk"],
+      advice: null,
+      odds: null,
+      bench_odds: [],
+      pen_odds: [],
     },
-    starters: [31, 32, 33], card, start_odds: [], bat_odds: [],
+    starters: [31, 32, 33],
+    card,
+    start_odds: [],
+    bat_odds: [],
   };
 }
 

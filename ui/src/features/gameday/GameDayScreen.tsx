@@ -61,23 +61,9 @@ export function GameDayScreen() {
   }, [view, pick.starter, scheduled]);
 
   if (!view) {
-    return (
-      <Screen title="Game Day">
-        {noGame ? <EmptyState title="No game today" /> : <Skeleton />}
-      </Screen>
-    );
+    return <Screen title="Game Day">{noGame ? <EmptyState title="No game today" /> : <Skeleton />}</Screen>;
   }
   const eyebrow = gameWhen(view);
   if (view.started) return <LiveGame initial={view} eyebrow={eyebrow} />;
-  return (
-    <Pregame
-      view={view}
-      eyebrow={eyebrow}
-      pick={pick}
-      scheduled={scheduled}
-      error={error}
-      onPick={setPick}
-      onStarted={(started) => setView(started)}
-    />
-  );
+  return <Pregame view={view} eyebrow={eyebrow} pick={pick} scheduled={scheduled} error={error} onPick={setPick} onStarted={(started) => setView(started)} />;
 }

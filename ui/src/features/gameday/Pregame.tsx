@@ -108,10 +108,7 @@ function LineupSlots({
               <span className="gd-slot-name">
                 <strong>{p?.name}</strong>
                 {conditionText(p)}
-                <span className="faint">
-                  {" "}
-                  {[p?.hand, seasonBattingText(p?.batting)].join(" \u00b7 ")}
-                </span>
+                <span className="faint"> {[p?.hand, seasonBattingText(p?.batting)].join(" \u00b7 ")}</span>
               </span>
               <span className="num" title={`Chance he reaches against ${theirStarter?.name ?? "their starter"}`}>
                 {percent(reachOf(view.bat_odds, slot.player_id))}
@@ -122,7 +119,13 @@ function LineupSlots({
               <Button size="small" variant="quiet" aria-label={`Move ${p?.name} up`} disabled={i === 0} onClick={() => onChange(moveInOrder(order, i, -1))}>
                 ▴
               </Button>
-              <Button size="small" variant="quiet" aria-label={`Move ${p?.name} down`} disabled={i === order.length - 1} onClick={() => onChange(moveInOrder(order, i, 1))}>
+              <Button
+                size="small"
+                variant="quiet"
+                aria-label={`Move ${p?.name} down`}
+                disabled={i === order.length - 1}
+                onClick={() => onChange(moveInOrder(order, i, 1))}
+              >
                 ▾
               </Button>
             </span>
@@ -211,17 +214,7 @@ function HitterPanel({
   );
 }
 
-function StarterChoice({
-  view,
-  chosen,
-  scheduled,
-  onChoose,
-}: {
-  view: GameDayView;
-  chosen: number;
-  scheduled: number | null;
-  onChoose: (id: number) => void;
-}) {
+function StarterChoice({ view, chosen, scheduled, onChoose }: { view: GameDayView; chosen: number; scheduled: number | null; onChoose: (id: number) => void }) {
   const [open, setOpen] = useState(false);
   const groups = starterGroups(view, scheduled);
   const chosenPlayer = player(view, chosen);
@@ -237,7 +230,11 @@ function StarterChoice({
             <input type="radio" name="starter" checked={id === chosen} onChange={() => onChoose(id)} />
             <span>
               {p?.name}
-              <span className="faint"> {[p?.listed, p?.hand].join(" \u00b7 ")}{week}</span>
+              <span className="faint">
+                {" "}
+                {[p?.listed, p?.hand].join(" \u00b7 ")}
+                {week}
+              </span>
             </span>
           </label>
         </td>

@@ -115,11 +115,16 @@ describe("auto-play", () => {
   });
 
   it("Sim Inning lets the staff play until the half-inning changes, without the stop rule", async () => {
-    const { reason, sent } = await run("half", state({ inning: 8, score: [3, 2] }), [
-      state({ inning: 8, score: [3, 2], bases: onSecond, advice: bringIn }),
-      state({ inning: 8, top: false, score: [3, 2] }),
-      state({ inning: 8, top: false, score: [3, 2] }),
-    ], "late");
+    const { reason, sent } = await run(
+      "half",
+      state({ inning: 8, score: [3, 2] }),
+      [
+        state({ inning: 8, score: [3, 2], bases: onSecond, advice: bringIn }),
+        state({ inning: 8, top: false, score: [3, 2] }),
+        state({ inning: 8, top: false, score: [3, 2] }),
+      ],
+      "late",
+    );
     expect(sent).toEqual([{ kind: "staff" }, { kind: "staff" }]);
     expect(reason).toBeNull();
   });

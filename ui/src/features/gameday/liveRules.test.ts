@@ -16,7 +16,13 @@ describe("who bats", () => {
   });
 
   const lineup = (first: number) => Array.from({ length: 9 }, (_, i) => ({ id: first + i, position: "DH" }));
-  const state = (top: boolean, up: number) => ({ top, teams: [{ lineup: lineup(10), up }, { lineup: lineup(20), up }] as const });
+  const state = (top: boolean, up: number) => ({
+    top,
+    teams: [
+      { lineup: lineup(10), up },
+      { lineup: lineup(20), up },
+    ] as const,
+  });
 
   it.each([
     [true, 0, 10, 11],

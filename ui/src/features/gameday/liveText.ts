@@ -6,7 +6,6 @@ import { isWon, resultText, venue } from "../../shared/season/games";
 import type { Action, Call, GameBattingLine, GamePitchingLine, Play, Substitution, ViewTeam } from "../../shared/api/gameDayAnswers";
 import { battingSide } from "./whoBats";
 
-
 // All of today's lines of one player added up (a player has one line per appearance).
 export function todayBatting(lines: readonly GameBattingLine[], id: number): GameBattingLine | undefined {
   const mine = lines.filter((l) => l.player_id === id);
@@ -91,9 +90,7 @@ export function adviceText(advice: Action, name: Names, at: { batter: number; ba
   }
 }
 
-export type PlayEntry =
-  | { kind: "play"; index: number; play: Play; score: string | null }
-  | { kind: "sub"; sub: Substitution; text: string };
+export type PlayEntry = { kind: "play"; index: number; play: Play; score: string | null } | { kind: "sub"; sub: Substitution; text: string };
 
 export interface HalfGroup {
   key: string;
@@ -138,9 +135,7 @@ export function playByPlay(plays: readonly Play[], subs: readonly Substitution[]
 
 // "W: Reyes · L: Baker · S: Ortiz" for the decisions that exist.
 export function decisionsText(pitching: readonly GamePitchingLine[], name: Names): string {
-  return (["W", "L", "S"] as const)
-    .flatMap((d) => pitching.filter((p) => p.decision === d).map((p) => `${d}: ${name(p.player_id)}`))
-    .join(" \u00b7 ");
+  return (["W", "L", "S"] as const).flatMap((d) => pitching.filter((p) => p.decision === d).map((p) => `${d}: ${name(p.player_id)}`)).join(" \u00b7 ");
 }
 
 // The result of the user's game as a notice: "W 5-3 vs Oakton", "L 2-4 at Marlow".

@@ -34,7 +34,19 @@ export function fieldGame(extra: Partial<FieldGame["state"]> = {}, plays: Play[]
 }
 
 export function play(event: string, moves: Move[], extra: Partial<Play> = {}): Play {
-  return { event, batter: 1, pitcher: 20, runs: moves.filter((m) => m.to === 4).length, zone: null, pitches: 4, top: true, inning: 3, outs: 0, moves, ...extra };
+  return {
+    event,
+    batter: 1,
+    pitcher: 20,
+    runs: moves.filter((m) => m.to === 4).length,
+    zone: null,
+    pitches: 4,
+    top: true,
+    inning: 3,
+    outs: 0,
+    moves,
+    ...extra,
+  };
 }
 
 // The view after `added` plays, with the given state.

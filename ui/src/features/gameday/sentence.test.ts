@@ -81,7 +81,10 @@ describe("play sentences", () => {
       [play("single", [run(3, 2, 3), run(2, 1, 2), bat(1)], { zone: Z.SS }), "Diaz singles to short, Baker to third, Abel to second"],
       [play("sac_fly", [run(2, 3, 4), bat(0)], { zone: Z.RF }), "Diaz hits a sacrifice fly to right, Abel scores"],
       [play("fielders_choice", [run(2, 1, 0), bat(1)], { zone: Z.SS }), "Diaz reaches on a fielder's choice, Abel out at second"],
-      [play("fielders_choice", [run(3, 3, 0), run(2, 1, 2), bat(1)], { zone: Z["3B"] }), "Diaz reaches on a fielder's choice, Baker out at home, Abel to second"],
+      [
+        play("fielders_choice", [run(3, 3, 0), run(2, 1, 2), bat(1)], { zone: Z["3B"] }),
+        "Diaz reaches on a fielder's choice, Baker out at home, Abel to second",
+      ],
       [play("fielders_choice", [run(3, 2, 0), run(2, 1, 2), bat(1)]), "Diaz reaches on a fielder's choice, Baker out at third, Abel to second"],
       [play("ground_out", [run(2, 3, 4), run(3, 2, 3), bat(0)], { zone: Z["2B"] }), "Diaz grounds out to second, Baker to third, Abel scores"],
       // A runner who stays where he was has no move and is not told.

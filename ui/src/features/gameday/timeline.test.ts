@@ -14,7 +14,13 @@ function kinds(segments: readonly Segment[]): string[] {
 
 describe("staging rules", () => {
   it("gives each pitch 880 ms shared by the pitches, held within 90 and 190", () => {
-    const cases: [number, number][] = [[8, 110], [3, 190], [5, 176], [12, 90], [0, 190]];
+    const cases: [number, number][] = [
+      [8, 110],
+      [3, 190],
+      [5, 176],
+      [12, 90],
+      [0, 190],
+    ];
     for (const [pitches, ms] of cases) expect(pitchMs(pitches), `${pitches} pitches`).toBe(ms);
   });
 
@@ -39,42 +45,104 @@ describe("ball flight", () => {
       ["double down third", play("double", [], { zone: 4 }), [[HOME, pt(12, 34), 620, 3]], "3B"],
       ["triple to center", play("triple", [], { zone: 6 }), [[HOME, pt(68, 10), 700, 12]], "CF"],
       ["homer to right", play("home_run", [], { zone: 7 }), [[HOME, pt(105, 8), 1000, 22]], "RF"],
-      ["ground out to third", play("ground_out", [], { zone: 4 }), [[HOME, pt(40, 57), 330, 0], [pt(40, 57), FIRST, 230, 0]], "3B"],
+      [
+        "ground out to third",
+        play("ground_out", [], { zone: 4 }),
+        [
+          [HOME, pt(40, 57), 330, 0],
+          [pt(40, 57), FIRST, 230, 0],
+        ],
+        "3B",
+      ],
       [
         "double play from second",
         play("double_play", [], { zone: 2 }),
-        [[HOME, pt(74, 46), 300, 0], [pt(74, 46), pt(46, 46), 200, 0], [pt(46, 46), FIRST, 220, 0]],
+        [
+          [HOME, pt(74, 46), 300, 0],
+          [pt(74, 46), pt(46, 46), 200, 0],
+          [pt(46, 46), FIRST, 220, 0],
+        ],
         "2B",
       ],
       [
         "double play from short",
         play("double_play", [], { zone: 3 }),
-        [[HOME, pt(46, 46), 300, 0], [pt(46, 46), pt(74, 46), 200, 0], [pt(74, 46), FIRST, 220, 0]],
+        [
+          [HOME, pt(46, 46), 300, 0],
+          [pt(46, 46), pt(74, 46), 200, 0],
+          [pt(74, 46), FIRST, 220, 0],
+        ],
         "SS",
       ],
       [
         "fielder's choice at home",
         play("fielders_choice", [{ player: 3, from: 3, to: 0 }], { zone: 4 }),
-        [[HOME, pt(40, 57), 320, 0], [pt(40, 57), HOME, 230, 0]],
+        [
+          [HOME, pt(40, 57), 320, 0],
+          [pt(40, 57), HOME, 230, 0],
+        ],
         "3B",
       ],
-      ["fielder's choice, no one out", play("fielders_choice", [], { zone: 3 }), [[HOME, pt(46, 46), 320, 0], [pt(46, 46), pt(60, 44), 230, 0]], "SS"],
+      [
+        "fielder's choice, no one out",
+        play("fielders_choice", [], { zone: 3 }),
+        [
+          [HOME, pt(46, 46), 320, 0],
+          [pt(46, 46), pt(60, 44), 230, 0],
+        ],
+        "SS",
+      ],
       ["fly out", play("fly_out", [], { zone: 6 }), [[HOME, pt(60, 19), 720, 16]], "CF"],
-      ["sac fly", play("sac_fly", [], { zone: 5 }), [[HOME, pt(22, 30), 720, 16], [pt(22, 30), HOME, 320, 0]], "LF"],
+      [
+        "sac fly",
+        play("sac_fly", [], { zone: 5 }),
+        [
+          [HOME, pt(22, 30), 720, 16],
+          [pt(22, 30), HOME, 320, 0],
+        ],
+        "LF",
+      ],
       ["line out", play("line_out", [], { zone: 1 }), [[HOME, pt(80, 57), 300, 3]], "1B"],
-      ["error", play("reached_on_error", [], { zone: 3 }), [[HOME, pt(46, 46), 330, 0], [pt(46, 46), pt(104, 74), 260, 0]], "SS"],
-      ["sac bunt", play("sac_bunt", [], { zone: 0 }), [[HOME, pt(58, 80), 220, 0], [pt(58, 80), FIRST, 260, 0]], "C"],
+      [
+        "error",
+        play("reached_on_error", [], { zone: 3 }),
+        [
+          [HOME, pt(46, 46), 330, 0],
+          [pt(46, 46), pt(104, 74), 260, 0],
+        ],
+        "SS",
+      ],
+      [
+        "sac bunt",
+        play("sac_bunt", [], { zone: 0 }),
+        [
+          [HOME, pt(58, 80), 220, 0],
+          [pt(58, 80), FIRST, 260, 0],
+        ],
+        "C",
+      ],
       ["caught stealing third", play("caught_stealing", [{ player: 1, from: 2, to: 0 }]), [[pt(60, 101), pt(38, 66), 300, 0]], "C"],
       ["wild pitch", play("wild_pitch", []), [[HOME, pt(60, 107), 260, 0]], null],
       // A ball fielded by no one goes to the shortstop's spot.
-      ["ground out, no zone", play("ground_out", []), [[HOME, pt(46, 46), 330, 0], [pt(46, 46), FIRST, 230, 0]], null],
+      [
+        "ground out, no zone",
+        play("ground_out", []),
+        [
+          [HOME, pt(46, 46), 330, 0],
+          [pt(46, 46), FIRST, 230, 0],
+        ],
+        null,
+      ],
       ["strikeout", play("strikeout", []), [], null],
       ["walk", play("walk", []), [], null],
       ["stolen base", play("stolen_base", [{ player: 1, from: 1, to: 2 }]), [], null],
     ];
     for (const [label, p, legs, focus] of cases) {
       const f = flight(p);
-      expect(f.legs.map((l) => [l.from, l.to, l.ms, l.arc]), label).toEqual(legs);
+      expect(
+        f.legs.map((l) => [l.from, l.to, l.ms, l.arc]),
+        label,
+      ).toEqual(legs);
       expect(f.focus, label).toBe(focus);
     }
   });
@@ -96,7 +164,14 @@ describe("ball flight", () => {
 describe("timeline", () => {
   it("shows the batter, then each pitch, the flight and the result, every time scaled by the speed", () => {
     const before = fieldGame({ bases: [null, 3, null] });
-    const single = play("single", [{ player: 3, from: 2, to: 4 }, { player: 1, from: 0, to: 1 }], { zone: 5, pitches: 8 });
+    const single = play(
+      "single",
+      [
+        { player: 3, from: 2, to: 4 },
+        { player: 1, from: 0, to: 1 },
+      ],
+      { zone: 5, pitches: 8 },
+    );
     const after = withPlays(before, [single], { bases: [1, null, null] });
     for (const factor of [1, 0.45]) {
       const t = buildTimeline(before, after, factor, name);
@@ -136,16 +211,42 @@ describe("timeline", () => {
       if (text) expect(last.ms).toBe(900);
     }
     const bottom = play("strikeout", [{ player: 11, from: 0, to: 0 }], { top: false, batter: 11, pitcher: 10, outs: 2, inning: 4 });
-    const t = buildTimeline(fieldGame({ top: false, inning: 4, outs: 2 }), withPlays(fieldGame({ top: false, inning: 4, outs: 2 }), [bottom], { inning: 5, top: true, outs: 0 }), 1, name);
+    const t = buildTimeline(
+      fieldGame({ top: false, inning: 4, outs: 2 }),
+      withPlays(fieldGame({ top: false, inning: 4, outs: 2 }), [bottom], { inning: 5, top: true, outs: 0 }),
+      1,
+      name,
+    );
     expect(t.segments.at(-1)).toMatchObject({ kind: "inning", text: "End 4th \u00b7 Away 0, Home 0" });
   });
 
   it("keeps the tally of runs, hits, errors, outs and the inning's runs play by play", () => {
     const before = fieldGame({ bases: [null, 3, null], outs: 1 });
     const plays = [
-      play("double", [{ player: 3, from: 2, to: 4 }, { player: 1, from: 0, to: 2 }], { zone: 7, outs: 1 }),
-      play("reached_on_error", [{ player: 1, from: 2, to: 4 }, { player: 2, from: 0, to: 1 }], { batter: 2, zone: 3, outs: 1 }),
-      play("double_play", [{ player: 2, from: 1, to: 0 }, { player: 4, from: 0, to: 0 }], { batter: 4, zone: 3, outs: 1 }),
+      play(
+        "double",
+        [
+          { player: 3, from: 2, to: 4 },
+          { player: 1, from: 0, to: 2 },
+        ],
+        { zone: 7, outs: 1 },
+      ),
+      play(
+        "reached_on_error",
+        [
+          { player: 1, from: 2, to: 4 },
+          { player: 2, from: 0, to: 1 },
+        ],
+        { batter: 2, zone: 3, outs: 1 },
+      ),
+      play(
+        "double_play",
+        [
+          { player: 2, from: 1, to: 0 },
+          { player: 4, from: 0, to: 0 },
+        ],
+        { batter: 4, zone: 3, outs: 1 },
+      ),
     ];
     const t = buildTimeline(before, withPlays(before, plays, { top: false, outs: 0 }), 1, name);
     expect(t.tallies.map((x) => [x.runs, x.hits, x.errors, x.outs, x.inningRuns])).toEqual([
@@ -154,7 +255,12 @@ describe("timeline", () => {
       [[2, 0], [1, 0], [0, 1], 1, 2],
       [[2, 0], [1, 0], [0, 1], 3, 2],
     ]);
-    expect(t.bases).toEqual([[null, 3, null], [null, 1, null], [2, null, null], [null, null, null]]);
+    expect(t.bases).toEqual([
+      [null, 3, null],
+      [null, 1, null],
+      [2, null, null],
+      [null, null, null],
+    ]);
     // Runs for the user's side (home) are good news, the opponent's bad.
     expect(t.banners.map((b) => [b.title, b.tone, b.large, b.flash])).toEqual([
       ["Double", "bad", false, false],
@@ -168,7 +274,19 @@ describe("timeline", () => {
     const cases: [ReturnType<typeof play>, boolean, boolean][] = [
       [play("home_run", [{ player: 1, from: 0, to: 4 }], { zone: 5 }), true, true],
       [play("triple", [{ player: 1, from: 0, to: 3 }], { zone: 7 }), true, false],
-      [play("single", [{ player: 2, from: 3, to: 4 }, { player: 3, from: 2, to: 4 }, { player: 1, from: 0, to: 1 }], { zone: 6 }), true, true],
+      [
+        play(
+          "single",
+          [
+            { player: 2, from: 3, to: 4 },
+            { player: 3, from: 2, to: 4 },
+            { player: 1, from: 0, to: 1 },
+          ],
+          { zone: 6 },
+        ),
+        true,
+        true,
+      ],
       [play("single", [{ player: 1, from: 0, to: 1 }], { zone: 6 }), false, false],
     ];
     for (const [p, large, flash] of cases) {
@@ -202,23 +320,62 @@ describe("scenes", () => {
     ];
     const t = buildTimeline(before, withPlays(before, plays), 1, name);
     const shown = t.segments.filter((s) => s.kind === "pitch").map((s) => [s.play, sceneAt(t, before, s.start + 1, 1).pitchCount]);
-    expect(shown).toEqual([[1, 33], [2, 34], [2, 35]]);
+    expect(shown).toEqual([
+      [1, 33],
+      [2, 34],
+      [2, 35],
+    ]);
   });
 
   it("moves runners base by base and fades the retired ones where they were put out", () => {
     const cases: [ReturnType<typeof play>, [number, Point, boolean][]][] = [
       // The batter of a double play fades at first, the runner at second.
-      [play("double_play", [{ player: 2, from: 1, to: 0 }, { player: 1, from: 0, to: 0 }], { zone: 3 }), [[2, pt(60, 35), true], [1, pt(94, 73), true]]],
+      [
+        play(
+          "double_play",
+          [
+            { player: 2, from: 1, to: 0 },
+            { player: 1, from: 0, to: 0 },
+          ],
+          { zone: 3 },
+        ),
+        [
+          [2, pt(60, 35), true],
+          [1, pt(94, 73), true],
+        ],
+      ],
       // A strikeout leaves the batter in the box (he bats left against a right-hander).
-      [play("strikeout", [{ player: 1, from: 0, to: 0 }]), [[2, pt(94, 73), false], [1, pt(79, 90), true]]],
+      [
+        play("strikeout", [{ player: 1, from: 0, to: 0 }]),
+        [
+          [2, pt(94, 73), false],
+          [1, pt(79, 90), true],
+        ],
+      ],
       // A double: the runner from first comes home, the batter stands at second.
-      [play("double", [{ player: 2, from: 1, to: 4 }, { player: 1, from: 0, to: 2 }], { zone: 5 }), [[2, HOME, false], [1, pt(60, 35), false]]],
+      [
+        play(
+          "double",
+          [
+            { player: 2, from: 1, to: 4 },
+            { player: 1, from: 0, to: 2 },
+          ],
+          { zone: 5 },
+        ),
+        [
+          [2, HOME, false],
+          [1, pt(60, 35), false],
+        ],
+      ],
     ];
     for (const [p, chips] of cases) {
       const t = buildTimeline(before, withPlays(before, [p]), 1, name);
       const result = t.segments.find((s) => s.kind === "result")!;
       const end = sceneAt(t, before, result.start + result.ms - 1, 1);
-      expect(end.runners.map((r) => [r.id, r.at, r.out]), p.event).toEqual(chips);
+      expect(
+        end.runners.map((r) => [r.id, r.at, r.out]),
+        p.event,
+      ).toEqual(chips);
       expect(end.banner?.title).toBeTruthy();
     }
   });

@@ -56,7 +56,16 @@ function useLivePrefs() {
 
 export function useLiveGame(initial: GameDayView) {
   const actions = useGameActions();
-  const [ui, change] = useReducer(merge, { view: initial, animation: null, running: null, error: null, call: "normal", mode: null, stopReason: null, focus: null });
+  const [ui, change] = useReducer(merge, {
+    view: initial,
+    animation: null,
+    running: null,
+    error: null,
+    call: "normal",
+    mode: null,
+    stopReason: null,
+    focus: null,
+  });
   const prefs = useLivePrefs();
   const viewRef = useRef(initial);
   const animationRef = useRef<Animation | null>(null);
@@ -86,7 +95,10 @@ export function useLiveGame(initial: GameDayView) {
   const refreshState = () => {
     api()
       .gameState()
-      .then((state) => alive.current && actions.applyState(state), () => {});
+      .then(
+        (state) => alive.current && actions.applyState(state),
+        () => {},
+      );
   };
 
   const animate = (before: GameDayView, after: GameDayView, factor: number) =>

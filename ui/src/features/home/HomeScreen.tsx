@@ -34,13 +34,22 @@ export function HomeScreen() {
   const standings = useLoad(() => api().standings(), deps);
   const homeWeek = useLoad(() => api().homeWeek({ programId }), deps);
   const moves = useLoad(() => api().rpiMoves({ week }), deps);
-  const leaders = useLoad(
-    () => api().leaders({ span: { kind: "season", year }, scope: { kind: "program", id: programId } }),
+  const leaders = useLoad(() => api().leaders({ span: { kind: "season", year }, scope: { kind: "program", id: programId } }), deps);
+  // Without a mandate or notes the screen simply leaves them out.
+  const mandate = useLoad(
+    () =>
+      api()
+        .mandate()
+        .catch(() => null),
     deps,
   );
-  // Without a mandate or notes the screen simply leaves them out.
-  const mandate = useLoad(() => api().mandate().catch(() => null), deps);
-  const notes = useLoad(() => api().weekNotes({ week }).catch((): WeekNote[] => []), deps);
+  const notes = useLoad(
+    () =>
+      api()
+        .weekNotes({ week })
+        .catch((): WeekNote[] => []),
+    deps,
+  );
   const [boxGame, setBoxGame] = useState<number | null>(null);
   const toggleBox = (id: number) => setBoxGame((shown) => (shown === id ? null : id));
 

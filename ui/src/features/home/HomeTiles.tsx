@@ -52,8 +52,14 @@ export function RpiTile({ rank, userMove, points }: { rank: number | null | unde
           {tile.move && <div className={`sub ${tile.moveTone ?? ""}`}>{tile.move}</div>}
         </div>
         {end && (
-          <svg className={`sparkline ${tile.lineTone ?? "muted"}`} width={SPARK_W} height={SPARK_H} viewBox={`0 0 ${SPARK_W} ${SPARK_H}`} role="img"
-            aria-label={`RPI by week: ${points.map((p) => p.rank).join(", ")}`}>
+          <svg
+            className={`sparkline ${tile.lineTone ?? "muted"}`}
+            width={SPARK_W}
+            height={SPARK_H}
+            viewBox={`0 0 ${SPARK_W} ${SPARK_H}`}
+            role="img"
+            aria-label={`RPI by week: ${points.map((p) => p.rank).join(", ")}`}
+          >
             <path d={sparkPath(xy)} fill="none" stroke="currentColor" strokeWidth={2} />
             <circle cx={end[0]} cy={end[1]} r={3} fill="currentColor" />
           </svg>

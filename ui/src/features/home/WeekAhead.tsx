@@ -60,7 +60,17 @@ function RankTable({ rows }: { rows: RankRow[] }) {
   );
 }
 
-function NationalRank({ programId, opponentId, userHome, schedule }: { programId: number; opponentId: number; userHome: boolean; schedule: readonly ScheduleGame[] }) {
+function NationalRank({
+  programId,
+  opponentId,
+  userHome,
+  schedule,
+}: {
+  programId: number;
+  opponentId: number;
+  userHome: boolean;
+  schedule: readonly ScheduleGame[];
+}) {
   const version = useVersion();
   const { schools } = useShellLinks();
   const deps = [programId, opponentId, version];
@@ -82,7 +92,15 @@ function NationalRank({ programId, opponentId, userHome, schedule }: { programId
   );
 }
 
-export function WeekAhead({ games, standings, schedule }: { games: readonly WeekGame[]; standings: readonly StandingsConference[]; schedule: readonly ScheduleGame[] }) {
+export function WeekAhead({
+  games,
+  standings,
+  schedule,
+}: {
+  games: readonly WeekGame[];
+  standings: readonly StandingsConference[];
+  schedule: readonly ScheduleGame[];
+}) {
   const state = useGameState();
   const { program } = useUserTeam();
   const { schools } = useShellLinks();

@@ -16,8 +16,19 @@ import { standingsRow } from "../../shared/testing/standingsRow";
 
 function played(id: number, runsFor: number | null, runsAgainst: number | null, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   return {
-    id, day: id, week: 1 + Math.floor(id / 7), weekday: "Tue", stage: "regular", home: true, conference: false,
-    opponent_id: 100 + id, opponent: `Opp ${id}`, runs_for: runsFor, runs_against: runsAgainst, managed: false, ...extra,
+    id,
+    day: id,
+    week: 1 + Math.floor(id / 7),
+    weekday: "Tue",
+    stage: "regular",
+    home: true,
+    conference: false,
+    opponent_id: 100 + id,
+    opponent: `Opp ${id}`,
+    runs_for: runsFor,
+    runs_against: runsAgainst,
+    managed: false,
+    ...extra,
   };
 }
 
@@ -40,10 +51,33 @@ describe("record, streak and run differential", () => {
 
   it.each([
     ["one win", [[5, 3]], "1-0 in last 1 \u00b7 W1", 2],
-    ["a losing streak after wins", [[5, 3], [4, 1], [1, 2], [0, 9]], "2-2 in last 4 \u00b7 L2", -5],
+    [
+      "a losing streak after wins",
+      [
+        [5, 3],
+        [4, 1],
+        [1, 2],
+        [0, 9],
+      ],
+      "2-2 in last 4 \u00b7 L2",
+      -5,
+    ],
     [
       "only the last ten count toward the form, every game toward the differential",
-      [[1, 0], [1, 0], [0, 1], [2, 1], [2, 1], [2, 1], [2, 1], [2, 1], [2, 1], [2, 1], [2, 1], [3, 1]],
+      [
+        [1, 0],
+        [1, 0],
+        [0, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [2, 1],
+        [3, 1],
+      ],
       "9-1 in last 10 \u00b7 W9",
       11,
     ],
@@ -78,18 +112,76 @@ function starter(first: string, last: string, extra: Partial<ProbableStarter> = 
 
 function weekGame(id: number, opponent: number, extra: Partial<WeekGame> = {}): WeekGame {
   return {
-    game_id: id, day: id, week: 4, weekday: "Fri", stage: "regular", home: true, conference: true, opponent_id: opponent,
-    ours: starter("Al", "Ace"), theirs: starter("Bo", "Arm"), ...extra,
+    game_id: id,
+    day: id,
+    week: 4,
+    weekday: "Fri",
+    stage: "regular",
+    home: true,
+    conference: true,
+    opponent_id: opponent,
+    ours: starter("Al", "Ace"),
+    theirs: starter("Bo", "Arm"),
+    ...extra,
   };
 }
 
 describe("the week ahead", () => {
   it.each([
-    ["one opponent all week", [[1, 5], [2, 5], [3, 5]], 5, []],
-    ["the opponent met most often", [[1, 8], [2, 5], [3, 5], [4, 5]], 5, [1]],
-    ["two opponents twice each: the later one", [[1, 5], [2, 5], [3, 8], [4, 8]], 8, [1, 2]],
-    ["two opponents alternating: the one of the later game", [[1, 8], [2, 5], [3, 8], [4, 5]], 5, [1, 3]],
-    ["a midweek game and a weekend series", [[1, 9], [2, 5], [3, 5], [4, 5]], 5, [1]],
+    [
+      "one opponent all week",
+      [
+        [1, 5],
+        [2, 5],
+        [3, 5],
+      ],
+      5,
+      [],
+    ],
+    [
+      "the opponent met most often",
+      [
+        [1, 8],
+        [2, 5],
+        [3, 5],
+        [4, 5],
+      ],
+      5,
+      [1],
+    ],
+    [
+      "two opponents twice each: the later one",
+      [
+        [1, 5],
+        [2, 5],
+        [3, 8],
+        [4, 8],
+      ],
+      8,
+      [1, 2],
+    ],
+    [
+      "two opponents alternating: the one of the later game",
+      [
+        [1, 8],
+        [2, 5],
+        [3, 8],
+        [4, 5],
+      ],
+      5,
+      [1, 3],
+    ],
+    [
+      "a midweek game and a weekend series",
+      [
+        [1, 9],
+        [2, 5],
+        [3, 5],
+        [4, 5],
+      ],
+      5,
+      [1],
+    ],
   ] as const)("%s", (_, games, opponent, others) => {
     const plan = planWeek(games.map(([id, opp]) => weekGame(id, opp)));
     expect(new Set(plan.series.map((g) => g.opponent_id))).toEqual(new Set([opponent]));
@@ -119,11 +211,27 @@ describe("the week ahead", () => {
   });
 
   const metric = (key: string, kind: string, value: number, national: number, teams = 300): TeamRank => ({
-    key, label: key.toUpperCase(), title: key, group: "", kind, value, league: 0, national, teams, conference: 1, conference_teams: 10,
+    key,
+    label: key.toUpperCase(),
+    title: key,
+    group: "",
+    kind,
+    value,
+    league: 0,
+    national,
+    teams,
+    conference: 1,
+    conference_teams: 10,
   });
 
   it("national ranks: the metrics both lists hold, in order, with values, ordinals and bars", () => {
-    const ours = [metric("rpg", "per", 6.1, 3), metric("fpct", "rate", 0.9712, 300), metric("avg", "rate", 0.3121, 1), metric("era", "per", 3.456, 12), metric("hr", "count", 41.4, 22)];
+    const ours = [
+      metric("rpg", "per", 6.1, 3),
+      metric("fpct", "rate", 0.9712, 300),
+      metric("avg", "rate", 0.3121, 1),
+      metric("era", "per", 3.456, 12),
+      metric("hr", "count", 41.4, 22),
+    ];
     const theirs = [metric("avg", "rate", 0.25, 150), metric("era", "per", 5.1, 290), metric("fpct", "rate", 1, 2)];
     const rows = rankRows(ours, theirs);
     expect(rows.map((r) => r.key)).toEqual(["avg", "era", "fpct"]);
@@ -154,8 +262,11 @@ describe("the week ahead", () => {
 
   it("home and road records count finished regular-season games only", () => {
     const schedule = [
-      played(1, 5, 3), played(2, 1, 3), played(3, 4, 3, { home: false }),
-      played(4, 9, 0, { stage: "regional" }), played(5, null, null, { home: false }),
+      played(1, 5, 3),
+      played(2, 1, 3),
+      played(3, 4, 3, { home: false }),
+      played(4, 9, 0, { stage: "regional" }),
+      played(5, null, null, { home: false }),
     ];
     const split = homeRoadSplit(schedule);
     expect(split).toEqual({ home: [1, 1], road: [1, 0] });
@@ -166,7 +277,9 @@ describe("the week ahead", () => {
 });
 
 function table(n: number): StandingsRow[] {
-  return Array.from({ length: n }, (_, i) => standingsRow({ program_id: i + 1, school: `S${i + 1}`, conf_w: 20 - i, conf_l: 4 + i, w: 30 - i, l: 10 + i, rpi_rank: i + 1 }));
+  return Array.from({ length: n }, (_, i) =>
+    standingsRow({ program_id: i + 1, school: `S${i + 1}`, conf_w: 20 - i, conf_l: 4 + i, w: 30 - i, l: 10 + i, rpi_rank: i + 1 }),
+  );
 }
 
 describe("the conference table", () => {
@@ -207,9 +320,27 @@ function move(id: number, rank: number, prior: number): RpiMove {
 describe("the RPI list and tile", () => {
   const standings: StandingsConference[] = [
     { conference_id: 1, name: "A", abbrev: "A", berths: 1, rows: table(6).map((r) => ({ ...r, rpi_rank: 14 - r.program_id })) },
-    { conference_id: 2, name: "B", abbrev: "B", berths: 1, rows: table(8).map((r) => ({ ...r, program_id: r.program_id + 10, rpi_rank: r.program_id === 8 ? null : r.program_id })) },
+    {
+      conference_id: 2,
+      name: "B",
+      abbrev: "B",
+      berths: 1,
+      rows: table(8).map((r) => ({ ...r, program_id: r.program_id + 10, rpi_rank: r.program_id === 8 ? null : r.program_id })),
+    },
   ];
-  const moves = [move(11, 1, 1), move(12, 2, 9), move(13, 3, 2), move(14, 4, 12), move(15, 5, 12), move(16, 6, 3), move(17, 7, 10), move(7, 8, 4), move(1, 12, 13), move(2, 11, 18), move(3, 10, 7)];
+  const moves = [
+    move(11, 1, 1),
+    move(12, 2, 9),
+    move(13, 3, 2),
+    move(14, 4, 12),
+    move(15, 5, 12),
+    move(16, 6, 3),
+    move(17, 7, 10),
+    move(7, 8, 4),
+    move(1, 12, 13),
+    move(2, 11, 18),
+    move(3, 10, 7),
+  ];
 
   it("top ten: the best ranks with their moves, unranked programs left out", () => {
     const top = rpiList("top", standings, moves);
@@ -218,24 +349,73 @@ describe("the RPI list and tile", () => {
   });
 
   it("risers: larger climbs first, then the better rank; five at most", () => {
-    expect(rpiList("risers", standings, moves).map((r) => [r.program_id, r.moved])).toEqual([[14, 8], [12, 7], [15, 7], [2, 7], [17, 3]]);
+    expect(rpiList("risers", standings, moves).map((r) => [r.program_id, r.moved])).toEqual([
+      [14, 8],
+      [12, 7],
+      [15, 7],
+      [2, 7],
+      [17, 3],
+    ]);
   });
 
   it("fallers: larger falls first, then the better rank", () => {
-    expect(rpiList("fallers", standings, moves).map((r) => [r.program_id, r.moved])).toEqual([[7, -4], [16, -3], [3, -3], [13, -1]]);
+    expect(rpiList("fallers", standings, moves).map((r) => [r.program_id, r.moved])).toEqual([
+      [7, -4],
+      [16, -3],
+      [3, -3],
+      [13, -1],
+    ]);
   });
 
   it.each([
     ["unranked", null, undefined, [], { rank: "\u2014", move: "", moveTone: undefined, lineTone: undefined }],
-    ["a climb", 8, move(7, 8, 12), [{ week: 1, rank: 12 }, { week: 2, rank: 8 }], { rank: "8", move: "\u25b24 this week", moveTone: "good", lineTone: "good" }],
-    ["a fall", 20, move(7, 20, 12), [{ week: 1, rank: 12 }, { week: 2, rank: 20 }], { rank: "20", move: "\u25bc8 this week", moveTone: "bad", lineTone: "bad" }],
-    ["no move", 12, move(7, 12, 12), [{ week: 1, rank: 12 }, { week: 2, rank: 12 }], { rank: "12", move: "", moveTone: undefined, lineTone: undefined }],
+    [
+      "a climb",
+      8,
+      move(7, 8, 12),
+      [
+        { week: 1, rank: 12 },
+        { week: 2, rank: 8 },
+      ],
+      { rank: "8", move: "\u25b24 this week", moveTone: "good", lineTone: "good" },
+    ],
+    [
+      "a fall",
+      20,
+      move(7, 20, 12),
+      [
+        { week: 1, rank: 12 },
+        { week: 2, rank: 20 },
+      ],
+      { rank: "20", move: "\u25bc8 this week", moveTone: "bad", lineTone: "bad" },
+    ],
+    [
+      "no move",
+      12,
+      move(7, 12, 12),
+      [
+        { week: 1, rank: 12 },
+        { week: 2, rank: 12 },
+      ],
+      { rank: "12", move: "", moveTone: undefined, lineTone: undefined },
+    ],
   ] as const)("the tile when %s", (_, rank, userMove, points, tile) => {
     expect(rpiTile(rank, userMove, [...points])).toEqual(tile);
   });
 
   it("the sparkline puts rank 1 at the top", () => {
-    expect(sparkPath(sparkPoints([{ week: 1, rank: 40 }, { week: 2, rank: 10 }], 120, 44))).toBe("M3.0,41.0L117.0,3.0");
+    expect(
+      sparkPath(
+        sparkPoints(
+          [
+            { week: 1, rank: 40 },
+            { week: 2, rank: 10 },
+          ],
+          120,
+          44,
+        ),
+      ),
+    ).toBe("M3.0,41.0L117.0,3.0");
     expect(sparkPoints([{ week: 1, rank: 7 }], 120, 44)).toEqual([[60, 22]]);
     expect(sparkPoints([], 120, 44)).toEqual([]);
   });
@@ -243,7 +423,15 @@ describe("the RPI list and tile", () => {
 
 describe("the mandate tile", () => {
   const mandate = (extra: Partial<Mandate>): Mandate => ({
-    goal: { kind: "rpi", rpi: 25 }, rpi: null, pace: null, status: "stable", security: 50, firing: true, grace: 0, seasons: 3, ...extra,
+    goal: { kind: "rpi", rpi: 25 },
+    rpi: null,
+    pace: null,
+    status: "stable",
+    security: 50,
+    firing: true,
+    grace: 0,
+    seasons: 3,
+    ...extra,
   });
 
   it.each([

@@ -36,9 +36,7 @@ export function planWeek(games: readonly WeekGame[]): WeekPlan {
 export function seriesBand(series: readonly WeekGame[]): string {
   const first = series[0];
   if (!first) return "";
-  const head = isRegularSeason(first)
-    ? `Week ${first.week} \u00b7 ${series.length} ${series.length === 1 ? "game" : "games"}`
-    : stageLabel(first.stage);
+  const head = isRegularSeason(first) ? `Week ${first.week} \u00b7 ${series.length} ${series.length === 1 ? "game" : "games"}` : stageLabel(first.stage);
   return series.every((g) => g.conference) ? `${head} \u00b7 Conference` : head;
 }
 

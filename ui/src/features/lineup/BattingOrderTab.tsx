@@ -9,7 +9,25 @@ import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { inningsFromOuts, ordinal } from "../../shared/format/format";
 import { BATTING_LABELS, LINEUP_POSITIONS } from "../../shared/format/ratings";
 import { dropPlace, moveSlot, putHitter, setPosition } from "./card";
-import { avg, bench, byOvrAt, fieldingAt, fieldingPct, fieldingRuns, gameDay, GLOVE_LABELS, gloveAndArm, gloveIndex, armCounts, lastName, lineupTiles, obp, ops, ovrAt, slg } from "./display";
+import {
+  avg,
+  bench,
+  byOvrAt,
+  fieldingAt,
+  fieldingPct,
+  fieldingRuns,
+  gameDay,
+  GLOVE_LABELS,
+  gloveAndArm,
+  gloveIndex,
+  armCounts,
+  lastName,
+  lineupTiles,
+  obp,
+  ops,
+  ovrAt,
+  slg,
+} from "./display";
 import { ConditionChip, Delta, Hand, hitterById, type CardEdit } from "./parts";
 import type { HitterEntry, LineupView } from "../../shared/api/lineupAnswers";
 
@@ -156,7 +174,12 @@ function OrderList({ view, card, onChange, selected, onSelect }: CardEdit & Slot
                   {h}
                 </th>
               ))}
-              {withStats && ["AVG", "OPS", "HR"].map((h) => <th key={h} className="right">{h}</th>)}
+              {withStats &&
+                ["AVG", "OPS", "HR"].map((h) => (
+                  <th key={h} className="right">
+                    {h}
+                  </th>
+                ))}
               <th className="right">OVR</th>
               <th />
             </tr>
@@ -193,7 +216,13 @@ function OrderList({ view, card, onChange, selected, onSelect }: CardEdit & Slot
                   {withStats && <StatCells hitter={h} />}
                   <td className="right">{h && <RatingChip value={ovrAt(h, s.position)} />}</td>
                   <td className="moves">
-                    <Button size="small" variant="quiet" aria-label={`Move ${h?.name ?? ""} up`} disabled={i === 0} onClick={(e) => (e.stopPropagation(), move(i, i - 1))}>
+                    <Button
+                      size="small"
+                      variant="quiet"
+                      aria-label={`Move ${h?.name ?? ""} up`}
+                      disabled={i === 0}
+                      onClick={(e) => (e.stopPropagation(), move(i, i - 1))}
+                    >
                       ▴
                     </Button>
                     <Button
@@ -287,9 +316,28 @@ function Bench({ view, card, slot, onChange }: { view: LineupView; card: CardEdi
       align: "right",
       render: (h) => <Delta value={current ? ovrAt(h, position) - ovrAt(current, position) : null} />,
     },
-    ...BATTING_LABELS.map((label, i): Column<HitterEntry> => ({ key: label, label, width: 44, align: "right", render: (h) => <RatingChip value={h.batting[i]} /> })),
-    ...(g === null ? [] : [{ key: "glv", label: "Glv", title: GLOVE_LABELS[g], width: 44, align: "right" as const, render: (h: HitterEntry) => <RatingChip value={h.fielding[g]} /> }]),
-    ...(armCounts(position) ? [{ key: "arm", label: "Arm", width: 44, align: "right" as const, render: (h: HitterEntry) => <RatingChip value={h.fielding[3]} /> }] : []),
+    ...BATTING_LABELS.map((label, i): Column<HitterEntry> => ({
+      key: label,
+      label,
+      width: 44,
+      align: "right",
+      render: (h) => <RatingChip value={h.batting[i]} />,
+    })),
+    ...(g === null
+      ? []
+      : [
+          {
+            key: "glv",
+            label: "Glv",
+            title: GLOVE_LABELS[g],
+            width: 44,
+            align: "right" as const,
+            render: (h: HitterEntry) => <RatingChip value={h.fielding[g]} />,
+          },
+        ]),
+    ...(armCounts(position)
+      ? [{ key: "arm", label: "Arm", width: 44, align: "right" as const, render: (h: HitterEntry) => <RatingChip value={h.fielding[3]} /> }]
+      : []),
     { key: "pa", label: "PA", width: 40, align: "right", hide: 2, render: (h) => h.stats?.pa ?? "" },
     { key: "avg", label: "AVG", width: 48, align: "right", hide: 1, render: (h) => (h.stats ? avg(h.stats) : "") },
     { key: "ops", label: "OPS", width: 48, align: "right", hide: 1, render: (h) => (h.stats ? ops(h.stats) : "") },
@@ -301,7 +349,11 @@ function Bench({ view, card, slot, onChange }: { view: LineupView; card: CardEdi
         <h3>
           Bench <span className="lu-count">{rows.length}</span>
         </h3>
-        {current && <span className="faint">Click to sub in at {position} for {lastName(current.name)}</span>}
+        {current && (
+          <span className="faint">
+            Click to sub in at {position} for {lastName(current.name)}
+          </span>
+        )}
       </div>
       {rows.length === 0 ? (
         <p className="faint">No one on the bench</p>
@@ -397,12 +449,24 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
           <thead>
             <tr>
               <th>Pos</th>
-              <th className="right" title="Games">G</th>
-              <th className="right" title="Innings in the field">Inn</th>
-              <th className="right" title="Errors">E</th>
-              <th className="right" title="Fielding pct">FPct</th>
-              <th className="right" title="Outs above average at the position">OAA</th>
-              <th className="right" title="Fielding runs above average at the position">Fld</th>
+              <th className="right" title="Games">
+                G
+              </th>
+              <th className="right" title="Innings in the field">
+                Inn
+              </th>
+              <th className="right" title="Errors">
+                E
+              </th>
+              <th className="right" title="Fielding pct">
+                FPct
+              </th>
+              <th className="right" title="Outs above average at the position">
+                OAA
+              </th>
+              <th className="right" title="Fielding runs above average at the position">
+                Fld
+              </th>
             </tr>
           </thead>
           <tbody>
@@ -445,4 +509,3 @@ export function SlotPanel({ view, card, onChange, slot }: CardEdit & { slot: num
     </section>
   );
 }
-

@@ -20,7 +20,12 @@ interface PositionSelection {
 }
 
 // The field drawing's rows, top to bottom.
-const FIELD_ROWS = [["LF", "CF", "RF"], ["SS", "2B"], ["3B", "1B"], ["C", "DH"]] as const;
+const FIELD_ROWS = [
+  ["LF", "CF", "RF"],
+  ["SS", "2B"],
+  ["3B", "1B"],
+  ["C", "DH"],
+] as const;
 
 const DRAG_TYPE = "application/x-bench-hitter";
 
@@ -231,12 +236,19 @@ export function PositionPanel({ view, card, onChange, staff, position }: CardEdi
         onChange={(v) => onChange(setRestLine(card, position, v))}
       />
       <div className="lu-starts">
-        <span className="pips" role="img" aria-label={`Estimated ${startsText(starts)} starts per 4-game week`} title={`Estimated ${startsText(starts)} starts per 4-game week`}>
+        <span
+          className="pips"
+          role="img"
+          aria-label={`Estimated ${startsText(starts)} starts per 4-game week`}
+          title={`Estimated ${startsText(starts)} starts per 4-game week`}
+        >
           {startPips(starts).map((p, i) => (
             <i key={i} className={p === "dark" ? undefined : p} />
           ))}
         </span>
-        <span className="faint">{backup && starter ? `${lastName(starter.name)} averages ${startsText(starts)} starts per 4-game week` : "Starts every game"}</span>
+        <span className="faint">
+          {backup && starter ? `${lastName(starter.name)} averages ${startsText(starts)} starts per 4-game week` : "Starts every game"}
+        </span>
       </div>
     </section>
   );
@@ -288,4 +300,3 @@ function Row({ label, value }: { label: string; value: number | undefined }) {
     </>
   );
 }
-

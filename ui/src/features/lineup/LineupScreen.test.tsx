@@ -8,22 +8,72 @@ import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Card, HitterEntry, LineupView, PitcherEntry } from "../../shared/api/lineupAnswers";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 8, week: 2, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 8,
+  week: 2,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 const LAST = ["Abel", "Baker", "Cole", "Dunn", "Ezra", "Fry", "Gale", "Hart", "Ives", "Jett", "Kidd"];
 
 function hitter(id: number, condition = 100): HitterEntry {
   return {
-    player_id: id, name: `Al ${LAST[id - 1]}`, listed: POSITIONS[id - 1] ?? "SS", bats: "R", ovr_at: POSITIONS.map((_, p) => 40 + id + p),
-    batting: [50, 50, 50, 50], fielding: [50, 50, 50, 50], stats: null, fielding_stats: [], condition,
+    player_id: id,
+    name: `Al ${LAST[id - 1]}`,
+    listed: POSITIONS[id - 1] ?? "SS",
+    bats: "R",
+    ovr_at: POSITIONS.map((_, p) => 40 + id + p),
+    batting: [50, 50, 50, 50],
+    fielding: [50, 50, 50, 50],
+    stats: null,
+    fielding_stats: [],
+    condition,
   };
 }
 function pitcher(id: number): PitcherEntry {
-  const readiness = { percent: 100, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
-  return { player_id: id, name: `Pat ${id}`, listed: id < 24 ? "SP" : "RP", sp: 50, rp: 50, stamina: 50, pitching: [50, 50, 50, 50, 50], stats: null, readiness, start_limit: 95, relief_limit: 40 };
+  const readiness = {
+    percent: 100,
+    pitches_7_days: 0,
+    consecutive_days: 0,
+    pitched_today: false,
+    start_available: true,
+    relief_available: true,
+    start_ready_in: 0,
+    relief_ready_in: 0,
+  };
+  return {
+    player_id: id,
+    name: `Pat ${id}`,
+    listed: id < 24 ? "SP" : "RP",
+    sp: 50,
+    rp: 50,
+    stamina: 50,
+    pitching: [50, 50, 50, 50, 50],
+    stats: null,
+    readiness,
+    start_limit: 95,
+    relief_limit: 40,
+  };
 }
 const staffCard: Card = {
   order: POSITIONS.map((position, i) => ({ player_id: i + 1, position })),
@@ -40,10 +90,13 @@ setUpShellTests();
 beforeEach(() => {
   saved = [];
   view = {
-    custom: false, card: staffCard, auto: staffCard,
+    custom: false,
+    card: staffCard,
+    auto: staffCard,
     hitters: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map((id) => hitter(id, id === 4 ? 60 : 100)),
     pitchers: [20, 21, 22, 23, 24, 25, 26].map(pitcher),
-    readiness_day: 8, next_game_day: 8,
+    readiness_day: 8,
+    next_game_day: 8,
     sits: [{ player_id: 4, replaced_by: 10, position: "SS" }],
     weekly_starts: POSITIONS.map(() => Array.from({ length: 101 }, () => 3.5)),
   };
@@ -110,7 +163,10 @@ describe("the lineup screen", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save Lineup" }));
     await waitFor(() => expect(stateText()).toBe("Your lineup"));
     expect(await screen.findByText("Lineup saved")).toBeTruthy();
-    expect((saved[0] as Card).order.slice(0, 2)).toEqual([{ player_id: 2, position: "1B" }, { player_id: 1, position: "C" }]);
+    expect((saved[0] as Card).order.slice(0, 2)).toEqual([
+      { player_id: 2, position: "1B" },
+      { player_id: 1, position: "C" },
+    ]);
 
     const restore = screen.getByRole("button", { name: "Restore Staff Card" }) as HTMLButtonElement;
     await waitFor(() => expect(restore.disabled).toBe(false));
@@ -141,7 +197,11 @@ describe("the lineup screen", () => {
     // Arrow keys over the bench move nothing into the lineup; a click or Enter subs a hitter in.
     fireEvent.keyDown(within(bench).getByRole("table"), { key: "ArrowDown" });
     expect(order()[3]).toBe("Al Dunn");
-    fireEvent.click(within(bench).getByText(/Al Jett/).closest("tr")!);
+    fireEvent.click(
+      within(bench)
+        .getByText(/Al Jett/)
+        .closest("tr")!,
+    );
     expect(order()[3]).toBe("Al Jett");
 
     const panel = screen.getByRole("region", { name: "Slot" });
@@ -178,14 +238,22 @@ describe("the depth chart and pitching staff tabs", () => {
     expect(within(panel).getByText("Never")).toBeTruthy();
 
     const bench = screen.getByRole("region", { name: "Depth bench" });
-    fireEvent.click(within(bench).getByText(/Al Kidd/).closest("button")!);
+    fireEvent.click(
+      within(bench)
+        .getByText(/Al Kidd/)
+        .closest("button")!,
+    );
     expect(screen.getByRole("button", { name: "Second Base: Al Cole, backup Al Kidd" })).toBeTruthy();
     expect((within(panel).getByRole("slider", { name: "Rest below" }) as HTMLInputElement).disabled).toBe(false);
     expect(screen.getByText("Backups").nextSibling?.textContent).toBe("2/9");
     fireEvent.click(within(bench).getByRole("button", { name: "No Backup" }));
     expect(screen.getByRole("button", { name: "Second Base: Al Cole, backup none" })).toBeTruthy();
 
-    fireEvent.click(within(bench).getByText(/Al Kidd/).closest("button")!);
+    fireEvent.click(
+      within(bench)
+        .getByText(/Al Kidd/)
+        .closest("button")!,
+    );
     fireEvent.click(screen.getByRole("button", { name: "CPU Build Depth Chart" }));
     await screen.findByRole("button", { name: "Second Base: Al Cole, backup none" });
     expect(stateText()).toBe("Staff lineup");
@@ -201,7 +269,11 @@ describe("the depth chart and pitching staff tabs", () => {
     expect(screen.getByRole("button", { name: /^Ninth inning\s*None/ })).toBeTruthy();
 
     fireEvent.click(screen.getByRole("button", { name: /^Tuesday/ }));
-    fireEvent.click(within(screen.getByRole("region", { name: "Role" })).getByText("Pat 26").closest("button")!);
+    fireEvent.click(
+      within(screen.getByRole("region", { name: "Role" }))
+        .getByText("Pat 26")
+        .closest("button")!,
+    );
     expect(screen.getByRole("button", { name: /^Tuesday\s*Pat 26/ })).toBeTruthy();
     expect(stateText()).toBe("Unsaved changes");
   });

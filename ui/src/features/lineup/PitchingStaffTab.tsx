@@ -49,7 +49,13 @@ export function PitchingStaffTab({ view, card, selected, onSelect }: CardEdit & 
     const p = id !== null ? pitchers.get(id) : undefined;
     const kind = typeof role === "number" ? "SP" : "RP";
     return (
-      <button key={String(role)} type="button" className={`lu-arm${role === selected ? " selected" : ""}`} aria-pressed={role === selected} onClick={() => onSelect(role)}>
+      <button
+        key={String(role)}
+        type="button"
+        className={`lu-arm${role === selected ? " selected" : ""}`}
+        aria-pressed={role === selected}
+        onClick={() => onSelect(role)}
+      >
         <span className="day">{day}</span>
         <span className="name">{p ? p.name : "None"}</span>
         {p && (
@@ -224,4 +230,3 @@ export function RolePanel({ view, card, onChange, role }: CardEdit & { role: Rol
     </section>
   );
 }
-

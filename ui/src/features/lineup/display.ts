@@ -1,7 +1,14 @@
 // What the lineup screen shows of a hitter and a day: glove groups, season rates, day labels and
 // the card's summary tiles.
 import { oneDecimal } from "../../shared/format/format";
-import { avg as average, fieldingPct as fieldingShare, obp as onBase, ops as onBasePlusSlugging, rateText, slg as slugging } from "../../shared/stats/derivedStats";
+import {
+  avg as average,
+  fieldingPct as fieldingShare,
+  obp as onBase,
+  ops as onBasePlusSlugging,
+  rateText,
+  slg as slugging,
+} from "../../shared/stats/derivedStats";
 import type { BattingRow } from "../../shared/api/statsAnswers";
 import { positionIndex } from "./depth";
 import type { Card, FieldingLine, HitterEntry } from "../../shared/api/lineupAnswers";

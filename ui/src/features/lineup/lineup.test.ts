@@ -83,9 +83,15 @@ describe("editing the depth chart", () => {
   });
 
   it("clearing a backup and setting a rest line touch only their spot", () => {
-    const before = card([{ position: "SS", backup: 10, rest_below: 70 }, { position: "C", backup: 11, rest_below: 50 }]);
+    const before = card([
+      { position: "SS", backup: 10, rest_below: 70 },
+      { position: "C", backup: 11, rest_below: 50 },
+    ]);
     const after = setRestLine(setBackup(before, "SS", null, staff), "C", 80);
-    expect(after.depth).toEqual([{ position: "SS", backup: null, rest_below: 70 }, { position: "C", backup: 11, rest_below: 80 }]);
+    expect(after.depth).toEqual([
+      { position: "SS", backup: null, rest_below: 70 },
+      { position: "C", backup: 11, rest_below: 80 },
+    ]);
     expect(takeDepth(before, staff).depth).toEqual(staff);
   });
 });
@@ -121,7 +127,10 @@ describe("expected starts and the rest-line slider", () => {
   const weekly = POSITIONS.map((_, p) => Array.from({ length: 101 }, (_, line) => 4 - (line / 100) * (p === 3 ? 1.5 : 1)));
 
   it("counts four starts without a backup and the calibration at the rest line with one", () => {
-    const c = card([{ position: "SS", backup: 10, rest_below: 60 }, { position: "C", backup: null, rest_below: 90 }]);
+    const c = card([
+      { position: "SS", backup: 10, rest_below: 60 },
+      { position: "C", backup: null, rest_below: 90 },
+    ]);
     expect(expectedStarts(c, "C", weekly)).toBe(4);
     expect(expectedStarts(c, "SS", weekly)).toBeCloseTo(3.1);
     expect(benchStarts(c, weekly)).toBeCloseTo(0.9);
@@ -148,7 +157,14 @@ describe("expected starts and the rest-line slider", () => {
 
   it.each([
     [70, 75, [{ value: 73, label: "Now \u00b7 Staff" }]],
-    [60, 72, [{ value: 60, label: "Now" }, { value: 72, label: "Staff" }]],
+    [
+      60,
+      72,
+      [
+        { value: 60, label: "Now" },
+        { value: 72, label: "Staff" },
+      ],
+    ],
     [null, 72, [{ value: 72, label: "Staff" }]],
     [88, null, [{ value: 88, label: "Now" }]],
   ])("marks now %s and staff %s", (now, staff, marks) => expect(restMarks(now, staff)).toEqual(marks));
@@ -173,8 +189,29 @@ describe("the pitching staff", () => {
   });
 
   function pitcher(id: number, sp: number, rp: number): PitcherEntry {
-    const readiness = { percent: 100, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: true, relief_available: true, start_ready_in: 0, relief_ready_in: 0 };
-    return { player_id: id, name: `P ${id}`, listed: "SP", sp, rp, stamina: 50, pitching: [50, 50, 50, 50, 50], stats: null, readiness, start_limit: 95, relief_limit: 40 };
+    const readiness = {
+      percent: 100,
+      pitches_7_days: 0,
+      consecutive_days: 0,
+      pitched_today: false,
+      start_available: true,
+      relief_available: true,
+      start_ready_in: 0,
+      relief_ready_in: 0,
+    };
+    return {
+      player_id: id,
+      name: `P ${id}`,
+      listed: "SP",
+      sp,
+      rp,
+      stamina: 50,
+      pitching: [50, 50, 50, 50, 50],
+      stats: null,
+      readiness,
+      start_limit: 95,
+      relief_limit: 40,
+    };
   }
 
   it("rates the rotation by SP and everyone else by RP, 0 without a bullpen", () => {
@@ -201,12 +238,43 @@ describe("the pitching staff", () => {
     [80, true, "Available"],
     [40, false, "Resting"],
   ])("readiness %i%% (relief %s) reads %s", (percent, relief, word) => {
-    expect(readinessWord({ percent, pitches_7_days: 0, consecutive_days: 0, pitched_today: false, start_available: false, relief_available: relief, start_ready_in: 2, relief_ready_in: 0 })).toBe(word);
+    expect(
+      readinessWord({
+        percent,
+        pitches_7_days: 0,
+        consecutive_days: 0,
+        pitched_today: false,
+        start_available: false,
+        relief_available: relief,
+        start_ready_in: 2,
+        relief_ready_in: 0,
+      }),
+    ).toBe(word);
   });
 });
 
 describe("what the batting order shows", () => {
-  const line = (over: Partial<BattingRow>): BattingRow => ({ player_id: 1, name: "A B", position: "C", war: 0, g: 1, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, so: 0, hbp: 0, sb: 0, sf: 0, ...over });
+  const line = (over: Partial<BattingRow>): BattingRow => ({
+    player_id: 1,
+    name: "A B",
+    position: "C",
+    war: 0,
+    g: 1,
+    pa: 0,
+    ab: 0,
+    r: 0,
+    h: 0,
+    doubles: 0,
+    triples: 0,
+    hr: 0,
+    rbi: 0,
+    bb: 0,
+    so: 0,
+    hbp: 0,
+    sb: 0,
+    sf: 0,
+    ...over,
+  });
 
   it.each([
     ["no at bats", line({ bb: 3, pa: 3 }), "---"],
@@ -231,7 +299,16 @@ describe("what the batting order shows", () => {
 
   it("tiles: mean OVR at the slots' positions, out of position not counting the DH, the bench", () => {
     const hitter = (id: number, listed: string, ovr: number): HitterEntry => ({
-      player_id: id, name: `H ${id}`, listed, bats: "R", ovr_at: POSITIONS.map(() => ovr), batting: [50, 50, 50, 50], fielding: [50, 50, 50, 50], stats: null, fielding_stats: [], condition: 100,
+      player_id: id,
+      name: `H ${id}`,
+      listed,
+      bats: "R",
+      ovr_at: POSITIONS.map(() => ovr),
+      batting: [50, 50, 50, 50],
+      fielding: [50, 50, 50, 50],
+      stats: null,
+      fielding_stats: [],
+      condition: 100,
     });
     const hitters = POSITIONS.map((p, i) => hitter(i + 1, i === 0 ? "1B" : i === 8 ? "LF" : p, 50 + i)).concat([hitter(10, "C", 40)]);
     expect(lineupTiles(card(), hitters)).toEqual({ ovr: 54, outOfPosition: 1, bench: 1 });

@@ -13,9 +13,7 @@ export function AchievementsDialog({ onClose }: { onClose: () => void }) {
   const unlocked = all.filter((a) => a.unlocked !== null).length;
   return (
     <Modal label="Achievements" onClose={onClose} className="achievements-dialog">
-      <h2 className="title">
-        Achievements{list.data && ` ${unlocked} of ${all.length}`}
-      </h2>
+      <h2 className="title">Achievements{list.data && ` ${unlocked} of ${all.length}`}</h2>
       {list.error !== undefined && <ErrorText error={list.error} />}
       {!list.data && list.error === undefined && <Skeleton rows={6} />}
       {list.data && (

@@ -28,7 +28,14 @@ export function CrashNotice() {
         >
           {copied ? "Copied" : "Copy Report"}
         </Button>
-        <Button size="small" onClick={() => api().openFolder({ kind: "logs" }).catch(() => {})}>
+        <Button
+          size="small"
+          onClick={() =>
+            api()
+              .openFolder({ kind: "logs" })
+              .catch(() => {})
+          }
+        >
           Open Folder
         </Button>
         <Button
@@ -36,7 +43,9 @@ export function CrashNotice() {
           variant="quiet"
           onClick={() => {
             setDismissed(true);
-            api().dismissCrash().catch(() => {});
+            api()
+              .dismissCrash()
+              .catch(() => {});
           }}
         >
           Dismiss

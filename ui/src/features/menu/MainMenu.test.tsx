@@ -7,7 +7,15 @@ import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { MainMenu } from "./MainMenu";
 
 const save = (id: string, name: string, last_played: number): SaveSummary => ({
-  id, name, year: 2028, phase: "recruiting", school: "Lake State", nickname: "Owls", conference: "Northern", universe: "Fictional D1", last_played,
+  id,
+  name,
+  year: 2028,
+  phase: "recruiting",
+  school: "Lake State",
+  nickname: "Owls",
+  conference: "Northern",
+  universe: "Fictional D1",
+  last_played,
 });
 
 let saves: SaveSummary[];
@@ -55,7 +63,11 @@ describe("the main menu", () => {
     render(<MainMenu onState={() => {}} />);
     await screen.findByRole("button", { name: "Continue" });
     expect(screen.getByText("New Save", { selector: "section > p > strong" })).toBeTruthy();
-    expect(within(savesList()).getAllByRole("button").map((b) => b.querySelector("strong")?.textContent)).toEqual(["New Save", "Mid Save", "Old Save"]);
+    expect(
+      within(savesList())
+        .getAllByRole("button")
+        .map((b) => b.querySelector("strong")?.textContent),
+    ).toEqual(["New Save", "Mid Save", "Old Save"]);
     expect(screen.getByRole("button", { name: "New Game" }).className).not.toContain("primary");
   });
 

@@ -185,7 +185,14 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
           <Button disabled={busy} onClick={() => setDialog("settings")}>
             Settings
           </Button>
-          <Button disabled={busy} onClick={() => api().quitApp().catch((e: unknown) => setError(e))}>
+          <Button
+            disabled={busy}
+            onClick={() =>
+              api()
+                .quitApp()
+                .catch((e: unknown) => setError(e))
+            }
+          >
             Quit
           </Button>
         </footer>

@@ -19,14 +19,32 @@ describe("last played", () => {
   ])("%s", (_, seconds, text) => expect(lastPlayedText(seconds, now)).toMatch(text));
 
   it("sorts saves newest first and joins the line with middle dots", () => {
-    const save = (id: string, last_played: number): SaveSummary => ({ id, name: id, year: 2028, phase: "postseason_wrap", school: null, nickname: null, conference: null, universe: null, last_played });
+    const save = (id: string, last_played: number): SaveSummary => ({
+      id,
+      name: id,
+      year: 2028,
+      phase: "postseason_wrap",
+      school: null,
+      nickname: null,
+      conference: null,
+      universe: null,
+      last_played,
+    });
     expect(newestFirst([save("a", 1), save("b", 3), save("c", 2)]).map((s) => s.id)).toEqual(["b", "c", "a"]);
     expect(saveLine(save("a", at(2026, 12, 12, 20)), now)).toBe("2028 · Season Review · Yesterday");
   });
 });
 
 describe("the pennant wall", () => {
-  const pennant = (kind: string, conference: string | null = "MWC"): Pennant => ({ kind, series_name: "Championship Series", year: 2030, school: "Lake", conference, primary_color: null, secondary_color: null });
+  const pennant = (kind: string, conference: string | null = "MWC"): Pennant => ({
+    kind,
+    series_name: "Championship Series",
+    year: 2030,
+    school: "Lake",
+    conference,
+    primary_color: null,
+    secondary_color: null,
+  });
 
   it("gives each national title its own row", () => {
     const { placed } = layoutPennants(Array.from({ length: 7 }, () => pennant("national")));

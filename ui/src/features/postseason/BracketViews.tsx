@@ -52,7 +52,13 @@ function ScoreBox({ bracket, game, onGame }: { bracket: Bracket; game: BracketGa
     </>
   );
   return done ? (
-    <button type="button" className="score-box" title="Open the box score" aria-label={`${label}: ${name(game.away_id)} ${game.away_runs}, ${name(game.home_id)} ${game.home_runs}`} onClick={() => onGame(game.id)}>
+    <button
+      type="button"
+      className="score-box"
+      title="Open the box score"
+      aria-label={`${label}: ${name(game.away_id)} ${game.away_runs}, ${name(game.home_id)} ${game.home_runs}`}
+      onClick={() => onGame(game.id)}
+    >
       {content}
     </button>
   ) : (
@@ -69,11 +75,9 @@ export function OpenBracket({ bracket, onGame }: { bracket: Bracket; onGame: (id
       <table className="bracket-teams" aria-label={`${bracket.name} teams`}>
         <tbody>
           {bracket.teams.map((t) => {
-            const marks = [
-              t.program_id === bracket.champion_id ? "champion" : "",
-              t.program_id === user ? "mine" : "",
-              isOut(bracket, t) ? "out" : "",
-            ].filter(Boolean);
+            const marks = [t.program_id === bracket.champion_id ? "champion" : "", t.program_id === user ? "mine" : "", isOut(bracket, t) ? "out" : ""].filter(
+              Boolean,
+            );
             return (
               <tr key={t.program_id} className={marks.join(" ") || undefined} style={schoolStyle(schools.get(t.program_id)?.colors)}>
                 {seeds && <td className="num faint">{t.seed}</td>}

@@ -9,11 +9,32 @@ import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Bracket, BracketGame } from "../../shared/api/postseasonAnswers";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "postseason", user_program_id: 7,
-  next_day: 110, week: null, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: "out",
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "postseason",
+  user_program_id: 7,
+  next_day: 110,
+  week: null,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: "out",
 };
 
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 const ridge = { ...program, id: 5, school: "Ridge U", nickname: "Rams" };
 
 function team(seed: number, program_id: number, school: string, w: number, l: number) {
@@ -25,13 +46,52 @@ function game(id: number, slot: number, home_id: number, away_id: number, home_r
 
 const brackets: Bracket[] = [
   {
-    id: 1, stage: "conference", number: 30, name: "MWC Tournament", format: "double_elim", champion_id: 5,
+    id: 1,
+    stage: "conference",
+    number: 30,
+    name: "MWC Tournament",
+    format: "double_elim",
+    champion_id: 5,
     teams: [team(1, 5, "Ridge U", 3, 0), team(2, 7, "Home U", 1, 2), team(3, 8, "Pine College", 0, 2), team(4, 4, "Bay Tech", 1, 2)],
-    games: [game(11, 1, 5, 4, 6, 2), game(12, 2, 7, 8, 3, 1), game(13, 3, 4, 8, 5, 4), game(14, 4, 5, 7, 8, 0), game(15, 5, 7, 4, 2, 3), game(16, 6, 5, 4, 4, 1)],
+    games: [
+      game(11, 1, 5, 4, 6, 2),
+      game(12, 2, 7, 8, 3, 1),
+      game(13, 3, 4, 8, 5, 4),
+      game(14, 4, 5, 7, 8, 0),
+      game(15, 5, 7, 4, 2, 3),
+      game(16, 6, 5, 4, 4, 1),
+    ],
   },
-  { id: 2, stage: "cws", number: 1, name: "Championship Series Bracket 1", format: "double_elim", champion_id: 5, teams: [team(1, 5, "Ridge U", 3, 0), team(2, 6, "Lake State", 0, 2)], games: [] },
-  { id: 3, stage: "cws", number: 2, name: "Championship Series Bracket 2", format: "double_elim", champion_id: null, teams: [team(1, 9, "Hill A&M", 2, 0), team(2, 3, "Coast State", 1, 1)], games: [game(31, 7, 9, 3, null, null)] },
-  { id: 4, stage: "final", number: 1, name: "National Finals", format: "series", champion_id: 5, teams: [team(1, 5, "Ridge U", 2, 1), team(2, 9, "Hill A&M", 1, 2)], games: [] },
+  {
+    id: 2,
+    stage: "cws",
+    number: 1,
+    name: "Championship Series Bracket 1",
+    format: "double_elim",
+    champion_id: 5,
+    teams: [team(1, 5, "Ridge U", 3, 0), team(2, 6, "Lake State", 0, 2)],
+    games: [],
+  },
+  {
+    id: 3,
+    stage: "cws",
+    number: 2,
+    name: "Championship Series Bracket 2",
+    format: "double_elim",
+    champion_id: null,
+    teams: [team(1, 9, "Hill A&M", 2, 0), team(2, 3, "Coast State", 1, 1)],
+    games: [game(31, 7, 9, 3, null, null)],
+  },
+  {
+    id: 4,
+    stage: "final",
+    number: 1,
+    name: "National Finals",
+    format: "series",
+    champion_id: 5,
+    teams: [team(1, 5, "Ridge U", 2, 1), team(2, 9, "Hill A&M", 1, 2)],
+    games: [],
+  },
 ];
 
 let answer: Bracket[] = [];
@@ -56,7 +116,11 @@ describe("the postseason screen", () => {
     const run = await screen.findByRole("region", { name: "Your run" });
     expect(within(run).getByRole("heading", { level: 2 }).textContent).toBe("Home U");
     expect(within(run).getByText("Missed the Field")).toBeTruthy();
-    expect(within(run).getByRole("button", { name: /MWC Tournament 1-2 Out/ }).getAttribute("aria-pressed")).toBe("true");
+    expect(
+      within(run)
+        .getByRole("button", { name: /MWC Tournament 1-2 Out/ })
+        .getAttribute("aria-pressed"),
+    ).toBe("true");
     expect(within(run).getByRole("button", { name: "Elim: Bay Tech 3, Home U 2" })).toBeTruthy();
 
     const band = screen.getByRole("region", { name: "National Champion" });
@@ -66,11 +130,20 @@ describe("the postseason screen", () => {
     // The CWS tab opens first, the final before the brackets, with "If Nec." on slot 7.
     const brackets = screen.getByRole("region", { name: "Brackets" });
     const stage = within(brackets).getByRole("group", { name: "Stage" });
-    const tab = (name: string) => within(stage).getAllByRole("button", { name }).find((b) => b.hasAttribute("aria-pressed"))!;
-    expect(within(stage).getAllByRole("button", { pressed: false }).map((b) => b.textContent)).toEqual(["Field of 8", "Conf Tourneys"]);
-    expect(within(brackets).getAllByRole("heading", { level: 3 }).map((h) => h.textContent)).toEqual([
-      "National Finals i", "Championship Series Bracket 1 i", "Championship Series Bracket 2 i",
-    ]);
+    const tab = (name: string) =>
+      within(stage)
+        .getAllByRole("button", { name })
+        .find((b) => b.hasAttribute("aria-pressed"))!;
+    expect(
+      within(stage)
+        .getAllByRole("button", { pressed: false })
+        .map((b) => b.textContent),
+    ).toEqual(["Field of 8", "Conf Tourneys"]);
+    expect(
+      within(brackets)
+        .getAllByRole("heading", { level: 3 })
+        .map((h) => h.textContent),
+    ).toEqual(["National Finals i", "Championship Series Bracket 1 i", "Championship Series Bracket 2 i"]);
     expect(within(brackets).getByText("If Nec.")).toBeTruthy();
 
     fireEvent.click(tab("Field of 8"));

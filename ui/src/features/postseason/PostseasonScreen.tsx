@@ -41,7 +41,12 @@ export function PostseasonScreen() {
   const user = state.user_program_id;
   const loaded = useLoad(() => api().brackets(), [version]);
   const schedule = useLoad(
-    () => (user === null ? Promise.resolve([]) : api().schedule({ programId: user }).catch((): ScheduleGame[] => [])),
+    () =>
+      user === null
+        ? Promise.resolve([])
+        : api()
+            .schedule({ programId: user })
+            .catch((): ScheduleGame[] => []),
     [user, version],
   );
   const rulesLoad = useLoad(() => api().leagueRules(), [version]);
@@ -119,11 +124,7 @@ function YourRun({ brackets, rules, next, onGame }: { brackets: readonly Bracket
       {step && (
         <div className="run-bracket">
           <h3>
-            {step.stage === "conference" ? (
-              <ConferenceLink conference={bracketConference(step)}>{step.name}</ConferenceLink>
-            ) : (
-              step.name
-            )}{" "}
+            {step.stage === "conference" ? <ConferenceLink conference={bracketConference(step)}>{step.name}</ConferenceLink> : step.name}{" "}
             <RulesInfo tip={bracketTip(step, brackets, rules)} />
           </h3>
           <OpenBracket bracket={step} onGame={onGame} />

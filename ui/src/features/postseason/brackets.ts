@@ -115,12 +115,7 @@ export function userStanding(standing: Standing | null, brackets: readonly Brack
   return final.champion_id === user ? "champion" : "out";
 }
 
-export function runStatus(args: {
-  standing: Standing | null;
-  brackets: readonly Bracket[];
-  user: number | null;
-  next: ScheduleGame | null;
-}): string {
+export function runStatus(args: { standing: Standing | null; brackets: readonly Bracket[]; user: number | null; next: ScheduleGame | null }): string {
   const { standing, brackets, user, next } = args;
   const mine = userBrackets(brackets, user);
   const last = mine[mine.length - 1];

@@ -14,15 +14,13 @@ export interface RulesTip {
 type TipRules = Pick<Rules, "field" | "automatic_bids" | "conference_tournaments">;
 
 function autoBidLine(rules: TipRules): string {
-  return rules.automatic_bids
-    ? "Automatic bids for conference champions; highest RPI if spots run out."
-    : "No automatic bids; national field chosen by RPI.";
+  return rules.automatic_bids ? "Automatic bids for conference champions; highest RPI if spots run out." : "No automatic bids; national field chosen by RPI.";
 }
 
 const DOUBLE_ELIM = [
   "4 teams; double elimination. Two losses and you're out.",
   "Final: unbeaten team needs 1 win; opponent needs 2.",
-  "\"If Nec.\": extra final if the unbeaten team loses.",
+  '"If Nec.": extra final if the unbeaten team loses.',
 ];
 const SERIES = ["Best of 3; first to 2 wins.", "Game 3 only if tied 1\u20131."];
 const SINGLE = ["1 game; winner takes all.", "Pod losses reset for this game."];

@@ -10,11 +10,32 @@ import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 14,
+  week: 3,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 
 function row(program_id: number, school: string, rpi_rank: number | null, extra: Partial<StandingsRow> = {}): StandingsRow {
   return standingsRow({ program_id, school, rpi_rank, ...extra });
@@ -23,20 +44,39 @@ function row(program_id: number, school: string, rpi_rank: number | null, extra:
 function standings(ranked: boolean) {
   return [
     {
-      conference_id: 1, name: "Midwest", abbrev: "MWC", berths: 4,
+      conference_id: 1,
+      name: "Midwest",
+      abbrev: "MWC",
+      berths: 4,
       rows: [
-        row(7, "Home U", ranked ? 2 : null, ranked ? { w: 7, l: 3, conf_w: 2, conf_l: 1, runs_for: 61, runs_against: 40, hits: 90, home_runs: 8, stolen_bases: 5 } : {}),
+        row(
+          7,
+          "Home U",
+          ranked ? 2 : null,
+          ranked ? { w: 7, l: 3, conf_w: 2, conf_l: 1, runs_for: 61, runs_against: 40, hits: 90, home_runs: 8, stolen_bases: 5 } : {},
+        ),
         row(8, "Other U", ranked ? 40 : null),
       ],
     },
-    { conference_id: 2, name: "Seaboard", abbrev: "SEA", berths: 4, rows: [row(9, "Coast U", ranked ? 1 : null, ranked ? { w: 0, l: 0, runs_against: 3 } : {})] },
+    {
+      conference_id: 2,
+      name: "Seaboard",
+      abbrev: "SEA",
+      berths: 4,
+      rows: [row(9, "Coast U", ranked ? 1 : null, ranked ? { w: 0, l: 0, runs_against: 3 } : {})],
+    },
   ];
 }
 
 function poll(n: number): PollRow[] {
   return Array.from({ length: n }, (_, i) => ({
-    rank: i + 1, program_id: i === 1 ? 7 : 100 + i, school: i === 1 ? "Home U" : `Poll ${i + 1}`, conference: "MWC",
-    power: 60.5 - i / 10, units: [55.5, 50.4, 49.6, 61], last: i === 0 ? { w: 40, l: 20, rpi_rank: 3, finish: "cws" } : i === 1 ? { w: 30, l: 25, rpi_rank: null, finish: "none" } : null,
+    rank: i + 1,
+    program_id: i === 1 ? 7 : 100 + i,
+    school: i === 1 ? "Home U" : `Poll ${i + 1}`,
+    conference: "MWC",
+    power: 60.5 - i / 10,
+    units: [55.5, 50.4, 49.6, 61],
+    last: i === 0 ? { w: 40, l: 20, rpi_rank: 3, finish: "cws" } : i === 1 ? { w: 30, l: 25, rpi_rank: null, finish: "none" } : null,
   }));
 }
 
@@ -53,7 +93,10 @@ function open() {
 
 const chooser = () => screen.getByRole("button", { name: "Rankings", expanded: false });
 const rowsOf = (name: string) => within(screen.getByRole("table", { name })).getAllByRole("row").slice(1);
-const cells = (r: HTMLElement) => within(r).getAllByRole("cell").map((c) => c.textContent);
+const cells = (r: HTMLElement) =>
+  within(r)
+    .getAllByRole("cell")
+    .map((c) => c.textContent);
 
 async function choose(label: string) {
   fireEvent.click(chooser());

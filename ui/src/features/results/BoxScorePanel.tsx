@@ -136,7 +136,13 @@ export function BoxScorePanel({ gameId, onClose, userProgramId }: BoxScorePanelP
   const { data, error, retry } = useLoad(() => api().boxScore({ gameId }), [gameId, version]);
   return (
     <section className="box-score" aria-label="Box score">
-      {error !== undefined ? <LoadError error={error} onRetry={retry} /> : data ? <BoxBody key={data.id} box={data} userProgramId={mine} /> : <Skeleton rows={6} />}
+      {error !== undefined ? (
+        <LoadError error={error} onRetry={retry} />
+      ) : data ? (
+        <BoxBody key={data.id} box={data} userProgramId={mine} />
+      ) : (
+        <Skeleton rows={6} />
+      )}
       {onClose && (
         <div className="box-foot">
           <Button size="small" variant="quiet" onClick={onClose}>

@@ -53,9 +53,15 @@ export function LineScore({ teams, userProgramId = null, live = null }: LineScor
                 {i + 1}
               </th>
             ))}
-            <th scope="col" className="total">R</th>
-            <th scope="col" className="total">H</th>
-            <th scope="col" className="total">E</th>
+            <th scope="col" className="total">
+              R
+            </th>
+            <th scope="col" className="total">
+              H
+            </th>
+            <th scope="col" className="total">
+              E
+            </th>
           </tr>
         </thead>
         <tbody>

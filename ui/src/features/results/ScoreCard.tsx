@@ -11,7 +11,15 @@ function count(value: number | null): string {
   return value === null ? "" : String(value);
 }
 
-function CardLine({ programId, school, runs, hits, errors, won, mine }: {
+function CardLine({
+  programId,
+  school,
+  runs,
+  hits,
+  errors,
+  won,
+  mine,
+}: {
   programId: number;
   school: string;
   runs: number | null;

@@ -12,10 +12,31 @@ import type { BoxScore, NationalGame } from "../../shared/api/resultsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 14,
+  week: 3,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 
 const row = (program_id: number, school: string) => standingsRow({ program_id, school, w: 1, l: 1 });
 const standings: StandingsConference[] = [
@@ -23,12 +44,31 @@ const standings: StandingsConference[] = [
   { conference_id: 2, name: "Southeastern", abbrev: "SEC", berths: 2, rows: [row(3, "Away State"), row(4, "Other College")] },
 ];
 
-function national(id: number, day: number, weekday: string, away: [number, string], home: [number, string], score: [number, number] | null, conference: boolean): NationalGame {
+function national(
+  id: number,
+  day: number,
+  weekday: string,
+  away: [number, string],
+  home: [number, string],
+  score: [number, number] | null,
+  conference: boolean,
+): NationalGame {
   return {
-    id, day, week: 2, weekday, conference,
-    away_id: away[0], away: away[1], home_id: home[0], home: home[1],
-    away_runs: score?.[0] ?? null, home_runs: score?.[1] ?? null,
-    away_hits: score ? 7 : null, home_hits: score ? 8 : null, away_errors: score ? 0 : null, home_errors: score ? 1 : null,
+    id,
+    day,
+    week: 2,
+    weekday,
+    conference,
+    away_id: away[0],
+    away: away[1],
+    home_id: home[0],
+    home: home[1],
+    away_runs: score?.[0] ?? null,
+    home_runs: score?.[1] ?? null,
+    away_hits: score ? 7 : null,
+    home_hits: score ? 8 : null,
+    away_errors: score ? 0 : null,
+    home_errors: score ? 1 : null,
   };
 }
 
@@ -41,8 +81,25 @@ const week2 = [
 
 function box(id: number): BoxScore {
   const game = week2.find((g) => g.id === id)!;
-  const side = (program_id: number, school: string, runs: number) => ({ program_id, school, nickname: "", runs, hits: 7, errors: 0, innings: [runs], batting: [], pitching: [] });
-  return { id, year: 2027, week: 2, weekday: game.weekday, stage: "regular", teams: [side(game.away_id, game.away, game.away_runs!), side(game.home_id, game.home, game.home_runs!)] };
+  const side = (program_id: number, school: string, runs: number) => ({
+    program_id,
+    school,
+    nickname: "",
+    runs,
+    hits: 7,
+    errors: 0,
+    innings: [runs],
+    batting: [],
+    pitching: [],
+  });
+  return {
+    id,
+    year: 2027,
+    week: 2,
+    weekday: game.weekday,
+    stage: "regular",
+    teams: [side(game.away_id, game.away, game.away_runs!), side(game.home_id, game.home, game.home_runs!)],
+  };
 }
 
 let calls: string[] = [];
@@ -133,6 +190,10 @@ describe("the scoreboard", () => {
     choose("Week", "Week 5");
     expect(await screen.findByText("No games match")).toBeTruthy();
     expect(calls).toContain("week 5");
-    expect(within(screen.getByRole("group", { name: "Day" })).getByRole("button", { name: "All" }).getAttribute("aria-pressed")).toBe("true");
+    expect(
+      within(screen.getByRole("group", { name: "Day" }))
+        .getByRole("button", { name: "All" })
+        .getAttribute("aria-pressed"),
+    ).toBe("true");
   });
 });

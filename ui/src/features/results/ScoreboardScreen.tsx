@@ -69,21 +69,12 @@ export function ScoreboardScreen() {
       </div>
     );
 
-  const detail = !games.data ? null : box ? (
-    <BoxScorePanel gameId={box.id} />
-  ) : (
-    <EmptyState title="No results in view" />
-  );
+  const detail = !games.data ? null : box ? <BoxScorePanel gameId={box.id} /> : <EmptyState title="No results in view" />;
 
   return (
     <Screen title="Scoreboard" tools={<Select label="Week" value={week} options={WEEKS} onChange={changeWeek} compact />} detail={detail}>
       <div className="toolbar row scoreboard-tools">
-        <Segmented
-          label="Day"
-          value={day}
-          options={[{ value: ALL, label: "All" }, ...days.map((d) => ({ value: d, label: d }))]}
-          onChange={setDay}
-        />
+        <Segmented label="Day" value={day} options={[{ value: ALL, label: "All" }, ...days.map((d) => ({ value: d, label: d }))]} onChange={setDay} />
         {standings.error !== undefined ? (
           <LoadError error={standings.error} onRetry={standings.retry} />
         ) : (

@@ -48,22 +48,41 @@ function team(program_id: number, school: string, innings: number[], extra: Part
 
 describe("the line score", () => {
   it("shows twelve inning columns and an x where the home team did not bat", () => {
-    const teams: [LineTeam, LineTeam] = [
-      team(3, "Away State", [0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0]),
-      team(4, "Home U", [0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1]),
-    ];
+    const teams: [LineTeam, LineTeam] = [team(3, "Away State", [0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0]), team(4, "Home U", [0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1])];
     render(<LineScore teams={teams} />);
-    const headers = within(screen.getByRole("table").querySelector("thead")!).getAllByRole("columnheader").map((h) => h.textContent);
+    const headers = within(screen.getByRole("table").querySelector("thead")!)
+      .getAllByRole("columnheader")
+      .map((h) => h.textContent);
     expect(headers.slice(1)).toEqual(["1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "R", "H", "E"]);
 
     render(<LineScore teams={[team(3, "Away State", [0, 0, 0, 0, 0, 0, 0, 0, 1]), team(4, "Home U", [2, 0, 0, 0, 0, 0, 0, 0])]} />);
     const homeRow = screen.getAllByRole("row").at(-1)!;
-    expect(within(homeRow).getAllByRole("cell").map((c) => c.textContent)).toEqual(["2", "0", "0", "0", "0", "0", "0", "0", "x", "2", "5", "1"]);
+    expect(
+      within(homeRow)
+        .getAllByRole("cell")
+        .map((c) => c.textContent),
+    ).toEqual(["2", "0", "0", "0", "0", "0", "0", "0", "x", "2", "5", "1"]);
   });
 });
 
 function batter(name: string, stats: Partial<BoxBatter> = {}): BoxBatter {
-  return { player_id: name.length, name, position: "LF", ab: 4, r: 0, h: 1, rbi: 0, bb: 0, so: 1, doubles: 0, triples: 0, hr: 0, sb: 0, entered: null, ...stats };
+  return {
+    player_id: name.length,
+    name,
+    position: "LF",
+    ab: 4,
+    r: 0,
+    h: 1,
+    rbi: 0,
+    bb: 0,
+    so: 1,
+    doubles: 0,
+    triples: 0,
+    hr: 0,
+    sb: 0,
+    entered: null,
+    ...stats,
+  };
 }
 
 describe("box-score batting", () => {
@@ -79,11 +98,7 @@ describe("box-score batting", () => {
   });
 
   it("notes extra-base hits and steals, with a count after a name only above one", () => {
-    const notes = boxNotes([
-      batter("A. Long", { hr: 2, doubles: 1 }),
-      batter("B. Quick", { sb: 1, doubles: 1 }),
-      batter("C. Quiet"),
-    ]);
+    const notes = boxNotes([batter("A. Long", { hr: 2, doubles: 1 }), batter("B. Quick", { sb: 1, doubles: 1 }), batter("C. Quiet")]);
     expect(notes).toEqual([
       { label: "2B", text: "A. Long, B. Quick" },
       { label: "HR", text: "A. Long 2" },
@@ -121,7 +136,11 @@ describe("the box-score panel", () => {
     expect(screen.getByText("PH")).toBeTruthy();
     expect(screen.getByText("G. Bench 2")).toBeTruthy();
     const pitching = screen.getByRole("table", { name: "Home U pitching" });
-    expect(within(pitching).getAllByRole("cell").map((c) => c.textContent)).toEqual(["H. AceW", "6.2", "4", "1", "1", "1", "9", "97"]);
+    expect(
+      within(pitching)
+        .getAllByRole("cell")
+        .map((c) => c.textContent),
+    ).toEqual(["H. AceW", "6.2", "4", "1", "1", "1", "9", "97"]);
     expect(screen.queryByRole("button", { name: "Close" })).toBeNull();
 
     fireEvent.click(within(screen.getByRole("group", { name: "Team" })).getByRole("button", { name: "Away State" }));

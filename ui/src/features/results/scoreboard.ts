@@ -42,10 +42,5 @@ export function filterGames(games: readonly NationalGame[], filter: GameFilter, 
 // final game in view, else the first final game in view.
 export function shownGame(games: readonly NationalGame[], picked: number | null, userProgramId: number | null): NationalGame | null {
   const finals = games.filter(isFinal);
-  return (
-    finals.find((g) => g.id === picked) ??
-    finals.find((g) => g.home_id === userProgramId || g.away_id === userProgramId) ??
-    finals[0] ??
-    null
-  );
+  return finals.find((g) => g.id === picked) ?? finals.find((g) => g.home_id === userProgramId || g.away_id === userProgramId) ?? finals[0] ?? null;
 }

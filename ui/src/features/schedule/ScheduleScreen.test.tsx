@@ -12,23 +12,63 @@ import type { SlateRow, SwapCandidate, SwapOptions } from "../../shared/api/sche
 
 function stateIn(phase: string): GameState {
   return {
-    naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase, user_program_id: 7,
-    next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+    naming: DEFAULT_NAMING,
+    save_id: "s",
+    name: "Save",
+    year: 2027,
+    phase,
+    user_program_id: 7,
+    next_day: 14,
+    week: 3,
+    can_advance: false,
+    recruiting_week: 0,
+    signing_wave: 0,
+    game_day: null,
+    standing: null,
   };
 }
 
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 
 function game(id: number, opponent: string, runs: [number, number] | null, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   return {
-    id, day: id, week: 1, weekday: "Fri", stage: "regular", home: true, conference: false, opponent_id: 100 + id, opponent,
-    runs_for: runs?.[0] ?? null, runs_against: runs?.[1] ?? null, managed: false, ...extra,
+    id,
+    day: id,
+    week: 1,
+    weekday: "Fri",
+    stage: "regular",
+    home: true,
+    conference: false,
+    opponent_id: 100 + id,
+    opponent,
+    runs_for: runs?.[0] ?? null,
+    runs_against: runs?.[1] ?? null,
+    managed: false,
+    ...extra,
   };
 }
 
 function box(id: number) {
   const team = (program_id: number, school: string, runs: number) => ({
-    program_id, school, nickname: "", runs, hits: runs, errors: 0, innings: [runs, 0, 0, 0, 0, 0, 0, 0, 0], batting: [], pitching: [],
+    program_id,
+    school,
+    nickname: "",
+    runs,
+    hits: runs,
+    errors: 0,
+    innings: [runs, 0, 0, 0, 0, 0, 0, 0, 0],
+    batting: [],
+    pitching: [],
   });
   return { id, year: 2027, week: 1, weekday: "Fri", stage: "regular", teams: [team(100 + id, `Visitor ${id}`, 1), team(7, "Home U", 2)] };
 }
@@ -69,7 +109,10 @@ function open(phase: string) {
   fireEvent.click(screen.getAllByRole("button", { name: "Schedule" })[0]!);
 }
 
-const cells = (row: HTMLElement) => within(row).getAllByRole("cell").map((c) => c.textContent);
+const cells = (row: HTMLElement) =>
+  within(row)
+    .getAllByRole("cell")
+    .map((c) => c.textContent);
 
 describe("the season schedule", () => {
   it("shows results with the running record and the latest played game's box score, and only played games can be chosen", async () => {
@@ -173,7 +216,10 @@ describe("the preseason series view", () => {
   it("sums the non-conference slate, locks conference series and trades the first open series for a candidate", async () => {
     let slate = slateOf(candidate(21, "Midweek Foe", { rank: 12, power: 55.6, miles: 210.6 }));
     const optionsFor = (): SwapOptions => ({
-      week: 2, midweek: true, home: false, current: slate[1]!.opponent,
+      week: 2,
+      midweek: true,
+      home: false,
+      current: slate[1]!.opponent,
       options: [
         { ...candidate(31, "Far College", { conference: "SEA", miles: 900, rank: 9, power: 70 }), opponent_id: 41, opponent: "Far Foe" },
         { ...candidate(32, "Near State", { conference: "BIG", miles: 40 }), opponent_id: 42, opponent: "Near Foe" },
@@ -197,7 +243,9 @@ describe("the preseason series view", () => {
     );
     open("preseason");
     const summary = await screen.findByRole("region", { name: "Non-conference schedule" });
-    const tiles = within(summary).getAllByText(/./, { selector: ".tile > *" }).map((t) => t.textContent);
+    const tiles = within(summary)
+      .getAllByText(/./, { selector: ".tile > *" })
+      .map((t) => t.textContent);
     expect(tiles).toEqual(["Non-conf", "4 games", "Opp Pwr", "49.9", "vs Top 25", "1", "Home", "3"]);
 
     const table = screen.getByRole("table", { name: "Series" });
@@ -212,7 +260,10 @@ describe("the preseason series view", () => {
     const panel = await screen.findByRole("region", { name: "Swap series" });
     expect(within(panel).getByRole("heading", { level: 2 }).textContent).toBe("Week 2 \u00b7 Tuesday");
     expect(within(panel).getByRole("heading", { level: 3 }).textContent).toBe("Swap for 2");
-    const candidates = () => within(within(panel).getByRole("table", { name: "Swap candidates" })).getAllByRole("row").slice(1);
+    const candidates = () =>
+      within(within(panel).getByRole("table", { name: "Swap candidates" }))
+        .getAllByRole("row")
+        .slice(1);
     expect(candidates().map((r) => cells(r)[0])).toEqual(["Near StateBIG \u00b7 plays Near Foe", "9Far CollegeSEA \u00b7 plays Far Foe"]);
 
     fireEvent.change(within(panel).getByPlaceholderText("Team or conference"), { target: { value: "zzz" } });

@@ -71,10 +71,7 @@ export function SeasonSchedule({ tools }: { tools?: ReactNode }) {
   const version = useVersion();
   const actions = useGameActions();
   const programId = state.user_program_id;
-  const loaded = useLoad(
-    () => (programId === null ? Promise.resolve([]) : api().schedule({ programId })),
-    [programId, version],
-  );
+  const loaded = useLoad(() => (programId === null ? Promise.resolve([]) : api().schedule({ programId })), [programId, version]);
   const [games, update] = useHeld(loaded.data);
   const [pending, setPending] = useState<ReadonlySet<number>>(new Set());
   const [refusal, setRefusal] = useState<unknown>(null);

@@ -6,8 +6,19 @@ import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/sched
 
 function game(id: number, runs: [number, number] | null, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   return {
-    id, day: id, week: 1 + Math.floor(id / 7), weekday: "Fri", stage: "regular", home: true, conference: false,
-    opponent_id: 100 + id, opponent: `Opp ${id}`, runs_for: runs?.[0] ?? null, runs_against: runs?.[1] ?? null, managed: false, ...extra,
+    id,
+    day: id,
+    week: 1 + Math.floor(id / 7),
+    weekday: "Fri",
+    stage: "regular",
+    home: true,
+    conference: false,
+    opponent_id: 100 + id,
+    opponent: `Opp ${id}`,
+    runs_for: runs?.[0] ?? null,
+    runs_against: runs?.[1] ?? null,
+    managed: false,
+    ...extra,
   };
 }
 
@@ -104,15 +115,27 @@ describe("the non-conference slate", () => {
   });
 
   it("badges a poll rank only when it is 25 or better", () => {
-    const cases: [number | null, string | null][] = [[1, "1"], [25, "25"], [26, null], [null, null]];
+    const cases: [number | null, string | null][] = [
+      [1, "1"],
+      [25, "25"],
+      [26, null],
+      [null, null],
+    ];
     for (const [rank, badge] of cases) expect(rankBadge({ rank }), String(rank)).toBe(badge);
   });
 
   it("filters candidates by school or conference, ignoring case, nearest first with ties in answered order", () => {
     const option = (id: number, school: string, conference: string, miles: number): SwapOption => ({
-      ...candidate(id, { school, conference, miles }), opponent_id: 900 + id, opponent: `Foe ${id}`,
+      ...candidate(id, { school, conference, miles }),
+      opponent_id: 900 + id,
+      opponent: `Foe ${id}`,
     });
-    const options = [option(1, "Lake State", "MWC", 300), option(2, "Pine College", "SEA", 80), option(3, "Lakeside", "BIG", 300), option(4, "Ridge", "big", 12)];
+    const options = [
+      option(1, "Lake State", "MWC", 300),
+      option(2, "Pine College", "SEA", 80),
+      option(3, "Lakeside", "BIG", 300),
+      option(4, "Ridge", "big", 12),
+    ];
     const ids = (query: string) => shownCandidates(options, query).map((o) => o.program_id);
     expect(ids("")).toEqual([4, 2, 1, 3]);
     expect(ids("  LAKE ")).toEqual([1, 3]);

@@ -64,7 +64,10 @@ export function selectedSeries(rows: readonly SlateRow[], clicked: number | null
 export function shownCandidates(options: readonly SwapOption[], query: string): SwapOption[] {
   const q = query.trim().toLowerCase();
   const matching = q ? options.filter((o) => o.school.toLowerCase().includes(q) || o.conference.toLowerCase().includes(q)) : [...options];
-  return matching.map((o, i) => ({ o, i })).sort((a, b) => a.o.miles - b.o.miles || a.i - b.i).map((x) => x.o);
+  return matching
+    .map((o, i) => ({ o, i }))
+    .sort((a, b) => a.o.miles - b.o.miles || a.i - b.i)
+    .map((x) => x.o);
 }
 
 // "<present opponent> plays <candidate's opponent>".

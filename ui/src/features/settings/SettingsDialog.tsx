@@ -48,10 +48,12 @@ function useProgramSettings() {
 
   useEffect(() => {
     api().getSettings().then(setSettings, setError);
-    api().appInfo().then(
-      (info) => setVersion(info.version),
-      () => {},
-    );
+    api()
+      .appInfo()
+      .then(
+        (info) => setVersion(info.version),
+        () => {},
+      );
   }, []);
 
   const save = (change: Partial<Settings>) => {
@@ -67,7 +69,10 @@ function useProgramSettings() {
       );
   };
 
-  const openFolder = (kind: "saves" | "logs") => api().openFolder({ kind }).catch((e: unknown) => setError(e));
+  const openFolder = (kind: "saves" | "logs") =>
+    api()
+      .openFolder({ kind })
+      .catch((e: unknown) => setError(e));
   return { settings, version, error, save, openFolder };
 }
 

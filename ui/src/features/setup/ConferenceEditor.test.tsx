@@ -8,7 +8,13 @@ import { ConferenceEditor } from "./ConferenceEditor";
 afterEach(cleanup);
 
 const program = (school: string, conference: string, prestige: number): WorkingProgram => ({
-  key: school, school, nickname: "Owls", prestige, primary: "#112233", secondary: "#ffffff", conference,
+  key: school,
+  school,
+  nickname: "Owls",
+  prestige,
+  primary: "#112233",
+  secondary: "#ffffff",
+  conference,
 });
 
 function Host({ readOnly = false }: { readOnly?: boolean }) {
@@ -38,7 +44,12 @@ describe("the conference editor", () => {
     const nav = screen.getByRole("navigation", { name: "Conferences" });
     expect(within(nav).getByText("No members")).toBeTruthy();
     // The first listed conference is selected, its programs by prestige, a count under four marked bad.
-    expect(screen.getAllByRole("row").slice(1).map((r) => r.querySelector("strong")?.textContent)).toEqual(["High", "Mid", "Low"]);
+    expect(
+      screen
+        .getAllByRole("row")
+        .slice(1)
+        .map((r) => r.querySelector("strong")?.textContent),
+    ).toEqual(["High", "Mid", "Low"]);
     expect(within(nav).getByText("3").className).toContain("bad");
 
     fireEvent.click(screen.getByRole("button", { name: "New Conference" }));

@@ -38,7 +38,10 @@ export function ConferenceEditor({ conferences, programs, onChange, onEdit, read
       [...programs],
     );
   const move = (programKey: string, to: string) =>
-    onChange([...conferences], programs.map((p) => (p.key === programKey ? { ...p, conference: to } : p)));
+    onChange(
+      [...conferences],
+      programs.map((p) => (p.key === programKey ? { ...p, conference: to } : p)),
+    );
   const add = () => {
     const fresh = newConference(conferences, ++serial);
     onChange([...conferences, fresh], [...programs]);

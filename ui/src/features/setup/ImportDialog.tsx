@@ -45,13 +45,7 @@ export function ImportDialog({ onImported, onClose }: { onImported: (row: Univer
           <span>Files</span>
           <label className="btn file-button">
             Choose Universe Files
-            <input
-              type="file"
-              multiple
-              accept=".csv,.json,text/csv,application/json"
-              className="visually-hidden"
-              onChange={(e) => choose(e.target.files)}
-            />
+            <input type="file" multiple accept=".csv,.json,text/csv,application/json" className="visually-hidden" onChange={(e) => choose(e.target.files)} />
           </label>
           {files.length > 0 && (
             <ul className="file-list">

@@ -13,18 +13,34 @@ function universe(name: string, sizes: number[]): Universe {
   const conferences = sizes.map((_, i) => ({ abbrev: `C${i}`, name: `Conference ${i}` }));
   const programs = sizes.flatMap((size, c) =>
     Array.from({ length: size }, (_, k) => ({
-      school: `${name} ${c}-${k}`, nickname: "Owls", city: "Town", state: "KS", lat: 38, lon: -97, prestige: 90 - k, primary: "#112233", secondary: "#ffffff", conference: `C${c}`,
+      school: `${name} ${c}-${k}`,
+      nickname: "Owls",
+      city: "Town",
+      state: "KS",
+      lat: 38,
+      lon: -97,
+      prestige: 90 - k,
+      primary: "#112233",
+      secondary: "#ffffff",
+      conference: `C${c}`,
     })),
   );
   return { name, naming: DEFAULT_NAMING, conferences, programs };
 }
 
-const row = (id: string, name: string, programs: number, error: string | null = null): UniverseRow => ({ id, name, builtin: id === "builtin", programs, conferences: 2, error });
+const row = (id: string, name: string, programs: number, error: string | null = null): UniverseRow => ({
+  id,
+  name,
+  builtin: id === "builtin",
+  programs,
+  conferences: 2,
+  error,
+});
 let rows: UniverseRow[];
 let transport: ReturnType<typeof fakeBackend>;
 
 beforeEach(() => {
-  rows = [row("builtin", "Fictional Test", 72), row("twenty", "Twenty", 20), row("broken", "Broken", 0, "programs.csv line 3: latitude \"x\" isn't a number")];
+  rows = [row("builtin", "Fictional Test", 72), row("twenty", "Twenty", 20), row("broken", "Broken", 0, 'programs.csv line 3: latitude "x" isn\'t a number')];
   const details: Record<string, Universe> = { builtin: universe("Fictional Test", [36, 36]), twenty: universe("Twenty", [12, 4, 4]) };
   transport = fakeBackend({
     list_universes: () => rows,
@@ -74,7 +90,11 @@ describe("League Setup", () => {
     expect(summary("Field")).toBe("16");
     fireEvent.click(screen.getByRole("button", { name: "Rules" }));
     const field = screen.getByRole("group", { name: "Field" });
-    expect(within(field).getAllByRole("button").map((b) => b.textContent)).toEqual(["16", "8"]);
+    expect(
+      within(field)
+        .getAllByRole("button")
+        .map((b) => b.textContent),
+    ).toEqual(["16", "8"]);
   });
 
   it("falls back to the built-in universe when the chosen one is deleted", async () => {
@@ -93,7 +113,7 @@ describe("League Setup", () => {
     await screen.findByText("Fictional Test", { selector: "dd" });
     await choose("Broken");
     fireEvent.change(screen.getByLabelText("Save name"), { target: { value: "Spring" } });
-    expect(screen.getAllByText("programs.csv line 3: latitude \"x\" isn't a number").length).toBeGreaterThan(0);
+    expect(screen.getAllByText('programs.csv line 3: latitude "x" isn\'t a number').length).toBeGreaterThan(0);
     expect(screen.getByRole("button", { name: "Start Game" }).hasAttribute("disabled")).toBe(true);
     expect(transport.mock.calls.filter(([cmd]) => cmd === "universe_detail").map(([, a]) => a)).toEqual([{ id: "builtin" }]);
   });

@@ -14,16 +14,7 @@ import { ErrorText, ProblemList, Skeleton } from "../../shared/widgets/States";
 import { useToast } from "../../shared/widgets/Toasts";
 import { useLoad } from "../../shared/api/useLoad";
 import { DEFAULT_RULES, fitField, seasonGames } from "../../shared/season/leagueRules";
-import {
-  applyEdit,
-  buildUniverse,
-  changeState,
-  conferenceProblems,
-  memberCounts,
-  programToEdit,
-  workingFrom,
-  type Working,
-} from "./working";
+import { applyEdit, buildUniverse, changeState, conferenceProblems, memberCounts, programToEdit, workingFrom, type Working } from "./working";
 import { installNaming } from "../../shared/season/naming";
 import { ConferenceEditor } from "./ConferenceEditor";
 import { ImportDialog } from "./ImportDialog";
@@ -179,7 +170,12 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
                 ),
               },
               { key: "schools", label: "Schools", align: "right", render: (u) => <span className="num">{u.error !== null ? "\u2014" : u.programs}</span> },
-              { key: "conferences", label: "Conferences", align: "right", render: (u) => <span className="num">{u.error !== null ? "\u2014" : u.conferences}</span> },
+              {
+                key: "conferences",
+                label: "Conferences",
+                align: "right",
+                render: (u) => <span className="num">{u.error !== null ? "\u2014" : u.conferences}</span>,
+              },
             ]}
           />
         )

@@ -12,7 +12,12 @@ function ColorField({ label, value, onChange }: { label: string; value: string; 
   return (
     <Field label={label}>
       <span className="row color-field">
-        <input type="color" aria-label={`${label} picker`} value={isColor(value) ? value.toLowerCase() : "#000000"} onChange={(e) => onChange(e.target.value)} />
+        <input
+          type="color"
+          aria-label={`${label} picker`}
+          value={isColor(value) ? value.toLowerCase() : "#000000"}
+          onChange={(e) => onChange(e.target.value)}
+        />
         <input className="input" maxLength={7} value={value} onChange={(e) => onChange(e.target.value)} />
       </span>
     </Field>

@@ -3,16 +3,7 @@ import type { Universe, UniverseProgram } from "../../shared/api/leagueAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { formFrom, formProblems, programFromForm, swatchColors } from "./programForm";
 import { bidsText, fieldChoices, fieldRounds, fitField } from "../../shared/season/leagueRules";
-import {
-  applyEdit,
-  buildUniverse,
-  changeState,
-  conferenceProblems,
-  moveProgram,
-  newConference,
-  workingFrom,
-  type Working,
-} from "./working";
+import { applyEdit, buildUniverse, changeState, conferenceProblems, moveProgram, newConference, workingFrom, type Working } from "./working";
 
 function program(school: string, conference: string, prestige = 50): UniverseProgram {
   return { school, nickname: `${school} Cats`, city: "Town", state: "ST", lat: 40, lon: -90, prestige, primary: "#aa0000", secondary: "#ffffff", conference };
@@ -112,9 +103,20 @@ describe("the working copy", () => {
       { abbrev: "NEW", name: "Newcomers" },
     ]);
     expect(built.programs.map((p) => `${p.school}/${p.conference}`)).toEqual([
-      "A1/AAA", "Alpha State/AAA", "A3/AAA", "A4/AAA", "A5/AAA",
-      "B1/BBB", "B2/BBB", "B3/BBB", "B4/BBB", "B5/BBB",
-      "C1/NEW", "C2/NEW", "C3/NEW", "C4/NEW",
+      "A1/AAA",
+      "Alpha State/AAA",
+      "A3/AAA",
+      "A4/AAA",
+      "A5/AAA",
+      "B1/BBB",
+      "B2/BBB",
+      "B3/BBB",
+      "B4/BBB",
+      "B5/BBB",
+      "C1/NEW",
+      "C2/NEW",
+      "C3/NEW",
+      "C4/NEW",
     ]);
     expect(buildUniverse(u, workingFrom(u))).toEqual(u);
   });
@@ -145,7 +147,11 @@ describe("the working copy", () => {
       }),
       ["ABCDEFGHIJK: 10 characters at most", "Every conference needs an abbreviation and a name", "A conference has 2; the minimum is 4"],
     ],
-    ["a repeated abbreviation in another case", (w) => ({ ...w, conferences: w.conferences.map((c) => (c.key === "BBB" ? { ...c, abbrev: "aaa" } : c)) }), ["Two conferences use aaa"]],
+    [
+      "a repeated abbreviation in another case",
+      (w) => ({ ...w, conferences: w.conferences.map((c) => (c.key === "BBB" ? { ...c, abbrev: "aaa" } : c)) }),
+      ["Two conferences use aaa"],
+    ],
     ["an empty conference is no problem", (w) => ({ ...w, conferences: [...w.conferences, newConference(w.conferences, 1)] }), []],
   ])("conference problems: %s", (_, change, problems) => {
     expect(conferenceProblems(change(workingFrom(universe())))).toEqual(problems);

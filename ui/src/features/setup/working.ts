@@ -158,9 +158,7 @@ export function buildUniverse(universe: Universe, working: Working, name: string
   return {
     name,
     naming: universe.naming,
-    conferences: working.conferences
-      .filter((c) => (counts.get(c.key) ?? 0) > 0)
-      .map((c) => ({ abbrev: c.abbrev.trim(), name: c.name.trim() })),
+    conferences: working.conferences.filter((c) => (counts.get(c.key) ?? 0) > 0).map((c) => ({ abbrev: c.abbrev.trim(), name: c.name.trim() })),
     programs: universe.programs.map((p) => {
       const program = working.edits.get(p.school) ?? p;
       const conference = byKey.get(holder.get(p.school) ?? "");

@@ -87,7 +87,7 @@ export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoi
     }
     case "postseason_wrap": {
       const next: Partial<Record<ViewKey, [string, ViewKey]>> = {
-        "phase": ["National Review", "national"],
+        phase: ["National Review", "national"],
         national: ["Conference Summary", "conference-summary"],
         "conference-summary": ["Awards", "awards"],
         awards: ["Evaluation", "evaluation"],

@@ -68,9 +68,7 @@ describe("phases", () => {
     expect(headerLine({ ...state, phase: "preseason" }, { w: 0, l: 0, conf_w: 0, conf_l: 0 })).toBe("2027 \u00b7 Preseason");
     expect(headerLine({ ...state, recruiting_week: 2 }, null)).toBe("2027 \u00b7 Recruiting \u00b7 Week 2");
     expect(headerLine({ ...state, recruiting_week: 5, signing_wave: 2 }, null)).toBe("2027 \u00b7 Recruiting \u00b7 Wave 3");
-    expect(headerLine({ ...state, phase: "regular_season" }, { w: 12, l: 5, conf_w: 6, conf_l: 2 })).toBe(
-      "2027 \u00b7 Regular Season \u00b7 12-5 (6-2)",
-    );
+    expect(headerLine({ ...state, phase: "regular_season" }, { w: 12, l: 5, conf_w: 6, conf_l: 2 })).toBe("2027 \u00b7 Regular Season \u00b7 12-5 (6-2)");
   });
 
   it("opens Home on the week before the next one, held within 1 to 14", () => {
@@ -88,15 +86,38 @@ describe("navigation items", () => {
 
   it("lists the preseason's tasks before Home and its groups", () => {
     expect(labels("preseason")).toEqual([
-      "Preview", "Positions", "Training", "Lineup & Staff", "Schedule", "Home",
-      "Roster", "Stats", "Finances", "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History",
+      "Preview",
+      "Positions",
+      "Training",
+      "Lineup & Staff",
+      "Schedule",
+      "Home",
+      "Roster",
+      "Stats",
+      "Finances",
+      "Scoreboard",
+      "Standings",
+      "Rankings",
+      "Leaderboards",
+      "Career",
+      "History",
     ]);
   });
 
   it("offers the regular season no phase view and no postseason yet", () => {
     expect(labels("regular_season")).toEqual([
-      "Home", "Schedule", "Roster", "Lineup", "Stats", "Finances",
-      "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History",
+      "Home",
+      "Schedule",
+      "Roster",
+      "Lineup",
+      "Stats",
+      "Finances",
+      "Scoreboard",
+      "Standings",
+      "Rankings",
+      "Leaderboards",
+      "Career",
+      "History",
     ]);
   });
 
@@ -149,7 +170,13 @@ describe("toasts", () => {
 
 describe("phase actions", () => {
   const state: ActionInputs["state"] = {
-    phase: "regular_season", year: 2027, week: 3, can_advance: false, recruiting_week: 0, game_day: null, standing: null,
+    phase: "regular_season",
+    year: 2027,
+    week: 3,
+    can_advance: false,
+    recruiting_week: 0,
+    game_day: null,
+    standing: null,
   };
   const inputs = (over: Partial<ActionInputs["state"]> = {}, rest: Partial<Omit<ActionInputs, "state">> = {}) =>
     phaseActions({ state: { ...state, ...over }, view: "home", trainingPicks: 0, budgetDirty: false, coachPoints: 0, ...rest });
@@ -174,9 +201,7 @@ describe("phase actions", () => {
   });
 
   it("offers Play Next Game in the postseason only while the team is alive", () => {
-    expect(inputs({ phase: "postseason", standing: "alive" }).map((a) => a.label)).toEqual([
-      "Sim to End", "Sim this Round", "Play Next Game", "Sim Day",
-    ]);
+    expect(inputs({ phase: "postseason", standing: "alive" }).map((a) => a.label)).toEqual(["Sim to End", "Sim this Round", "Play Next Game", "Sim Day"]);
     expect(inputs({ phase: "postseason", standing: "out" }).map((a) => a.label)).toEqual(["Sim to End", "Sim this Round", "Sim Day"]);
   });
 
@@ -188,7 +213,9 @@ describe("phase actions", () => {
     expect(wrap("conference-summary")).toMatchObject({ label: "Awards", view: "awards" });
     expect(wrap("awards")).toMatchObject({ label: "Evaluation", view: "evaluation" });
     expect(wrap("home", { can_advance: true }, 1)).toMatchObject({
-      label: "Continue to Budget", confirm: "Continue With 1 Point Unplaced", tooltip: "Your coach has rating points to place",
+      label: "Continue to Budget",
+      confirm: "Continue With 1 Point Unplaced",
+      tooltip: "Your coach has rating points to place",
     });
     expect(wrap("evaluation")).toMatchObject({ label: "Take a Job to Continue", disabled: true });
     expect(wrap("home")).toMatchObject({ label: "Choose Your Next Job", view: "evaluation" });
@@ -196,7 +223,8 @@ describe("phase actions", () => {
 
   it("covers the offseason phases", () => {
     expect(inputs({ phase: "program_investment" }, { budgetDirty: true })[0]).toMatchObject({
-      label: "Continue to Roster Turnover", confirm: "Drop Unset Budget and Continue",
+      label: "Continue to Roster Turnover",
+      confirm: "Drop Unset Budget and Continue",
     });
     expect(inputs({ phase: "roster_attrition" })[0]).toMatchObject({ label: "Continue to Cut Players", view: "cuts" });
     expect(inputs({ phase: "roster_attrition" }, { view: "cuts" })[0]).toMatchObject({ label: "Start Recruiting", command: { name: "advance" } });
@@ -211,8 +239,18 @@ describe("phase actions", () => {
 describe("sim results", () => {
   let next = 1;
   const game = (runs: [number, number] | null, home = true, opponent = "Rival"): ScheduleGame => ({
-    id: next++, day: 0, week: 1, weekday: "Mon", stage: "regular", home, conference: false, opponent_id: 2, opponent,
-    runs_for: runs ? runs[0] : null, runs_against: runs ? runs[1] : null, managed: false,
+    id: next++,
+    day: 0,
+    week: 1,
+    weekday: "Mon",
+    stage: "regular",
+    home,
+    conference: false,
+    opponent_id: 2,
+    opponent,
+    runs_for: runs ? runs[0] : null,
+    runs_against: runs ? runs[1] : null,
+    managed: false,
   });
 
   it("shows one home win with its score", () => {
@@ -225,7 +263,9 @@ describe("sim results", () => {
     const old = game([4, 1]);
     const g = game(null, false, "Tech");
     expect(simResultToast([old, g], [old, { ...g, runs_for: 2, runs_against: 6 }])).toEqual({
-      title: "L 2-6 at Tech", body: "1-1 overall", tone: "bad",
+      title: "L 2-6 at Tech",
+      body: "1-1 overall",
+      tone: "bad",
     });
   });
 
@@ -236,4 +276,3 @@ describe("sim results", () => {
     expect(simResultToast(games, games)).toBeNull();
   });
 });
-

@@ -10,34 +10,110 @@ import type { OddsRow, StandingsRow, StandingsConference } from "../../shared/ap
 import { standingsRow } from "../../shared/testing/standingsRow";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 14,
+  week: 3,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 
 function line(program_id: number, school: string, conf_w: number, conf_l: number, extra: Partial<StandingsRow> = {}): StandingsRow {
   return standingsRow({
-    program_id, school, conf_w, conf_l, w: conf_w + 4, l: conf_l + 2, rpi_rank: program_id, rpi_prior: program_id + 1,
-    runs_for: 40, runs_against: 30, conf_rem: 6, last10: [6, 4], streak: 2, berth: "alive", ...extra,
+    program_id,
+    school,
+    conf_w,
+    conf_l,
+    w: conf_w + 4,
+    l: conf_l + 2,
+    rpi_rank: program_id,
+    rpi_prior: program_id + 1,
+    runs_for: 40,
+    runs_against: 30,
+    conf_rem: 6,
+    last10: [6, 4],
+    streak: 2,
+    berth: "alive",
+    ...extra,
   });
 }
 
 const tables: StandingsConference[] = [
   { conference_id: 1, name: "Atlantic League", abbrev: "ATL", berths: 8, rows: [line(3, "Coast State", 5, 1), line(4, "Bay Tech", 2, 4)] },
   {
-    conference_id: 2, name: "Mountain West", abbrev: "MWC", berths: 2,
+    conference_id: 2,
+    name: "Mountain West",
+    abbrev: "MWC",
+    berths: 2,
     rows: [line(5, "Ridge U", 6, 0, { berth: "clinched" }), line(7, "Home U", 4, 2), line(8, "Pine College", 0, 6, { berth: "out" })],
   },
 ];
 
 const schedules: Record<number, ScheduleGame[]> = {
   7: [
-    { id: 1, day: 4, week: 1, weekday: "Fri", stage: "regular", home: true, conference: true, opponent_id: 5, opponent: "Ridge U", runs_for: 3, runs_against: 5, managed: false },
-    { id: 2, day: 25, week: 4, weekday: "Fri", stage: "regular", home: false, conference: true, opponent_id: 8, opponent: "Pine College", runs_for: null, runs_against: null, managed: false },
-    { id: 3, day: 26, week: 4, weekday: "Sat", stage: "regular", home: false, conference: true, opponent_id: 8, opponent: "Pine College", runs_for: null, runs_against: null, managed: false },
+    {
+      id: 1,
+      day: 4,
+      week: 1,
+      weekday: "Fri",
+      stage: "regular",
+      home: true,
+      conference: true,
+      opponent_id: 5,
+      opponent: "Ridge U",
+      runs_for: 3,
+      runs_against: 5,
+      managed: false,
+    },
+    {
+      id: 2,
+      day: 25,
+      week: 4,
+      weekday: "Fri",
+      stage: "regular",
+      home: false,
+      conference: true,
+      opponent_id: 8,
+      opponent: "Pine College",
+      runs_for: null,
+      runs_against: null,
+      managed: false,
+    },
+    {
+      id: 3,
+      day: 26,
+      week: 4,
+      weekday: "Sat",
+      stage: "regular",
+      home: false,
+      conference: true,
+      opponent_id: 8,
+      opponent: "Pine College",
+      runs_for: null,
+      runs_against: null,
+      managed: false,
+    },
   ],
 };
 
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 
 function backend(extra: Answers = {}) {
   fakeBackend({

@@ -81,9 +81,24 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
         </>
       ),
     },
-    { key: "conf", label: "Conf", title: "Conference record", width: 60, align: "right", render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span> },
+    {
+      key: "conf",
+      label: "Conf",
+      title: "Conference record",
+      width: 60,
+      align: "right",
+      render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span>,
+    },
     { key: "gb", label: "GB", title: "Games behind", width: 48, align: "right", render: (r) => <span className="num">{gamesBehind(first, r)}</span> },
-    { key: "rem", label: "Rem", title: "Conference games left", width: 48, align: "right", hide: 1, render: (r) => <span className="num">{r.conf_rem > 0 ? r.conf_rem : "\u2014"}</span> },
+    {
+      key: "rem",
+      label: "Rem",
+      title: "Conference games left",
+      width: 48,
+      align: "right",
+      hide: 1,
+      render: (r) => <span className="num">{r.conf_rem > 0 ? r.conf_rem : "\u2014"}</span>,
+    },
     { key: "overall", label: "Overall", width: 64, align: "right", render: (r) => <span className="num">{`${r.w}-${r.l}`}</span> },
     { key: "l10", label: "L10", title: "Last 10 games", width: 52, align: "right", render: (r) => <span className="num">{lastTenText(r.last10)}</span> },
     {
@@ -132,10 +147,7 @@ export function StandingsScreen() {
   const user = state.user_program_id;
   const standings = useLoad(() => api().standings(), [version]);
   // The odds run a long projection under the save's lock: they are asked for once the table is in.
-  const odds = useLoad(
-    () => (standings.data ? api().standingsOdds() : new Promise<never>(() => {})),
-    [version, standings.data],
-  );
+  const odds = useLoad(() => (standings.data ? api().standingsOdds() : new Promise<never>(() => {})), [version, standings.data]);
   const [chosen, setChosen] = useState<number | null>(null);
   const [clicked, setClicked] = useState<number | null>(null);
 
@@ -186,10 +198,7 @@ export function StandingsScreen() {
   }
 
   return (
-    <Screen
-      title="Standings"
-      detail={table && row && <TeamPanel table={table} row={row} odds={oddsMap?.get(row.program_id)} oddsError={odds.error} />}
-    >
+    <Screen title="Standings" detail={table && row && <TeamPanel table={table} row={row} odds={oddsMap?.get(row.program_id)} oddsError={odds.error} />}>
       {tables.length > 0 && (
         <div className="toolbar">
           <Select
@@ -212,7 +221,13 @@ function TeamPanel({ table, row, odds, oddsError }: { table: StandingsConference
   const version = useVersion();
   const { schools } = useShellLinks();
   const school = schools.get(row.program_id);
-  const schedule = useLoad(() => api().schedule({ programId: row.program_id }).catch((): ScheduleGame[] => []), [row.program_id, version]);
+  const schedule = useLoad(
+    () =>
+      api()
+        .schedule({ programId: row.program_id })
+        .catch((): ScheduleGame[] => []),
+    [row.program_id, version],
+  );
   const place = table.rows.indexOf(row) + 1;
   const places = new Map(table.rows.map((r, i) => [r.program_id, { place: i + 1, record: `${r.conf_w}-${r.conf_l}` }]));
   const form = schedule.data ? lastTenGames(schedule.data) : null;

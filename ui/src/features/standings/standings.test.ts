@@ -1,6 +1,20 @@
 import { describe, expect, it } from "vitest";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
-import { cutPlace, diffBarPercent, gamesBehind, lastTenGames, oddsMove, oddsText, placeLine, recordLine, remainingSeries, rowMarks, rpiText, startConference, streakText } from "./standings";
+import {
+  cutPlace,
+  diffBarPercent,
+  gamesBehind,
+  lastTenGames,
+  oddsMove,
+  oddsText,
+  placeLine,
+  recordLine,
+  remainingSeries,
+  rowMarks,
+  rpiText,
+  startConference,
+  streakText,
+} from "./standings";
 import type { StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
 
@@ -16,15 +30,32 @@ let nextId = 1;
 function game(week: number, opponent_id: number, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   const id = nextId++;
   return {
-    id, day: (week - 1) * 7 + 4, week, weekday: "Fri", stage: "regular", home: true, conference: true,
-    opponent_id, opponent: `School ${opponent_id}`, runs_for: null, runs_against: null, managed: false, ...extra,
+    id,
+    day: (week - 1) * 7 + 4,
+    week,
+    weekday: "Fri",
+    stage: "regular",
+    home: true,
+    conference: true,
+    opponent_id,
+    opponent: `School ${opponent_id}`,
+    runs_for: null,
+    runs_against: null,
+    managed: false,
+    ...extra,
   };
 }
 
 describe("the standings columns", () => {
   it("counts games behind the first row in halves, with a dash for the leaders and anyone level or ahead", () => {
     const first = { conf_w: 10, conf_l: 4 };
-    const cases: [number, number, string][] = [[10, 4, "\u2014"], [9, 4, "0.5"], [9, 5, "1"], [7, 6, "2.5"], [11, 4, "\u2014"]];
+    const cases: [number, number, string][] = [
+      [10, 4, "\u2014"],
+      [9, 4, "0.5"],
+      [9, 5, "1"],
+      [7, 6, "2.5"],
+      [11, 4, "\u2014"],
+    ];
     for (const [w, l, text] of cases) expect(gamesBehind(first, { conf_w: w, conf_l: l })).toBe(text);
   });
 
@@ -60,7 +91,17 @@ describe("the standings columns", () => {
 
 describe("the odds", () => {
   it("rounds to whole percents with the ends held apart", () => {
-    const cases: [number, string][] = [[0.004, "<1%"], [0.996, ">99%"], [0.5, "50%"], [0, "\u2014"], [-0.1, "\u2014"], [1, "100%"], [0.005, "1%"], [0.995, "100%"], [0.1234, "12%"]];
+    const cases: [number, string][] = [
+      [0.004, "<1%"],
+      [0.996, ">99%"],
+      [0.5, "50%"],
+      [0, "\u2014"],
+      [-0.1, "\u2014"],
+      [1, "100%"],
+      [0.005, "1%"],
+      [0.995, "100%"],
+      [0.1234, "12%"],
+    ];
     for (const [p, text] of cases) expect(oddsText(p), String(p)).toBe(text);
   });
 

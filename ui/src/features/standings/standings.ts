@@ -28,7 +28,9 @@ export function lastTenText([w, l]: readonly [number, number]): string {
 export function rpiText(rank: number | null, prior: number | null): { rank: string; move?: string; tone?: "good" | "bad" } {
   if (rank === null) return { rank: DASH };
   if (prior === null || prior === rank) return { rank: String(rank) };
-  return prior > rank ? { rank: String(rank), move: `\u2191${prior - rank}`, tone: "good" } : { rank: String(rank), move: `\u2193${rank - prior}`, tone: "bad" };
+  return prior > rank
+    ? { rank: String(rank), move: `\u2191${prior - rank}`, tone: "good" }
+    : { rank: String(rank), move: `\u2193${rank - prior}`, tone: "bad" };
 }
 
 // The run differential's bar from the middle: at most half the width, for the largest |diff|.

@@ -39,16 +39,35 @@ function shown<R>(key: string, label: string, title: string, value: (r: R) => So
 
 // A rate that sorts with 0 in place of a missing value.
 function rateColumn<R>(key: string, label: string, title: string, value: (r: R) => number | null): Column<R> {
-  return shown(key, label, title, (r) => value(r) ?? 0, (r) => d.rateText(value(r)));
+  return shown(
+    key,
+    label,
+    title,
+    (r) => value(r) ?? 0,
+    (r) => d.rateText(value(r)),
+  );
 }
 
 // An advanced value: a missing one sorts below every number.
 function advanced<R>(key: string, label: string, title: string, value: (r: R) => number | null, text: (v: number | null) => string): Column<R> {
-  return shown(key, label, title, (r) => value(r) ?? BELOW_ALL, (r) => text(value(r)));
+  return shown(
+    key,
+    label,
+    title,
+    (r) => value(r) ?? BELOW_ALL,
+    (r) => text(value(r)),
+  );
 }
 
 const two = (v: number | null) => d.fixedText(v, 2);
-const war = <R extends { war: number }>(): Column<R> => shown("war", "WAR", "Wins above replacement", (r) => r.war, (r) => oneDecimal(r.war));
+const war = <R extends { war: number }>(): Column<R> =>
+  shown(
+    "war",
+    "WAR",
+    "Wins above replacement",
+    (r) => r.war,
+    (r) => oneDecimal(r.war),
+  );
 
 const bGames = counts<BattingRow>([
   ["g", "G", "Games"],
@@ -92,9 +111,27 @@ const BATTING_ADVANCED: Column<BattingRow>[] = [
 
 const NO_OUTS = 99;
 const [pG] = counts<PitchingRow>([["g", "G", "Games"]]);
-const pIP = shown<PitchingRow>("ip", "IP", "Innings pitched", (p) => p.outs, (p) => inningsFromOuts(p.outs));
-const pERA = shown<PitchingRow>("era", "ERA", "Earned run average", (p) => d.era(p) ?? NO_OUTS, (p) => two(d.era(p)));
-const pWHIP = shown<PitchingRow>("whip", "WHIP", "Walks plus hits per inning", (p) => d.whip(p) ?? NO_OUTS, (p) => two(d.whip(p)));
+const pIP = shown<PitchingRow>(
+  "ip",
+  "IP",
+  "Innings pitched",
+  (p) => p.outs,
+  (p) => inningsFromOuts(p.outs),
+);
+const pERA = shown<PitchingRow>(
+  "era",
+  "ERA",
+  "Earned run average",
+  (p) => d.era(p) ?? NO_OUTS,
+  (p) => two(d.era(p)),
+);
+const pWHIP = shown<PitchingRow>(
+  "whip",
+  "WHIP",
+  "Walks plus hits per inning",
+  (p) => d.whip(p) ?? NO_OUTS,
+  (p) => two(d.whip(p)),
+);
 
 const PITCHING_STANDARD: Column<PitchingRow>[] = [
   ...lead(),
@@ -115,7 +152,13 @@ const PITCHING_STANDARD: Column<PitchingRow>[] = [
   ]),
   pERA,
   pWHIP,
-  shown("k9", "K/9", "Strikeouts per nine", (p) => d.perNine(p.so, p) ?? 0, (p) => d.fixedText(d.perNine(p.so, p), 1)),
+  shown(
+    "k9",
+    "K/9",
+    "Strikeouts per nine",
+    (p) => d.perNine(p.so, p) ?? 0,
+    (p) => d.fixedText(d.perNine(p.so, p), 1),
+  ),
   war(),
 ];
 
@@ -136,18 +179,41 @@ const PITCHING_ADVANCED: Column<PitchingRow>[] = [
 const FIELDING: Column<FieldingRow>[] = [
   ...lead(),
   ...counts<FieldingRow>([["g", "G", "Games"]]),
-  shown("inn", "Inn", "Innings in the field", (f) => f.outs, (f) => inningsFromOuts(f.outs)),
+  shown(
+    "inn",
+    "Inn",
+    "Innings in the field",
+    (f) => f.outs,
+    (f) => inningsFromOuts(f.outs),
+  ),
   ...counts<FieldingRow>([
     ["po", "PO", "Putouts"],
     ["a", "A", "Assists"],
     ["e", "E", "Errors"],
   ]),
   rateColumn("fpct", "FPct", "Fielding pct", d.fieldingPct),
-  shown("oaa", "OAA", "Outs above average at the position", (f) => f.oaa, (f) => oneDecimal(f.oaa)),
-  shown("fld", "Fld", "Fielding runs above average at the position", (f) => f.fld, (f) => oneDecimal(f.fld)),
+  shown(
+    "oaa",
+    "OAA",
+    "Outs above average at the position",
+    (f) => f.oaa,
+    (f) => oneDecimal(f.oaa),
+  ),
+  shown(
+    "fld",
+    "Fld",
+    "Fielding runs above average at the position",
+    (f) => f.fld,
+    (f) => oneDecimal(f.fld),
+  ),
 ];
 
-export function StatsControls({ group, detail, onGroup, onDetail }: {
+export function StatsControls({
+  group,
+  detail,
+  onGroup,
+  onDetail,
+}: {
   group: StatGroup;
   detail: StatDetail;
   onGroup: (group: StatGroup) => void;
@@ -200,10 +266,25 @@ export function StatsTable({ stats, group, detail }: { stats: TeamStats; group: 
   const byPlayer = (r: Named) => r.player_id;
   switch (group) {
     case "batting":
-      return <StatTable key={key} spec={{ label: "Batting", rows: stats.batting, columns: advancedForm ? BATTING_ADVANCED : BATTING_STANDARD, rowKey: byPlayer, sort: "pa" }} />;
+      return (
+        <StatTable
+          key={key}
+          spec={{ label: "Batting", rows: stats.batting, columns: advancedForm ? BATTING_ADVANCED : BATTING_STANDARD, rowKey: byPlayer, sort: "pa" }}
+        />
+      );
     case "pitching":
-      return <StatTable key={key} spec={{ label: "Pitching", rows: stats.pitching, columns: advancedForm ? PITCHING_ADVANCED : PITCHING_STANDARD, rowKey: byPlayer, sort: "ip" }} />;
+      return (
+        <StatTable
+          key={key}
+          spec={{ label: "Pitching", rows: stats.pitching, columns: advancedForm ? PITCHING_ADVANCED : PITCHING_STANDARD, rowKey: byPlayer, sort: "ip" }}
+        />
+      );
     case "fielding":
-      return <StatTable key={key} spec={{ label: "Fielding", rows: stats.fielding, columns: FIELDING, rowKey: (r) => `${r.player_id}-${r.position}`, sort: "inn" }} />;
+      return (
+        <StatTable
+          key={key}
+          spec={{ label: "Fielding", rows: stats.fielding, columns: FIELDING, rowKey: (r) => `${r.player_id}-${r.position}`, sort: "inn" }}
+        />
+      );
   }
 }

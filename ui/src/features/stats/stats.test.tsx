@@ -17,7 +17,27 @@ afterEach(() => {
 });
 
 function hitter(player_id: number, name: string, line: Partial<BattingRow>): BattingRow {
-  return { player_id, name, position: "LF", g: 1, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, hbp: 0, sf: 0, so: 0, sb: 0, war: 0, ...line };
+  return {
+    player_id,
+    name,
+    position: "LF",
+    g: 1,
+    pa: 0,
+    ab: 0,
+    r: 0,
+    h: 0,
+    doubles: 0,
+    triples: 0,
+    hr: 0,
+    rbi: 0,
+    bb: 0,
+    hbp: 0,
+    sf: 0,
+    so: 0,
+    sb: 0,
+    war: 0,
+    ...line,
+  };
 }
 
 function pitcher(player_id: number, name: string, line: Partial<PitchingRow>): PitchingRow {
@@ -29,10 +49,7 @@ function fielder(player_id: number, name: string, position: string, outs: number
 }
 
 const stats: TeamStats = {
-  batting: [
-    hitter(1, "A. Walker", { pa: 3, bb: 3 }),
-    hitter(2, "B. Slugger", { pa: 12, ab: 10, h: 4, doubles: 1, hr: 2, bb: 1, hbp: 1, so: 3, war: 0.34 }),
-  ],
+  batting: [hitter(1, "A. Walker", { pa: 3, bb: 3 }), hitter(2, "B. Slugger", { pa: 12, ab: 10, h: 4, doubles: 1, hr: 2, bb: 1, hbp: 1, so: 3, war: 0.34 })],
   pitching: [
     pitcher(10, "C. Ace", { outs: 27, er: 3, h: 6, bb: 2, so: 9, hr: 1, fip_base: 30 }),
     pitcher(11, "D. Sharp", { outs: 20, er: 1, h: 4, bb: 0, so: 8 }),
@@ -43,7 +60,9 @@ const stats: TeamStats = {
 };
 
 function column(table: HTMLElement, label: string): string[] {
-  const headers = within(table).getAllByRole("columnheader").map((h) => h.textContent?.replace(/ [▾▴]$/, ""));
+  const headers = within(table)
+    .getAllByRole("columnheader")
+    .map((h) => h.textContent?.replace(/ [▾▴]$/, ""));
   const index = headers.indexOf(label);
   expect(index).toBeGreaterThanOrEqual(0);
   return within(table)
@@ -112,10 +131,31 @@ describe("the statistics tables", () => {
 });
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "regular_season", user_program_id: 7,
-  next_day: 14, week: 3, can_advance: false, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "regular_season",
+  user_program_id: 7,
+  next_day: 14,
+  week: 3,
+  can_advance: false,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
-const program = { id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" } };
+const program = {
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
+};
 
 describe("the stats screen", () => {
   let answer: TeamStats;

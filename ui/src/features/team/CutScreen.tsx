@@ -48,12 +48,7 @@ export function CutScreen() {
         <>
           <PlayerCard player={player}>
             <div className="card-foot">
-              <ConfirmButton
-                confirm={`Cut ${playerName(player)}`}
-                confirmVariant="danger"
-                busy={cutting}
-                onConfirm={() => cut(player)}
-              >
+              <ConfirmButton confirm={`Cut ${playerName(player)}`} confirmVariant="danger" busy={cutting} onConfirm={() => cut(player)}>
                 Cut Player
               </ConfirmButton>
             </div>

@@ -17,13 +17,7 @@ export function PlayerCard({ player, status, children }: { player: RosterPlayer;
   return (
     <section className="player-card" aria-label="Player card">
       <div className="row">
-        <Portrait
-          seed={playerSeed(player)}
-          colors={program?.colors}
-          school={program?.school}
-          year={classYear(player.class)}
-          size={92}
-        />
+        <Portrait seed={playerSeed(player)} colors={program?.colors} school={program?.school} year={classYear(player.class)} size={92} />
         <div>
           <PositionTag position={player.position} />
           {status && <span className="chip">{status}</span>}

@@ -22,7 +22,16 @@ function columns(group: RosterGroup): Column<BoardRow>[] {
     { key: "pos", label: "Pos", width: 52, sort: (r) => positionOrder(r.listed), render: (r) => <PositionTag position={r.listed} /> },
     { key: "name", label: "Name", sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.id}>{r.name}</PlayerLink> },
     { key: "yr", label: "Yr", width: 44, sort: (r) => classOrder(r.class), render: (r) => r.class },
-    { key: "pot", label: "Pot", title: "Potential", width: 52, hide: 1, align: "center", sort: (r) => potentialOrder(r.potential), render: (r) => <GradeChip grade={r.potential} /> },
+    {
+      key: "pot",
+      label: "Pot",
+      title: "Potential",
+      width: 52,
+      hide: 1,
+      align: "center",
+      sort: (r) => potentialOrder(r.potential),
+      render: (r) => <GradeChip grade={r.potential} />,
+    },
     {
       key: "change",
       label: "Change",
@@ -31,25 +40,21 @@ function columns(group: RosterGroup): Column<BoardRow>[] {
         return <span title={cell.title}>{cell.text}</span>;
       },
     },
-    ...groupPositions(group).map(
-      (position): Column<BoardRow> => ({
-        key: `at-${position}`,
-        label: position,
-        title: `OVR at ${position}`,
-        width: 48,
-        align: "right",
-        sort: (r) => ovrAt(r, position),
-        render: (r) => <RatingChip value={ovrAt(r, position)} off={r.listed !== position} />,
-      }),
-    ),
+    ...groupPositions(group).map((position): Column<BoardRow> => ({
+      key: `at-${position}`,
+      label: position,
+      title: `OVR at ${position}`,
+      width: 48,
+      align: "right",
+      sort: (r) => ovrAt(r, position),
+      render: (r) => <RatingChip value={ovrAt(r, position)} off={r.listed !== position} />,
+    })),
   ];
 }
 
 // Rows in position order, then by name and id.
 function boardOrder(rows: readonly BoardRow[]): BoardRow[] {
-  return [...rows].sort(
-    (a, b) => positionOrder(a.listed) - positionOrder(b.listed) || a.name.localeCompare(b.name) || a.id - b.id,
-  );
+  return [...rows].sort((a, b) => positionOrder(a.listed) - positionOrder(b.listed) || a.name.localeCompare(b.name) || a.id - b.id);
 }
 
 export function PositionsScreen() {
@@ -93,7 +98,10 @@ export function PositionsScreen() {
     body = (
       <>
         <div className="toolbar counts" role="group" aria-label="Players listed at each position">
-          {positionCounts(board.filter((r) => rowGroup(r) === group), group).map((c) => (
+          {positionCounts(
+            board.filter((r) => rowGroup(r) === group),
+            group,
+          ).map((c) => (
             <span key={c.position} className={c.thin ? "chip thin" : "chip"} title={c.thin ? `Thin at ${c.position}` : undefined}>
               {c.position} <span className="num">{c.count}</span>
             </span>

@@ -50,24 +50,20 @@ export function RosterScreen() {
   else if (shown.length === 0) body = <EmptyState title="No players" />;
   else
     body = (
-      <GroupTable
-        group={group}
-        rows={shown}
-        columns={columns(group)}
-        defaultSort={{ key: "pos", dir: "asc" }}
-        selected={player?.id ?? null}
-        onSelect={click}
-      />
+      <GroupTable group={group} rows={shown} columns={columns(group)} defaultSort={{ key: "pos", dir: "asc" }} selected={player?.id ?? null} onSelect={click} />
     );
 
   return (
-    <Screen title="Roster" detail={
+    <Screen
+      title="Roster"
+      detail={
         player && (
           <PlayerCard player={player}>
             <OvrHistory playerId={player.id} />
           </PlayerCard>
         )
-      }>
+      }
+    >
       <GroupSwitch
         group={group}
         onChange={setGroup}

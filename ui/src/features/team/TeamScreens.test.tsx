@@ -9,12 +9,36 @@ import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "preseason", user_program_id: 7,
-  next_day: null, week: null, can_advance: true, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "preseason",
+  user_program_id: 7,
+  next_day: null,
+  week: null,
+  can_advance: true,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 
 function player(id: number, first: string, last: string, position: string, ovr: number, ratings: number[]): RosterPlayer {
-  return { id, first_name: first, last_name: last, position, class: "JR", bats: "R", throws: "R", hometown: "Macon", home_state: "GA", ovr, potential: "B", ratings };
+  return {
+    id,
+    first_name: first,
+    last_name: last,
+    position,
+    class: "JR",
+    bats: "R",
+    throws: "R",
+    hometown: "Macon",
+    home_state: "GA",
+    ovr,
+    potential: "B",
+    ratings,
+  };
 }
 
 let roster: RosterPlayer[] = [];
@@ -38,7 +62,12 @@ beforeEach(() => {
     player_history: (args) => {
       calls.push(`history ${args.playerId}`);
       if (args.playerId === 3) refuse("no such player");
-      return args.playerId === 2 ? [{ year: 2025, ovr: 49 }, { year: 2026, ovr: 58 }] : [{ year: 2026, ovr: 60 }];
+      return args.playerId === 2
+        ? [
+            { year: 2025, ovr: 49 },
+            { year: 2026, ovr: 58 },
+          ]
+        : [{ year: 2026, ovr: 60 }];
     },
     position_board: () => board,
     relist_player: (args) => {

@@ -9,13 +9,37 @@ import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
 
 const state: GameState = {
-  naming: DEFAULT_NAMING, save_id: "s", name: "Save", year: 2027, phase: "roster_attrition", user_program_id: 7,
-  next_day: null, week: null, can_advance: true, recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+  naming: DEFAULT_NAMING,
+  save_id: "s",
+  name: "Save",
+  year: 2027,
+  phase: "roster_attrition",
+  user_program_id: 7,
+  next_day: null,
+  week: null,
+  can_advance: true,
+  recruiting_week: 0,
+  signing_wave: 0,
+  game_day: null,
+  standing: null,
 };
 
 function player(id: number, first: string, last: string, position: string, cls: string, ovr: number): RosterPlayer {
   const ratings = position === "SP" || position === "RP" ? [50, 50, 50, 50, 50] : [50, 50, 50, 50, 50, 50, 50, 50];
-  return { id, first_name: first, last_name: last, position, class: cls, bats: "R", throws: "R", hometown: "Macon", home_state: "GA", ovr, potential: "B", ratings };
+  return {
+    id,
+    first_name: first,
+    last_name: last,
+    position,
+    class: cls,
+    bats: "R",
+    throws: "R",
+    hometown: "Macon",
+    home_state: "GA",
+    ovr,
+    potential: "B",
+    ratings,
+  };
 }
 
 let roster: RosterPlayer[] = [];
@@ -67,9 +91,7 @@ describe("departing players", () => {
       player_profile: (args) =>
         args.playerId === 1
           ? {
-              seasons: [
-                { year: 2026, pitching: { g: 14, gs: 10, w: 5, l: 4, sv: 0, outs: 180, h: 60, er: 25, bb: 20, hbp: 2, so: 70, hr: 5 }, war: 1.26 },
-              ],
+              seasons: [{ year: 2026, pitching: { g: 14, gs: 10, w: 5, l: 4, sv: 0, outs: 180, h: 60, er: 25, bb: 20, hbp: 2, so: 70, hr: 5 }, war: 1.26 }],
               honors: [
                 { kind: "all_conference", year: 2025, conference: "MWC", slot: "SP" },
                 { kind: "pitcher_of_year", year: 2026, conference: "MWC" },
@@ -87,10 +109,7 @@ describe("departing players", () => {
     const tiles = [...card().querySelectorAll(".tile")].map((t) => t.textContent);
     expect(tiles).toEqual(expect.arrayContaining(["W-L5-4", "ERA3.75", "SO70", "IP60.0", "SV0", "WAR1.3"]));
     expect(within(card()).getByText(/Honors/).textContent).toBe("Honors 2");
-    expect([...card().querySelectorAll(".honors li")].map((li) => li.textContent)).toEqual([
-      "2026 MWC Pitcher of the Year",
-      "2025 MWC All-Conference, SP",
-    ]);
+    expect([...card().querySelectorAll(".honors li")].map((li) => li.textContent)).toEqual(["2026 MWC Pitcher of the Year", "2025 MWC All-Conference, SP"]);
   });
 });
 

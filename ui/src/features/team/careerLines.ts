@@ -30,14 +30,51 @@ export interface PlayerProfile {
 }
 
 const BATTING_ZERO: BattingRow = {
-  player_id: 0, name: "", position: "", g: 0, pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, hbp: 0, sf: 0, so: 0, sb: 0, war: 0,
+  player_id: 0,
+  name: "",
+  position: "",
+  g: 0,
+  pa: 0,
+  ab: 0,
+  r: 0,
+  h: 0,
+  doubles: 0,
+  triples: 0,
+  hr: 0,
+  rbi: 0,
+  bb: 0,
+  hbp: 0,
+  sf: 0,
+  so: 0,
+  sb: 0,
+  war: 0,
 };
 const PITCHING_ZERO: PitchingRow = {
-  player_id: 0, name: "", position: "", g: 0, gs: 0, w: 0, l: 0, sv: 0, outs: 0, h: 0, er: 0, bb: 0, hbp: 0, so: 0, hr: 0, fip_base: 0, war: 0,
+  player_id: 0,
+  name: "",
+  position: "",
+  g: 0,
+  gs: 0,
+  w: 0,
+  l: 0,
+  sv: 0,
+  outs: 0,
+  h: 0,
+  er: 0,
+  bb: 0,
+  hbp: 0,
+  so: 0,
+  hr: 0,
+  fip_base: 0,
+  war: 0,
 };
 
 // The field-by-field sums of the seasons' lines, and the sum of their WAR.
-function careerLine<R extends BattingRow | PitchingRow>(zero: R, seasons: readonly ProfileSeason[], line: (s: ProfileSeason) => Partial<R> | null | undefined): R {
+function careerLine<R extends BattingRow | PitchingRow>(
+  zero: R,
+  seasons: readonly ProfileSeason[],
+  line: (s: ProfileSeason) => Partial<R> | null | undefined,
+): R {
   const total: Record<string, unknown> = { ...zero };
   for (const s of seasons) {
     const l = line(s) as Record<string, unknown> | null | undefined;
@@ -114,5 +151,8 @@ export function honorText(honor: Honor): string {
 
 // Honours newest first; within a year in the order given.
 export function honorsNewestFirst(honors: readonly Honor[] | null | undefined): Honor[] {
-  return (honors ?? []).map((h, i) => ({ h, i })).sort((a, b) => b.h.year - a.h.year || a.i - b.i).map(({ h }) => h);
+  return (honors ?? [])
+    .map((h, i) => ({ h, i }))
+    .sort((a, b) => b.h.year - a.h.year || a.i - b.i)
+    .map(({ h }) => h);
 }

@@ -7,7 +7,16 @@ import type { RosterGroup } from "./roster";
 
 // Below these counts a position is thin; DH has no minimum.
 export const POSITION_MINIMUM: Record<string, number> = {
-  C: 2, "1B": 1, "2B": 1, SS: 1, "3B": 1, LF: 1, CF: 1, RF: 1, SP: 5, RP: 6,
+  C: 2,
+  "1B": 1,
+  "2B": 1,
+  SS: 1,
+  "3B": 1,
+  LF: 1,
+  CF: 1,
+  RF: 1,
+  SP: 5,
+  RP: 6,
 };
 
 // How far below the listed position's OVR a move button's OVR is shown off.
@@ -93,8 +102,7 @@ export function moveButtons(row: Pick<BoardRow, "listed" | "original" | "ovr_at"
   return rowPositions(row).map((position) => {
     const ovr = ovrAt(row, position);
     const diff = ovr - listedOvr;
-    const note =
-      position === row.listed ? "Listed" : position === row.original ? "Original" : diff === 0 ? "" : signedNumber(diff);
+    const note = position === row.listed ? "Listed" : position === row.original ? "Original" : diff === 0 ? "" : signedNumber(diff);
     return { position, ovr, off: ovr < listedOvr - FAR_BELOW, note, disabled: position === row.listed || row.trained || busy };
   });
 }

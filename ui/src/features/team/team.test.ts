@@ -11,7 +11,15 @@ function hitter(listed: string, ovr_at: number[], extra: Partial<BoardRow> = {})
 
 describe("roster display rules", () => {
   it("names classes and falls back to -- for anything else", () => {
-    const cases: [string | null, string][] = [["IN", "Incoming"], ["FR", "Freshman"], ["SO", "Sophomore"], ["JR", "Junior"], ["SR", "Senior"], ["GR", "--"], [null, "--"]];
+    const cases: [string | null, string][] = [
+      ["IN", "Incoming"],
+      ["FR", "Freshman"],
+      ["SO", "Sophomore"],
+      ["JR", "Junior"],
+      ["SR", "Senior"],
+      ["GR", "--"],
+      [null, "--"],
+    ];
     for (const [code, name] of cases) expect(className(code)).toBe(name);
   });
 
@@ -47,7 +55,11 @@ describe("roster display rules", () => {
   });
 
   it("selects the clicked player of the group, else the best OVR", () => {
-    const pitchers = [{ id: 7, ovr: 55 }, { id: 3, ovr: 61 }, { id: 9, ovr: 61 }];
+    const pitchers = [
+      { id: 7, ovr: 55 },
+      { id: 3, ovr: 61 },
+      { id: 9, ovr: 61 },
+    ];
     expect(selectedPlayer(pitchers, null)?.id).toBe(3);
     expect(selectedPlayer(pitchers, 7)?.id).toBe(7);
     // A hitter clicked before switching to the pitchers does not hold.

@@ -5,7 +5,15 @@ import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
 
 export const TEST_PROGRAM: ProgramListEntry = {
-  id: 7, school: "Home U", nickname: "Owls", conference: "MWC", city: "", state: "", prestige: 61, team_ovr: 50, colors: { primary: "#7a1020", secondary: "#f2c14e" },
+  id: 7,
+  school: "Home U",
+  nickname: "Owls",
+  conference: "MWC",
+  city: "",
+  state: "",
+  prestige: 61,
+  team_ovr: 50,
+  colors: { primary: "#7a1020", secondary: "#f2c14e" },
 };
 
 // The shell's loads for the user's program; each roster load is noted in `calls`.

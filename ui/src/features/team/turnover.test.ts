@@ -5,7 +5,20 @@ import { careerSummary, honorsNewestFirst, honorText, type Honor, type ProfileSe
 import { releaseToast, turnoverCounts, turnoverPlayers } from "./turnover";
 
 function player(id: number, position: string, cls: string, last = `L${id}`, first = "Al"): RosterPlayer {
-  return { id, first_name: first, last_name: last, position, class: cls, bats: "R", throws: "R", hometown: "", home_state: "", ovr: 50, potential: "B", ratings: [] };
+  return {
+    id,
+    first_name: first,
+    last_name: last,
+    position,
+    class: cls,
+    bats: "R",
+    throws: "R",
+    hometown: "",
+    home_state: "",
+    ovr: 50,
+    potential: "B",
+    ratings: [],
+  };
 }
 
 afterEach(() => installNaming(DEFAULT_NAMING));
@@ -50,8 +63,38 @@ describe("roster turnover", () => {
 });
 
 describe("college career", () => {
-  const batting = (g: number, ab: number, h: number, extra: Partial<Record<string, number>> = {}) => ({ g, pa: ab, ab, h, doubles: 0, triples: 0, hr: 0, r: 0, rbi: 0, bb: 0, hbp: 0, sf: 0, so: 0, sb: 0, ...extra });
-  const pitching = (g: number, extra: Partial<Record<string, number>> = {}) => ({ g, gs: 0, w: 0, l: 0, sv: 0, outs: 0, h: 0, er: 0, bb: 0, hbp: 0, so: 0, hr: 0, ...extra });
+  const batting = (g: number, ab: number, h: number, extra: Partial<Record<string, number>> = {}) => ({
+    g,
+    pa: ab,
+    ab,
+    h,
+    doubles: 0,
+    triples: 0,
+    hr: 0,
+    r: 0,
+    rbi: 0,
+    bb: 0,
+    hbp: 0,
+    sf: 0,
+    so: 0,
+    sb: 0,
+    ...extra,
+  });
+  const pitching = (g: number, extra: Partial<Record<string, number>> = {}) => ({
+    g,
+    gs: 0,
+    w: 0,
+    l: 0,
+    sv: 0,
+    outs: 0,
+    h: 0,
+    er: 0,
+    bb: 0,
+    hbp: 0,
+    so: 0,
+    hr: 0,
+    ...extra,
+  });
 
   it("sums a hitter's seasons into AVG, OBP, SLG, HR, RBI and WAR", () => {
     const seasons: ProfileSeason[] = [
@@ -62,7 +105,14 @@ describe("college career", () => {
     // 75 hits in 250; on base 75 + 25 + 2 of 280; total bases 75 + 15 + 2 + 30 = 122.
     expect(summary).toEqual({
       seasons: 2,
-      tiles: [["AVG", ".300"], ["OBP", ".364"], ["SLG", ".488"], ["HR", "10"], ["RBI", "51"], ["WAR", "2.0"]],
+      tiles: [
+        ["AVG", ".300"],
+        ["OBP", ".364"],
+        ["SLG", ".488"],
+        ["HR", "10"],
+        ["RBI", "51"],
+        ["WAR", "2.0"],
+      ],
     });
   });
 
@@ -74,7 +124,14 @@ describe("college career", () => {
     ];
     expect(careerSummary({ seasons }, true)).toEqual({
       seasons: 3,
-      tiles: [["W-L", "10-5"], ["ERA", "3.74"], ["SO", "106"], ["IP", "77.0"], ["SV", "1"], ["WAR", "0.8"]],
+      tiles: [
+        ["W-L", "10-5"],
+        ["ERA", "3.74"],
+        ["SO", "106"],
+        ["IP", "77.0"],
+        ["SV", "1"],
+        ["WAR", "0.8"],
+      ],
     });
   });
 
@@ -91,7 +148,11 @@ describe("college career", () => {
 
   it("reads OBP and SLG as .000 for a hitter with games and no at bats", () => {
     const summary = careerSummary({ seasons: [{ year: 2027, batting: batting(2, 0, 0) }] }, false);
-    expect(summary?.tiles.slice(0, 3)).toEqual([["AVG", "---"], ["OBP", ".000"], ["SLG", ".000"]]);
+    expect(summary?.tiles.slice(0, 3)).toEqual([
+      ["AVG", "---"],
+      ["OBP", ".000"],
+      ["SLG", ".000"],
+    ]);
   });
 
   it("words each honour with the save's names for the awards", () => {

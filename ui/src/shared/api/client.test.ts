@@ -50,7 +50,12 @@ describe("the client", () => {
     await client.chooseProgram({ programId: 4, firstName: "Ann", lastName: "Lee" }, [50, 49, 1]);
     await client.coachEffects([10, 20, 30]);
     expect(transport).toHaveBeenNthCalledWith(1, "choose_program", {
-      programId: 4, firstName: "Ann", lastName: "Lee", recruiting: 50, scouting: 49, development: 1,
+      programId: 4,
+      firstName: "Ann",
+      lastName: "Lee",
+      recruiting: 50,
+      scouting: 49,
+      development: 1,
     });
     expect(transport).toHaveBeenNthCalledWith(2, "coach_effects", { recruiting: 10, scouting: 20, development: 30 });
   });
@@ -70,12 +75,8 @@ describe("the development bridge", () => {
   });
 
   it("rejects with the backend's error text", async () => {
-    await expect(httpTransport("k", reply(400, '"not built yet: sim"'))("sim", {})).rejects.toThrow(
-      new CommandError("not built yet: sim"),
-    );
-    await expect(httpTransport("k", reply(403, '"wrong or missing bridge key"'))("sim", {})).rejects.toThrow(
-      "wrong or missing bridge key",
-    );
+    await expect(httpTransport("k", reply(400, '"not built yet: sim"'))("sim", {})).rejects.toThrow(new CommandError("not built yet: sim"));
+    await expect(httpTransport("k", reply(403, '"wrong or missing bridge key"'))("sim", {})).rejects.toThrow("wrong or missing bridge key");
     await expect(httpTransport("k", reply(500, ""))("sim", {})).rejects.toThrow("request failed with status 500");
     const down = vi.fn(async () => {
       throw new TypeError("Failed to fetch");

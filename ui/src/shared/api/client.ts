@@ -12,9 +12,7 @@ type CamelCase<S extends string> = S extends `${infer H}_${infer T}` ? `${H}${Ca
 export type Args<N extends CommandName> = N extends keyof CommandArgs ? CommandArgs[N] : { [K in CommandKeys<N>]: unknown };
 export type Result<N extends CommandName> = N extends keyof CommandAnswers ? CommandAnswers[N] : unknown;
 
-type Method<N extends CommandName> = [CommandKeys<N>] extends [never]
-  ? () => Promise<Result<N>>
-  : (args: Args<N>) => Promise<Result<N>>;
+type Method<N extends CommandName> = [CommandKeys<N>] extends [never] ? () => Promise<Result<N>> : (args: Args<N>) => Promise<Result<N>>;
 
 // The three coach ratings in the order recruiting, scouting, development.
 export type CoachRatings = readonly [number, number, number];
@@ -41,8 +39,7 @@ export function makeClient(transport: Transport): CommandClient {
   for (const name of Object.keys(COMMANDS)) {
     client[camelCase(name)] = (args?: Record<string, unknown>) => call(name, args ?? {});
   }
-  client.chooseProgram = (args: Record<string, unknown>, ratings: CoachRatings) =>
-    call("choose_program", { ...args, ...ratingArgs(ratings) });
+  client.chooseProgram = (args: Record<string, unknown>, ratings: CoachRatings) => call("choose_program", { ...args, ...ratingArgs(ratings) });
   client.spendCoachPoints = (increments: CoachRatings) => call("spend_coach_points", ratingArgs(increments));
   client.coachEffects = (ratings: CoachRatings) => call("coach_effects", ratingArgs(ratings));
   client.call = call;

@@ -32,14 +32,24 @@ describe("the coach points panel", () => {
     expect(placeLabel([0, 1, 0])).toBe("Place 1 Point");
   });
 
-  const effects = (pitches: number, budget: number, scouts: number, picks: number, next: CoachEffects["next"]): CoachEffects => ({ pitches, budget, scouts, picks, next });
+  const effects = (pitches: number, budget: number, scouts: number, picks: number, next: CoachEffects["next"]): CoachEffects => ({
+    pitches,
+    budget,
+    scouts,
+    picks,
+    next,
+  });
 
   it.each([
     [0, effects(3, 28, 2, 2, [50, 68, 50]), effects(4, 30, 2, 2, [75, 68, 50]), "4 pitches a week+ · 30-point budget+", " · next pitch at 75"],
     [1, effects(3, 28, 1, 2, [50, 34, 50]), effects(3, 28, 1, 2, [50, 34, 50]), "1 scouting a week", " · next scouting at 34"],
     [2, effects(3, 28, 2, 1, [50, 68, 25]), effects(3, 28, 2, 2, [50, 68, null]), "2 training picks+ · player growth", ""],
   ])("rating %i reads its effects after the increments, marking what rises", (i, now, after, parts, next) => {
-    expect(effectParts(i, now, after).map((p) => p.text + (p.good ? "+" : "")).join(" · ")).toBe(parts);
+    expect(
+      effectParts(i, now, after)
+        .map((p) => p.text + (p.good ? "+" : ""))
+        .join(" · "),
+    ).toBe(parts);
     expect(nextStepText(i, after)).toBe(next);
   });
 });

@@ -3,7 +3,6 @@
 
 const EN_DASH = "\u2013";
 
-
 export const HITTER_RATINGS = [
   ["contact", "Con", "Contact"],
   ["power", "Pow", "Power"],
@@ -74,4 +73,3 @@ export function ratingChip(value: number | readonly [number, number] | null | un
     wide: hi - lo > 5,
   };
 }
-

@@ -16,8 +16,18 @@ export interface PortraitProps {
 }
 
 const FRECKLES: [number, number][] = [
-  [-19, 114], [-16, 117], [-22, 118], [-13, 115], [-18, 121], [-11, 119],
-  [19, 114], [16, 117], [22, 118], [13, 115], [18, 121], [11, 119],
+  [-19, 114],
+  [-16, 117],
+  [-22, 118],
+  [-13, 115],
+  [-18, 121],
+  [-11, 119],
+  [19, 114],
+  [16, 117],
+  [22, 118],
+  [13, 115],
+  [18, 121],
+  [11, 119],
 ];
 
 // A head-and-shoulders figure in a cap and jersey of the school's colours, drawn from a seed.
@@ -42,7 +52,9 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
         <ellipse cx={cx} cy={g.eyeY} rx={g.eyeW} ry={g.eyeH} fill="#f4efe8" />
         <circle cx={cx + s * 0.2} cy={g.eyeY} r={Math.min(g.eyeH, 2.6)} fill={c.iris} />
         {!simple && t.glint > 0.2 && <circle cx={cx + s * 0.2 + 0.8} cy={g.eyeY - 0.8} r={0.7} fill="#fff" />}
-        {g.hooded && <path d={`M${cx - g.eyeW},${g.eyeY - 0.5} Q${cx},${g.eyeY - g.eyeH - 1.6} ${cx + g.eyeW},${g.eyeY - 0.5}`} fill={c.shadow} opacity={0.6} />}
+        {g.hooded && (
+          <path d={`M${cx - g.eyeW},${g.eyeY - 0.5} Q${cx},${g.eyeY - g.eyeH - 1.6} ${cx + g.eyeW},${g.eyeY - 0.5}`} fill={c.shadow} opacity={0.6} />
+        )}
         {t.eyeBlack && <rect x={cx - 6} y={g.eyeY + 4} width={12} height={3} rx={1} fill="#111" />}
       </g>
     );
@@ -103,9 +115,19 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
             fill={c.hair}
           />
         )}
-        <path d={`M${100 - g.neckHalf + s * 0.3},${g.chinY - 12} L${100 - g.neckHalf},190 L${100 + g.neckHalf},190 L${100 + g.neckHalf + s * 0.3},${g.chinY - 12} Z`} fill={c.skin} />
-        <path d={`M${100 - g.neckHalf},${g.chinY - 2} Q100,${g.chinY + 8} ${100 + g.neckHalf},${g.chinY - 2} L${100 + g.neckHalf},${g.chinY + 6} L${100 - g.neckHalf},${g.chinY + 6} Z`} fill={c.shadow} opacity={0.45} />
-        <path d={`M${100 - g.shoulders},212 Q${100 - g.shoulders + 8},176 ${100 - g.neckHalf - 4},172 L${100 + g.neckHalf + 4},172 Q${100 + g.shoulders - 8},176 ${100 + g.shoulders},212 Z`} fill={c.jersey} />
+        <path
+          d={`M${100 - g.neckHalf + s * 0.3},${g.chinY - 12} L${100 - g.neckHalf},190 L${100 + g.neckHalf},190 L${100 + g.neckHalf + s * 0.3},${g.chinY - 12} Z`}
+          fill={c.skin}
+        />
+        <path
+          d={`M${100 - g.neckHalf},${g.chinY - 2} Q100,${g.chinY + 8} ${100 + g.neckHalf},${g.chinY - 2} L${100 + g.neckHalf},${g.chinY + 6} L${100 - g.neckHalf},${g.chinY + 6} Z`}
+          fill={c.shadow}
+          opacity={0.45}
+        />
+        <path
+          d={`M${100 - g.shoulders},212 Q${100 - g.shoulders + 8},176 ${100 - g.neckHalf - 4},172 L${100 + g.neckHalf + 4},172 Q${100 + g.shoulders - 8},176 ${100 + g.shoulders},212 Z`}
+          fill={c.jersey}
+        />
         <path d={`M${100 - g.neckHalf - 2},172 L100,192 L${100 + g.neckHalf + 2},172`} fill="none" stroke={c.trim} strokeWidth={3} />
         {!simple && (
           <g>
@@ -128,12 +150,22 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
           )}
           {t.hairStyle === "buzz" && <rect x={60 + s} y={80} width={80} height={8} fill={c.hair} opacity={0.5} />}
           {g.beard && t.beard === "stubble" && !simple && (
-            <path d={`M${100 - g.jawHalf},122 Q100,${g.chinY + 10} ${100 + g.jawHalf},122`} fill="none" stroke={c.hair} strokeWidth={10} strokeDasharray="0.6 1.4" opacity={0.35} />
+            <path
+              d={`M${100 - g.jawHalf},122 Q100,${g.chinY + 10} ${100 + g.jawHalf},122`}
+              fill="none"
+              stroke={c.hair}
+              strokeWidth={10}
+              strokeDasharray="0.6 1.4"
+              opacity={0.35}
+            />
           )}
           {t.freckles && !simple && FRECKLES.map(([dx, y], i) => <circle key={i} cx={100 + dx + s} cy={y} r={0.7} fill={c.shadow} opacity={0.8} />)}
           <rect x={50} y={80} width={100} height={10} fill="#000" opacity={0.18} filter={simple ? undefined : `url(#${uid}-soft)`} />
           {g.beard && t.beard === "full" && (
-            <path d={`M${100 - g.jawHalf - 4 + s},118 Q${100 + s},${g.chinY + 14} ${100 + g.jawHalf + 4 + s},118 L${100 + g.jawHalf - 6 + s},${g.mouthY - 4} Q${100 + s},${g.mouthY + 6} ${100 - g.jawHalf + 6 + s},${g.mouthY - 4} Z`} fill={c.hair} />
+            <path
+              d={`M${100 - g.jawHalf - 4 + s},118 Q${100 + s},${g.chinY + 14} ${100 + g.jawHalf + 4 + s},118 L${100 + g.jawHalf - 6 + s},${g.mouthY - 4} Q${100 + s},${g.mouthY + 6} ${100 - g.jawHalf + 6 + s},${g.mouthY - 4} Z`}
+              fill={c.hair}
+            />
           )}
         </g>
         {brow(-1)}
@@ -150,10 +182,22 @@ export function Portrait({ seed, colors, school, year = 2, size = 120, crop = "b
         <path d={mouth} fill={g.mouthOpen ? "#3b1d1a" : "none"} stroke={c.lips} strokeWidth={1.6 + 1.4 * t.lips} strokeLinecap="round" />
         {!simple &&
           g.creases.map((side) => (
-            <path key={side} d={side === "left" ? `M${mx - g.mouthHalf - 3},${g.mouthY - 6} q-2,4 0,8` : `M${mx + g.mouthHalf + 3},${g.mouthY - 6} q2,4 0,8`} stroke={c.shadow} fill="none" strokeWidth={1} />
+            <path
+              key={side}
+              d={side === "left" ? `M${mx - g.mouthHalf - 3},${g.mouthY - 6} q-2,4 0,8` : `M${mx + g.mouthHalf + 3},${g.mouthY - 6} q2,4 0,8`}
+              stroke={c.shadow}
+              fill="none"
+              strokeWidth={1}
+            />
           ))}
         {g.beard && (t.beard === "mustache" || t.beard === "goatee") && (
-          <path d={`M${mx - g.mouthHalf + 1},${g.mouthY - 3} Q${mx},${g.mouthY - 7} ${mx + g.mouthHalf - 1},${g.mouthY - 3}`} stroke={c.hair} strokeWidth={2.6} fill="none" strokeLinecap="round" />
+          <path
+            d={`M${mx - g.mouthHalf + 1},${g.mouthY - 3} Q${mx},${g.mouthY - 7} ${mx + g.mouthHalf - 1},${g.mouthY - 3}`}
+            stroke={c.hair}
+            strokeWidth={2.6}
+            fill="none"
+            strokeLinecap="round"
+          />
         )}
         {g.beard && t.beard === "goatee" && <ellipse cx={mx} cy={g.chinY - 5} rx={5} ry={4.5} fill={c.hair} />}
         {backward ? (

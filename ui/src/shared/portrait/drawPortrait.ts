@@ -172,8 +172,7 @@ export function palette(t: Traits, colors: { primary: string; secondary: string 
   const veryLight = brightness(primary) > 0.85;
   const crown = veryLight ? secondary : primary;
   const other = veryLight ? primary : secondary;
-  const markColor: Rgb =
-    Math.abs(brightness(other) - brightness(crown)) > 0.28 ? other : brightness(crown) > 0.5 ? [22, 22, 24] : [255, 255, 255];
+  const markColor: Rgb = Math.abs(brightness(other) - brightness(crown)) > 0.28 ? other : brightness(crown) > 0.5 ? [22, 22, 24] : [255, 255, 255];
   return {
     skin: toHex(skin),
     shadow: toHex(mixOklab([74, 44, 28], skin, t.skin >= 6 ? 0.2 : 0.3)),

@@ -48,14 +48,10 @@ describe("traits", () => {
     };
     // skin, hair, iris, style, 19 measures, beard, eye black = 25 draws; then freckles (light only).
     const lightTraits = traitsFromSeed(light);
-    expect(lightTraits.expression).toBe(
-      (["neutral", "smirk", "grin", "stoic", "squint"] as const)[weightedPick(draws(light)[26]!, [34, 20, 18, 16, 12])],
-    );
+    expect(lightTraits.expression).toBe((["neutral", "smirk", "grin", "stoic", "squint"] as const)[weightedPick(draws(light)[26]!, [34, 20, 18, 16, 12])]);
     const darkTraits = traitsFromSeed(dark);
     expect(darkTraits.freckles).toBe(false);
-    expect(darkTraits.expression).toBe(
-      (["neutral", "smirk", "grin", "stoic", "squint"] as const)[weightedPick(draws(dark)[25]!, [34, 20, 18, 16, 12])],
-    );
+    expect(darkTraits.expression).toBe((["neutral", "smirk", "grin", "stoic", "squint"] as const)[weightedPick(draws(dark)[25]!, [34, 20, 18, 16, 12])]);
   });
 });
 

@@ -43,7 +43,11 @@ describe("finished and won games", () => {
   });
 
   it("keeps the finished games in their order", () => {
-    const games = [{ ...game("regular", 1, 2), id: 1 }, { ...game("regular", null, null), id: 2 }, { ...game("regional", 6, 0), id: 3 }];
+    const games = [
+      { ...game("regular", 1, 2), id: 1 },
+      { ...game("regular", null, null), id: 2 },
+      { ...game("regional", 6, 0), id: 3 },
+    ];
     expect(finishedGames(games).map((g) => g.id)).toEqual([1, 3]);
   });
 });

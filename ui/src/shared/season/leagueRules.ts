@@ -67,7 +67,5 @@ export function seasonGames(midweekGames: boolean): number {
 }
 
 export function firingText(on: boolean): string {
-  return on
-    ? "Miss expectations long enough and you're let go. Can't be changed later."
-    : "Your job is safe. Offers still come. Can't be changed later.";
+  return on ? "Miss expectations long enough and you're let go. Can't be changed later." : "Your job is safe. Offers still come. Can't be changed later.";
 }

@@ -21,12 +21,16 @@ function isTestFile(fileName: string): boolean {
 // The interface's program as tsconfig.json sets it up; `extra` adds source files that exist only
 // in memory (the tests' own samples).
 export function sourceProgram(extra: ReadonlyMap<string, string> = new Map()): ts.Program {
-  const config = ts.getParsedCommandLineOfConfigFile(resolve(UI, "tsconfig.json"), {}, {
-    ...ts.sys,
-    onUnRecoverableConfigFileDiagnostic: (d) => {
-      throw new Error(ts.flattenDiagnosticMessageText(d.messageText, "\n"));
+  const config = ts.getParsedCommandLineOfConfigFile(
+    resolve(UI, "tsconfig.json"),
+    {},
+    {
+      ...ts.sys,
+      onUnRecoverableConfigFileDiagnostic: (d) => {
+        throw new Error(ts.flattenDiagnosticMessageText(d.messageText, "\n"));
+      },
     },
-  });
+  );
   if (!config) throw new Error("no tsconfig.json");
   const host = ts.createCompilerHost(config.options);
   const getSourceFile = host.getSourceFile.bind(host);
@@ -86,7 +90,9 @@ function isAnswer(checker: ts.TypeChecker, node: ts.Expression, seen = new Set<t
       const step = callback.parent;
       if (!ts.isCallExpression(step) || !step.arguments.includes(callback as ts.Expression)) return false;
       const callee = step.expression;
-      return ts.isPropertyAccessExpression(callee) && callee.name.text === "then" && step.arguments[0] === callback && isAnswer(checker, callee.expression, seen);
+      return (
+        ts.isPropertyAccessExpression(callee) && callee.name.text === "then" && step.arguments[0] === callback && isAnswer(checker, callee.expression, seen)
+      );
     }
   }
   return false;

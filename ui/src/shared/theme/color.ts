@@ -16,7 +16,11 @@ export function toHex(rgb: Rgb): string {
   return (
     "#" +
     rgb
-      .map((c) => Math.min(255, Math.max(0, Math.floor(c + 0.5))).toString(16).padStart(2, "0"))
+      .map((c) =>
+        Math.min(255, Math.max(0, Math.floor(c + 0.5)))
+          .toString(16)
+          .padStart(2, "0"),
+      )
       .join("")
   );
 }
@@ -100,9 +104,5 @@ function fromOklab(lab: Rgb): Rgb {
 export function mixOklab(first: Rgb, second: Rgb, share: number): Rgb {
   const a = toOklab(first);
   const b = toOklab(second);
-  return fromOklab([
-    a[0] * share + b[0] * (1 - share),
-    a[1] * share + b[1] * (1 - share),
-    a[2] * share + b[2] * (1 - share),
-  ]);
+  return fromOklab([a[0] * share + b[0] * (1 - share), a[1] * share + b[1] * (1 - share), a[2] * share + b[2] * (1 - share)]);
 }

@@ -24,9 +24,7 @@ describe("teamTheme", () => {
   });
 
   it("reads the short form by doubling each digit", () => {
-    expect(teamTheme({ primary: "#abc", secondary: "#fed" })).toEqual(
-      teamTheme({ primary: "#aabbcc", secondary: "#ffeedd" }),
-    );
+    expect(teamTheme({ primary: "#abc", secondary: "#fed" })).toEqual(teamTheme({ primary: "#aabbcc", secondary: "#ffeedd" }));
   });
 
   it("lifts a dark primary's accent towards white until it reads on the dark surfaces", () => {

@@ -17,13 +17,7 @@ export function buttonClass(variant: ButtonVariant = "default", size?: "small" |
 // A busy button shows a spinner and is disabled.
 export function Button({ variant, size, busy, icon, className, disabled, children, type, ...rest }: ButtonProps) {
   return (
-    <button
-      type={type ?? "button"}
-      className={buttonClass(variant, size, className)}
-      disabled={disabled || busy}
-      aria-busy={busy || undefined}
-      {...rest}
-    >
+    <button type={type ?? "button"} className={buttonClass(variant, size, className)} disabled={disabled || busy} aria-busy={busy || undefined} {...rest}>
       {busy ? <span className="spinner" aria-hidden="true" /> : icon ? <span className="icon">{icon}</span> : null}
       {children}
     </button>

@@ -114,9 +114,7 @@ export function TrendLine({
         {segments.map((d, i) => (
           <path key={i} d={d} fill="none" stroke="var(--team-accent)" strokeWidth={2} />
         ))}
-        {points.map((p, i) =>
-          p.value === null ? null : <circle key={i} cx={x(i)} cy={y(p.value)} r={hover === i ? 5 : 3} fill="var(--team-accent)" />,
-        )}
+        {points.map((p, i) => (p.value === null ? null : <circle key={i} cx={x(i)} cy={y(p.value)} r={hover === i ? 5 : 3} fill="var(--team-accent)" />))}
         {points.map((p, i) =>
           labels.has(i) ? (
             <text key={`l${i}`} x={x(i)} y={height - 6} textAnchor="middle">
@@ -187,8 +185,17 @@ export function StackedSeasons({
       up -= h;
       const isTop = j === positives.length - 1;
       bars.push(
-        <rect key={`${i}+${p.key}`} x={x} y={up} width={barW} height={h} rx={isTop ? 3 : 0} fill={color(p.key)}
-          opacity={hover && hover.season !== i ? 0.5 : 1} onMouseEnter={() => setHover({ season: i, part: p.key })} />,
+        <rect
+          key={`${i}+${p.key}`}
+          x={x}
+          y={up}
+          width={barW}
+          height={h}
+          rx={isTop ? 3 : 0}
+          fill={color(p.key)}
+          opacity={hover && hover.season !== i ? 0.5 : 1}
+          onMouseEnter={() => setHover({ season: i, part: p.key })}
+        />,
       );
       if (i === seasons.length - 1) lastParts.push({ name: name(p.key), center: up + h / 2, height: h });
     });
@@ -196,8 +203,17 @@ export function StackedSeasons({
       const h = -p.value * scale;
       const isTop = j === negatives.length - 1;
       bars.push(
-        <rect key={`${i}-${p.key}`} x={x} y={down} width={barW} height={h} rx={isTop ? 3 : 0} fill={color(p.key)}
-          opacity={hover && hover.season !== i ? 0.5 : 1} onMouseEnter={() => setHover({ season: i, part: p.key })} />,
+        <rect
+          key={`${i}-${p.key}`}
+          x={x}
+          y={down}
+          width={barW}
+          height={h}
+          rx={isTop ? 3 : 0}
+          fill={color(p.key)}
+          opacity={hover && hover.season !== i ? 0.5 : 1}
+          onMouseEnter={() => setHover({ season: i, part: p.key })}
+        />,
       );
       if (i === seasons.length - 1) lastParts.push({ name: name(p.key), center: down + h / 2, height: h });
       down += h;

@@ -13,9 +13,22 @@ afterEach(() => {
 });
 
 const profile = {
-  id: 11, first_name: "Sam", last_name: "Ortiz", position: "SS", playing: null, class: "JR", status: "left",
-  bats: "R", throws: "R", hometown: "Tulsa", home_state: "OK", program: null, potential: "B+", ovr: 61,
-  ratings: [60, 55, 50, 70, 20, 65, 40, 58], seasons: [],
+  id: 11,
+  first_name: "Sam",
+  last_name: "Ortiz",
+  position: "SS",
+  playing: null,
+  class: "JR",
+  status: "left",
+  bats: "R",
+  throws: "R",
+  hometown: "Tulsa",
+  home_state: "OK",
+  program: null,
+  potential: "B+",
+  ovr: 61,
+  ratings: [60, 55, 50, 70, 20, 65, 40, 58],
+  seasons: [],
 };
 
 describe("player link", () => {

@@ -113,13 +113,7 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
       {profile && (
         <>
           <div className="top">
-            <Portrait
-              seed={playerSeed(profile)}
-              colors={profile.program?.colors}
-              school={profile.program?.school}
-              year={classYear(profile.class)}
-              size={60}
-            />
+            <Portrait seed={playerSeed(profile)} colors={profile.program?.colors} school={profile.program?.school} year={classYear(profile.class)} size={60} />
             <div>
               <strong>
                 {profile.first_name} {profile.last_name}
@@ -232,10 +226,7 @@ export function PlayerLink({ playerId, children, preview = true }: { playerId: n
       >
         {children}
       </button>
-      {anchor && (
-        <PreviewCard playerId={playerId} anchor={anchor} onEnter={() => window.clearTimeout(hideTimer.current)} onLeave={scheduleHide} />
-      )}
+      {anchor && <PreviewCard playerId={playerId} anchor={anchor} onEnter={() => window.clearTimeout(hideTimer.current)} onLeave={scheduleHide} />}
     </>
   );
 }
-

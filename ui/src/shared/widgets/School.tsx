@@ -25,5 +25,9 @@ export function SchoolScope({ colors, children, className }: { colors: Colors | 
 
 // A school band: the school's colour with a darker shade on the right and a rule in its mark.
 export function SchoolBand({ colors, children }: { colors: Colors | null | undefined; children: ReactNode }) {
-  return <SchoolScope colors={colors} className="school-band">{children}</SchoolScope>;
+  return (
+    <SchoolScope colors={colors} className="school-band">
+      {children}
+    </SchoolScope>
+  );
 }

@@ -20,14 +20,7 @@ export function Segmented<T extends string>({ label, value, options, onChange, d
   return (
     <div className="segmented" role="group" aria-label={label}>
       {options.map((o) => (
-        <button
-          key={o.value}
-          type="button"
-          aria-pressed={o.value === value}
-          title={o.title}
-          disabled={disabled}
-          onClick={() => onChange(o.value)}
-        >
+        <button key={o.value} type="button" aria-pressed={o.value === value} title={o.title} disabled={disabled} onClick={() => onChange(o.value)}>
           {o.mark}
           {o.label}
           {o.count !== undefined && <span className="count">{o.count}</span>}

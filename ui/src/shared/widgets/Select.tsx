@@ -190,7 +190,11 @@ export function Select<T>({ label, value, options, onChange, placeholder, search
               />
             )}
             <div className="list" role="listbox" aria-label={label}>
-              {shown.length === 0 && <p className="faint" style={{ padding: 8 }}>No matches</p>}
+              {shown.length === 0 && (
+                <p className="faint" style={{ padding: 8 }}>
+                  No matches
+                </p>
+              )}
               {shown.map((o, i) => {
                 const heading = o.group !== undefined && o.group !== lastGroup ? o.group : undefined;
                 lastGroup = o.group;

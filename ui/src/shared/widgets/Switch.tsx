@@ -8,15 +8,7 @@ export interface SwitchProps {
 // A toggle switch reading "On" or "Off".
 export function Switch({ checked, onChange, label, disabled }: SwitchProps) {
   return (
-    <button
-      type="button"
-      role="switch"
-      className="switch"
-      aria-checked={checked}
-      aria-label={label}
-      disabled={disabled}
-      onClick={() => onChange(!checked)}
-    >
+    <button type="button" role="switch" className="switch" aria-checked={checked} aria-label={label} disabled={disabled} onClick={() => onChange(!checked)}>
       <span className="track">
         <span className="thumb" />
       </span>

@@ -20,13 +20,7 @@ export function UiScaleControl({ compact }: { compact?: boolean }) {
           {pct}%
         </button>
       )}
-      <button
-        type="button"
-        className="btn small"
-        aria-label="Larger"
-        disabled={scale >= UI_SCALE_STEPS[3]}
-        onClick={() => stepUiScale(1)}
-      >
+      <button type="button" className="btn small" aria-label="Larger" disabled={scale >= UI_SCALE_STEPS[3]} onClick={() => stepUiScale(1)}>
         A+
       </button>
     </div>

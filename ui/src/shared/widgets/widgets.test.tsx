@@ -18,7 +18,11 @@ afterEach(() => {
 describe("ConfirmButton", () => {
   it("arms, then runs only on the confirming button", () => {
     const run = vi.fn();
-    render(<ConfirmButton confirm="Sim Rest of Season" onConfirm={run}>Sim to End</ConfirmButton>);
+    render(
+      <ConfirmButton confirm="Sim Rest of Season" onConfirm={run}>
+        Sim to End
+      </ConfirmButton>,
+    );
     fireEvent.click(screen.getByText("Sim to End"));
     expect(run).not.toHaveBeenCalled();
     fireEvent.click(screen.getByText("Sim Rest of Season"));
@@ -29,7 +33,11 @@ describe("ConfirmButton", () => {
   it("disarms by itself after six seconds, and on Escape", () => {
     vi.useFakeTimers();
     const run = vi.fn();
-    render(<ConfirmButton confirm="Sure" onConfirm={run}>Go</ConfirmButton>);
+    render(
+      <ConfirmButton confirm="Sure" onConfirm={run}>
+        Go
+      </ConfirmButton>,
+    );
     fireEvent.click(screen.getByText("Go"));
     act(() => vi.advanceTimersByTime(5999));
     expect(screen.getByText("Sure")).toBeTruthy();
@@ -159,7 +167,12 @@ describe("data table", () => {
       />,
     );
     fireEvent.click(screen.getAllByRole("columnheader")[1]!);
-    expect(screen.getAllByRole("row").slice(1).map((r) => r.textContent)).toEqual(["a9", "c5", "b2"]);
+    expect(
+      screen
+        .getAllByRole("row")
+        .slice(1)
+        .map((r) => r.textContent),
+    ).toEqual(["a9", "c5", "b2"]);
     expect(screen.getAllByRole("columnheader")[1]!.textContent).toBe("N ▾");
     fireEvent.keyDown(screen.getByRole("table"), { key: "ArrowUp" });
     expect(select).toHaveBeenCalledWith(rows[2]);
