@@ -3,10 +3,9 @@ import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/re
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
 import type { ProgramListEntry } from "../../shared/api/programAnswers";
-import type { GameState } from "../../shared/api/saveAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { ChooseProgram } from "./ChooseProgram";
+import { gameState } from "../../shared/testing/shellFixtures";
 
 afterEach(() => {
   cleanup();
@@ -14,21 +13,7 @@ afterEach(() => {
   document.documentElement.removeAttribute("style");
 });
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Spring Save",
-  year: 2027,
-  phase: "preseason",
-  user_program_id: null,
-  next_day: 0,
-  week: null,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const state = gameState({ name: "Spring Save", phase: "preseason", user_program_id: null, next_day: 0, week: null });
 const program = (id: number, school: string, prestige: number, primary: string): ProgramListEntry => ({
   id,
   school,

@@ -1,31 +1,16 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { StandingsRow } from "../../shared/api/standingsAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { BoxScore } from "../../shared/api/resultsAnswers";
 import type { HomeWeek, RpiMove } from "../../shared/api/homeAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
+import { gameState } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 14,
-  week: 3,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const state = gameState();
 
 const colors = { primary: "#7a1020", secondary: "#f2c14e" };
 const programs = [

@@ -1,38 +1,13 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Card, HitterEntry, LineupView, PitcherEntry } from "../../shared/api/lineupAnswers";
+import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 8,
-  week: 2,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const state = gameState({ next_day: 8, week: 2 });
+const program = homeProgram();
 const POSITIONS = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 const LAST = ["Abel", "Baker", "Cole", "Dunn", "Ezra", "Fry", "Gale", "Hart", "Ives", "Jett", "Kidd"];
 

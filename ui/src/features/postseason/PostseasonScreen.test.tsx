@@ -1,40 +1,15 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { Bracket, BracketGame } from "../../shared/api/postseasonAnswers";
+import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "postseason",
-  user_program_id: 7,
-  next_day: 110,
-  week: null,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: "out",
-};
+const state = gameState({ phase: "postseason", next_day: 110, week: null, standing: "out" });
 
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const program = homeProgram();
 const ridge = { ...program, id: 5, school: "Ridge U", nickname: "Rams" };
 
 function team(seed: number, program_id: number, school: string, w: number, l: number) {

@@ -2,41 +2,16 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState } from "../../shared/api/saveAnswers";
 import type { StandingsConference } from "../../shared/api/standingsAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
 import { Shell } from "../shell/Shell";
 import type { BoxScore, NationalGame } from "../../shared/api/resultsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
+import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 14,
-  week: 3,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const state = gameState();
+const program = homeProgram();
 
 const row = (program_id: number, school: string) => standingsRow({ program_id, school, w: 1, l: 1 });
 const standings: StandingsConference[] = [

@@ -9,6 +9,7 @@ import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { Shell } from "../shell/Shell";
 import type { SlateRow, SwapCandidate, SwapOptions } from "../../shared/api/scheduleAnswers";
+import { homeProgram } from "../../shared/testing/shellFixtures";
 
 function stateIn(phase: string): GameState {
   return {
@@ -28,17 +29,7 @@ function stateIn(phase: string): GameState {
   };
 }
 
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const program = homeProgram();
 
 function game(id: number, opponent: string, runs: [number, number] | null, extra: Partial<ScheduleGame> = {}): ScheduleGame {
   return {

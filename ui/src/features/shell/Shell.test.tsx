@@ -6,25 +6,11 @@ import { makeClient, setApi } from "../../shared/api/client";
 import { CommandError } from "../../shared/api/transport";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { Shell } from "./Shell";
 import { useShellState } from "./useShellState";
+import { gameState } from "../../shared/testing/shellFixtures";
 
-const base: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 0,
-  week: 1,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const base = gameState({ next_day: 0, week: 1 });
 
 let next: GameState = base;
 let unlocks: unknown[] = [];

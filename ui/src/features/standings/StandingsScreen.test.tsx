@@ -1,29 +1,14 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
+import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 14,
-  week: 3,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const state = gameState();
 
 function line(program_id: number, school: string, conf_w: number, conf_l: number, extra: Partial<StandingsRow> = {}): StandingsRow {
   return standingsRow({
@@ -103,17 +88,7 @@ const schedules: Record<number, ScheduleGame[]> = {
   ],
 };
 
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const program = homeProgram();
 
 function backend(extra: Answers = {}) {
   fakeBackend({

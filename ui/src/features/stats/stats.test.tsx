@@ -2,13 +2,12 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { GameState } from "../../shared/api/saveAnswers";
 import { ToastArea } from "../../shared/widgets/Toasts";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
 import { Shell } from "../shell/Shell";
 import { StatsTable } from "./StatsTables";
 import type { BattingRow, FieldingRow, PitchingRow, TeamStats } from "../../shared/api/statsAnswers";
+import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 
 afterEach(() => {
   cleanup();
@@ -130,32 +129,8 @@ describe("the statistics tables", () => {
   });
 });
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 7,
-  next_day: 14,
-  week: 3,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
-const program = {
-  id: 7,
-  school: "Home U",
-  nickname: "Owls",
-  conference: "MWC",
-  city: "",
-  state: "",
-  prestige: 61,
-  team_ovr: 50,
-  colors: { primary: "#7a1020", secondary: "#f2c14e" },
-};
+const state = gameState();
+const program = homeProgram();
 
 describe("the stats screen", () => {
   let answer: TeamStats;

@@ -1,28 +1,13 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
 import type { BoardRow, RosterPlayer } from "../../shared/api/teamAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
+import { gameState } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "preseason",
-  user_program_id: 7,
-  next_day: null,
-  week: null,
-  can_advance: true,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const state = gameState({ phase: "preseason", next_day: null, week: null, can_advance: true });
 
 function player(id: number, first: string, last: string, position: string, ovr: number, ratings: number[]): RosterPlayer {
   return {

@@ -1,28 +1,13 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { GameState } from "../../shared/api/saveAnswers";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
-import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
+import { gameState } from "../../shared/testing/shellFixtures";
 
-const state: GameState = {
-  naming: DEFAULT_NAMING,
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "roster_attrition",
-  user_program_id: 7,
-  next_day: null,
-  week: null,
-  can_advance: true,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-};
+const state = gameState({ phase: "roster_attrition", next_day: null, week: null, can_advance: true });
 
 function player(id: number, first: string, last: string, position: string, cls: string, ovr: number): RosterPlayer {
   const ratings = position === "SP" || position === "RP" ? [50, 50, 50, 50, 50] : [50, 50, 50, 50, 50, 50, 50, 50];
