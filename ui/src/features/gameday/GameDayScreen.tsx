@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { api } from "../../shared/api/client";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { gameWhen } from "./gameTitles";
 import { LiveGame } from "./LiveGame";
 import { Pregame } from "./Pregame";

@@ -9,7 +9,7 @@ import { Meter } from "../../shared/widgets/Tiles";
 import { ordinal } from "../../shared/format/format";
 import { useGameState } from "../../shared/game/gameContext";
 import type { GameDayView } from "../../shared/api/gameDayAnswers";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { ScoreBanner } from "../results/BoxScorePanel";
 import { Dugout } from "./Dugout";
 import { pitchesLabel } from "./fatigue";

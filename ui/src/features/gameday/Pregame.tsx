@@ -12,7 +12,7 @@ import { ordinal, runsPerNine, signedNumber } from "../../shared/format/format";
 import { LINEUP_POSITIONS } from "../../shared/format/ratings";
 import { useGameActions } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { matchTitle } from "./gameTitles";
 import { PitcherRatings } from "./GameRatings";
 import { gameResultToast, seasonBattingText, seasonPitchingText } from "./liveText";

@@ -10,7 +10,7 @@ import { finishedGames } from "../../shared/season/games";
 import { weekShown } from "../../shared/season/phases";
 import { useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { MandateTile, RecordTile, RpiTile } from "./HomeTiles";
 import { AroundTheLeague, ConferenceTable, RpiList } from "./LeagueColumn";
 import { lastGame, recentGames } from "./record";

@@ -8,7 +8,7 @@ import { Segmented } from "../../shared/widgets/Segmented";
 import { ErrorText, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameActions, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { BattingOrderTab, SlotPanel } from "./BattingOrderTab";
 import { isDirty, takeDepth, takeOrder, takePitching } from "./card";
 import { DepthChartTab, PositionPanel } from "./DepthChartTab";

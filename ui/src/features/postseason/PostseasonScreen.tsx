@@ -11,7 +11,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { DEFAULT_RULES } from "../../shared/season/leagueRules";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { BracketRow, OpenBracket, RulesInfo } from "./BracketViews";
 import {

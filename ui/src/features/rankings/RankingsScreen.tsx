@@ -12,7 +12,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { rate, signedNumber } from "../../shared/format/format";
 import { finishLabel } from "../../shared/season/phases";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import {
   anyRanked,
   isPollChoice,

@@ -13,7 +13,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { plural } from "../../shared/format/format";
 import { weekShown } from "../../shared/season/phases";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { BoxScorePanel } from "./BoxScorePanel";
 import { ScoreCard } from "./ScoreCard";
 import { conferenceOf, filterGames, gameDays, shownGame } from "./scoreboard";

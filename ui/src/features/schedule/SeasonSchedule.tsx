@@ -11,7 +11,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { isFinished, resultText, venue } from "../../shared/season/games";
 import { useGameActions, useGameState, useVersion } from "../../shared/game/gameContext";
 import { BoxScorePanel } from "../results/BoxScorePanel";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { playCell, scheduleLines, shownGame, weekCell, withManaged, type ScheduleLine } from "./schedule";
 import { useHeld } from "./useHeld";
 

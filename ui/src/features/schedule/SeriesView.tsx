@@ -12,7 +12,7 @@ import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { useLoad } from "../../shared/api/useLoad";
 import { venue } from "../../shared/season/games";
 import { useGameActions, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { daysLabel, rankBadge, selectedSeries, shownCandidates, slateSummary, slotLabel, swapToast, tradeText } from "./slate";
 import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/scheduleAnswers";
 import { useHeld } from "./useHeld";

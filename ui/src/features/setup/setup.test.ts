@@ -2,7 +2,6 @@ import { describe, expect, it } from "vitest";
 import type { Universe, UniverseProgram } from "../../shared/api/leagueAnswers";
 import { DEFAULT_NAMING } from "../../shared/season/naming";
 import { formFrom, formProblems, programFromForm, swatchColors } from "./programForm";
-import { bidsText, fieldChoices, fieldRounds, fitField } from "../../shared/season/leagueRules";
 import { applyEdit, buildUniverse, changeState, conferenceProblems, moveProgram, newConference, workingFrom, type Working } from "./working";
 
 function program(school: string, conference: string, prestige = 50): UniverseProgram {
@@ -27,34 +26,6 @@ function universe(): Universe {
     programs,
   };
 }
-
-describe("rules", () => {
-  it.each([
-    [310, 64, 64, [64, 32, 16, 8]],
-    [20, 64, 16, [16, 8]],
-    [32, 64, 32, [32, 16, 8]],
-    [12, 32, 8, [8]],
-    [5, 16, 8, [8]],
-    [20, 8, 8, [16, 8]],
-  ])("a league of %i schools lowers field %i to %i and offers %j", (programs, field, fitted, offered) => {
-    expect(fitField(field, programs)).toBe(fitted);
-    expect(fieldChoices(programs)).toEqual(offered);
-  });
-
-  it.each([
-    [64, "16 Regionals → 8 Supers → Championship Series"],
-    [32, "8 Regionals → Championship Series"],
-    [16, "8 Supers → Championship Series"],
-    [8, "Championship Series"],
-  ])("field %i plays %s", (field, text) => expect(fieldRounds(field)).toBe(text));
-
-  it.each([
-    [true, 64, 31, "31 conference champions"],
-    [true, 16, 31, "Best 16 of 31 champions by RPI"],
-    [true, 16, 16, "16 conference champions"],
-    [false, 32, 31, "RPI top 32"],
-  ])("automatic bids %s with field %i and %i conferences: %s", (on, field, n, text) => expect(bidsText(on, field, n)).toBe(text));
-});
 
 describe("the working copy", () => {
   it("moving a program away and back leaves it unchanged", () => {

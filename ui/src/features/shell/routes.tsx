@@ -21,7 +21,7 @@ import { CutScreen } from "../team/CutScreen";
 import { DepartingScreen } from "../team/DepartingScreen";
 import { PositionsScreen } from "../team/PositionsScreen";
 import { RosterScreen } from "../team/RosterScreen";
-import { PendingScreen } from "./PendingScreen";
+import { PendingScreen } from "../frame/PendingScreen";
 
 // The phases a view or an entry shows in: only some, all but some, or every phase from one on.
 export type PhaseRule = { only: readonly Phase[] } | { except: readonly Phase[] } | { from: Phase };

@@ -14,7 +14,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { ordinal, signedNumber } from "../../shared/format/format";
 import { venue } from "../../shared/season/games";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import {
   conferenceOptions,

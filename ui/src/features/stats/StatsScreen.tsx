@@ -5,7 +5,7 @@ import { api } from "../../shared/api/client";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { StatsControls, StatsTable } from "./StatsTables";
 import type { StatDetail, StatGroup } from "./StatsTables";
 

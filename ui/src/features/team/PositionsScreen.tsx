@@ -13,7 +13,7 @@ import { useLoad } from "../../shared/api/useLoad";
 import { changeCell, groupPositions, isMoved, moveButtons, movedText, moveToast, ovrAt, positionCounts, rowGroup } from "./positionBoard";
 import { classOrder, positionOrder, potentialOrder, type RosterGroup } from "./roster";
 import { useGameActions, useUserTeam, useVersion } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
 import { PlayerCard } from "./PlayerCard";
 

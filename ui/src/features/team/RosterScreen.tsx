@@ -11,7 +11,7 @@ import { groupPlayers, ratingOff, selectedPlayer, type RosterGroup } from "./ros
 import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
 import { useUserTeam } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { prestigeRank } from "./prestigeRank";
 import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
 import { OvrHistory } from "./OvrHistory";

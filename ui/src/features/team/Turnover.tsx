@@ -8,7 +8,7 @@ import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { turnoverCounts, turnoverPlayers, type TurnoverGroup } from "./turnover";
 import { useUserTeam } from "../../shared/game/gameContext";
-import { Screen } from "../shell/Screen";
+import { Screen } from "../frame/Screen";
 import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
 
 const COLUMNS = [POS_COLUMN, NAME_COLUMN, YR_COLUMN, OVR_COLUMN, POT_COLUMN];
