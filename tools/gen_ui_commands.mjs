@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Writes ui/src/api/commands.generated.ts from the backend's command table in
+// Writes ui/src/shared/api/commands.generated.ts from the backend's command table in
 // app/lib/command_specs.cpp, so the interface's client can only name commands and argument keys
 // that exist. `--check` exits 1 (writing nothing) when the committed file differs.
 import { readFileSync, writeFileSync } from "node:fs";
@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 const specsPath = join(root, "app/lib/command_specs.cpp");
-const outPath = join(root, "ui/src/api/commands.generated.ts");
+const outPath = join(root, "ui/src/shared/api/commands.generated.ts");
 
 // One table row: {"name", {"key", ...}, Frame},
 const ROW = /^\s*\{"([a-z_]+)",\s*\{([^}]*)\},\s*([A-Za-z]+)\},/;
@@ -50,13 +50,13 @@ function main() {
       // a missing file differs
     }
     if (current !== text) {
-      console.error("ui/src/api/commands.generated.ts is out of date: run node tools/gen_ui_commands.mjs");
+      console.error("ui/src/shared/api/commands.generated.ts is out of date: run node tools/gen_ui_commands.mjs");
       process.exit(1);
     }
     return;
   }
   writeFileSync(outPath, text);
-  console.log(`wrote ${commands.length} commands to ui/src/api/commands.generated.ts`);
+  console.log(`wrote ${commands.length} commands to ui/src/shared/api/commands.generated.ts`);
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) main();

@@ -19,7 +19,9 @@ export default defineConfig({
     environment: "node",
     setupFiles: ["src/testSetup.ts"],
     // Only a guard against a hung test: the screen tests drive whole screens and take seconds
-    // each on a busy machine, and no test may fail for being slow.
+    // each on a busy machine, and no test may fail for being slow (nor its set-up, which may
+    // compile the whole source).
     testTimeout: 120000,
+    hookTimeout: 120000,
   },
 });

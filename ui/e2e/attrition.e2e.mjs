@@ -49,7 +49,11 @@ test("roster turnover: the departing seniors with their careers, then a returnin
     assert.ok(senior, first);
     // The career block reads the senior's profile, or shows its error in place.
     const profile = await invoke(bridge, "player_profile", { playerId: senior.id });
-    if (profile.ok) await card.getByText(/^Career · |^No college games\.$/).first().waitFor();
+    if (profile.ok)
+      await card
+        .getByText(/^Career · |^No college games\.$/)
+        .first()
+        .waitFor();
     else assert.equal(await card.getByRole("alert").textContent(), profile.value);
     await shot(page, "attrition-departing");
 
@@ -64,12 +68,18 @@ test("roster turnover: the departing seniors with their careers, then a returnin
     await card.getByRole("button", { name: `Cut ${name}` }).click();
     await page.locator(".toast", { hasText: `Released ${name}` }).waitFor();
     await page.waitForFunction(
-      (n) => [...document.querySelectorAll(".tile")].some((t) => t.querySelector(".label")?.textContent === "Returning" && t.querySelector(".value")?.textContent === String(n)),
+      (n) =>
+        [...document.querySelectorAll(".tile")].some(
+          (t) => t.querySelector(".label")?.textContent === "Returning" && t.querySelector(".value")?.textContent === String(n),
+        ),
       returning.length - 1,
     );
     assert.equal(await page.getByRole("table", { name: "Cut Players" }).locator("tbody tr", { hasText: name }).count(), 0);
     const after = (await step(bridge, "roster", { programId: program.id })).players;
-    assert.equal(after.some((p) => p.id === weakest.id), false);
+    assert.equal(
+      after.some((p) => p.id === weakest.id),
+      false,
+    );
     await shot(page, "attrition-cut");
   } finally {
     await page.close();

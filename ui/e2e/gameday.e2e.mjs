@@ -132,7 +132,10 @@ test("game day: pregame pick, manager actions, auto-play and the recorded game",
     await page.getByRole("option", { name: "All conferences" }).click();
     await page.getByRole("group", { name: "Day" }).getByRole("button", { name: target.weekday, exact: true }).click();
     await page.getByRole("textbox", { name: "Find a team" }).fill(program.school);
-    await page.getByRole("article", { name: `${away.school} at ${home.school}`, exact: true }).locator(".card-head").click();
+    await page
+      .getByRole("article", { name: `${away.school} at ${home.school}`, exact: true })
+      .locator(".card-head")
+      .click();
     const panel = page.getByRole("region", { name: "Box score" });
     await panel.getByRole("group", { name: `${away.school} ${away.runs}, ${home.school} ${home.runs}`, exact: true }).waitFor();
     await panel.getByRole("table", { name: `${program.school} batting` }).waitFor();

@@ -120,7 +120,14 @@ export async function openNewSave(env, name) {
     assert.equal(created.ok, true, String(created.value));
     const programs = (await invoke(bridge, "list_programs")).value;
     const program = [...programs].sort((a, b) => b.prestige - a.prestige || a.id - b.id)[0];
-    const chosen = await invoke(bridge, "choose_program", { programId: program.id, firstName: "Dana", lastName: "Reyes", recruiting: 34, scouting: 33, development: 33 });
+    const chosen = await invoke(bridge, "choose_program", {
+      programId: program.id,
+      firstName: "Dana",
+      lastName: "Reyes",
+      recruiting: 34,
+      scouting: 33,
+      development: 33,
+    });
     assert.equal(chosen.ok, true, String(chosen.value));
 
     await page.goto(`${bridge.url}/?key=${bridge.key}`);

@@ -39,13 +39,19 @@ test("home shows the simulated week: recent results, record, last game with its 
     const row = conference.rows.find((r) => r.program_id === program.id);
 
     // The record is the standings row's, with the week's bars.
-    await record.locator(".value").filter({ hasText: `${row.w}-${row.l}` }).waitFor();
+    await record
+      .locator(".value")
+      .filter({ hasText: `${row.w}-${row.l}` })
+      .waitFor();
     assert.equal(await record.locator(".diff-bars i").count(), done.length);
     assert.equal(await page.locator(".tile.home-rpi .value").textContent(), row.rpi_rank === null ? "—" : String(row.rpi_rank));
 
     // Recent results: the last five finished games, newest first.
     const recent = page.getByRole("region", { name: "Recent" }).getByRole("button");
-    const expected = done.slice(-5).reverse().map((g) => `${label(g)}${g.home ? "vs" : "at"} ${g.opponent}${result(g)}`);
+    const expected = done
+      .slice(-5)
+      .reverse()
+      .map((g) => `${label(g)}${g.home ? "vs" : "at"} ${g.opponent}${result(g)}`);
     assert.deepEqual(await recent.allTextContents(), expected);
 
     // The last game with its line score: both schools, runs matching the schedule's score.

@@ -93,8 +93,14 @@ test("the lineup card: reorder, swap, rest line, rotation, save, reload and a re
     const friday = before.card.rotation[0];
     const closer = before.card.closer;
     assert.notEqual(closer, null);
-    await page.getByRole("region", { name: "Role" }).locator(".lu-pick", { hasText: pitcherNames.get(closer) }).click();
-    await page.getByRole("region", { name: "Role" }).getByRole("heading", { level: 2, name: pitcherNames.get(closer) }).waitFor();
+    await page
+      .getByRole("region", { name: "Role" })
+      .locator(".lu-pick", { hasText: pitcherNames.get(closer) })
+      .click();
+    await page
+      .getByRole("region", { name: "Role" })
+      .getByRole("heading", { level: 2, name: pitcherNames.get(closer) })
+      .waitFor();
     await shot(page, "lineup-pitching-staff");
 
     // Saving stores the card as edited.
@@ -118,7 +124,10 @@ test("the lineup card: reorder, swap, rest line, rotation, save, reload and a re
     await page.getByRole("button", { name: /^Catcher:/ }).click();
     await page.locator(".slider .num", { hasText: "85%" }).waitFor();
     await page.getByRole("button", { name: "Pitching Staff" }).click();
-    await page.getByRole("region", { name: "Role" }).getByRole("heading", { level: 2, name: pitcherNames.get(closer) }).waitFor();
+    await page
+      .getByRole("region", { name: "Role" })
+      .getByRole("heading", { level: 2, name: pitcherNames.get(closer) })
+      .waitFor();
     await shot(page, "lineup-reloaded");
 
     // Restoring the staff's card throws the user's away.

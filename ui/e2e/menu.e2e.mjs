@@ -72,7 +72,10 @@ test("a new user edits a league, starts a save, takes over a program, then loads
     await page.locator(".choose-side h3", { hasText: "Best players" }).waitFor();
     await shot(page, "choose-program");
     await page.getByRole("button", { name: `Take Over ${school}` }).click();
-    await page.getByTestId("header-line").filter({ hasText: /^2027 · Preseason/ }).waitFor();
+    await page
+      .getByTestId("header-line")
+      .filter({ hasText: /^2027 · Preseason/ })
+      .waitFor();
 
     // Back at the menu with a second save made by the backend directly.
     await page.getByRole("button", { name: "Main Menu" }).click();
@@ -89,7 +92,10 @@ test("a new user edits a league, starts a save, takes over a program, then loads
     await preview.getByText("Seaboard League").waitFor();
     await shot(page, "main-menu-preview");
     await preview.getByRole("button", { name: "Load game" }).click();
-    await page.getByTestId("header-line").filter({ hasText: /^2027 · Preseason/ }).waitFor();
+    await page
+      .getByTestId("header-line")
+      .filter({ hasText: /^2027 · Preseason/ })
+      .waitFor();
     await page.locator(".school-block .school", { hasText: school }).waitFor();
 
     await page.getByRole("button", { name: "Main Menu" }).click();
@@ -103,7 +109,10 @@ test("a new user edits a league, starts a save, takes over a program, then loads
     assert.equal(await saves.getByRole("button", { name: /Spare Save/ }).count(), 0);
     assert.equal(await preview.count(), 0);
     const left = await backendAnswer(own, "list_saves");
-    assert.deepEqual(left.value.map((s) => s.name), ["First Season"]);
+    assert.deepEqual(
+      left.value.map((s) => s.name),
+      ["First Season"],
+    );
     await page.close();
   } finally {
     stop();

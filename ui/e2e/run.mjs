@@ -97,8 +97,21 @@ test("the real backend: from an empty data folder to a created save's in-game sh
     await header.waitFor();
     assert.equal(await header.textContent(), "2027 · Preseason");
     assert.deepEqual(await navLabels(page), [
-      "Preview", "Positions", "Training", "Lineup & Staff", "Schedule", "Home",
-      "Roster", "Stats", "Finances", "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History",
+      "Preview",
+      "Positions",
+      "Training",
+      "Lineup & Staff",
+      "Schedule",
+      "Home",
+      "Roster",
+      "Stats",
+      "Finances",
+      "Scoreboard",
+      "Standings",
+      "Rankings",
+      "Leaderboards",
+      "Career",
+      "History",
     ]);
     const school = page.locator(".school-block .school");
     await school.filter({ hasText: program.school }).waitFor();
@@ -127,9 +140,11 @@ test("the real backend: from an empty data folder to a created save's in-game sh
     // check, and the unlock it queues shows as a toast.
     const file = readdirSync(bridge.home, { recursive: true }).find((f) => f.endsWith("e2e-b-real-b-2027.sqlite"));
     const p = program.id;
-    execFileSync("sqlite3", [join(bridge.home, file),
+    execFileSync("sqlite3", [
+      join(bridge.home, file),
       `UPDATE games SET home_runs = CASE home_id WHEN ${p} THEN 5 ELSE 3 END, away_runs = CASE home_id WHEN ${p} THEN 3 ELSE 5 END ` +
-      `WHERE id = (SELECT MIN(id) FROM games WHERE year = 2027 AND ${p} IN (home_id, away_id))`]);
+        `WHERE id = (SELECT MIN(id) FROM games WHERE year = 2027 AND ${p} IN (home_id, away_id))`,
+    ]);
     assert.equal((await invoke(bridge, "open_save", { id: created.value.save_id })).ok, true);
     const unlocked = page.locator(".toast", { hasText: "Achievement · Opening Day" });
     await startSeason(unlocked);
@@ -146,7 +161,10 @@ test("the real backend: from an empty data folder to a created save's in-game sh
       return [...document.fonts].some((face) => face.family.includes("Archivo Variable") && face.status === "loaded");
     });
     assert.equal(fontLoaded, true);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(`${bridge.url}/`) && !url.startsWith("data:")), []);
+    assert.deepEqual(
+      requests.filter((url) => !url.startsWith(`${bridge.url}/`) && !url.startsWith("data:")),
+      [],
+    );
   } finally {
     await page.close();
     bridge.stop();
@@ -154,34 +172,117 @@ test("the real backend: from an empty data folder to a created save's in-game sh
 });
 
 const NAMING = {
-  playoff: "National Tournament", series: "Championship Series", series_short: "Championship Series",
-  series_trip: "Championship Series", finals: "National Finals", player_of_year: "Player of the Year",
-  pitcher_of_year: "Pitcher of the Year", freshman_of_year: "Freshman of the Year", coach_of_year: "Coach of the Year",
-  all_american: "All-National", all_conference: "All-Conference", gold_glove: "Fielding Award", silver_slugger: "Hitting Award",
+  playoff: "National Tournament",
+  series: "Championship Series",
+  series_short: "Championship Series",
+  series_trip: "Championship Series",
+  finals: "National Finals",
+  player_of_year: "Player of the Year",
+  pitcher_of_year: "Pitcher of the Year",
+  freshman_of_year: "Freshman of the Year",
+  coach_of_year: "Coach of the Year",
+  all_american: "All-National",
+  all_conference: "All-Conference",
+  gold_glove: "Fielding Award",
+  silver_slugger: "Hitting Award",
 };
 
 function scriptedSave() {
   const state = {
-    naming: NAMING, save_id: "spring", name: "Spring <i>Save</i>", year: 2027, phase: "regular_season",
-    user_program_id: 7, transfers_enabled: false, next_day: 14, week: 3, can_advance: false,
-    recruiting_week: 0, signing_wave: 0, game_day: null, standing: null,
+    naming: NAMING,
+    save_id: "spring",
+    name: "Spring <i>Save</i>",
+    year: 2027,
+    phase: "regular_season",
+    user_program_id: 7,
+    transfers_enabled: false,
+    next_day: 14,
+    week: 3,
+    can_advance: false,
+    recruiting_week: 0,
+    signing_wave: 0,
+    game_day: null,
+    standing: null,
   };
   const game = (id, runs) => ({
-    id, day: 14 + id, week: 3, weekday: "Mon", stage: "regular", home: true, conference: false,
-    opponent_id: 9, opponent: "Rival", runs_for: runs ? runs[0] : null, runs_against: runs ? runs[1] : null, managed: false,
+    id,
+    day: 14 + id,
+    week: 3,
+    weekday: "Mon",
+    stage: "regular",
+    home: true,
+    conference: false,
+    opponent_id: 9,
+    opponent: "Rival",
+    runs_for: runs ? runs[0] : null,
+    runs_against: runs ? runs[1] : null,
+    managed: false,
   });
   let schedule = [game(1, null)];
   let unlocks = [];
   let settings = { fullscreen: false, reduce_motion: false };
   const answers = {
-    list_saves: () => [{ id: "spring", name: state.name, year: 2027, phase: "regular_season", school: "Bold", nickname: "Owls", conference: "Midwest", universe: null, last_played: 1 }],
+    list_saves: () => [
+      {
+        id: "spring",
+        name: state.name,
+        year: 2027,
+        phase: "regular_season",
+        school: "Bold",
+        nickname: "Owls",
+        conference: "Midwest",
+        universe: null,
+        last_played: 1,
+      },
+    ],
     open_save: () => state,
     list_programs: () => [
-      { id: 7, school: "<b>Bold</b> State", nickname: "Owls", conference: "MWC", city: "Ames", state: "IA", prestige: 70, team_ovr: 55, colors: { primary: "#7a1020", secondary: "#f2c14e" } },
-      { id: 9, school: "Rival", nickname: "Foxes", conference: "MWC", city: "Lane", state: "KS", prestige: 60, team_ovr: 50, colors: { primary: "#123456", secondary: "#ffffff" } },
+      {
+        id: 7,
+        school: "<b>Bold</b> State",
+        nickname: "Owls",
+        conference: "MWC",
+        city: "Ames",
+        state: "IA",
+        prestige: 70,
+        team_ovr: 55,
+        colors: { primary: "#7a1020", secondary: "#f2c14e" },
+      },
+      {
+        id: 9,
+        school: "Rival",
+        nickname: "Foxes",
+        conference: "MWC",
+        city: "Lane",
+        state: "KS",
+        prestige: 60,
+        team_ovr: 50,
+        colors: { primary: "#123456", secondary: "#ffffff" },
+      },
     ],
-    standings: () => [{ conference_id: 1, name: "Midwest", abbrev: "MWC", berths: 4, rows: [{ program_id: 7, school: "Bold State", conf_w: 6, conf_l: 2, w: 12, l: 5, rpi_rank: 10 }] }],
-    roster: () => ({ program: { id: 7, school: "<b>Bold</b> State", nickname: "Owls", conference: "MWC", city: "Ames", state: "IA", prestige: 70, team_ovr: 55, colors: { primary: "#7a1020", secondary: "#f2c14e" } }, players: [] }),
+    standings: () => [
+      {
+        conference_id: 1,
+        name: "Midwest",
+        abbrev: "MWC",
+        berths: 4,
+        rows: [{ program_id: 7, school: "Bold State", conf_w: 6, conf_l: 2, w: 12, l: 5, rpi_rank: 10 }],
+      },
+    ],
+    roster: () => ({
+      program: {
+        id: 7,
+        school: "<b>Bold</b> State",
+        nickname: "Owls",
+        conference: "MWC",
+        city: "Ames",
+        state: "IA",
+        prestige: 70,
+        team_ovr: 55,
+        colors: { primary: "#7a1020", secondary: "#f2c14e" },
+      },
+      players: [],
+    }),
     take_unlocks: () => unlocks.splice(0),
     schedule: () => schedule,
     sim: () => {
@@ -220,7 +321,20 @@ test("the in-game shell shows the header line, the phase's navigation, notices a
   const page = await openScripted(env, scriptedSave());
   await page.getByTestId("header-line").filter({ hasText: "2027 · Regular Season · 12-5 (6-2)" }).waitFor();
   const nav = await page.locator(".sidebar .nav-item").allTextContents();
-  assert.deepEqual(nav, ["Home", "Schedule", "Roster", "Lineup", "Stats", "Finances", "Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History"]);
+  assert.deepEqual(nav, [
+    "Home",
+    "Schedule",
+    "Roster",
+    "Lineup",
+    "Stats",
+    "Finances",
+    "Scoreboard",
+    "Standings",
+    "Rankings",
+    "Leaderboards",
+    "Career",
+    "History",
+  ]);
   await page.locator(".toast", { hasText: "Regular season" }).waitFor();
   // Names are text, never markup.
   assert.equal(await page.locator(".school-block .school").textContent(), "<b>Bold</b> State");
@@ -229,7 +343,11 @@ test("the in-game shell shows the header line, the phase's navigation, notices a
   await shot(page, "shell");
 
   await page.getByRole("button", { name: "Sim Week 3" }).click();
-  await page.locator(".toast", { hasText: "W 5-3 vs Rival" }).or(page.locator(".toast", { hasText: "Achievement · Feat 4" })).first().waitFor();
+  await page
+    .locator(".toast", { hasText: "W 5-3 vs Rival" })
+    .or(page.locator(".toast", { hasText: "Achievement · Feat 4" }))
+    .first()
+    .waitFor();
   await page.getByRole("button", { name: "Sim Week 4" }).waitFor();
   await page.locator(".toast", { hasText: "Achievement · Feat 4" }).waitFor();
   assert.ok((await page.locator(".toast").count()) <= 3);
@@ -280,7 +398,9 @@ test("settings change the frame and persist", async (env) => {
 // (and skips this file's own tests); with no words every test runs.
 const only = process.argv.slice(2);
 if (only.length > 0) tests.length = 0;
-for (const file of readdirSync(here).filter((f) => f.endsWith(".e2e.mjs")).sort()) {
+for (const file of readdirSync(here)
+  .filter((f) => f.endsWith(".e2e.mjs"))
+  .sort()) {
   if (only.length > 0 && !only.some((word) => file.includes(word))) continue;
   const module = await import(`./${file}`);
   tests.push(...module.tests);

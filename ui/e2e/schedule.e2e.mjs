@@ -85,9 +85,16 @@ test("the schedule and rankings screens: a game marked to manage, a simulated we
     const played = schedule.filter(finished);
     assert.ok(played.length > 0, "the first week played games of the user's program");
     const expected = expectedRows(schedule);
-    await page.getByRole("table", { name: "Schedule" }).locator("tbody tr td", { hasText: expected.find((r) => r.result).result }).first().waitFor();
+    await page
+      .getByRole("table", { name: "Schedule" })
+      .locator("tbody tr td", { hasText: expected.find((r) => r.result).result })
+      .first()
+      .waitFor();
     rows = await tableRows(page);
-    assert.deepEqual(rows.map((cells) => [cells[3], cells[4]]), expected.map((r) => [r.result, r.record]));
+    assert.deepEqual(
+      rows.map((cells) => [cells[3], cells[4]]),
+      expected.map((r) => [r.result, r.record]),
+    );
     assert.equal(schedule.find((g) => g.id === marked.id).managed, true);
     assert.equal(await box.isChecked(), true);
     const latest = played[played.length - 1];
@@ -102,13 +109,19 @@ test("the schedule and rankings screens: a game marked to manage, a simulated we
     await sidebar.getByRole("button", { name: "Rankings" }).click();
     await page.getByRole("heading", { name: "Rankings", level: 1 }).waitFor();
     const standings = (await invoke(bridge, "standings")).value;
-    const ranked = standings.flatMap((c) => c.rows).filter((r) => r.rpi_rank !== null && r.rpi_rank <= 25).sort((a, b) => a.rpi_rank - b.rpi_rank);
+    const ranked = standings
+      .flatMap((c) => c.rows)
+      .filter((r) => r.rpi_rank !== null && r.rpi_rank <= 25)
+      .sort((a, b) => a.rpi_rank - b.rpi_rank);
     assert.ok(ranked.length > 0, "programs are ranked after the first week");
     const rpiRows = page.getByRole("table", { name: "RPI rankings" }).locator("tbody tr");
     await rpiRows.first().waitFor();
     assert.equal(await rpiRows.count(), ranked.length);
     const shown = await rpiRows.evaluateAll((trs) => trs.map((tr) => [...tr.querySelectorAll("td")].slice(0, 2).map((td) => td.textContent)));
-    assert.deepEqual(shown, ranked.map((r) => [String(r.rpi_rank), r.school]));
+    assert.deepEqual(
+      shown,
+      ranked.map((r) => [String(r.rpi_rank), r.school]),
+    );
     const pollAnswer = await invoke(bridge, "preseason_poll", { year: null });
     if (!pollAnswer.ok) {
       assert.equal(await page.locator("main p.error").textContent(), pollAnswer.value);

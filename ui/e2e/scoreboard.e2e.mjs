@@ -79,7 +79,10 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
       await page.getByRole("group", { name: "Day" }).getByRole("button", { name: game.weekday, exact: true }).click();
       await page.getByRole("textbox", { name: "Find a team" }).fill(game.home);
       // The card's head: its school names are links to the program pages.
-      await page.getByRole("article", { name: `${game.away} at ${game.home}`, exact: true }).locator(".card-head").click();
+      await page
+        .getByRole("article", { name: `${game.away} at ${game.home}`, exact: true })
+        .locator(".card-head")
+        .click();
       const score = `${box.teams[0].school} ${box.teams[0].runs}, ${box.teams[1].school} ${box.teams[1].runs}`;
       await panel.getByRole("group", { name: score, exact: true }).waitFor();
       const shown = await lineScoreShown(panel);
@@ -91,7 +94,10 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     assert.equal(skipped[1][1 + homeSkipped.box.teams[1].innings.length], "x");
     const shown = await open(extra, "scoreboard-box-extra");
     const headers = await panel.locator("table.line-score thead th").allTextContents();
-    assert.deepEqual(headers.slice(1, -3), Array.from({ length: extra.box.teams[0].innings.length }, (_, i) => String(i + 1)));
+    assert.deepEqual(
+      headers.slice(1, -3),
+      Array.from({ length: extra.box.teams[0].innings.length }, (_, i) => String(i + 1)),
+    );
     assert.equal(shown[0].length, 1 + extra.box.teams[0].innings.length + 3);
 
     // The box score's batting lines of the shown team, and the other team on the segmented control.
@@ -122,4 +128,3 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     bridge.stop();
   }
 });
-

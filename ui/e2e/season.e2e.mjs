@@ -13,7 +13,11 @@ const LONG = 600_000;
 // Closes the notices so that they do not cover what a screenshot keeps.
 async function dismissToasts(page) {
   const close = page.locator(".toast").getByRole("button", { name: "Dismiss" });
-  while ((await close.count()) > 0) await close.first().click({ timeout: 2000 }).catch(() => {});
+  while ((await close.count()) > 0)
+    await close
+      .first()
+      .click({ timeout: 2000 })
+      .catch(() => {});
 }
 
 test("the standings after a week, and the postseason brackets through the champion", async (env) => {
@@ -44,10 +48,21 @@ test("the standings after a week, and the postseason brackets through the champi
     const after = (await invoke(bridge, "standings")).value.find((c) => c.conference_id === conference.conference_id);
     const mine = after.rows.find((r) => r.program_id === program.id);
     assert.ok(mine.w + mine.l > 0, "the user's program played in the first week");
-    await table.locator("tbody tr", { hasText: program.school }).locator("td").nth(5).filter({ hasText: `${mine.w}-${mine.l}` }).waitFor();
+    await table
+      .locator("tbody tr", { hasText: program.school })
+      .locator("td")
+      .nth(5)
+      .filter({ hasText: `${mine.w}-${mine.l}` })
+      .waitFor();
     const shownRecords = await table.locator("tbody tr").evaluateAll((rows) => rows.map((r) => r.querySelectorAll("td")[5].textContent));
-    assert.deepEqual(shownRecords, after.rows.map((r) => `${r.w}-${r.l}`));
-    await page.getByRole("region", { name: "Team standing" }).getByText(`${mine.conf_w}-${mine.conf_l} conf · ${mine.w}-${mine.l} overall`, { exact: false }).waitFor();
+    assert.deepEqual(
+      shownRecords,
+      after.rows.map((r) => `${r.w}-${r.l}`),
+    );
+    await page
+      .getByRole("region", { name: "Team standing" })
+      .getByText(`${mine.conf_w}-${mine.conf_l} conf · ${mine.w}-${mine.l} overall`, { exact: false })
+      .waitFor();
     await dismissToasts(page);
     await shot(page, "season-standings-week1");
 
@@ -92,12 +107,23 @@ test("the standings after a week, and the postseason brackets through the champi
       await tab(label).click();
       if (key === "cws") {
         const names = await section.locator(".bracket-block h3").evaluateAll((hs) => hs.map((h) => h.firstChild.textContent));
-        assert.deepEqual(names, [final, ...of.filter((b) => b.stage === "cws").sort((a, b) => a.number - b.number)].map((b) => b.name));
+        assert.deepEqual(
+          names,
+          [final, ...of.filter((b) => b.stage === "cws").sort((a, b) => a.number - b.number)].map((b) => b.name),
+        );
       } else {
         const names = await section.locator(".bracket-row .bracket-toggle strong").allTextContents();
-        assert.deepEqual(names, [...of].sort((a, b) => a.number - b.number || a.id - b.id).map((b) => b.name), key);
+        assert.deepEqual(
+          names,
+          [...of].sort((a, b) => a.number - b.number || a.id - b.id).map((b) => b.name),
+          key,
+        );
         const states = await section.locator(".bracket-row .bracket-state").allTextContents();
-        assert.deepEqual(states, of.map(() => "Final"), `${key} brackets decided`);
+        assert.deepEqual(
+          states,
+          of.map(() => "Final"),
+          `${key} brackets decided`,
+        );
       }
       await section.scrollIntoViewIfNeeded();
       await shot(page, `season-postseason-${key}`);

@@ -43,7 +43,10 @@ test("the roster and positions screens: relisting a hitter in the preseason and 
     assert.equal((await invoke(bridge, "close_save")).ok, true);
     const refused = await invoke(bridge, "relist_player", { playerId: row.id, position: row.listed });
     assert.equal(refused.ok, false);
-    await page.locator(".detail").getByRole("button", { name: `Back to ${row.listed}` }).click();
+    await page
+      .locator(".detail")
+      .getByRole("button", { name: `Back to ${row.listed}` })
+      .click();
     const alert = page.locator("main p.error");
     await alert.waitFor();
     assert.equal(await alert.textContent(), refused.value);

@@ -1,0 +1,67 @@
+// The in-game shell: navigation, the current view, the back stack, the header line and the
+// refresh model. It lives inside a notice area; its state is useShellState's.
+import type { CSSProperties } from "react";
+import type { GameState } from "../../shared/api/saveAnswers";
+import { GameActionsContext, GameStateContext, PhaseInputsContext, UserTeamContext, VersionContext } from "../../shared/game/gameContext";
+import { ShellLinksContext } from "../../shared/game/shellLinks";
+import { useNavigationPosition } from "../../shared/prefs/useNavigationPosition";
+import { schoolTheme } from "../../shared/theme/teamTheme";
+import { useTeamTheme } from "../../shared/theme/useTeamTheme";
+import { SettingsDialog } from "../settings/SettingsDialog";
+import { navItems } from "./navItems";
+import { PageScreen, routeTitle, ROUTES } from "./routes";
+import { Sidebar } from "./Sidebar";
+import { useShellState } from "./useShellState";
+
+export interface ShellProps {
+  state: GameState;
+  onState: (state: GameState) => void;
+  onMainMenu: () => void;
+}
+
+// The player page panel that opens over any screen from a player's name; it comes with the player
+// page and shows nothing until then.
+function PlayerPanel(_: { playerId: number; onClose: () => void }) {
+  return null;
+}
+
+export function Shell({ state, onState, onMainMenu }: ShellProps) {
+  const shell = useShellState(state, onState);
+  const position = useNavigationPosition();
+  useTeamTheme(shell.program?.colors);
+
+  const { view, place, schools, inputs } = shell;
+  const phase = state.phase;
+  const items = navItems({ phase, hasGameDay: state.game_day !== null, view, trainingPicks: inputs.trainingPicks, coachPoints: inputs.coachPoints });
+  const wash = view === "program" ? schoolTheme(schools.get(place.program ?? -1)?.colors)?.["--team"] : undefined;
+  const title = routeTitle(view, { phase, program: schools.get(place.program ?? -1)?.school, conference: place.conference });
+  return (
+    <GameStateContext.Provider value={state}>
+      <VersionContext.Provider value={shell.version}>
+        <GameActionsContext.Provider value={shell.actions}>
+          <UserTeamContext.Provider value={shell.team}>
+            <PhaseInputsContext.Provider value={inputs}>
+              <ShellLinksContext.Provider value={shell.links}>
+                <div className={`frame nav-${position}`}>
+                  <Sidebar
+                    items={items}
+                    view={view}
+                    position={position}
+                    onNavigate={shell.actions.goTo}
+                    onMainMenu={onMainMenu}
+                    onSettings={() => shell.openSettings(true)}
+                  />
+                  <div className="frame-body" style={wash ? ({ ["--wash" as string]: wash } as CSSProperties) : undefined}>
+                    <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
+                  </div>
+                </div>
+                {shell.playerId !== null && <PlayerPanel playerId={shell.playerId} onClose={shell.closePlayer} />}
+                {shell.settingsOpen && <SettingsDialog onClose={() => shell.openSettings(false)} />}
+              </ShellLinksContext.Provider>
+            </PhaseInputsContext.Provider>
+          </UserTeamContext.Provider>
+        </GameActionsContext.Provider>
+      </VersionContext.Provider>
+    </GameStateContext.Provider>
+  );
+}

@@ -1,0 +1,151 @@
+// The in-game shell's views, each named once: its title, its screen (or the command its screen
+// waits for while that command is not built), its navigation entry and the phases it shows in.
+// The order of the table is the order of the navigation within each group; the phase's tasks go
+// by their steps.
+import type { ComponentType } from "react";
+import type { CommandName } from "../../shared/api/commands.generated";
+import type { Phase } from "../../shared/api/saveAnswers";
+import { useGameState } from "../../shared/game/gameContext";
+import type { ViewKey } from "../../shared/game/views";
+import { PHASES } from "../../shared/season/phases";
+import { GameDayScreen } from "../gameday/GameDayScreen";
+import { HomeScreen } from "../home/HomeScreen";
+import { LineupScreen } from "../lineup/LineupScreen";
+import { PostseasonScreen } from "../postseason/PostseasonScreen";
+import { RankingsScreen } from "../rankings/RankingsScreen";
+import { ScoreboardScreen } from "../results/ScoreboardScreen";
+import { ScheduleScreen } from "../schedule/ScheduleScreen";
+import { StandingsScreen } from "../standings/StandingsScreen";
+import { StatsScreen } from "../stats/StatsScreen";
+import { CutScreen } from "../team/CutScreen";
+import { DepartingScreen } from "../team/DepartingScreen";
+import { PositionsScreen } from "../team/PositionsScreen";
+import { RosterScreen } from "../team/RosterScreen";
+import { PendingScreen } from "../frame/PendingScreen";
+
+// The phases a view or an entry shows in: only some, all but some, or every phase from one on.
+export type PhaseRule = { only: readonly Phase[] } | { except: readonly Phase[] } | { from: Phase };
+
+export function inPhases(rule: PhaseRule | undefined, phase: string): boolean {
+  if (!rule) return true;
+  if ("only" in rule) return (rule.only as readonly string[]).includes(phase);
+  if ("except" in rule) return !(rule.except as readonly string[]).includes(phase);
+  const index = PHASES.findIndex(([key]) => key === phase);
+  return index >= 0 && index >= PHASES.findIndex(([key]) => key === rule.from);
+}
+
+// A view's screen: built, or waiting for the command it needs.
+export type Page = { screen: ComponentType } | { waitsFor: CommandName };
+
+export type NavGroup = "task" | "home" | "Team" | "League" | "Office";
+
+// What a title may depend on: the phase, and the program or conference page shown.
+export interface TitleAt {
+  phase: string;
+  program?: string | undefined;
+  conference?: string | null;
+}
+
+export type Route = Page & {
+  title: string | ((at: TitleAt) => string);
+  glyph: string;
+  // The phases the view shows in; in any other, Home shows instead.
+  shows?: PhaseRule;
+  // Its entry in a group of the navigation, in the phases given.
+  nav?: { group: Exclude<NavGroup, "task">; label?: string; shows?: PhaseRule };
+  // Its entry among the tasks at the top, by step: in the phases given (else where the view
+  // shows), or while a game day is on; with the count of what still needs doing as its badge.
+  task?: { step: number; label?: string; shows?: PhaseRule; onGameDay?: true; badge?: "trainingPicks" | "coachPoints" };
+};
+
+// The phase's own screen ("phase" view): the phases that have one, its title and its screen.
+export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
+  preseason: { title: "Preview", waitsFor: "season_preview" },
+  postseason_wrap: { title: "Team Review", waitsFor: "season_review" },
+  program_investment: { title: "Budget", waitsFor: "budget" },
+  roster_attrition: { title: "Departing Players", screen: DepartingScreen },
+  recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
+  class_rankings: { title: "Class Rankings", waitsFor: "class_rankings" },
+  development: { title: "Development", waitsFor: "development_report" },
+};
+
+export function phasePage(phase: string): (Page & { title: string }) | undefined {
+  return PHASE_PAGES[phase as Phase];
+}
+
+const PHASE_SCREEN_PHASES = Object.keys(PHASE_PAGES) as Phase[];
+const WRAP: PhaseRule = { only: ["postseason_wrap"] };
+const PRESEASON: PhaseRule = { only: ["preseason"] };
+
+export const ROUTES: { readonly [K in ViewKey]: Route } = {
+  game: { title: "Game Day", glyph: "◆", screen: GameDayScreen, task: { step: 0, onGameDay: true } },
+  phase: {
+    title: ({ phase }) => phasePage(phase)?.title ?? "Home",
+    glyph: "★",
+    screen: PhaseScreen,
+    shows: { only: PHASE_SCREEN_PHASES },
+    task: { step: 1 },
+  },
+  cuts: { title: "Cut Players", glyph: "✂", screen: CutScreen, shows: { only: ["roster_attrition"] }, task: { step: 2 } },
+  positions: { title: "Positions", glyph: "⇄", screen: PositionsScreen, shows: PRESEASON, task: { step: 3 } },
+  training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
+  national: { title: "National Review", glyph: "◎", waitsFor: "season_review", shows: WRAP, task: { step: 7 } },
+  "conference-summary": { title: "Conference Summary", glyph: "◫", waitsFor: "conference_summary", shows: WRAP, task: { step: 8 } },
+  awards: { title: "Awards", glyph: "✦", waitsFor: "awards", shows: WRAP, task: { step: 9 } },
+  evaluation: { title: "Evaluation", glyph: "✓", waitsFor: "evaluation", shows: WRAP, task: { step: 10, badge: "coachPoints" } },
+  home: { title: "Home", glyph: "⌂", screen: HomeScreen, nav: { group: "home" } },
+  schedule: {
+    title: "Schedule",
+    glyph: "▦",
+    screen: ScheduleScreen,
+    nav: { group: "Team", shows: { except: ["preseason"] } },
+    task: { step: 6, shows: PRESEASON },
+  },
+  roster: { title: "Roster", glyph: "☰", screen: RosterScreen, nav: { group: "Team" } },
+  lineup: {
+    title: "Lineup",
+    glyph: "≡",
+    screen: LineupScreen,
+    nav: { group: "Team", shows: { except: ["preseason"] } },
+    task: { step: 5, label: "Lineup & Staff", shows: PRESEASON },
+  },
+  stats: { title: "Stats", glyph: "▤", screen: StatsScreen, nav: { group: "Team" } },
+  finances: { title: "Finances", glyph: "$", waitsFor: "budget", nav: { group: "Team", shows: { except: ["program_investment"] } } },
+  scoreboard: { title: "Scoreboard", glyph: "▣", screen: ScoreboardScreen, nav: { group: "League" } },
+  standings: { title: "Standings", glyph: "▥", screen: StandingsScreen, nav: { group: "League" } },
+  postseason: { title: "Postseason", glyph: "⊞", screen: PostseasonScreen, nav: { group: "League", shows: { from: "postseason" } } },
+  rankings: { title: "Rankings", glyph: "#", screen: RankingsScreen, nav: { group: "League" } },
+  "class-rankings": {
+    title: "Class Rankings",
+    glyph: "◈",
+    waitsFor: "class_rankings",
+    shows: { only: ["development"] },
+    nav: { group: "League", shows: { only: ["development"] } },
+  },
+  leaderboards: { title: "Leaderboards", glyph: "▧", waitsFor: "leaderboard", nav: { group: "League" } },
+  career: { title: "Career", glyph: "◉", waitsFor: "coaching_career", nav: { group: "Office" } },
+  history: { title: "History", glyph: "⟲", waitsFor: "history_timeline", nav: { group: "Office" } },
+  program: { title: ({ program }) => program ?? "Program", glyph: "•", waitsFor: "program_history" },
+  conference: { title: ({ conference }) => conference ?? "Conference", glyph: "•", waitsFor: "conference_history" },
+};
+
+export function routeTitle(view: ViewKey, at: TitleAt): string {
+  const title = ROUTES[view].title;
+  return typeof title === "string" ? title : title(at);
+}
+
+// The screen of a page: its own, or the pending screen titled as the view.
+export function PageScreen({ page, title }: { page: Page; title: string }) {
+  if ("screen" in page) {
+    const Built = page.screen;
+    return <Built />;
+  }
+  return <PendingScreen title={title} />;
+}
+
+// The phase view: the phase's own screen, or its pending screen.
+function PhaseScreen() {
+  const phase = useGameState().phase;
+  const page = phasePage(phase);
+  return page ? <PageScreen page={page} title={page.title} /> : <PendingScreen title="Home" />;
+}

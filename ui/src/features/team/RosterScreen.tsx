@@ -1,0 +1,85 @@
+// The Roster screen: the user's hitters or pitchers with their ratings, and the selected player's
+// card beside the table.
+import "./team.css";
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
+import type { Column } from "../../shared/widgets/DataTable";
+import { RatingChip } from "../../shared/widgets/Chips";
+import { EmptyState, Skeleton } from "../../shared/widgets/States";
+import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
+import { HITTER_RATINGS, PITCHER_RATINGS } from "../../shared/format/ratings";
+import { groupPlayers, ratingOff, selectedPlayer, type RosterGroup } from "./roster";
+import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
+import { useUserTeam } from "../../shared/game/gameContext";
+import { useShellLinks } from "../../shared/game/shellLinks";
+import { Screen } from "../frame/Screen";
+import { prestigeRank } from "./prestigeRank";
+import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
+import { OvrHistory } from "./OvrHistory";
+import { PlayerCard } from "./PlayerCard";
+
+function columns(group: RosterGroup): Column<RosterPlayer>[] {
+  const ratings = group === "pitchers" ? PITCHER_RATINGS : HITTER_RATINGS;
+  return [
+    POS_COLUMN,
+    NAME_COLUMN,
+    YR_COLUMN,
+    { key: "bt", label: "B/T", width: 52, hide: 1, render: (p) => `${p.bats}/${p.throws}` },
+    OVR_COLUMN,
+    POT_COLUMN,
+    ...ratings.map(([key, short, long], i): Column<RosterPlayer> => ({
+      key,
+      label: short,
+      title: long,
+      width: 52,
+      align: "right",
+      sort: (p) => p.ratings[i] ?? 0,
+      render: (p) => <RatingChip value={p.ratings[i]} off={ratingOff(p.position, i)} />,
+    })),
+  ];
+}
+
+export function RosterScreen() {
+  const { program, roster } = useUserTeam();
+  const { schools } = useShellLinks();
+  const { group, setGroup, clicked, click } = useGroups();
+  const shown = roster ? groupPlayers(roster, group) : [];
+  const player = selectedPlayer(shown, clicked);
+
+  let body;
+  if (!roster) body = <Skeleton />;
+  else if (shown.length === 0) body = <EmptyState title="No players" />;
+  else
+    body = (
+      <GroupTable group={group} rows={shown} columns={columns(group)} defaultSort={{ key: "pos", dir: "asc" }} selected={player?.id ?? null} onSelect={click} />
+    );
+
+  return (
+    <Screen
+      title="Roster"
+      detail={
+        player && (
+          <PlayerCard player={player}>
+            <OvrHistory playerId={player.id} />
+          </PlayerCard>
+        )
+      }
+    >
+      <GroupSwitch
+        group={group}
+        onChange={setGroup}
+        counts={roster ? [groupPlayers(roster, "hitters").length, groupPlayers(roster, "pitchers").length] : undefined}
+      />
+      {program && (
+        <TileGrid columns={3}>
+          <StatTile
+            label="Prestige"
+            value={program.prestige}
+            numeric
+            sub={`No. ${prestigeRank(program.prestige, schools.values())} of ${schools.size} nationally`}
+          />
+        </TileGrid>
+      )}
+      {body}
+    </Screen>
+  );
+}

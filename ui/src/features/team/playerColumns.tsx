@@ -1,0 +1,49 @@
+// The player columns the team tables share: position, name with hometown, class, OVR and potential.
+import type { RosterPlayer } from "../../shared/api/teamAnswers";
+import { GradeChip, PositionTag, RatingChip } from "../../shared/widgets/Chips";
+import type { Column } from "../../shared/widgets/DataTable";
+import { PlayerLink } from "../../shared/widgets/Links";
+import { classOrder, playerName, positionOrder, potentialOrder } from "./roster";
+
+type PlayerColumn = Column<RosterPlayer>;
+
+export const POS_COLUMN: PlayerColumn = {
+  key: "pos",
+  label: "Pos",
+  width: 52,
+  sort: (p) => positionOrder(p.position),
+  render: (p) => <PositionTag position={p.position} />,
+};
+
+export const NAME_COLUMN: PlayerColumn = {
+  key: "name",
+  label: "Name",
+  sort: (p) => `${p.last_name} ${p.first_name}`,
+  render: (p) => (
+    <>
+      <PlayerLink playerId={p.id}>{playerName(p)}</PlayerLink>
+      <div className="faint">{[p.hometown, p.home_state].filter(Boolean).join(", ")}</div>
+    </>
+  ),
+};
+
+export const YR_COLUMN: PlayerColumn = { key: "yr", label: "Yr", width: 44, sort: (p) => classOrder(p.class), render: (p) => p.class };
+
+export const OVR_COLUMN: PlayerColumn = {
+  key: "ovr",
+  label: "OVR",
+  width: 56,
+  align: "right",
+  sort: (p) => p.ovr,
+  render: (p) => <RatingChip value={p.ovr} />,
+};
+
+export const POT_COLUMN: PlayerColumn = {
+  key: "pot",
+  label: "Pot",
+  title: "Potential",
+  width: 52,
+  align: "center",
+  sort: (p) => potentialOrder(p.potential),
+  render: (p) => <GradeChip grade={p.potential} />,
+};

@@ -1,0 +1,64 @@
+// The answers of the league rules, universe and conference list commands.
+import type { Naming } from "./saveAnswers";
+
+export type ConferenceTournaments = "standard" | "four_team" | "none";
+
+export interface Rules {
+  field: number;
+  automatic_bids: boolean;
+  conference_tournaments: ConferenceTournaments;
+  hosting_standards: boolean;
+  conference_weekends: number;
+  midweek_games: boolean;
+  coach_firing: boolean;
+}
+
+export interface UniverseRow {
+  id: string;
+  name: string;
+  builtin: boolean;
+  programs: number;
+  conferences: number;
+  error: string | null;
+}
+
+export interface UniverseConference {
+  abbrev: string;
+  name: string;
+}
+
+export interface UniverseProgram {
+  school: string;
+  nickname: string;
+  city: string;
+  state: string;
+  lat: number;
+  lon: number;
+  prestige: number;
+  primary: string;
+  secondary: string;
+  conference: string;
+}
+
+export interface Universe {
+  name: string;
+  naming: Naming;
+  conferences: UniverseConference[];
+  programs: UniverseProgram[];
+}
+
+// One file of a universe the user imports.
+export interface ImportFile {
+  name: string;
+  text: string;
+}
+
+export interface ConferenceRef {
+  id: number;
+  abbrev: string;
+  name?: string;
+}
+
+export interface RecordsMeta {
+  conferences: ConferenceRef[];
+}

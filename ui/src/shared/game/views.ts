@@ -1,0 +1,28 @@
+// The views of the in-game shell. The shell's route table gives each its title, its screen, its
+// navigation entry and the phases it shows in; places and actions name views by these keys.
+export type ViewKey =
+  | "game"
+  | "phase"
+  | "cuts"
+  | "positions"
+  | "training"
+  | "national"
+  | "conference-summary"
+  | "awards"
+  | "evaluation"
+  | "home"
+  | "schedule"
+  | "roster"
+  | "lineup"
+  | "stats"
+  | "finances"
+  | "scoreboard"
+  | "standings"
+  | "postseason"
+  | "rankings"
+  | "class-rankings"
+  | "leaderboards"
+  | "career"
+  | "history"
+  | "program"
+  | "conference";
