@@ -70,10 +70,10 @@ std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bi
                                       std::size_t field_size) {
     std::vector<std::int64_t> everyone(rpi_by_team.size());
     for (std::size_t i = 0; i < everyone.size(); ++i) everyone[i] = static_cast<std::int64_t>(i);
-    const auto rpi_of_team = [&](std::int64_t team) {
+    for (const std::int64_t team : automatic_bids) {
         if (team < 0 || static_cast<std::size_t>(team) >= rpi_by_team.size()) fatal("index out of range");
-        return rpi_by_team[static_cast<std::size_t>(team)];
-    };
+    }
+    const auto rpi_of_team = [&](std::int64_t team) { return rpi_by_team[static_cast<std::size_t>(team)]; };
     return fill_field(automatic_bids, std::move(everyone), rpi_of_team, field_size);
 }
 

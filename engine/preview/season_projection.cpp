@@ -27,10 +27,10 @@ constexpr std::size_t kSeedsOfSmallerFields = 8;
 constexpr std::size_t kCwsTeams = 8;
 constexpr std::uint64_t kFieldOfSixtyFour = 64;
 
-// A team's games against one opponent, by position in the game list.
+// A team's games against one opponent.
 struct Opponent {
     std::size_t team = 0;
-    std::vector<std::size_t> games;
+    std::uint32_t games = 0;
 };
 
 // What every trial shares, built once.
@@ -38,7 +38,12 @@ struct League {
     std::size_t teams = 0;
     std::vector<double> powers;
     std::vector<std::uint32_t> scheduled;
-    std::vector<std::vector<Opponent>> opponents;       // each team's opponents in the order first met
+    // Every team's opponents in the order first met, team after team: team t's are the entries
+    // first_opponent[t] up to first_opponent[t + 1].
+    std::vector<Opponent> opponents;
+    std::vector<std::size_t> first_opponent;
+    std::vector<std::size_t> home_entry;                // per game: the home team's entry for the away team
+    std::vector<std::size_t> away_entry;                // and the away team's for the home team
     std::vector<std::vector<std::size_t>> conferences;  // by ascending conference id, members ascending
     std::vector<double> home_win;                       // each open game's chance of a home win
     std::uint32_t most_games = 0;
@@ -49,34 +54,47 @@ std::size_t checked_team(std::size_t index, std::size_t teams) {
     return index;
 }
 
-void meet(std::vector<Opponent>& opponents, std::size_t opponent, std::size_t game) {
+// The entry of `opponent` in a team's list, added when they first meet.
+std::size_t meet(std::vector<Opponent>& opponents, std::size_t opponent) {
     const auto found =
         std::find_if(opponents.begin(), opponents.end(), [&](const Opponent& o) { return o.team == opponent; });
     if (found != opponents.end()) {
-        found->games.push_back(game);
-    } else {
-        opponents.push_back(Opponent{opponent, {game}});
+        ++found->games;
+        return static_cast<std::size_t>(found - opponents.begin());
     }
+    opponents.push_back(Opponent{opponent, 1});
+    return opponents.size() - 1;
 }
 
 League prepare(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games) {
     League league;
     league.teams = teams.size();
     league.scheduled.assign(teams.size(), 0);
-    league.opponents.resize(teams.size());
     league.home_win.assign(games.size(), 0.0);
     for (const ProjectionTeam& team : teams) league.powers.push_back(team.power);
 
+    std::vector<std::vector<Opponent>> met(teams.size());
+    std::vector<std::size_t> home_local(games.size());
+    std::vector<std::size_t> away_local(games.size());
     for (std::size_t g = 0; g < games.size(); ++g) {
         const std::size_t home = checked_team(games[g].home, teams.size());
         const std::size_t away = checked_team(games[g].away, teams.size());
         ++league.scheduled[home];
         ++league.scheduled[away];
-        meet(league.opponents[home], away, g);
-        meet(league.opponents[away], home, g);
+        home_local[g] = meet(met[home], away);
+        away_local[g] = meet(met[away], home);
         if (games[g].result == ProjectionResult::Open) {
             league.home_win[g] = win_probability(league.powers[home], league.powers[away]);
         }
+    }
+    for (const std::vector<Opponent>& list : met) {
+        league.first_opponent.push_back(league.opponents.size());
+        league.opponents.insert(league.opponents.end(), list.begin(), list.end());
+    }
+    league.first_opponent.push_back(league.opponents.size());
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        league.home_entry.push_back(league.first_opponent[games[g].home] + home_local[g]);
+        league.away_entry.push_back(league.first_opponent[games[g].away] + away_local[g]);
     }
 
     std::map<std::int64_t, std::vector<std::size_t>> by_conference;
@@ -109,18 +127,18 @@ struct Trial {
     std::vector<std::uint32_t> wins;
     std::vector<std::uint32_t> conf_wins;
     std::vector<std::uint32_t> conf_losses;
-    std::vector<std::uint8_t> home_won;  // per game
+    std::vector<std::uint32_t> beaten_by;  // per opponent entry: the opponent's wins in those games
     std::vector<double> weighted_wins;
     std::vector<double> weighted_games;
     std::vector<double> owp;
     std::vector<double> rpi;
     std::vector<std::int64_t> bids;
 
-    void reset(std::size_t teams, std::size_t games) {
+    void reset(std::size_t teams, std::size_t entries) {
         wins.assign(teams, 0);
         conf_wins.assign(teams, 0);
         conf_losses.assign(teams, 0);
-        home_won.assign(games, 0);
+        beaten_by.assign(entries, 0);
         weighted_wins.assign(teams, 0.0);
         weighted_games.assign(teams, 0.0);
         owp.assign(teams, 0.0);
@@ -134,10 +152,10 @@ void play_regular_season(const League& league, std::span<const ProjectionGame> g
         const ProjectionGame& game = games[g];
         bool home_won = game.result == ProjectionResult::HomeWon;
         if (game.result == ProjectionResult::Open) home_won = rng_uniform(rng) < league.home_win[g];
-        trial.home_won[g] = home_won ? 1 : 0;
         const std::size_t winner = home_won ? game.home : game.away;
         const std::size_t loser = home_won ? game.away : game.home;
         ++trial.wins[winner];
+        ++trial.beaten_by[home_won ? league.away_entry[g] : league.home_entry[g]];
         if (game.conference) {
             ++trial.conf_wins[winner];
             ++trial.conf_losses[loser];
@@ -151,24 +169,25 @@ void play_regular_season(const League& league, std::span<const ProjectionGame> g
 double per_game(double sum, std::uint32_t games) { return sum / static_cast<double>(games == 0 ? 1 : games); }
 
 // The RPI of every team from this trial's outcomes.
-void rate_teams(const League& league, std::span<const ProjectionGame> games, Trial& trial) {
-    const auto winner = [&](std::size_t g) { return trial.home_won[g] != 0 ? games[g].home : games[g].away; };
+void rate_teams(const League& league, Trial& trial) {
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
-        for (const Opponent& o : league.opponents[t]) {
-            const auto c = static_cast<std::uint32_t>(o.games.size());
-            std::uint32_t won_against = 0;
-            for (const std::size_t g : o.games) won_against += winner(g) == o.team ? 1 : 0;
-            const std::uint32_t rest = league.scheduled[o.team] - c;
+        for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
+            const Opponent& o = league.opponents[e];
+            // The opponent's winning percentage without its games against this team.
+            const std::uint32_t rest = league.scheduled[o.team] - o.games;
             const double percentage =
-                rest == 0 ? 0.0 : static_cast<double>(trial.wins[o.team] - won_against) / static_cast<double>(rest);
-            sum += static_cast<double>(c) * percentage;
+                rest == 0 ? 0.0
+                          : static_cast<double>(trial.wins[o.team] - trial.beaten_by[e]) / static_cast<double>(rest);
+            sum += static_cast<double>(o.games) * percentage;
         }
         trial.owp[t] = per_game(sum, league.scheduled[t]);
     }
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
-        for (const Opponent& o : league.opponents[t]) sum += static_cast<double>(o.games.size()) * trial.owp[o.team];
+        for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
+            sum += static_cast<double>(league.opponents[e].games) * trial.owp[league.opponents[e].team];
+        }
         const double oowp = per_game(sum, league.scheduled[t]);
         const double wp = trial.weighted_games[t] > 0.0 ? trial.weighted_wins[t] / trial.weighted_games[t] : 0.0;
         trial.rpi[t] = kRpiOwn * wp + kRpiOpponents * trial.owp[t] + kRpiOpponentsOpponents * oowp;
@@ -294,9 +313,9 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
 
     Trial trial;
     for (std::uint32_t i = 0; i < kProjectionTrials; ++i) {
-        trial.reset(teams.size(), games.size());
+        trial.reset(teams.size(), league.opponents.size());
         play_regular_season(league, games, trial, rng);
-        rate_teams(league, games, trial);
+        rate_teams(league, trial);
         play_conferences(league, rules, trial, tally, rng);
         play_national_tournament(league, rules, trial, tally, rng);
         add_trial(league, trial, tally);

@@ -81,6 +81,28 @@ TEST(ProjectSeason, SameInputsSameProjectionAnotherStreamAnother) {
     EXPECT_NE(project(league, rules, 8), first);
 }
 
+// The stream's draws and the sums in their fixed order give these exact counts; a change that moves
+// them changes every save's projection, and its commit says so.
+TEST(ProjectSeason, PinnedProjection) {
+    SmallLeague league = round_robin_league({10, 10, 10, 10, 10, 10, 10}, false);
+    for (std::size_t t = 0; t < league.teams.size(); ++t)
+        league.teams[t].power = 40.0 + static_cast<double>((t * 7) % 20);
+    Rng rng = derive_stream(2031, 0x94E71000, 2031);
+    const auto p = project_season(league.teams, league.games, Rules{}, rng);
+    const SeasonProjection& team = p[39];  // power 53
+    EXPECT_EQ(team.wins, 5.164);
+    EXPECT_EQ(team.conf_place, 5.108);
+    EXPECT_EQ(team.conf_title, 0.056);
+    EXPECT_EQ(team.conf_tournament, 0.022);
+    EXPECT_EQ(team.field, 0.998);
+    EXPECT_EQ(team.national_seed, 0.12);
+    EXPECT_EQ(team.super_regional, 0.243);
+    EXPECT_EQ(team.cws, 0.068);
+    EXPECT_EQ(team.champion, 0.001);
+    EXPECT_EQ(p[0].wins, 1.756);
+    EXPECT_EQ(p[13].conf_title, 0.017);
+}
+
 TEST(ProjectSeason, EveryGamePlayedGivesTheRealStandings) {
     // Conferences of 3, 9, 10 and five of 4: eight champions for a field of eight.
     SmallLeague league = round_robin_league({3, 9, 10, 4, 4, 4, 4, 4}, true);
