@@ -1,6 +1,7 @@
 #include "engine/preview/preview_assembly.hpp"
 
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,18 @@
 #include "engine/preview/outlook.hpp"
 
 namespace bt {
+namespace {
+
+// The program, then every other program of the strengths in ascending id.
+std::vector<std::int64_t> rated_first(const ProgramStrengths& strengths, std::int64_t program_id) {
+    std::vector<std::int64_t> ids{program_id};
+    for (const auto& [id, units] : strengths) {
+        if (id != program_id) ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace
 
 std::variant<SeasonPreview, MissingFact> assemble_season_preview(const PreviewSources& s) {
     const std::int64_t p = s.program_id;
@@ -16,10 +29,13 @@ std::variant<SeasonPreview, MissingFact> assemble_season_preview(const PreviewSo
     if (own_strengths == s.strengths.end() || projection == s.projections.end()) {
         fatal(fmt::format("program {} has no strengths or projection", p));
     }
+    // Every rated program is listed with its school and conference; the user's first.
+    for (const std::int64_t id : rated_first(s.strengths, p)) {
+        if (!s.school_of.contains(id)) return MissingFact{fmt::format("program {} has no school", id)};
+        if (!s.conference_of.contains(id)) return MissingFact{fmt::format("program {} has no conference", id)};
+    }
     const auto school = s.school_of.find(p);
-    if (school == s.school_of.end()) return MissingFact{fmt::format("program {} has no school", p)};
     const auto conference = s.conference_of.find(p);
-    if (conference == s.conference_of.end()) return MissingFact{fmt::format("program {} has no conference", p)};
 
     SeasonPreview preview;
     preview.year = s.year;

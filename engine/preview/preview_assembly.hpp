@@ -34,8 +34,8 @@ struct PreviewSources {
     json::OrderedJson last_season;             // last year's season row as its JSON object, or null
 };
 
-// The whole preview, outlook included. The program without a school or a conference, or a program of
-// its conference table without one, is a MissingFact.
+// The whole preview, outlook included. A program of the strengths without a school or a conference
+// is a MissingFact (the user's program is checked first).
 std::variant<SeasonPreview, MissingFact> assemble_season_preview(const PreviewSources& sources);
 
 }  // namespace bt

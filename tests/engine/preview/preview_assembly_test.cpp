@@ -99,8 +99,8 @@ TEST(AssembleSeasonPreview, MissingSchoolOrConference) {
     s.conference_of.erase(1);
     EXPECT_EQ(std::get<MissingFact>(assemble_season_preview(s)), MissingFact{"program 1 has no conference"});
     s = sources();
-    s.school_of.erase(2);  // a conference rival
-    EXPECT_EQ(std::get<MissingFact>(assemble_season_preview(s)), MissingFact{"program 2 has no school"});
+    s.school_of.erase(3);  // another conference's program
+    EXPECT_EQ(std::get<MissingFact>(assemble_season_preview(s)), MissingFact{"program 3 has no school"});
 }
 
 }  // namespace
