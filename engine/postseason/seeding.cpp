@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <utility>
 
 #include <fmt/format.h>
@@ -39,10 +40,12 @@ std::vector<std::int64_t> fill_field(std::span<const std::int64_t> automatic_bid
     sort_by_rpi(field, rpi_of_id);
     if (field.size() >= field_size) field.resize(field_size);
 
-    sort_by_rpi(everyone, rpi_of_id);
-    for (const std::int64_t id : everyone) {
-        if (field.size() >= field_size) break;
-        if (std::find(field.begin(), field.end(), id) == field.end()) field.push_back(id);
+    // The best field_size candidates are enough: at most field.size() of them are bids already.
+    const auto best = everyone.begin() + static_cast<std::ptrdiff_t>(std::min(everyone.size(), field_size));
+    std::partial_sort(everyone.begin(), best, everyone.end(),
+                      [&](std::int64_t a, std::int64_t b) { return rpi_before(rpi_of_id, a, b); });
+    for (auto id = everyone.begin(); id != best && field.size() < field_size; ++id) {
+        if (std::find(field.begin(), field.end(), *id) == field.end()) field.push_back(*id);
     }
     sort_by_rpi(field, rpi_of_id);
     return field;
