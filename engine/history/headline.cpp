@@ -3,6 +3,8 @@
 #include <array>
 #include <fmt/format.h>
 
+#include "engine/text/ordinal.hpp"
+
 namespace bt::history {
 namespace {
 
@@ -77,17 +79,7 @@ Headline story_headline(const Story& story, std::int64_t year, std::string_view 
 
 std::string ordinal_word(std::uint32_t n) {
     if (n >= 2 && n <= 10) return std::string(kOrdinalWords[n - 2]);
-    std::string_view suffix = "th";
-    const std::uint32_t last_two = n % 100;
-    if (last_two < 11 || last_two > 13) {
-        switch (n % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    }
-    return fmt::format("{}{}", n, suffix);
+    return text::ordinal_number(n);
 }
 
 }  // namespace bt::history

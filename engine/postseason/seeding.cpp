@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,8 +19,36 @@ double rpi_of(const RpiMap& rpi, std::int64_t program_id) {
     return found == rpi.end() ? 0.0 : found->second;
 }
 
-void sort_by_rpi(std::vector<std::int64_t>& ids, const RpiMap& rpi) {
-    std::sort(ids.begin(), ids.end(), [&](std::int64_t a, std::int64_t b) { return compare_by_rpi(rpi, a, b); });
+// Higher RPI first, equal RPI by the lower id.
+template <typename RpiOf>
+bool rpi_before(const RpiOf& rpi_of_id, std::int64_t a, std::int64_t b) {
+    const auto order = std::strong_order(rpi_of_id(b), rpi_of_id(a));
+    if (order != 0) return order < 0;
+    return a < b;
+}
+
+template <typename RpiOf>
+void sort_by_rpi(std::vector<std::int64_t>& ids, const RpiOf& rpi_of_id) {
+    std::sort(ids.begin(), ids.end(), [&](std::int64_t a, std::int64_t b) { return rpi_before(rpi_of_id, a, b); });
+}
+
+// The bids (cut to the field), then the best of the other candidates, all in RPI order.
+template <typename RpiOf>
+std::vector<std::int64_t> fill_field(std::span<const std::int64_t> automatic_bids, std::vector<std::int64_t> everyone,
+                                     const RpiOf& rpi_of_id, std::size_t field_size) {
+    std::vector<std::int64_t> field(automatic_bids.begin(), automatic_bids.end());
+    sort_by_rpi(field, rpi_of_id);
+    if (field.size() >= field_size) field.resize(field_size);
+
+    // The best field_size candidates are enough: at most field.size() of them are bids already.
+    const auto best = everyone.begin() + static_cast<std::ptrdiff_t>(std::min(everyone.size(), field_size));
+    std::partial_sort(everyone.begin(), best, everyone.end(),
+                      [&](std::int64_t a, std::int64_t b) { return rpi_before(rpi_of_id, a, b); });
+    for (auto id = everyone.begin(); id != best && field.size() < field_size; ++id) {
+        if (std::find(field.begin(), field.end(), *id) == field.end()) field.push_back(*id);
+    }
+    sort_by_rpi(field, rpi_of_id);
+    return field;
 }
 
 std::vector<std::int64_t> pick(std::span<const std::int64_t> seeds, std::initializer_list<std::size_t> positions) {
@@ -30,25 +60,24 @@ std::vector<std::int64_t> pick(std::span<const std::int64_t> seeds, std::initial
 }  // namespace
 
 bool compare_by_rpi(const RpiMap& rpi, std::int64_t a, std::int64_t b) {
-    const auto order = std::strong_order(rpi_of(rpi, b), rpi_of(rpi, a));
-    if (order != 0) return order < 0;
-    return a < b;
+    return rpi_before([&](std::int64_t id) { return rpi_of(rpi, id); }, a, b);
 }
 
 std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, const RpiMap& rpi,
                                       std::size_t field_size) {
-    std::vector<std::int64_t> field(automatic_bids.begin(), automatic_bids.end());
-    sort_by_rpi(field, rpi);
-    if (field.size() >= field_size) field.resize(field_size);
+    return fill_field(
+        automatic_bids, collect_record_program_ids(rpi), [&](std::int64_t id) { return rpi_of(rpi, id); }, field_size);
+}
 
-    std::vector<std::int64_t> everyone = collect_record_program_ids(rpi);
-    sort_by_rpi(everyone, rpi);
-    for (const std::int64_t id : everyone) {
-        if (field.size() >= field_size) break;
-        if (std::find(field.begin(), field.end(), id) == field.end()) field.push_back(id);
+std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, std::span<const double> rpi_by_team,
+                                      std::size_t field_size) {
+    std::vector<std::int64_t> everyone(rpi_by_team.size());
+    for (std::size_t i = 0; i < everyone.size(); ++i) everyone[i] = static_cast<std::int64_t>(i);
+    for (const std::int64_t team : automatic_bids) {
+        if (team < 0 || static_cast<std::size_t>(team) >= rpi_by_team.size()) fatal("index out of range");
     }
-    sort_by_rpi(field, rpi);
-    return field;
+    const auto rpi_of_team = [&](std::int64_t team) { return rpi_by_team[static_cast<std::size_t>(team)]; };
+    return fill_field(automatic_bids, std::move(everyone), rpi_of_team, field_size);
 }
 
 std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::int64_t> seeds) {

@@ -40,6 +40,11 @@ bool compare_by_rpi(const RpiMap& rpi, std::int64_t a, std::int64_t b);
 std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, const RpiMap& rpi,
                                       std::size_t field_size);
 
+// The same over teams numbered 0 to n - 1, team i with the RPI rpi_by_team[i]: every team is a
+// candidate, and the lower number wins a tie.
+std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, std::span<const double> rpi_by_team,
+                                      std::size_t field_size);
+
 // The brackets of one national stage, bracket 1 first.
 //   regional: g = n / 4 double-elimination brackets; bracket k (from 0) takes positions k, 2g-1-k,
 //             2g+k and 4g-1-k; positions past 4g are left out.

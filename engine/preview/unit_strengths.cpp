@@ -121,7 +121,7 @@ UnitStrengths team_strength(std::span<const sim::Hitter> hitters, std::span<cons
 
 UnitStrengths staff_strength(std::span<const sim::Hitter> hitters, std::span<const sim::Pitcher> pitchers) {
     if (hitters.size() < sim::kLineupSize || pitchers.empty()) {
-        return UnitStrengths{kShortRosterStrength, kShortRosterStrength, kShortRosterStrength, kShortRosterStrength};
+        return kShortRoster;
     }
     const std::vector<sim::Assignment> order = sim::auto_lineup(hitters);
     std::vector<std::size_t> rotation = sim::sort_player_indices(pitchers, Position::SP);

@@ -4,6 +4,8 @@
 // in each role. Players are indexes into the caller's lists of hitters and pitchers.
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <span>
 
 #include "engine/sim/manager/lineup.hpp"
@@ -21,8 +23,13 @@ struct UnitStrengths {
     friend bool operator==(const UnitStrengths&, const UnitStrengths&) = default;
 };
 
+// Program id -> strengths, for the league.
+using ProgramStrengths = std::map<std::int64_t, UnitStrengths>;
+
 // What a team too short to field (under nine hitters, or no pitcher) is rated in every unit.
 inline constexpr double kShortRosterStrength = 20.0;
+inline constexpr UnitStrengths kShortRoster{kShortRosterStrength, kShortRosterStrength, kShortRosterStrength,
+                                            kShortRosterStrength};
 
 // An empty order rates 0 at the plate, an order without fielders 50 in the field, an empty rotation
 // 0 and an empty bullpen 30; only the first five of the bullpen count. An index outside its list is

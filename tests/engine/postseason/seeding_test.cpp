@@ -84,6 +84,25 @@ TEST(OrderSeeds, WithoutBidsTheBestRpi) {
     EXPECT_EQ(order_seeds({}, rpi, 8).size(), 5U);
 }
 
+TEST(OrderSeeds, OverTeamsByIndex) {
+    const std::vector<double> rpi{0.5, 0.9, 0.7, 0.4, 0.8, 0.7};
+    const struct {
+        std::vector<std::int64_t> bids;
+        std::size_t field;
+        std::vector<std::int64_t> expected;
+    } cases[] = {
+        {{2, 0}, 4, {1, 4, 2, 0}},    // a bid low in the order still goes
+        {{1, 4}, 3, {1, 4, 2}},       // bids among the best leave room for the next one
+        {{}, 4, {1, 4, 2, 5}},        // equal RPI: the lower index
+        {{3, 0, 5}, 2, {5, 0}},       // more bids than places: the best of them
+        {{}, 9, {1, 4, 2, 5, 0, 3}},  // every team, short of the field
+        {{3}, 0, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(order_seeds(c.bids, rpi, c.field), c.expected) << c.field;
+    const std::vector<std::int64_t> outside{6};
+    EXPECT_THROW(order_seeds(outside, rpi, 4), FatalError);
+}
+
 TEST(PairSeeds, Regionals) {
     const auto b64 = pair_seeds(NationalStage::Regional, seeded(64));
     ASSERT_EQ(b64.size(), 16U);
