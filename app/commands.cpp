@@ -1,6 +1,6 @@
-// Every command area registers its bodies here; the names, keys and frames live in lib/command_specs.cpp.
+// Every command area registers its bodies here; the names, keys and frames live in command/command_specs.cpp.
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 
 namespace bt {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/day_simulation.hpp"

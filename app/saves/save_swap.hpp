@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/command/session.hpp"
 #include "app/db/connection.hpp"
-#include "app/lib/session.hpp"
 
 namespace bt {
 

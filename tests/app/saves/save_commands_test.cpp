@@ -9,7 +9,7 @@
 
 #include "app/db/migrations.hpp"
 #include "app/db/save_db.hpp"
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "app/saves/save_seed.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/rng/rng.hpp"
