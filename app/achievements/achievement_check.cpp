@@ -7,6 +7,7 @@
 
 #include "app/achievements/achievement_catalogue.hpp"
 #include "app/achievements/achievement_file.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/host/log.hpp"
 #include "app/host/paths.hpp"
 #include "app/recruiting/class_ranks.hpp"
@@ -196,7 +197,8 @@ void check_achievements(OpenSave& save) {
     } catch (const AppErrorException& e) {
         append_app_log("achievements: " + app_error_to_string(e.error));
     }
-    save.pending_unlocks.insert(save.pending_unlocks.end(), fresh.begin(), fresh.end());
+    std::vector<Achievement>& queued = pending_unlocks(save);
+    queued.insert(queued.end(), fresh.begin(), fresh.end());
 }
 
 }  // namespace bt

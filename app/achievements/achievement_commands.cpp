@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/achievements/achievement_list.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/command/dispatcher.hpp"
 
 namespace bt {
@@ -15,7 +16,7 @@ void register_achievement_commands(CommandTable& table) {
     table.on_context("take_unlocks", [](Context& ctx) {
         std::lock_guard lock(ctx.session.mutex);
         std::vector<Achievement> taken;
-        if (ctx.session.save) taken.swap(ctx.session.save->pending_unlocks);
+        if (ctx.session.save) taken.swap(pending_unlocks(*ctx.session.save));
         return write_achievement_list(taken);
     });
 }

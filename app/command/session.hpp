@@ -4,13 +4,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "app/achievements/achievement.hpp"
+#include "app/command/area_slot.hpp"
 #include "app/db/connection.hpp"
 #include "app/error/error.hpp"
 #include "app/host/log.hpp"
-#include "app/recruiting/pitch_session.hpp"
 #include "engine/sim/refusal.hpp"
 
 namespace bt {
@@ -18,8 +16,8 @@ namespace bt {
 struct OpenSave {
     std::string id;
     db::Connection connection;
-    std::vector<Achievement> pending_unlocks;
-    std::optional<PitchSession> pitch;
+    AreaSlot unlocks;  // the achievements unlocked and not yet shown
+    AreaSlot pitch;    // the recruiting pitch in progress
 };
 
 struct Session {

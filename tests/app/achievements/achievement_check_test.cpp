@@ -5,6 +5,7 @@
 
 #include "app/achievements/achievement_catalogue.hpp"
 #include "app/achievements/achievement_file.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/host/files.hpp"
 #include "support/save_fixture.hpp"
 
@@ -21,8 +22,8 @@ struct AchievementCheck : test::SaveFixture {
     std::vector<std::string> check() {
         check_achievements(save.save());
         std::vector<std::string> ids;
-        for (const Achievement& a : save.save().pending_unlocks) ids.push_back(a.id);
-        save.save().pending_unlocks.clear();
+        for (const Achievement& a : pending_unlocks(save.save())) ids.push_back(a.id);
+        pending_unlocks(save.save()).clear();
         return ids;
     }
 
@@ -279,7 +280,7 @@ TEST(AchievementCheckWithoutDataFolder, DoesNothing) {
         "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
         "VALUES (2030, 1, 'regular', 1, 2, 5, 3)");
     check_achievements(save.save());
-    EXPECT_TRUE(save.save().pending_unlocks.empty());
+    EXPECT_TRUE(pending_unlocks(save.save()).empty());
     EXPECT_FALSE(fs::exists(home.data_folder()));
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/command/dispatcher.hpp"
 #include "support/call.hpp"
 #include "support/temp_home.hpp"
@@ -35,8 +36,8 @@ TEST_F(AchievementCommands, TakeUnlocksAnswersOnceThenEmpty) {
     EXPECT_EQ(test::call(ctx, "take_unlocks").value.dump(), "[]");  // no save open: still an answer
 
     session.save.emplace(OpenSave{"s", db::Connection::open_in_memory(), {}, {}});
-    session.save->pending_unlocks = {{"top10_class", "Top Ten Class", "Sign a top-10 class", 5},
-                                     {"top_class", "Signing Day Kings", "Sign the nation's top class", 5}};
+    pending_unlocks(*session.save) = {{"top10_class", "Top Ten Class", "Sign a top-10 class", 5},
+                                      {"top_class", "Signing Day Kings", "Sign the nation's top class", 5}};
     const Answer first = test::call(ctx, "take_unlocks");
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(
