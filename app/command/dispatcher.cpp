@@ -10,7 +10,8 @@
 
 namespace bt {
 
-void register_all_commands(CommandTable& table);  // commands.cpp
+// Calls every area's register_{name}_commands; the build writes it from the files app/*/*_commands.cpp.
+void register_all_commands(CommandTable& table);
 
 namespace {
 
@@ -31,6 +32,7 @@ const Body* CommandTable::find(std::string_view name) const {
 const CommandSpec& CommandTable::expect(std::string_view name, std::optional<Frame> frame, std::size_t arity) const {
     const CommandSpec* spec = find_command_spec(name);
     if (spec == nullptr) throw std::logic_error(fmt::format("no command named {}", name));
+    if (find(name) != nullptr) throw std::logic_error(fmt::format("{} is registered twice", name));
     if (spec->keys.size() != arity)
         throw std::logic_error(fmt::format("{} takes {} arguments", name, spec->keys.size()));
     if (frame ? spec->frame != *frame : spec->frame == Frame::Save) {

@@ -38,6 +38,9 @@ struct Context {
 
 using Body = std::function<OrderedJson(Context&, const Json& args)>;
 
+// Each area's register_{name}_commands fills the table with its bodies. A name that is no command, a
+// second body for a name, or a body of the wrong frame or number of arguments is a fault of the
+// program: std::logic_error when the table is built.
 class CommandTable {
 public:
     // A body that runs inside with_save: fn(OpenSave&, Args...).

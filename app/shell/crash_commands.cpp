@@ -1,9 +1,7 @@
-// Commands of the application itself that need no save: the interface's error log, crash reports
-// and the settings.
+// Commands of the program's own reports: the interface's error log and the crash reports.
 #include "app/command/dispatcher.hpp"
 #include "app/host/crash.hpp"
 #include "app/host/log.hpp"
-#include "app/host/settings.hpp"
 #include "app/host/text.hpp"
 
 namespace bt {
@@ -16,7 +14,7 @@ constexpr std::size_t kMaxCrashDetail = 64 * 1024;
 
 }  // namespace
 
-void register_lib_commands(CommandTable& table) {
+void register_crash_commands(CommandTable& table) {
     table.on_context<std::string>("log_error", [](Context&, const std::string& message) {
         append_app_log("ui: " + one_line_text(message, kMaxLoggedMessage));
         return OrderedJson(nullptr);
@@ -42,13 +40,6 @@ void register_lib_commands(CommandTable& table) {
     table.on_context("dismiss_crash", [](Context&) {
         dismiss_crash();
         return OrderedJson(nullptr);
-    });
-
-    table.on_context("get_settings", [](Context&) { return settings_json(load_settings()); });
-
-    table.on_context<Settings>("set_settings", [](Context& ctx, const Settings& settings) {
-        store_settings(ctx.shell, settings);
-        return settings_json(settings);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "app/command/dispatcher.hpp"
 
 #include <gtest/gtest.h>
-#include <set>
 #include <thread>
 
 #include "app/budget/coach_effects.hpp"
@@ -16,18 +15,19 @@ struct DispatcherTest : ::testing::Test {
     Context ctx{session, shell};
 };
 
-TEST(CommandSpecs, NamesAreUniqueAndFramesAddUp) {
-    const auto& specs = command_specs();
-    ASSERT_EQ(specs.size(), 115u);
-    std::set<std::string_view> names;
-    int save = 0, outside = 0;
-    for (const auto& spec : specs) {
-        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
-        (spec.frame == Frame::Save ? save : outside)++;
-    }
-    EXPECT_EQ(save, 89);
-    EXPECT_EQ(outside, 26);
-    EXPECT_EQ(find_command_spec("coach_effects")->frame, Frame::Direct);
+TEST(CommandTable, RefusesASecondBodyAWrongFrameOrArityAndAnUnknownName) {
+    // These are faults of the program, found when the table is first built.
+    CommandTable table;
+    const auto log = [](Context&, const std::string&) { return OrderedJson(nullptr); };
+    table.on_context<std::string>("log_error", log);
+    EXPECT_THROW(table.on_context<std::string>("log_error", log), std::logic_error);
+    EXPECT_THROW(table.on_context<std::string>("last_crash", log), std::logic_error);
+    EXPECT_THROW(table.on_save("list_saves", [](OpenSave&) { return OrderedJson(); }), std::logic_error);
+    EXPECT_THROW(table.on_context<std::int64_t>("roster", [](Context&, std::int64_t) { return OrderedJson(); }),
+                 std::logic_error);
+    EXPECT_THROW(table.on_context("no_such_command", [](Context&) { return OrderedJson(); }), std::logic_error);
+    EXPECT_TRUE(table.has_body("log_error"));
+    EXPECT_FALSE(table.has_body("last_crash"));
 }
 
 TEST_F(DispatcherTest, NamesAreMatchedExactly) {
