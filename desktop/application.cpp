@@ -1,6 +1,7 @@
 #include "desktop/application.hpp"
 
 #include "app/command/dispatcher.hpp"
+#include "app/host/app_info.hpp"
 #include "app/host/paths.hpp"
 #include "app/host/startup.hpp"
 #include "desktop/app_scheme.hpp"

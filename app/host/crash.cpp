@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/error/error.hpp"
+#include "app/host/app_info.hpp"
 #include "app/host/files.hpp"
 #include "app/host/log.hpp"
 #include "app/host/paths.hpp"

@@ -17,6 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "app/host/app_info.hpp"
 #include "app/host/crash.hpp"
 #include "app/host/log.hpp"
 #include "app/host/paths.hpp"

@@ -9,10 +9,6 @@ namespace bt {
 inline constexpr const char* kAppIdentifier = "com.brenlowtambrel.game";
 // The identifier the product used before; its folder is moved over once at start-up.
 inline constexpr const char* kFormerAppIdentifier = "com.hallard.baseball";
-// The version comes from the one project version in the build files.
-inline constexpr const char* kAppVersion = BT_VERSION;
-// The product name: the window title and the first words of a crash report.
-inline constexpr const char* kProductName = "Brenlow Tambrel";
 
 // HOME when set and not empty, otherwise the home folder recorded for the user.
 std::optional<std::filesystem::path> home_folder();

@@ -1,5 +1,6 @@
 // Commands of the application around the game: its version, the file browser and quitting.
 #include "app/command/dispatcher.hpp"
+#include "app/host/app_info.hpp"
 #include "app/host/files.hpp"
 #include "app/host/paths.hpp"
 
