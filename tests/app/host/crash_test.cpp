@@ -2,7 +2,8 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
-#include <regex>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "app/host/fatal_hook.hpp"
@@ -16,6 +17,38 @@ namespace {
 namespace fs = std::filesystem;
 
 void touch(const fs::path& file) { write_file(file, "x"); }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_word(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// The length of the start of `text` that has the shape of `pattern`, or none. In a pattern '#' stands
+// for one digit, '%' for one or more digits, '~' for one or more letters, digits or underscores; any
+// other character stands for itself.
+std::optional<std::size_t> shape_prefix(std::string_view text, std::string_view pattern) {
+    std::size_t at = 0;
+    for (const char p : pattern) {
+        if (p == '%' || p == '~') {
+            const auto fits = p == '%' ? is_digit : is_word;
+            const std::size_t start = at;
+            while (at < text.size() && fits(text[at])) ++at;
+            if (at == start) return std::nullopt;
+        } else if (at < text.size() && (p == '#' ? is_digit(text[at]) : text[at] == p)) {
+            ++at;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return at;
+}
+
+bool has_shape(std::string_view text, std::string_view pattern) {
+    const auto matched = shape_prefix(text, pattern);
+    return matched && *matched == text.size();
+}
+
+bool starts_with_shape(std::string_view text, std::string_view pattern) {
+    return shape_prefix(text, pattern).has_value();
+}
 
 TEST(CrashReports, WithoutADataFolderTheWritersRefuseAndNothingIsShown) {
     test::TempHome home(/*fix=*/false);
@@ -36,11 +69,10 @@ TEST(CrashReports, AReportIsSixLinesShownUntilDismissed) {
         run("report_crash", {{"message", "TypeError: x is undefined"}, {"detail", "at Home (home.tsx:4)"}});
     ASSERT_TRUE(a.ok) << a.value;
     const std::string report = a.value.get<std::string>();
-    const std::regex shape(
-        "Brenlow Tambrel 0\\.2\\.1\nUI error: TypeError: x is undefined\n"
-        "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux [a-z0-9_]+\n\nat Home "
-        "\\(home\\.tsx:4\\)\n");
-    EXPECT_TRUE(std::regex_match(report, shape)) << report;
+    EXPECT_TRUE(has_shape(report,
+                          "Brenlow Tambrel 0.2.1\nUI error: TypeError: x is undefined\n"
+                          "When: ####-##-## ##:##:## UTC\nSystem: linux ~\n\nat Home (home.tsx:4)\n"))
+        << report;
 
     const auto reports = list_crash_reports(home.data_folder() / "logs");
     ASSERT_EQ(reports.size(), 1u);
@@ -53,7 +85,7 @@ TEST(CrashReports, AReportIsSixLinesShownUntilDismissed) {
 
     ASSERT_TRUE(run("dismiss_crash").ok);
     EXPECT_TRUE(run("last_crash").value.is_null());
-    EXPECT_TRUE(std::regex_match(*read_file(home.data_folder() / "logs" / "acknowledged"), std::regex("\\d+")));
+    EXPECT_TRUE(has_shape(*read_file(home.data_folder() / "logs" / "acknowledged"), "%"));
 }
 
 TEST(CrashReports, TheInterfacesTextIsBoundedAndItsMessageKeptOnOneLine) {
@@ -78,8 +110,8 @@ TEST(CrashReports, ATakenNameGetsACounterWithTheClockReadAgain) {
     for (std::int64_t t = now; t < now + 8; ++t) touch(logs / fmt::format("crash-{}.txt", t));
     const auto first = write_crash_report("a").filename().string();
     const auto second = write_crash_report("b").filename().string();
-    EXPECT_TRUE(std::regex_match(first, std::regex("crash-\\d+-1\\.txt"))) << first;
-    EXPECT_TRUE(std::regex_match(second, std::regex("crash-\\d+-1\\.txt|crash-\\d+-2\\.txt"))) << second;
+    EXPECT_TRUE(has_shape(first, "crash-%-1.txt")) << first;
+    EXPECT_TRUE(has_shape(second, "crash-%-1.txt") || has_shape(second, "crash-%-2.txt")) << second;
     EXPECT_NE(first, second);
 }
 
@@ -190,10 +222,9 @@ TEST(FatalErrorHookDeathTest, AFatalSignalWritesAPanicReport) {
     test::TempHome home;
     EXPECT_DEATH(die_by_signal(), "");
     const std::string report = only_report(home.data_folder() / "logs");
-    EXPECT_TRUE(std::regex_search(
-        report, std::regex("^Brenlow Tambrel 0\\.2\\.1\nPanic: fatal signal SIGSEGV\n"
-                           "When: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSystem: linux \\w+\n\n"
-                           "Thread: main\nAt: ")))
+    EXPECT_TRUE(starts_with_shape(report,
+                                  "Brenlow Tambrel 0.2.1\nPanic: fatal signal SIGSEGV\n"
+                                  "When: ####-##-## ##:##:## UTC\nSystem: linux ~\n\nThread: main\nAt: "))
         << report;
 }
 
