@@ -83,6 +83,8 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "set_league_rules",
     "realign",
 });
+// Sixty names were waiting when the list was made; it may only shrink from there.
+static_assert(kNotBuiltYet.size() <= 60);
 
 bool not_built_yet(std::string_view name) {
     return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
