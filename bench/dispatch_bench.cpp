@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/lib/args.hpp"
+#include "app/command/args.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/season/postseason_progress.hpp"
 #include "bench/played_season.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/results/home_week.hpp"
 #include "app/results/rpi_moves.hpp"
 #include "app/results/standings.hpp"

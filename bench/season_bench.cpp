@@ -4,12 +4,14 @@
 // round down to the national champion. Each run starts from a copy of one new world.
 //
 // Counters: games played; the engine's share of the regular season's time (the staff's choices and
-// the games without the database, measured separately); the process's peak and current memory.
+// the games without the database, measured separately); the process's peak and current memory. The
+// "phase" run's label is the season signature (bench/season_signature.hpp).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -19,8 +21,8 @@
 #include <vector>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/day_simulation.hpp"
@@ -30,6 +32,7 @@
 #include "app/season/season_start.hpp"
 #include "app/season/team_staff.hpp"
 #include "app/world/create_world.hpp"
+#include "bench/season_signature.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
 
@@ -107,8 +110,11 @@ std::int64_t played_games(bt::db::Connection& connection, const char* stage_cond
         std::string("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL AND ") + stage_condition);
 }
 
+// Its label is the season signature of the played season, the same on every run of the same code: a
+// run that differs is reported as an error.
 void BM_regular_season_by_phase(benchmark::State& state) {
     std::int64_t games = 0;
+    std::optional<std::uint64_t> signature;
     for (auto _ : state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().new_world());
@@ -116,10 +122,14 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         bt::simulate_scope(connection, bt::SimScope::Phase);
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
+        const std::uint64_t this_run = bench::season_signature(connection, kYear);
+        if (signature && *signature != this_run) state.SkipWithError("the same season played differently");
+        signature = this_run;
         state.ResumeTiming();
     }
     state.counters["games"] = static_cast<double>(games);
     state.counters["peak_rss_mb"] = peak_rss_mb();
+    if (signature) state.SetLabel(fmt::format("season signature {:016x}", *signature));
 }
 BENCHMARK(BM_regular_season_by_phase)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,8 +1,9 @@
 #include "desktop/application.hpp"
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/paths.hpp"
-#include "app/lib/startup.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/host/app_info.hpp"
+#include "app/host/paths.hpp"
+#include "app/host/startup.hpp"
 #include "desktop/app_scheme.hpp"
 #include "desktop/gtk_util.hpp"
 #include "desktop/menu.hpp"

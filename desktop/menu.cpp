@@ -1,6 +1,6 @@
 #include "desktop/menu.hpp"
 
-#include "app/lib/paths.hpp"
+#include "app/host/app_info.hpp"
 #include "desktop/window_shell.hpp"
 
 namespace bt::desktop {

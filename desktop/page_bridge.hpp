@@ -8,7 +8,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 
 namespace bt::desktop {
 

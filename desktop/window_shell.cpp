@@ -1,6 +1,6 @@
 #include "desktop/window_shell.hpp"
 
-#include "app/platform/opener.hpp"
+#include "app/host/opener.hpp"
 #include "desktop/gtk_util.hpp"
 
 namespace bt::desktop {

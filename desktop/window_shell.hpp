@@ -6,7 +6,7 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
-#include "app/lib/shell.hpp"
+#include "app/host/shell.hpp"
 
 namespace bt::desktop {
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env node
 // Writes ui/src/shared/api/commands.generated.ts from the backend's command table in
-// app/lib/command_specs.cpp, so the interface's client can only name commands and argument keys
+// app/command/command_specs.cpp, so the interface's client can only name commands and argument keys
 // that exist. `--check` exits 1 (writing nothing) when the committed file differs.
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
-const specsPath = join(root, "app/lib/command_specs.cpp");
+const specsPath = join(root, "app/command/command_specs.cpp");
 const outPath = join(root, "ui/src/shared/api/commands.generated.ts");
 
 // One table row: {"name", {"key", ...}, Frame},

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/budget/coach_effects.hpp"
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 
 namespace bt {
 namespace {

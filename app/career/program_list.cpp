@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <map>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/ratings/ratings.hpp"

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 
 namespace bt::db {
 

@@ -4,10 +4,10 @@
 // starters and the matchup odds that help him choose.
 
 #include "app/db/connection.hpp"
+#include "app/game/game_row.hpp"
 #include "app/gameday/live_records.hpp"
 #include "app/gameday/live_replay.hpp"
 #include "app/gameday/live_view.hpp"
-#include "app/lib/game_row.hpp"
 #include "engine/sim/live/assess.hpp"
 
 namespace bt {

@@ -1,11 +1,11 @@
 // The Game Day commands: marking a game to manage, its preview and start, and playing it.
 
+#include "app/achievements/achievement_check.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_state.hpp"
 #include "app/gameday/live_requests.hpp"
 #include "app/gameday/pick.hpp"
 #include "app/gameday/season_links.hpp"
-#include "app/lib/achievement_check.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_state.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/sim/action_json.hpp"
 

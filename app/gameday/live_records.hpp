@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "engine/json/read.hpp"
 #include "engine/sim/action.hpp"
 #include "engine/sim/model.hpp"

@@ -1,7 +1,7 @@
 #include "app/gameday/live_replay.hpp"
 
-#include "app/lib/game_day_status.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/game/game_day_status.hpp"
+#include "app/game/save_readers.hpp"
 #include "engine/sim/game/stream.hpp"
 
 namespace bt {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/gameday/live_records.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
 #include "engine/sim/action.hpp"
 #include "engine/sim/live/live_game.hpp"
 

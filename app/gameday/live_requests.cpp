@@ -1,11 +1,11 @@
 #include "app/gameday/live_requests.hpp"
 
 #include "app/db/transaction.hpp"
+#include "app/game/game_row.hpp"
 #include "app/gameday/game_teams.hpp"
 #include "app/gameday/live_records.hpp"
 #include "app/gameday/live_replay.hpp"
 #include "app/gameday/season_links.hpp"
-#include "app/lib/game_row.hpp"
 #include "app/season/postseason_progress.hpp"
 
 namespace bt {

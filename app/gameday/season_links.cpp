@@ -1,6 +1,6 @@
 #include "app/gameday/season_links.hpp"
 
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/season/day_simulation.hpp"
 #include "app/season/managed_game.hpp"
 #include "app/season/pregame.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 
 namespace bt {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_row.hpp"
 #include "app/lineup/card_store.hpp"
 #include "app/lineup/lineup_view.hpp"
 #include "app/lineup/rosters.hpp"

@@ -5,9 +5,9 @@
 #include <span>
 #include <variant>
 
-#include "app/lib/error.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/error/error.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/fatigue_logs.hpp"
 #include "app/lineup/rosters.hpp"

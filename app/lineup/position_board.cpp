@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/lineup/roster_players.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/ratings/ratings.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 
 namespace bt {
 

@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "app/command/dispatcher.hpp"
 #include "app/db/transaction.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/stored_values.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/lineup/position_board.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "app/lineup/roster_players.hpp"

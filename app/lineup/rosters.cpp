@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <string>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/lineup/rating_columns.hpp"
 
 namespace bt {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/achievements/achievement_check.hpp"
 #include "app/db/transaction.hpp"
-#include "app/lib/achievement_check.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/game_state.hpp"
-#include "app/lib/phase_check.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/game_state.hpp"
+#include "app/game/phase_check.hpp"
 #include "app/offseason/phase_moves.hpp"
 #include "app/season/season_start.hpp"
 

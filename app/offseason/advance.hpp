@@ -1,7 +1,7 @@
 #pragma once
 // Moving the open save from one phase of its year to the next.
 
-#include "app/lib/session.hpp"
+#include "app/command/session.hpp"
 #include "engine/json/read.hpp"
 
 namespace bt {

@@ -1,6 +1,6 @@
 // The year's phase machine.
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "app/offseason/advance.hpp"
 
 namespace bt {

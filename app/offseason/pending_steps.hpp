@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/db/connection.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 
 namespace bt::pending {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/db/connection.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 
 namespace bt {
 

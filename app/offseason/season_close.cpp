@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lib/save_readers.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/season/postseason_field.hpp"
 #include "app/season/season_records.hpp"
 #include "engine/career/season_score.hpp"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/naming_store.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/naming_store.hpp"
 #include "app/results/box_score.hpp"
 #include "app/results/bracket_view.hpp"
 #include "app/results/home_week.hpp"

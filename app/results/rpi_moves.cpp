@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/lib/id_name_map.hpp"
+#include "app/db/id_name_map.hpp"
 #include "engine/postseason/season_record.hpp"
 #include "engine/results/rpi_rank.hpp"
 #include "engine/schedule/calendar.hpp"

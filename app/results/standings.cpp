@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/lib/rules_store.hpp"
+#include "app/game/rules_store.hpp"
 #include "app/season/season_records.hpp"
 #include "engine/json/write.hpp"
 #include "engine/results/rpi_rank.hpp"

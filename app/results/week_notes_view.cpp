@@ -1,6 +1,6 @@
 #include "app/results/week_notes_view.hpp"
 
-#include "app/lib/id_name_map.hpp"
+#include "app/db/id_name_map.hpp"
 #include "engine/schedule/calendar.hpp"
 
 namespace bt {

@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/files.hpp"
-#include "app/lib/game_state.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/game/game_state.hpp"
+#include "app/game/rules_store.hpp"
+#include "app/host/files.hpp"
 #include "app/saves/partial_save.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_seed.hpp"

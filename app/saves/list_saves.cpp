@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 #include <vector>
 
-#include "app/lib/log.hpp"
+#include "app/host/log.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_summary.hpp"
 #include "app/saves/saves_folder.hpp"

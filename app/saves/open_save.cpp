@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/game_state.hpp"
+#include "app/game/game_state.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_swap.hpp"
 #include "app/saves/saves_folder.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "app/saves/saves_folder.hpp"
 
 namespace bt {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lib/session.hpp"
+#include "app/command/session.hpp"
 #include "engine/json/read.hpp"
 #include "engine/league/rules.hpp"
 #include "engine/universe/universe.hpp"

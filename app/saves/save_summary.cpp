@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/error.hpp"
-#include "app/lib/stored_values.hpp"
+#include "app/error/error.hpp"
+#include "app/game/stored_values.hpp"
 
 namespace bt {
 

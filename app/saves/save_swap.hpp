@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "app/command/session.hpp"
 #include "app/db/connection.hpp"
-#include "app/lib/session.hpp"
 
 namespace bt {
 
 // Replaces the open save (dropping its connection, pending unlocks and pitch) by this one.
 inline void install_open_save(Session& session, std::string id, db::Connection connection) {
     std::lock_guard lock(session.mutex);
-    session.save.emplace(OpenSave{std::move(id), std::move(connection), {}, std::nullopt});
+    session.save.emplace(OpenSave{std::move(id), std::move(connection), {}, {}});
 }
 
 }  // namespace bt

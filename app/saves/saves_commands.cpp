@@ -1,6 +1,6 @@
 // Save commands: list, create, open, close and delete saves.
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "app/saves/save_commands.hpp"
 #include "engine/league/rules_json.hpp"
 #include "engine/universe/universe_json.hpp"

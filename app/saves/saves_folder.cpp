@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sys/stat.h>
 
-#include "app/lib/error.hpp"
-#include "app/lib/files.hpp"
-#include "app/lib/paths.hpp"
+#include "app/error/error.hpp"
+#include "app/host/files.hpp"
+#include "app/host/paths.hpp"
 #include "engine/text/unicode.hpp"
 
 namespace bt {

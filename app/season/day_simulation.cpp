@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/error.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/error/error.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/game_workload.hpp"

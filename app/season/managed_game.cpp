@@ -1,7 +1,7 @@
 #include "app/season/managed_game.hpp"
 
-#include "app/lib/error.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/error/error.hpp"
+#include "app/game/save_readers.hpp"
 
 namespace bt {
 

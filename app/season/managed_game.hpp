@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/db/connection.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 
 namespace bt {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "app/lib/bracket_readers.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "engine/postseason/bracket.hpp"
 
 namespace bt {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "app/lib/bracket_readers.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "engine/postseason/rpi.hpp"
 #include "engine/postseason/season_record.hpp"
 

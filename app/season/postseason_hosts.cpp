@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/budget/facility_levels.hpp"
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "app/offseason/current_year.hpp"
 #include "app/season/postseason_brackets.hpp"
 #include "engine/postseason/hosting.hpp"

@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/bracket_readers.hpp"
-#include "app/lib/error.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/error/error.hpp"
+#include "app/game/bracket_readers.hpp"
+#include "app/game/rules_store.hpp"
 #include "app/season/postseason_brackets.hpp"
 #include "app/season/postseason_field.hpp"
 #include "app/season/postseason_hosts.hpp"

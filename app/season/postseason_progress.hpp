@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "app/db/connection.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 
 namespace bt {
 

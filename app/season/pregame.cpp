@@ -1,7 +1,7 @@
 #include "app/season/pregame.hpp"
 
-#include "app/lib/error.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/error/error.hpp"
+#include "app/game/game_row.hpp"
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/game_workload.hpp"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/gameday/pick.hpp"
-#include "app/lib/save_readers.hpp"
 #include "engine/sim/model.hpp"
 
 namespace bt {

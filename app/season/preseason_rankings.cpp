@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/preview/team_strengths.hpp"
 #include "engine/core/rounding.hpp"
 

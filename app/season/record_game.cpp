@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "engine/core/enums.hpp"
 #include "engine/json/write.hpp"
 #include "engine/sim/game/stored.hpp"

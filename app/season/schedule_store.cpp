@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/rules_store.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/schedule/schedule.hpp"
 

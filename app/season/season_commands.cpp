@@ -1,8 +1,8 @@
 // The commands that move the season on: sim and play_next_game.
 
-#include "app/lib/achievement_check.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_state.hpp"
+#include "app/achievements/achievement_check.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_state.hpp"
 #include "app/season/season_play.hpp"
 #include "engine/core/enum_json.hpp"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "app/lib/error.hpp"
-#include "app/lib/game_day_status.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/postseason_standing.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/error/error.hpp"
+#include "app/game/game_day_status.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/postseason_standing.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/season/day_simulation.hpp"
 #include "app/season/managed_game.hpp"
 #include "engine/schedule/calendar.hpp"

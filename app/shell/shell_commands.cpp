@@ -1,7 +1,8 @@
 // Commands of the application around the game: its version, the file browser and quitting.
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/files.hpp"
-#include "app/lib/paths.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/host/app_info.hpp"
+#include "app/host/files.hpp"
+#include "app/host/paths.hpp"
 
 namespace bt {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/lib/stored_values.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/stats/box_line_sums.hpp"
 
 namespace bt {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/game_row.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_row.hpp"
 #include "app/stats/season_stat_rows.hpp"
 #include "app/stats/stat_row_json.hpp"
 

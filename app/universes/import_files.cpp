@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "engine/text/unicode.hpp"
 #include "engine/universe/csv.hpp"
 #include "engine/universe/import.hpp"

@@ -1,7 +1,7 @@
 // The league of the open save: its rules.
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/game/rules_store.hpp"
 #include "engine/league/rules_json.hpp"
 
 namespace bt {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <mutex>
 
-#include "app/lib/files.hpp"
-#include "app/lib/paths.hpp"
+#include "app/host/files.hpp"
+#include "app/host/paths.hpp"
 #include "engine/text/slug.hpp"
 #include "engine/text/unicode.hpp"
 #include "engine/universe/import.hpp"

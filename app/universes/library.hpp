@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 #include "engine/json/read.hpp"
 #include "engine/universe/universe.hpp"
 

@@ -1,7 +1,7 @@
 // The universe library's commands: they need no open save, take no session lock and read the
 // universes folder afresh on every call.
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "app/universes/import_files.hpp"
 #include "app/universes/library.hpp"
 #include "engine/universe/universe_json.hpp"

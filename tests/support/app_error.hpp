@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/lib/error.hpp"
+#include "app/error/error.hpp"
 
 namespace bt::test {
 

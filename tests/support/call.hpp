@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 
 namespace bt::test {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/season/postseason_progress.hpp"
 
 namespace bt::test {

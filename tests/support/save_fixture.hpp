@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "support/temp_home.hpp"
 #include "support/test_save.hpp"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "app/lib/paths.hpp"
+#include "app/host/paths.hpp"
 
 namespace bt::test {
 namespace fs = std::filesystem;

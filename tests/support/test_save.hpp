@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/lib/session.hpp"
+#include "app/command/session.hpp"
 
 namespace bt::test {
 

@@ -15,8 +15,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/startup.hpp"
+#include "app/command/dispatcher.hpp"
+#include "app/host/startup.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 

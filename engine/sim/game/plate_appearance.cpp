@@ -20,10 +20,83 @@ constexpr std::size_t kThird = 2;
 enum class Outcome : std::size_t { Strikeout, Walk, HitByPitch, HomeRun, InPlay };
 enum class Batted : std::uint8_t { Single, Double, Triple, GroundOut, LineOut, FlyOut, Error };
 
-// The seven fielders a ball in play goes to, in the order of the direction draw.
-constexpr std::array<Position, 7> kDirections{Position::FirstBase, Position::SecondBase, Position::SS,
-                                              Position::ThirdBase, Position::LF,         Position::CF,
-                                              Position::RF};
+// The least share of plate appearances that end with the ball in play, whatever the other rates.
+constexpr double kMinInPlayShare = 0.05;
+
+// The seven fielders a ball in play goes to, in the order of the direction draw, with the weight of
+// each: the infielders' scaled by the batter's ground-ball weight, the outfielders' by his air weight.
+struct Direction {
+    Position at;
+    double weight;
+};
+constexpr std::array<Direction, 7> kDirections{{
+    {Position::FirstBase, 0.09},
+    {Position::SecondBase, 0.15},
+    {Position::SS, 0.16},
+    {Position::ThirdBase, 0.12},
+    {Position::LF, 0.15},
+    {Position::CF, 0.18},
+    {Position::RF, 0.15},
+}};
+
+// A ball in play is a hit with the batter's BABIP, less against a fielder of more range, and never
+// more often than kMaxHitChance.
+constexpr double kHitRangeDecay = 0.05;
+constexpr double kMaxHitChance = 0.6;
+// A ball not a hit is an error with this chance, less against a fielder of more range.
+constexpr double kErrorChance = 0.06;
+constexpr double kErrorRangeDecay = 0.35;
+// The kind of out: an infielder's are ground outs up to the first share, line outs up to the second,
+// fly outs above; an outfielder's are fly outs up to the share, line outs above.
+constexpr double kInfieldGroundOutsUpTo = 0.86;
+constexpr double kInfieldLineOutsUpTo = 0.94;
+constexpr double kOutfieldFlyOutsUpTo = 0.76;
+
+// Outs above expected: a ball in play is expected to be an out when it is no hit and no error (the
+// share of such balls that are outs); a fielder's fielding runs are a fixed share of his outs above.
+constexpr double kOutShareOfNonHits = 0.94;
+constexpr double kFieldingRunsPerOut = 0.8;
+
+// The pitches of a plate appearance, uniform in lo..=hi, by its outcome.
+struct PitchCount {
+    std::uint32_t lo;
+    std::uint32_t hi;
+};
+constexpr std::array<PitchCount, 5> kPitchCounts{{
+    {3, 6},  // strikeout
+    {4, 7},  // walk
+    {1, 4},  // hit by pitch
+    {1, 6},  // home run
+    {1, 6},  // ball in play
+}};
+
+// A runner's chance to take a base the hit or the out does not give him: a base chance, more for a
+// fast runner, less against a strong outfield arm, more with two out (he runs on contact).
+struct ExtraBase {
+    double base;
+    double per_speed;  // per point of scaled speed
+    double per_arm;    // per point of the outfield's arm
+    double two_out;
+};
+constexpr ExtraBase kSecondScoresOnSingle{0.55, 0.04, 0.03, 0.25};
+constexpr ExtraBase kFirstToThirdOnSingle{0.25, 0.04, 0.03, 0.1};
+constexpr ExtraBase kFirstScoresOnDouble{0.4, 0.05, 0.03, 0.25};
+constexpr ExtraBase kThirdTagsOnFlyOut{0.6, 0.06, 0.04, 0.0};
+constexpr ExtraBase kThirdScoresOnGroundBall{0.5, 0.05, 0.0, 0.0};
+// A runner on second with third open moves up on an out that forces nobody.
+constexpr double kSecondToThirdOnGroundOut = 0.6;
+constexpr double kSecondToThirdOnFlyOut = 0.3;
+
+// A ground ball with a runner on first and fewer than two out is turned into two with this chance,
+// less for a fast batter, more for the range of the fielder and his pivot man, within the bounds.
+struct DoublePlayChance {
+    double base;
+    double per_batter_speed;
+    double per_range;  // per point of the two fielders' mean range
+    double least;
+    double most;
+};
+constexpr DoublePlayChance kDoublePlay{0.45, 0.05, 0.04, 0.15, 0.7};
 
 bool chance(MatchState& s, double p) { return rng_uniform(s.rng) < p; }
 
@@ -35,6 +108,10 @@ struct AtBat {
 };
 
 bool two_out(const AtBat& ab) { return ab.outs_before == 2; }
+
+double extra_base_chance(const ExtraBase& c, double speed, double arm, bool two_out) {
+    return c.base + c.per_speed * scaled_speed(speed) - c.per_arm * arm + c.two_out * two_out;
+}
 
 PlayKind intentional_walk(MatchState& s, const AtBat& ab) {
     GamePitchingLine& pitcher = current_pitching(fielding_team(s));
@@ -53,8 +130,7 @@ PlayKind single(MatchState& s, const AtBat& ab) {
     s.bases = {};
     if (third) score_run(s, *third, true, ab.line);
     if (second) {
-        const double p = 0.55 + 0.04 * scaled_speed(second->speed) - 0.03 * of_arm + 0.25 * two_out(ab);
-        if (chance(s, p)) {
+        if (chance(s, extra_base_chance(kSecondScoresOnSingle, second->speed, of_arm, two_out(ab)))) {
             score_run(s, *second, true, ab.line);
         } else {
             s.bases[kThird] = second;
@@ -62,7 +138,7 @@ PlayKind single(MatchState& s, const AtBat& ab) {
     }
     if (first) {
         if (!s.bases[kThird]) {
-            const double p = 0.25 + 0.04 * scaled_speed(first->speed) - 0.03 * of_arm + 0.1 * two_out(ab);
+            const double p = extra_base_chance(kFirstToThirdOnSingle, first->speed, of_arm, two_out(ab));
             s.bases[chance(s, p) ? kThird : kSecond] = first;
         } else {
             s.bases[kSecond] = first;
@@ -79,8 +155,7 @@ PlayKind double_hit(MatchState& s, const AtBat& ab) {
     if (third) score_run(s, *third, true, ab.line);
     if (second) score_run(s, *second, true, ab.line);
     if (first) {
-        const double p = 0.4 + 0.05 * scaled_speed(first->speed) - 0.03 * of_arm + 0.25 * two_out(ab);
-        if (chance(s, p)) {
+        if (chance(s, extra_base_chance(kFirstScoresOnDouble, first->speed, of_arm, two_out(ab)))) {
             score_run(s, *first, true, ab.line);
         } else {
             s.bases[kThird] = first;
@@ -115,7 +190,7 @@ PlayKind home_run(MatchState& s, const AtBat& ab) {
 // The runner on third tries to score on a ground ball: he scores with an RBI or holds.
 void third_tries_to_score(MatchState& s, const AtBat& ab) {
     if (!s.bases[kThird]) return;
-    if (chance(s, 0.5 + 0.05 * scaled_speed(s.bases[kThird]->speed))) {
+    if (chance(s, extra_base_chance(kThirdScoresOnGroundBall, s.bases[kThird]->speed, 0.0, false))) {
         const Runner runner = *s.bases[kThird];
         s.bases[kThird].reset();
         score_run(s, runner, true, ab.line);
@@ -132,7 +207,7 @@ PlayKind ground_out(MatchState& s, const AtBat& ab, Position at, double range) {
         credit_ground_out(s, at);
         if (s.outs < 3) {
             third_tries_to_score(s, ab);
-            if (!b[kThird] && b[kSecond] && chance(s, 0.6)) {
+            if (!b[kThird] && b[kSecond] && chance(s, kSecondToThirdOnGroundOut)) {
                 b[kThird] = b[kSecond];
                 b[kSecond].reset();
             }
@@ -147,7 +222,9 @@ PlayKind ground_out(MatchState& s, const AtBat& ab, Position at, double range) {
     const auto pivot_slot = slot_at(fld, pivot);
     const double pivot_range = pivot_slot ? fielder_range(*fld.lineup[*pivot_slot].hitter, pivot) : 0.0;
     const double batter_speed = scaled_speed(ab.batter->ratings[hitting::kSpeed]);
-    const double p = std::clamp(0.45 - 0.05 * batter_speed + 0.04 * (range + pivot_range) / 2, 0.15, 0.7);
+    const double p = std::clamp(kDoublePlay.base - kDoublePlay.per_batter_speed * batter_speed +
+                                    kDoublePlay.per_range * (range + pivot_range) / 2,
+                                kDoublePlay.least, kDoublePlay.most);
     GameBattingLine* fielder = fielder_line(fld, at);
     GameBattingLine* pivot_man = fielder_line(fld, pivot);
     const bool second_taken = b[kSecond].has_value();
@@ -205,8 +282,7 @@ PlayKind fly_out(MatchState& s, const AtBat& ab, Position at) {
     auto& b = s.bases;
     PlayKind event = PlayKind::FlyOut;
     if (b[kThird]) {
-        const double p = 0.6 + 0.06 * scaled_speed(b[kThird]->speed) - 0.04 * fld.of_arm;
-        if (chance(s, p)) {
+        if (chance(s, extra_base_chance(kThirdTagsOnFlyOut, b[kThird]->speed, fld.of_arm, false))) {
             const Runner runner = *b[kThird];
             b[kThird].reset();
             score_run(s, runner, true, ab.line);
@@ -216,7 +292,7 @@ PlayKind fly_out(MatchState& s, const AtBat& ab, Position at) {
             event = PlayKind::SacFly;
         }
     }
-    if (!b[kThird] && b[kSecond] && chance(s, 0.3)) {
+    if (!b[kThird] && b[kSecond] && chance(s, kSecondToThirdOnFlyOut)) {
         b[kThird] = b[kSecond];
         b[kSecond].reset();
     }
@@ -248,59 +324,73 @@ PlayKind error(MatchState& s, const AtBat& ab, Position at) {
     return PlayKind::ReachedOnError;
 }
 
-std::uint32_t pitches_for(MatchState& s, Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Strikeout: return rng_gen_range(s.rng, 3U, 6U);
-    case Outcome::Walk: return rng_gen_range(s.rng, 4U, 7U);
-    case Outcome::HitByPitch: return rng_gen_range(s.rng, 1U, 4U);
-    default: return rng_gen_range(s.rng, 1U, 6U);
-    }
-}
-
-PlayKind swing_away(MatchState& s, const AtBat& ab) {
-    TeamState& bat = batting_team(s);
-    TeamState& fld = fielding_team(s);
-    GamePitchingLine& pitcher = current_pitching(fld);
-    const PaRates rates = plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
-
-    const double in_play = std::max(1 - rates.k - rates.bb - rates.hbp - rates.hr, 0.05);
-    const std::array<double, 5> outcomes{rates.k, rates.bb, rates.hbp, rates.hr, in_play};
-    const auto outcome = static_cast<Outcome>(rng_choose_weighted(s.rng, outcomes));
-
+// What the draws of a swing settled: the outcome, and for a ball in play the fielder it went to, his
+// range there and what the ball became.
+struct Swing {
+    Outcome outcome = Outcome::InPlay;
     Position at = Position::DH;
     double range = 0.0;
     Batted batted = Batted::Single;
-    if (outcome == Outcome::InPlay) {
-        const double g = rates.ground_weight;
-        const double a = rates.air_weight;
-        const std::array<double, 7> directions{0.09 * g, 0.15 * g, 0.16 * g, 0.12 * g, 0.15 * a, 0.18 * a, 0.15 * a};
-        at = kDirections[rng_choose_weighted(s.rng, directions)];
-        s.zone = static_cast<std::uint8_t>(at);
-        range = range_at(fld, at);
-        if (chance(s, std::min(rates.babip * std::exp(-0.05 * range), 0.6))) {
-            const std::array<double, 3> kinds{std::max(1 - rates.double_share - rates.triple_share, 0.0),
-                                              rates.double_share, rates.triple_share};
-            batted = static_cast<Batted>(rng_choose_weighted(s.rng, kinds));
-        } else if (chance(s, 0.06 * std::exp(-0.35 * range))) {
-            batted = Batted::Error;
+};
+
+bool is_hit(Batted batted) { return batted == Batted::Single || batted == Batted::Double || batted == Batted::Triple; }
+bool is_out(Batted batted) {
+    return batted == Batted::GroundOut || batted == Batted::LineOut || batted == Batted::FlyOut;
+}
+
+// The draw: strikeout, walk, hit by pitch, home run or a ball in play.
+Outcome draw_outcome(MatchState& s, const PaRates& rates) {
+    const double in_play = std::max(1 - rates.k - rates.bb - rates.hbp - rates.hr, kMinInPlayShare);
+    const std::array<double, 5> outcomes{rates.k, rates.bb, rates.hbp, rates.hr, in_play};
+    return static_cast<Outcome>(rng_choose_weighted(s.rng, outcomes));
+}
+
+// The batted ball: the fielder it goes to (the play's zone), then a hit of its kind, an error or the
+// kind of out.
+void draw_batted_ball(MatchState& s, const PaRates& rates, Swing& swing) {
+    std::array<double, kDirections.size()> weights{};
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+        const Direction& d = kDirections[i];
+        weights[i] = d.weight * (is_infield(d.at) ? rates.ground_weight : rates.air_weight);
+    }
+    swing.at = kDirections[rng_choose_weighted(s.rng, weights)].at;
+    s.zone = static_cast<std::uint8_t>(swing.at);
+    swing.range = range_at(fielding_team(s), swing.at);
+    if (chance(s, std::min(rates.babip * std::exp(-kHitRangeDecay * swing.range), kMaxHitChance))) {
+        const std::array<double, 3> kinds{std::max(1 - rates.double_share - rates.triple_share, 0.0),
+                                          rates.double_share, rates.triple_share};
+        swing.batted = static_cast<Batted>(rng_choose_weighted(s.rng, kinds));
+    } else if (chance(s, kErrorChance * std::exp(-kErrorRangeDecay * swing.range))) {
+        swing.batted = Batted::Error;
+    } else {
+        const double u = rng_uniform(s.rng);
+        if (is_infield(swing.at)) {
+            swing.batted = u < kInfieldGroundOutsUpTo ? Batted::GroundOut
+                           : u < kInfieldLineOutsUpTo ? Batted::LineOut
+                                                      : Batted::FlyOut;
         } else {
-            const double u = rng_uniform(s.rng);
-            if (is_infield(at)) {
-                batted = u < 0.86 ? Batted::GroundOut : u < 0.94 ? Batted::LineOut : Batted::FlyOut;
-            } else {
-                batted = u < 0.76 ? Batted::FlyOut : Batted::LineOut;
-            }
+            swing.batted = u < kOutfieldFlyOutsUpTo ? Batted::FlyOut : Batted::LineOut;
         }
     }
+}
 
-    const std::uint32_t n = pitches_for(s, outcome);
-    s.pitches = n;
+std::uint32_t pitches_for(MatchState& s, Outcome outcome) {
+    const PitchCount& count = kPitchCounts[static_cast<std::size_t>(outcome)];
+    return rng_gen_range(s.rng, count.lo, count.hi);
+}
 
+// The bookkeeping: the pitches, the pitcher's and the batter's lines, the team's hits, and for a ball
+// in play the fielder's outs above expected. It draws nothing.
+void book_swing(MatchState& s, const AtBat& ab, const PaRates& rates, const Swing& swing, std::uint32_t pitches) {
+    TeamState& bat = batting_team(s);
+    TeamState& fld = fielding_team(s);
+    GamePitchingLine& pitcher = current_pitching(fld);
     GameBattingLine& line = bat.lines[ab.line];
+    s.pitches = pitches;
     ++pitcher.bf;
-    pitcher.pitches += n;
+    pitcher.pitches += pitches;
     ++line.pa;
-    switch (outcome) {
+    switch (swing.outcome) {
     case Outcome::Strikeout:
         ++pitcher.so;
         ++line.ab;
@@ -324,29 +414,31 @@ PlayKind swing_away(MatchState& s, const AtBat& ab) {
         break;
     case Outcome::InPlay:
         ++line.ab;
-        if (batted == Batted::Single || batted == Batted::Double || batted == Batted::Triple) {
+        if (is_hit(swing.batted)) {
             ++pitcher.h;
             ++line.h;
             ++bat.hits;
-            if (batted == Batted::Double) ++line.doubles;
-            if (batted == Batted::Triple) ++line.triples;
+            if (swing.batted == Batted::Double) ++line.doubles;
+            if (swing.batted == Batted::Triple) ++line.triples;
         }
         break;
     }
 
-    if (outcome == Outcome::InPlay) {
-        const double expected = (1 - std::min(rates.babip, 0.6)) * 0.94;
-        const bool out = batted == Batted::GroundOut || batted == Batted::LineOut || batted == Batted::FlyOut;
-        const double actual = out ? 1.0 : 0.0;
-        if (GameBattingLine* fielder = fielder_line(fld, at)) {
+    if (swing.outcome == Outcome::InPlay) {
+        const double expected = (1 - std::min(rates.babip, kMaxHitChance)) * kOutShareOfNonHits;
+        const double actual = is_out(swing.batted) ? 1.0 : 0.0;
+        if (GameBattingLine* fielder = fielder_line(fld, swing.at)) {
             fielder->oaa += actual - expected;
-            fielder->fld += 0.8 * (actual - expected);
+            fielder->fld += kFieldingRunsPerOut * (actual - expected);
         }
     }
+}
 
-    switch (outcome) {
+// The play the swing makes: the out, the walk or the hit with what the runners do.
+PlayKind play_swing(MatchState& s, const AtBat& ab, const Swing& swing) {
+    switch (swing.outcome) {
     case Outcome::Strikeout:
-        if (GameBattingLine* catcher = fielder_line(fld, Position::C)) ++catcher->po;
+        if (GameBattingLine* catcher = fielder_line(fielding_team(s), Position::C)) ++catcher->po;
         record_out(s);
         return PlayKind::Strikeout;
     case Outcome::Walk: forced_advance(s, batter_runner(s, ab.line), ab.line); return PlayKind::Walk;
@@ -354,16 +446,25 @@ PlayKind swing_away(MatchState& s, const AtBat& ab) {
     case Outcome::HomeRun: return home_run(s, ab);
     case Outcome::InPlay: break;
     }
-    switch (batted) {
+    switch (swing.batted) {
     case Batted::Single: return single(s, ab);
     case Batted::Double: return double_hit(s, ab);
     case Batted::Triple: return triple(s, ab);
-    case Batted::GroundOut: return ground_out(s, ab, at, range);
-    case Batted::LineOut: return line_out(s, at);
-    case Batted::FlyOut: return fly_out(s, ab, at);
-    case Batted::Error: return error(s, ab, at);
+    case Batted::GroundOut: return ground_out(s, ab, swing.at, swing.range);
+    case Batted::LineOut: return line_out(s, swing.at);
+    case Batted::FlyOut: return fly_out(s, ab, swing.at);
+    case Batted::Error: return error(s, ab, swing.at);
     }
     return PlayKind::Strikeout;  // unreachable
+}
+
+PlayKind swing_away(MatchState& s, const AtBat& ab) {
+    const GamePitchingLine& pitcher = current_pitching(fielding_team(s));
+    const PaRates rates = plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
+    Swing swing{draw_outcome(s, rates)};
+    if (swing.outcome == Outcome::InPlay) draw_batted_ball(s, rates, swing);
+    book_swing(s, ab, rates, swing, pitches_for(s, swing.outcome));
+    return play_swing(s, ab, swing);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/db/migrations.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/game/rules_store.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/call.hpp"
 #include "support/postseason_league.hpp"

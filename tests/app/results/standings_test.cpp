@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lib/rules_store.hpp"
+#include "app/game/rules_store.hpp"
 #include "engine/json/write.hpp"
 #include "support/call.hpp"
 #include "support/game_rows.hpp"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "support/app_error.hpp"
 #include "support/temp_home.hpp"

@@ -7,9 +7,10 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/db/migrations.hpp"
 #include "app/db/save_db.hpp"
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "app/saves/save_seed.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/rng/rng.hpp"
@@ -231,12 +232,12 @@ TEST_F(SaveCommands, OpeningCompletesAnOlderSaveAndReplacesTheOpenOne) {
     small_save("first", 100);
     small_save("second", 100);
     ASSERT_TRUE(call_("open_save", {{"id", "first"}}).ok);
-    call_.session.save->pending_unlocks.push_back(Achievement{});
+    pending_unlocks(*call_.session.save).push_back(Achievement{});
     const Answer second = call_("open_save", {{"id", "second"}});
     ASSERT_TRUE(second.ok) << second.value.dump();
     EXPECT_EQ(second.value["save_id"], "second");
     EXPECT_EQ(call_.session.save->id, "second");
-    EXPECT_TRUE(call_.session.save->pending_unlocks.empty());
+    EXPECT_TRUE(pending_unlocks(*call_.session.save).empty());
     db::Connection& db = call_.session.save->connection;
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM facilities"), 10);
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM programs WHERE primary_color = '#3A3F44'"), 2);

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/game_row.hpp"
-#include "app/lib/save_readers.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "support/app_error.hpp"
 #include "support/new_save.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "app/budget/facility_levels.hpp"
 #include "app/db/migrations.hpp"
-#include "app/lib/bracket_readers.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "support/app_error.hpp"
 #include "support/postseason_league.hpp"
 #include "support/save_db.hpp"

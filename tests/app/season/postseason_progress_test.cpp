@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "app/db/migrations.hpp"
-#include "app/lib/bracket_readers.hpp"
-#include "app/lib/game_row.hpp"
-#include "app/lib/rules_store.hpp"
+#include "app/game/bracket_readers.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/rules_store.hpp"
 #include "app/season/postseason_brackets.hpp"
 #include "app/season/season_records.hpp"
 #include "engine/postseason/seeding.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/save_readers.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/rosters.hpp"
 #include "app/season/day_simulation.hpp"
 #include "engine/sim/game/loop.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/rules_store.hpp"
+#include "app/game/rules_store.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/schedule/calendar.hpp"
 #include "engine/schedule/schedule.hpp"

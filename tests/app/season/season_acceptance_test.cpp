@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/save_readers.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/season/managed_game.hpp"
 #include "support/new_save.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lib/game_row.hpp"
+#include "app/game/game_row.hpp"
 #include "app/season/managed_game.hpp"
 #include "app/season/season_play.hpp"
 #include "support/app_error.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "support/call.hpp"
 #include "support/temp_home.hpp"
 

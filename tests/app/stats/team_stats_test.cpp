@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/call.hpp"
 #include "support/roster_rows.hpp"

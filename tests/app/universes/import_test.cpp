@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "app/universes/import_files.hpp"
 #include "tests/app/universes/universe_fixture.hpp"
 

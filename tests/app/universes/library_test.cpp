@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lib/files.hpp"
+#include "app/host/files.hpp"
 #include "app/universes/library.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_fixture.hpp"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/lib/dispatcher.hpp"
+#include "app/command/dispatcher.hpp"
 #include "support/call.hpp"
 #include "support/temp_home.hpp"
 

@@ -1,0 +1,63 @@
+#include "app/achievements/achievement_file.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "support/temp_home.hpp"
+
+namespace bt {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(AchievementFile, ReadsWhatItCanAndSaysWhyNotTheRest) {
+    const struct {
+        const char* text;
+        UnlockedMap unlocked;
+        bool fault;
+    } cases[] = {
+        {"{}", {}, false},
+        {"  {\"first_win\": 17, \"not_in_catalogue\": 5}\n", {{"first_win", 17}, {"not_in_catalogue", 5}}, false},
+        {R"({"field": 1, "field": 2})", {{"field", 2}}, false},  // the last of a key given twice
+        {R"({"a": 1, "b": -1, "c": 2.5, "d": "3", "e": null})", {{"a", 1}}, true},
+        {"[1, 2]", {}, true},
+        {"17", {}, true},
+        {"", {}, true},
+        // A text cut short keeps the whole lines before the cut.
+        {"{\n  \"champion\": 100,\n  \"field\": 90,\n  \"first_w", {{"champion", 100}, {"field", 90}}, true},
+        {"{\n  \"a\": 1,\n  \"b\": 12x,\n  \"c\": 18446744073709551616", {{"a", 1}}, true},
+    };
+    for (const auto& c : cases) {
+        const UnlockedRead read = read_unlocked_text(c.text);
+        EXPECT_EQ(read.unlocked, c.unlocked) << c.text;
+        EXPECT_EQ(read.fault.has_value(), c.fault) << c.text;
+    }
+}
+
+TEST(AchievementFile, WritesOneMemberPerLineInByteOrder) {
+    EXPECT_EQ(write_unlocked_text({}), "{}");
+    EXPECT_EQ(write_unlocked_text({{"top_class", 5}, {"Zeta", 1}, {"champion", 1700000000}}),
+              "{\n  \"Zeta\": 1,\n  \"champion\": 1700000000,\n  \"top_class\": 5\n}");
+}
+
+TEST(AchievementFile, StoresInOneStepAndReadsBack) {
+    test::TempHome home;
+    const fs::path folder = home.data_folder();
+    EXPECT_TRUE(load_unlocked().empty());  // no file yet
+    store_unlocked(folder, {{"first_win", 10}});
+    store_unlocked(folder, {{"first_win", 10}, {"omaha", 20}});
+    EXPECT_EQ(load_unlocked(), (UnlockedMap{{"first_win", 10}, {"omaha", 20}}));
+    // Only the file itself is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"achievements.json"});
+}
+
+TEST(AchievementFile, NothingWithoutADataFolder) {
+    test::TempHome home(/*fix=*/false);
+    fs::create_directories(home.data_folder());
+    std::ofstream(home.data_folder() / "achievements.json") << R"({"first_win": 1})";
+    EXPECT_TRUE(load_unlocked().empty());
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,131 @@
+#include "app/command/command_specs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+#include "app/command/dispatcher.hpp"
+
+namespace bt {
+namespace {
+
+// The commands whose subsystems are not built yet. A name leaves this list when its body is built,
+// and none is ever added: every other command of the table has a body. The list goes when it is empty.
+constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
+    // Recruiting cycle, board and pitches.
+    "pitch_auto",
+    "auto_recruit_week",
+    "end_recruiting_week",
+    "sign_recruits",
+    "finish_signing",
+    "recruits",
+    "class_rankings",
+    "recruit",
+    "recruiting_state",
+    "favorite_recruit",
+    "scout",
+    "pitch_start",
+    "pitch_play",
+    "hometown_map",
+    // Budget, facilities and staff.
+    "budget",
+    "set_allocation",
+    "allocation_forecast",
+    "start_project",
+    "renovate",
+    "coach_market",
+    "fire_coach",
+    "hire_coach",
+    // Coaching career.
+    "career_pennants",
+    "mandate",
+    "evaluation",
+    "accept_offer",
+    "spend_coach_points",
+    "coaching_career",
+    // Awards and Mount Rushmore.
+    "awards",
+    "award_ceremony",
+    "program_honors",
+    "rushmore",
+    "rushmore_candidates",
+    "rushmore_carvings",
+    "rushmore_pick",
+    "rushmore_unpick",
+    // History, records and player pages.
+    "season_review",
+    "program_history",
+    "development_report",
+    "player_profile",
+    "player_history",
+    "records_meta",
+    "leaders",
+    "leaderboard",
+    "history_timeline",
+    "conference_history",
+    "program_ledger",
+    // Season preview, polls and odds.
+    "standings_odds",
+    "season_preview",
+    "preseason_poll",
+    // Offseason training.
+    "training",
+    "train",
+    // League, conferences and schedule swaps.
+    "swap_slate",
+    "swap_options",
+    "swap_opponent",
+    "conference_revenue_review",
+    "conference_summary",
+    "league",
+    "set_league_rules",
+    "realign",
+});
+// Sixty names were waiting when the list was made; it may only shrink from there.
+static_assert(kNotBuiltYet.size() <= 60);
+
+bool not_built_yet(std::string_view name) {
+    return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
+}
+
+TEST(CommandSpecs, NamesAreUniqueAndReadByTheInterfaceGenerator) {
+    // The interface's command client is written from this table by a line pattern that takes names
+    // of lower-case letters and underscores only; any other name would be left out of the client.
+    std::set<std::string_view> names;
+    for (const auto& spec : command_specs()) {
+        EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " is in the table twice";
+        EXPECT_FALSE(spec.name.empty());
+        EXPECT_TRUE(std::all_of(spec.name.begin(), spec.name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || c == '_';
+        })) << spec.name;
+        std::set<std::string_view> keys(spec.keys.begin(), spec.keys.end());
+        EXPECT_EQ(keys.size(), spec.keys.size()) << spec.name << " names a key twice";
+        EXPECT_EQ(find_command_spec(spec.name), &spec);
+    }
+    EXPECT_EQ(find_command_spec("no_such_command"), nullptr);
+}
+
+TEST(CommandSpecs, OnlyCoachEffectsRunsOnTheCallersThread) {
+    // Everything else goes to the worker pool; coach_effects answers while the session is busy.
+    for (const auto& spec : command_specs()) {
+        EXPECT_EQ(spec.frame == Frame::Direct, spec.name == "coach_effects") << spec.name;
+    }
+}
+
+TEST(CommandSpecs, EveryCommandHasABodyOrWaitsForItsSubsystem) {
+    for (const auto& spec : command_specs()) {
+        EXPECT_TRUE(command_table().has_body(spec.name) || not_built_yet(spec.name))
+            << spec.name << " has no body: its area's register function is not called, or it belongs on the list";
+    }
+    std::set<std::string_view> listed;
+    for (const std::string_view name : kNotBuiltYet) {
+        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
+        EXPECT_NE(find_command_spec(name), nullptr) << name << " is no command";
+        EXPECT_FALSE(command_table().has_body(name)) << name << " has its body now: take it off the list";
+    }
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,132 @@
+#include "app/command/dispatcher.hpp"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "app/budget/coach_effects.hpp"
+#include "support/call.hpp"
+
+namespace bt {
+namespace {
+
+struct DispatcherTest : ::testing::Test {
+    Session session;
+    HeadlessShell shell;
+    Context ctx{session, shell};
+};
+
+TEST(CommandTable, RefusesASecondBodyAWrongFrameOrArityAndAnUnknownName) {
+    // These are faults of the program, found when the table is first built.
+    CommandTable table;
+    const auto log = [](Context&, const std::string&) { return OrderedJson(nullptr); };
+    table.on_context<std::string>("log_error", log);
+    EXPECT_THROW(table.on_context<std::string>("log_error", log), std::logic_error);
+    EXPECT_THROW(table.on_context<std::string>("last_crash", log), std::logic_error);
+    EXPECT_THROW(table.on_save("list_saves", [](OpenSave&) { return OrderedJson(); }), std::logic_error);
+    EXPECT_THROW(table.on_context<std::int64_t>("roster", [](Context&, std::int64_t) { return OrderedJson(); }),
+                 std::logic_error);
+    EXPECT_THROW(table.on_context("no_such_command", [](Context&) { return OrderedJson(); }), std::logic_error);
+    EXPECT_TRUE(table.has_body("log_error"));
+    EXPECT_FALSE(table.has_body("last_crash"));
+}
+
+TEST_F(DispatcherTest, NamesAreMatchedExactly) {
+    for (const std::string name : {"Sim", "sim ", " sim", "", "no_such_command"}) {
+        const Answer a = test::call(ctx, name);
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(test::error_of(a), "Command " + name + " not found");
+    }
+}
+
+TEST_F(DispatcherTest, EveryCommandIsAnswered) {
+    // Commands without a body yet say so; the save-bound ones with a body need a save first.
+    for (const auto& spec : command_specs()) {
+        const Answer a = test::call(ctx, std::string(spec.name), Json::object());
+        const std::string text = test::error_of(a);
+        if (!command_table().has_body(spec.name)) {
+            EXPECT_EQ(text, fmt::format("not built yet: {}", spec.name));
+        }
+    }
+}
+
+TEST_F(DispatcherTest, MissingKeyGivesTheArgumentError) {
+    const Answer a = test::call(ctx, "coach_effects", {{"recruiting", 1}, {"development", 3}});
+    EXPECT_EQ(
+        test::error_of(a),
+        "invalid args `scouting` for command `coach_effects`: command coach_effects missing required key scouting");
+}
+
+TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
+    struct Case {
+        Json value;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"12", "invalid type: string \"12\", expected i32"},
+        {1.5, "invalid type: floating point `1.5`, expected i32"},
+        {nullptr, "invalid type: null, expected i32"},
+        {3000000000LL, "invalid value: integer `3000000000`, expected i32"},
+        {Json::array(), "invalid type: sequence, expected i32"},
+    };
+    for (const auto& c : cases) {
+        const Answer a =
+            test::call(ctx, "coach_effects", {{"recruiting", c.value}, {"scouting", 1}, {"development", 1}});
+        EXPECT_EQ(test::error_of(a), "invalid args `recruiting` for command `coach_effects`: " + c.reason);
+    }
+}
+
+TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturningAndIgnoresExtraKeys) {
+    bool answered = false;
+    Answer got;
+    const bool handled =
+        invoke_handler(ctx, Call{"coach_effects",
+                                 {{"recruiting", 60}, {"scouting", 40}, {"development", 110}, {"extra", 1}},
+                                 [&](Answer a) {
+                                     answered = true;
+                                     got = std::move(a);
+                                 }});
+    EXPECT_TRUE(handled);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.value.dump(), R"({"pitches":4,"budget":32,"scouts":2,"picks":5,"next":[75,68,null]})");
+}
+
+TEST(CoachEffects, ClampsAndFindsTheNextStep) {
+    EXPECT_EQ(coach_effects(-5, 200, -1).dump(),
+              R"({"pitches":2,"budget":20,"scouts":3,"picks":1,"next":[25,null,25]})");
+    EXPECT_EQ(coach_effects(99, 67, 74).dump(),
+              R"({"pitches":5,"budget":39,"scouts":2,"picks":3,"next":[null,68,75]})");
+}
+
+TEST_F(DispatcherTest, CoachEffectsAnswersWhileTheSessionIsLocked) {
+    std::lock_guard hold(session.mutex);
+    const Answer a = test::call(ctx, "coach_effects", {{"recruiting", 0}, {"scouting", 0}, {"development", 0}});
+    EXPECT_TRUE(a.ok);
+}
+
+TEST_F(DispatcherTest, BodiesRunOffTheCallersThread) {
+    // log_error runs as a task; its answer comes from a worker thread.
+    std::promise<std::thread::id> where;
+    dispatch(ctx, Call{"log_error", {{"message", "x"}}, [&](Answer) { where.set_value(std::this_thread::get_id()); }});
+    EXPECT_NE(where.get_future().get(), std::this_thread::get_id());
+}
+
+TEST(WithSave, RaisesNoSaveWithoutAnOpenSave) {
+    Session session;
+    try {
+        with_save(session, [](OpenSave&) { return 1; });
+        FAIL();
+    } catch (const AppErrorException& e) {
+        EXPECT_EQ(app_error_to_string(e.error), "no save is open");
+    }
+}
+
+TEST(WithSave, AnInternalFaultLeavesTheSessionUsable) {
+    Session session;
+    session.save.emplace();
+    EXPECT_THROW(with_save(session, [](OpenSave&) -> int { throw std::runtime_error("boom"); }), std::runtime_error);
+    EXPECT_EQ(with_save(session, [](OpenSave&) { return 7; }), 7);
+}
+
+}  // namespace
+}  // namespace bt
