@@ -66,7 +66,11 @@ test("the lineup card: reorder, swap, rest line, rotation, save, reload and a re
     const a = order[4];
     const b = order[0];
     const panel = page.getByRole("region", { name: "Slot" });
-    await panel.getByTitle(`${lastName(names.get(b.player_id))} moves to ${a.position}`).click();
+    // Two hitters can share a last name: the button is the one for the first hitter's position.
+    await panel
+      .getByTitle(`${lastName(names.get(b.player_id))} moves to ${a.position}`)
+      .filter({ has: page.locator(".pos").getByText(b.position, { exact: true }) })
+      .click();
     [a.position, b.position] = [b.position, a.position];
     await page.getByRole("button", { name: `${a.position}: ${names.get(a.player_id)}, batting 5th` }).waitFor();
     await page.getByRole("button", { name: `${b.position}: ${names.get(b.player_id)}, batting 1st` }).waitFor();
