@@ -57,6 +57,17 @@ export function DataTable<R>(props: DataTableProps<R>) {
     setSort(next);
     onSortChange?.(next);
   };
+  // A sortable header takes the focus and sorts on Enter or Space as on a click.
+  const headerKey = (e: KeyboardEvent<HTMLTableCellElement>, column: Column<R>) => {
+    if (e.key !== "Enter" && e.key !== " ") return;
+    e.preventDefault();
+    clickHeader(column);
+  };
+  const ariaSort = (column: Column<R>) => {
+    if (!column.sort) return undefined;
+    if (sort?.key !== column.key) return "none";
+    return sort.dir === "asc" ? "ascending" : "descending";
+  };
 
   const onKey = (e: KeyboardEvent<HTMLTableElement>) => {
     if (!onSelect || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
@@ -87,8 +98,10 @@ export function DataTable<R>(props: DataTableProps<R>) {
                 className={[align(c), c.sort ? "sortable" : ""].join(" ").trim() || undefined}
                 style={c.width !== undefined ? { width: c.width } : undefined}
                 title={c.title}
-                aria-sort={sort?.key === c.key ? (sort.dir === "asc" ? "ascending" : "descending") : undefined}
+                aria-sort={ariaSort(c)}
+                tabIndex={c.sort ? 0 : undefined}
                 onClick={() => clickHeader(c)}
+                onKeyDown={c.sort ? (e) => headerKey(e, c) : undefined}
               >
                 {c.label}
                 {sort?.key === c.key && (sort.dir === "desc" ? " ▾" : " ▴")}
