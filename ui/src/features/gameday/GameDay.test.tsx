@@ -179,9 +179,11 @@ describe("the pregame", () => {
     expect(within(lineup()).getByText("Today only")).toBeTruthy();
     expect(within(lineup()).getByRole("button", { name: "Card Lineup" })).toBeTruthy();
 
+    const asked = picks.length;
     fireEvent.click(within(lineup()).getByRole("button", { name: "Start Him" }));
     await waitFor(() => expect(within(lineup()).queryByText(/sits/)).toBeNull());
-    expect(picks[picks.length - 1]!.order).toBeNull();
+    // Back to the card's order: the answer to the first question serves again, nothing is asked.
+    expect(picks.length).toBe(asked);
     expect(within(lineup()).getByText("Click a hitter to change him")).toBeTruthy();
   });
 

@@ -60,20 +60,6 @@ export function ConferenceLink({ conference, name, children }: { conference?: st
 const PREVIEW_DELAY_MS = 280;
 const HIDE_DELAY_MS = 120;
 
-// One pending or finished profile request per player until the version changes.
-const profiles = new Map<string, Promise<PlayerProfile>>();
-
-function loadProfile(playerId: number, version: number): Promise<PlayerProfile> {
-  const key = `${version}:${playerId}`;
-  let request = profiles.get(key);
-  if (!request) {
-    request = api().playerProfile({ playerId });
-    request.catch(() => profiles.delete(key));
-    profiles.set(key, request);
-  }
-  return request;
-}
-
 function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: Element; onEnter: () => void; onLeave: () => void }) {
   const version = useVersion();
   const [profile, setProfile] = useState<PlayerProfile | null>(null);
@@ -83,10 +69,14 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
 
   useEffect(() => {
     let live = true;
-    loadProfile(playerId, version).then(
-      (p) => live && setProfile(p),
-      () => live && setFailed(true),
-    );
+    // One request per player while the save stays as it is: the client shares the answer (and
+    // forgets a failure, so the next preview asks again).
+    api()
+      .playerProfile({ playerId })
+      .then(
+        (p) => live && setProfile(p),
+        () => live && setFailed(true),
+      );
     return () => {
       live = false;
     };
