@@ -9,6 +9,7 @@ import { inningsFromOuts, rate, runsPerNine } from "../format/format";
 import { isPitcher, ratingLabel } from "../format/ratings";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
 import { measure } from "./popupPosition";
+import { titleIfCut } from "./cutText";
 import { classYear, playerSeed } from "../portrait/traits";
 import { GradeChip, RatingChip } from "./Chips";
 import { Portrait } from "../portrait/Portrait";
@@ -18,6 +19,16 @@ export function SchoolSwatch({ programId, colors }: { programId?: number; colors
   const c = colors ?? (programId !== undefined ? schools.get(programId)?.colors : undefined);
   if (!c) return null;
   return <span className="swatch" aria-hidden="true" style={{ ["--sw-a" as string]: c.primary, ["--sw-b" as string]: c.secondary }} />;
+}
+
+// A link's words: on one line, cut with an ellipsis where the space ends, the full text then its
+// tooltip.
+function LinkText({ children }: { children: ReactNode }) {
+  return (
+    <span className="link-text" onMouseEnter={(e) => titleIfCut(e.currentTarget)}>
+      {children}
+    </span>
+  );
 }
 
 // A school name that opens the program page; the click does not reach the row under it.
@@ -33,7 +44,7 @@ export function SchoolLink({ programId, children, swatch = true }: { programId: 
       }}
     >
       {swatch && <SchoolSwatch programId={programId} />}
-      {children}
+      <LinkText>{children}</LinkText>
     </button>
   );
 }
@@ -214,7 +225,7 @@ export function PlayerLink({ playerId, children, preview = true }: { playerId: n
           openPlayer(playerId);
         }}
       >
-        {children}
+        <LinkText>{children}</LinkText>
       </button>
       {anchor && <PreviewCard playerId={playerId} anchor={anchor} onEnter={() => window.clearTimeout(hideTimer.current)} onLeave={scheduleHide} />}
     </>
