@@ -16,9 +16,11 @@ describe("phase actions", () => {
   const inputs = (over: Partial<ActionInputs["state"]> = {}, rest: Partial<Omit<ActionInputs, "state">> = {}) =>
     phaseActions({ state: { ...state, ...over }, view: "home", trainingPicks: 0, budgetDirty: false, coachPoints: 0, ...rest });
 
-  it("shows only Game Day while a game day is on", () => {
+  it("shows only Game Day while a game day is on, and nothing on Game Day itself", () => {
     expect(inputs({ game_day: { game_id: 1, started: false } }).map((a) => [a.label, a.view])).toEqual([["Game Day", "game"]]);
     expect(inputs({ game_day: { game_id: 1, started: true } })[0]!.label).toBe("Resume Game");
+    expect(inputs({ game_day: { game_id: 1, started: false } }, { view: "game" })).toEqual([]);
+    expect(inputs({ game_day: { game_id: 1, started: true } }, { view: "game" })).toEqual([]);
   });
 
   it("offers the regular season's sims with their confirmations", () => {

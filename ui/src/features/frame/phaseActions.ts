@@ -45,7 +45,8 @@ function countPhrase(lead: string, n: number, one: string, many: string, tail: s
 }
 
 export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoints }: ActionInputs): PhaseAction[] {
-  if (state.game_day) return [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
+  // The way to the game while it waits; on Game Day itself it would lead nowhere, so it is left out.
+  if (state.game_day) return view === "game" ? [] : [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
 
   switch (state.phase) {
     case "preseason": {

@@ -227,6 +227,11 @@ describe("the live game", () => {
     const bringIn = screen.getByRole("button", { name: "Bring In Deuce" }) as HTMLButtonElement;
     expect(bringIn.disabled).toBe(true);
     expect(bringIn.title).toBe("Change pitchers when you take the field");
+    // The reason is said beside the button too, not only when the pointer rests on it.
+    expect(bringIn.parentElement!.textContent).toBe("Bring In DeuceChange pitchers when you take the field");
+    // The header offers no way to the game the screen already shows.
+    expect(screen.queryByRole("button", { name: "Resume Game" })).toBeNull();
+    expect(document.querySelector(".phase-actions")).toBeNull();
   });
 
   it("focuses the dugout on the user's own players only", async () => {
