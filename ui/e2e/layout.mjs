@@ -43,17 +43,27 @@ export function tableMisfit(table, rowHeight) {
   }, rowHeight);
 }
 
-// Points at every name cut by its ellipsis inside `scope`, and returns those whose tooltip is not
-// their full text; also how many were cut.
+// Points at every name cut short inside `scope`, and returns those not cut with an ellipsis or
+// whose tooltip is not their full text; also how many were cut.
 export async function cutNamesWithoutTitle(scope) {
-  const texts = await scope.locator(".link-text").evaluateAll((spans) => spans.map((s, i) => ({ i, cut: s.scrollWidth > s.clientWidth, text: s.textContent })));
+  const texts = await scope
+    .locator(".link-text")
+    .evaluateAll((spans) =>
+      spans.map((s, i) => ({ i, cut: s.scrollWidth > s.clientWidth, ellipsis: getComputedStyle(s).textOverflow === "ellipsis", text: s.textContent })),
+    );
   const wrong = [];
   let count = 0;
   for (const t of texts.filter((x) => x.cut)) {
     count++;
     const span = scope.locator(".link-text").nth(t.i);
     await span.hover();
-    if ((await span.getAttribute("title")) !== t.text) wrong.push(t.text);
+    if (!t.ellipsis) wrong.push(`${t.text} (no ellipsis)`);
+    else if ((await span.getAttribute("title")) !== t.text) wrong.push(`${t.text} (no tooltip)`);
   }
   return { count, wrong };
+}
+
+// How far the element scrolls sideways: its content wider than its box.
+export function sidewaysOverflow(locator) {
+  return locator.evaluate((el) => el.scrollWidth - el.clientWidth);
 }

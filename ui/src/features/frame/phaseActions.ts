@@ -130,6 +130,10 @@ export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoi
           },
         ];
       }
+      // Before the first pitching week there is no week to end: the action waits and says why.
+      if (state.recruiting_week < 1) {
+        return [{ label: "End Week", command: { name: "end_recruiting_week" }, primary: true, disabled: true, tooltip: "The recruiting class is not out yet" }];
+      }
       return [{ label: `End Week ${state.recruiting_week}`, command: { name: "end_recruiting_week" }, primary: true }];
     case "class_rankings":
       return [{ label: "Continue to Development", command: ADVANCE, primary: true }];

@@ -168,6 +168,10 @@ describe("the pregame", () => {
     await screen.findByRole("heading", { name: "Away U at Home U", level: 1 });
     expect(within(lineup()).getByText("Click a hitter to change him")).toBeTruthy();
     expect(within(lineup()).queryByRole("button", { name: "Card Lineup" })).toBeNull();
+    // Every column of the order has its head; the chance to reach says against whom.
+    const heads = lineup().querySelector(".gd-order-head")!;
+    expect([...heads.querySelectorAll(".gd-slot > span")].map((h) => h.textContent)).toEqual(["#", "Pos", "Hitter", "Reach", "OVR"]);
+    expect(within(lineup()).getByText("Reach").title).toBe("Chance he reaches against Al Theirs");
 
     fireEvent.click(within(lineup()).getByText("Al Hitter3"));
     const panel = screen.getByRole("region", { name: "Hitter" });
