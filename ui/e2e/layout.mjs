@@ -67,3 +67,27 @@ export async function cutNamesWithoutTitle(scope) {
 export function sidewaysOverflow(locator) {
   return locator.evaluate((el) => el.scrollWidth - el.clientWidth);
 }
+
+// The rows and controls of the frame that `cover` (a notice) hides: those whose part left visible
+// by their scrolling area lies under it.
+export function coveredBy(cover) {
+  return cover.evaluate((notice) => {
+    const box = notice.getBoundingClientRect();
+    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const clip = (a, b) => ({
+      left: Math.max(a.left, b.left),
+      right: Math.min(a.right, b.right),
+      top: Math.max(a.top, b.top),
+      bottom: Math.min(a.bottom, b.bottom),
+    });
+    const found = [];
+    for (const el of document.querySelectorAll(".frame-body :is(button, input, select, a, tbody tr, [role=button])")) {
+      const area = el.closest(".screen, .detail");
+      if (!area) continue;
+      const shown = clip(el.getBoundingClientRect(), area.getBoundingClientRect());
+      if (shown.right <= shown.left || shown.bottom <= shown.top) continue;
+      if (overlap(shown, box)) found.push(`${el.tagName.toLowerCase()} ${el.textContent.trim().slice(0, 40)}`);
+    }
+    return found;
+  });
+}
