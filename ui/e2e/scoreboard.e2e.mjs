@@ -72,6 +72,10 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     assert.equal(await sidewaysOverflow(panel.locator(".line-score-wrap")), 0);
     await shot(page, "scoreboard-week-1024");
     await page.setViewportSize({ width: 1400, height: 900 });
+    // Pointing at the names scrolled the screen; back to its top, so that no late scroll event
+    // closes the pop-up opened next.
+    await page.locator("main.screen").evaluate((el) => el.scrollTo(0, 0));
+    await page.waitForTimeout(200);
 
     // Games across the country: one where the home team did not bat in the ninth and one that went
     // to extra innings, each opened from its game card.
