@@ -33,7 +33,7 @@ export function TileGrid({ columns, children }: { columns: number; children: Rea
 
 // Rating tiles sit in one row of at most five; a hitter's eight make two rows of four, so that each
 // label and value reads in full in a side column.
-export function ratingTileColumns(count: number): number {
+function ratingTileColumns(count: number): number {
   return count <= 5 ? count : Math.ceil(count / 2);
 }
 

@@ -72,10 +72,8 @@ export function ToastArea({ children, sidebar }: { children: ReactNode; sidebar?
     const toast = { ...input, id: nextId.current++ };
     setToasts((list) => addToast(list, toast));
   }, []);
-  useNoticeRoom(
-    stack,
-    toasts.some((t) => t.hold),
-  );
+  const held = toasts.some((t) => t.hold);
+  useNoticeRoom(stack, held);
 
   return (
     <ToastContext.Provider value={notify}>
