@@ -61,6 +61,8 @@ test("game day: pregame pick, manager actions, auto-play and the recorded game",
     await page.getByRole("button", { name: "Play Ball" }).click();
     await page.getByRole("button", { name: "Next Batter" }).waitFor();
     await page.locator(".sidebar").getByRole("button", { name: "Game Day" }).waitFor();
+    // Game Day's header holds the game's own buttons only: no phase action leading to itself.
+    assert.equal(await page.locator(".phase-actions").count(), 0);
     const started = await ok(bridge, "game_day", { pick: { order: null, starter: null } });
     assert.equal(started.started, true);
     assert.equal(started.state.teams[user].pitcher.id, pickId);

@@ -24,11 +24,28 @@ test("home shows the simulated week: recent results, record, last game with its 
     assert.equal(await record.locator(".value").textContent(), "0-0");
     await shot(page, "home-preseason-over");
 
-    // Sim the first week from the phase actions.
+    // Sim the first week from the phase actions; every question asked after the sim answered is
+    // asked once.
+    await page.waitForLoadState("networkidle");
+    const asked = [];
+    let simmed = false;
+    page.on("response", (response) => {
+      if (response.url().endsWith("/invoke/sim")) simmed = true;
+    });
+    page.on("request", (request) => {
+      const url = request.url();
+      if (simmed && url.includes("/invoke/")) asked.push(`${url.split("/invoke/")[1]} ${request.postData()}`);
+    });
     await page.getByRole("button", { name: "Sim Week 1" }).click();
     await page.getByRole("button", { name: "Sim Week 2" }).waitFor({ timeout: 120000 });
     const lastGame = page.getByRole("region", { name: "Last game" });
     await lastGame.waitFor();
+    await page.waitForLoadState("networkidle");
+    assert.deepEqual(
+      asked.filter((q, i) => asked.indexOf(q) !== i),
+      [],
+      `asked twice, of ${asked.join(", ")}`,
+    );
 
     const schedule = (await invoke(bridge, "schedule", { programId: program.id })).value;
     const done = schedule.filter(finished);
@@ -82,6 +99,9 @@ test("home shows the simulated week: recent results, record, last game with its 
       await page.getByRole("region", { name: "Team leaders" }).getByText(leaders.value, { exact: true }).waitFor();
     }
     await shot(page, "home-week-1");
+    await page.setViewportSize({ width: 1024, height: 680 });
+    await shot(page, "home-week-1-1024");
+    await page.setViewportSize({ width: 1400, height: 900 });
 
     // A recent result opens the box score beside the page; a second click closes it.
     await recent.first().click();

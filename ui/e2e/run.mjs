@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { backendAnswer, freshPage, here, invoke, launch, shot, startBridge } from "./harness.mjs";
+import { coveredBy } from "./layout.mjs";
 
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -116,8 +117,17 @@ test("the real backend: from an empty data folder to a created save's in-game sh
     const school = page.locator(".school-block .school");
     await school.filter({ hasText: program.school }).waitFor();
     assert.equal(await school.textContent(), program.school);
-    await page.locator(".toast", { hasText: "Preseason" }).waitFor();
+    const hint = page.locator(".toast", { hasText: "Preseason" });
+    await hint.waitFor();
     await shot(page, "real-shell");
+    // The held hint covers no row or control, also on the smallest window over a long table.
+    await page.setViewportSize({ width: 1024, height: 680 });
+    await page.locator(".sidebar").getByRole("button", { name: "Roster" }).click();
+    await page.getByRole("table", { name: "Hitters" }).locator("tbody tr").first().waitFor();
+    assert.deepEqual(await coveredBy(hint), []);
+    await shot(page, "real-shell-hint-1024");
+    await hint.getByRole("button", { name: "Dismiss" }).click();
+    await page.setViewportSize({ width: 1400, height: 900 });
 
     // With the save closed behind the page's back, the phase action's refusal shows in the backend's words.
     assert.equal((await invoke(bridge, "close_save")).ok, true);

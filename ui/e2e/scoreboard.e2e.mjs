@@ -3,6 +3,7 @@
 // extra innings), and the season's statistics of the user's team. Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
+import { cutNamesWithoutTitle, sidewaysOverflow } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -62,6 +63,19 @@ test("the scoreboard after a simulated week: box scores from the game cards, the
     await panel.getByText(`Week 1 · ${first.weekday} · Final`).waitFor();
     assert.deepEqual(await lineScoreShown(panel), expectedLine(firstBox));
     await shot(page, "scoreboard-week");
+
+    // At the window's smallest size a school name that does not fit its card or its line score is
+    // cut with an ellipsis and keeps its full name as the tooltip; the line score fits its panel.
+    await page.setViewportSize({ width: 1024, height: 680 });
+    assert.deepEqual((await cutNamesWithoutTitle(page.locator(".score-grid"))).wrong, []);
+    assert.deepEqual((await cutNamesWithoutTitle(panel.locator("table.line-score"))).wrong, []);
+    assert.equal(await sidewaysOverflow(panel.locator(".line-score-wrap")), 0);
+    await shot(page, "scoreboard-week-1024");
+    await page.setViewportSize({ width: 1400, height: 900 });
+    // Pointing at the names scrolled the screen; back to its top, so that no late scroll event
+    // closes the pop-up opened next.
+    await page.locator("main.screen").evaluate((el) => el.scrollTo(0, 0));
+    await page.waitForTimeout(200);
 
     // Games across the country: one where the home team did not bat in the ninth and one that went
     // to extra innings, each opened from its game card.

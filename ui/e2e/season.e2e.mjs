@@ -3,6 +3,7 @@
 // Postseason screen through the national champion. Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
+import { cutNamesWithoutTitle, tableMisfit } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -65,6 +66,15 @@ test("the standings after a week, and the postseason brackets through the champi
       .waitFor();
     await dismissToasts(page);
     await shot(page, "season-standings-week1");
+
+    // At the window's smallest size the table fits its screen: one line per school, a cut name
+    // with its full text as the tooltip.
+    await page.setViewportSize({ width: 1024, height: 680 });
+    await page.waitForFunction(() => document.querySelector("main .table-wrap.narrow-2") !== null);
+    assert.deepEqual(await tableMisfit(table, 40), []);
+    await shot(page, "season-standings-1024");
+    assert.deepEqual((await cutNamesWithoutTitle(table)).wrong, []);
+    await page.setViewportSize({ width: 1400, height: 900 });
 
     // The rest of the regular season, then the postseason, from the phase actions.
     await page.getByRole("button", { name: "Sim to End" }).click();

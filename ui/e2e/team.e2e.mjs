@@ -2,6 +2,7 @@
 // relisting a player and a refused relisting in the backend's words. Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { invoke, openNewSave, shot } from "./harness.mjs";
+import { cutNamesWithoutTitle, spillingTiles, tableMisfit } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -21,6 +22,32 @@ test("the roster and positions screens: relisting a hitter in the preseason and 
     const card = page.getByRole("region", { name: "Player card" });
     assert.equal(await card.getByRole("heading", { level: 2 }).textContent(), `${best.first_name} ${best.last_name}`);
     await shot(page, "roster");
+
+    // At the window's smallest size the table fits the screen with every rating column, names cut
+    // with an ellipsis carry their full text, and every rating of the card reads in full, also at
+    // the largest interface scale and for a pitcher.
+    await page.setViewportSize({ width: 1024, height: 680 });
+    const table = page.getByRole("table", { name: "Hitters" });
+    await page.waitForFunction(() => document.querySelector(".table-wrap.narrow-2") !== null);
+    assert.deepEqual(await tableMisfit(table, 48), []);
+    await shot(page, "roster-card-1024");
+    for (const label of ["IF Gl", "OF Gl", "Arm"]) assert.ok(await table.getByRole("columnheader", { name: label }).isVisible());
+    const names = await cutNamesWithoutTitle(table);
+    assert.deepEqual(names.wrong, []);
+    assert.equal(await card.locator(".rating-tiles .tile").count(), 8);
+    assert.deepEqual(await spillingTiles(card), []);
+    await page.locator(".sidebar").getByRole("button", { name: "Larger" }).click();
+    await page.locator(".sidebar").getByRole("button", { name: "Larger" }).click();
+    assert.equal(await page.evaluate(() => localStorage.getItem("brenlow.uiScale")), "1.3");
+    assert.deepEqual(await spillingTiles(card), []);
+    await page.getByRole("button", { name: /^Pitchers/ }).click();
+    await page.getByRole("table", { name: "Pitchers" }).waitFor();
+    assert.equal(await card.locator(".rating-tiles .tile").count(), 5);
+    assert.deepEqual(await spillingTiles(card), []);
+    await shot(page, "roster-pitcher-card-1024-largest-scale");
+    await page.locator(".sidebar").getByRole("button", { name: "Smaller" }).click();
+    await page.locator(".sidebar").getByRole("button", { name: "Smaller" }).click();
+    await page.setViewportSize({ width: 1400, height: 900 });
 
     // Positions: move the first hitter of the board to another position, then back.
     await page.locator(".sidebar").getByRole("button", { name: "Positions" }).click();

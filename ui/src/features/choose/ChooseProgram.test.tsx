@@ -60,12 +60,18 @@ describe("Choose a Program", () => {
     const onState = vi.fn();
     render(<ChooseProgram state={state} onState={onState} onMainMenu={() => {}} />);
     const button = await screen.findByRole("button", { name: "Take Over Top State" });
+    // A disabled button says why, on it and under it.
+    expect(button.title).toBe("Name your coach: first and last name");
+    expect(screen.getByText("Name your coach: first and last name")).toBeTruthy();
     fireEvent.change(screen.getByLabelText("First name"), { target: { value: " Dana " } });
     fireEvent.change(screen.getByLabelText("Last name"), { target: { value: "Reyes" } });
     expect(button.hasAttribute("disabled")).toBe(false);
+    expect(button.title).toBe("");
     fireEvent.change(screen.getByRole("slider", { name: "Recruiting" }), { target: { value: "50" } });
     expect(screen.getByText("16").parentElement?.textContent).toBe("16 over");
     expect(button.hasAttribute("disabled")).toBe(true);
+    expect(button.title).toBe("Give back 16 points");
+    expect(screen.getByText("Give back 16 points").className).toBe("bad");
     fireEvent.change(screen.getByRole("slider", { name: "Scouting" }), { target: { value: "49" } });
     fireEvent.change(screen.getByRole("slider", { name: "Development" }), { target: { value: "1" } });
     fireEvent.click(button);

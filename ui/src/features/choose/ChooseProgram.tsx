@@ -29,6 +29,7 @@ import {
   MIN_RATING,
   pointsToPlace,
   PRESTIGE_BANDS,
+  takeOverBlock,
   START_RATINGS,
   type PrestigeBand,
 } from "./programFilter";
@@ -134,6 +135,7 @@ export function ChooseProgram({ state, onState, onMainMenu }: { state: GameState
   const rows = filterPrograms(all, { search, conference, band });
   const counts = bandCounts(all, conference);
   const toPlace = pointsToPlace(ratings);
+  const blocked = takeOverBlock(first, last, ratings);
   const takeOver = () => takeOverProgram(selected);
 
   const side = (
@@ -189,9 +191,10 @@ export function ChooseProgram({ state, onState, onMainMenu }: { state: GameState
             <Field label="Last name">
               <input className="input" value={last} disabled={busy} onChange={(e) => setLast(e.target.value)} />
             </Field>
-            <Button type="submit" variant="primary" size="large" busy={busy} disabled={!canTakeOver(first, last, ratings)}>
+            <Button type="submit" variant="primary" size="large" busy={busy} disabled={blocked !== null} title={blocked ?? undefined}>
               Take Over {selected.school}
             </Button>
+            {blocked && <p className={toPlace < 0 ? "bad" : "faint"}>{blocked}</p>}
             <ErrorText error={error} />
           </form>
         </>

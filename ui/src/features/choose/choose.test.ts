@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { ProgramListEntry } from "../../shared/api/programAnswers";
-import { bandCounts, canTakeOver, conferenceOptions, filterPrograms, pointsToPlace } from "./programFilter";
+import { bandCounts, canTakeOver, conferenceOptions, filterPrograms, pointsToPlace, takeOverBlock } from "./programFilter";
 
 function program(id: number, school: string, conference: string, prestige: number, city = "Town"): ProgramListEntry {
   return { id, school, nickname: "Owls", conference, city, state: "KS", prestige, team_ovr: 50, colors: { primary: "#000000", secondary: "#ffffff" } };
@@ -37,14 +37,17 @@ describe("the program list", () => {
   });
 
   it.each([
-    ["Dana", "Reyes", [34, 33, 33], true],
-    ["Dana", "Reyes", [50, 49, 1], true],
-    ["Dana", "Reyes", [50, 49, 2], false],
-    ["Dana", "Reyes", [33, 33, 33], false],
-    ["  ", "Reyes", [34, 33, 33], false],
-    ["Dana", " ", [34, 33, 33], false],
-  ])("%j %j with %j may take over: %s", (first, last, ratings, ok) => {
-    expect(canTakeOver(first, last, ratings)).toBe(ok);
+    ["Dana", "Reyes", [34, 33, 33], null],
+    ["Dana", "Reyes", [50, 49, 1], null],
+    ["Dana", "Reyes", [50, 49, 2], "Give back 1 point"],
+    ["Dana", "Reyes", [50, 50, 10], "Give back 10 points"],
+    ["Dana", "Reyes", [33, 33, 33], "Place 1 more point"],
+    ["", "", [1, 1, 1], "Place 97 more points"],
+    ["  ", "Reyes", [34, 33, 33], "Name your coach: first and last name"],
+    ["Dana", " ", [34, 33, 33], "Name your coach: first and last name"],
+  ])("%j %j with %j may take over unless: %s", (first, last, ratings, reason) => {
+    expect(takeOverBlock(first, last, ratings)).toBe(reason);
+    expect(canTakeOver(first, last, ratings)).toBe(reason === null);
   });
 
   it("counts the points still to place, negative when over", () => {

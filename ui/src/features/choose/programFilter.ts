@@ -1,6 +1,7 @@
 // Choose a Program's list: the prestige bands, the search and conference filters, their counts and
 // the takeover's checks.
 import type { ProgramListEntry } from "../../shared/api/programAnswers";
+import { plural } from "../../shared/format/format";
 
 export type PrestigeBand = "all" | "elite" | "contender" | "build";
 
@@ -75,6 +76,16 @@ export function pointsToPlace(ratings: readonly number[]): number {
   return COACH_POINTS - ratings.reduce((sum, r) => sum + r, 0);
 }
 
+// Why the program cannot be taken over yet, or null when it can: the points to place or to give
+// back first, then the coach's names.
+export function takeOverBlock(first: string, last: string, ratings: readonly number[]): string | null {
+  const left = pointsToPlace(ratings);
+  if (left < 0) return `Give back ${plural(-left, "point", "points")}`;
+  if (left > 0) return `Place ${plural(left, "more point", "more points")}`;
+  if (first.trim() === "" || last.trim() === "") return "Name your coach: first and last name";
+  return null;
+}
+
 export function canTakeOver(first: string, last: string, ratings: readonly number[]): boolean {
-  return first.trim() !== "" && last.trim() !== "" && pointsToPlace(ratings) === 0;
+  return takeOverBlock(first, last, ratings) === null;
 }

@@ -16,9 +16,11 @@ describe("phase actions", () => {
   const inputs = (over: Partial<ActionInputs["state"]> = {}, rest: Partial<Omit<ActionInputs, "state">> = {}) =>
     phaseActions({ state: { ...state, ...over }, view: "home", trainingPicks: 0, budgetDirty: false, coachPoints: 0, ...rest });
 
-  it("shows only Game Day while a game day is on", () => {
+  it("shows only Game Day while a game day is on, and nothing on Game Day itself", () => {
     expect(inputs({ game_day: { game_id: 1, started: false } }).map((a) => [a.label, a.view])).toEqual([["Game Day", "game"]]);
     expect(inputs({ game_day: { game_id: 1, started: true } })[0]!.label).toBe("Resume Game");
+    expect(inputs({ game_day: { game_id: 1, started: false } }, { view: "game" })).toEqual([]);
+    expect(inputs({ game_day: { game_id: 1, started: true } }, { view: "game" })).toEqual([]);
   });
 
   it("offers the regular season's sims with their confirmations", () => {
@@ -64,6 +66,9 @@ describe("phase actions", () => {
     expect(inputs({ phase: "roster_attrition" })[0]).toMatchObject({ label: "Continue to Cut Players", view: "cuts" });
     expect(inputs({ phase: "roster_attrition" }, { view: "cuts" })[0]).toMatchObject({ label: "Start Recruiting", command: { name: "advance" } });
     expect(inputs({ phase: "recruiting", recruiting_week: 2 })[0]).toMatchObject({ label: "End Week 2", command: { name: "end_recruiting_week" } });
+    expect(inputs({ phase: "recruiting", recruiting_week: 0 })).toEqual([
+      { label: "End Week", command: { name: "end_recruiting_week" }, primary: true, disabled: true, tooltip: "The recruiting class is not out yet" },
+    ]);
     expect(inputs({ phase: "recruiting", recruiting_week: 5 })[0]).toMatchObject({ label: "Auto-Sign Rest", primary: false, confirm: "Staff Signs the Rest" });
     expect(inputs({ phase: "recruiting", recruiting_week: 6, can_advance: true })[0]!.label).toBe("Continue to Class Rankings");
     expect(inputs({ phase: "class_rankings" })[0]!.label).toBe("Continue to Development");

@@ -45,7 +45,8 @@ function countPhrase(lead: string, n: number, one: string, many: string, tail: s
 }
 
 export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoints }: ActionInputs): PhaseAction[] {
-  if (state.game_day) return [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
+  // The way to the game while it waits; on Game Day itself it would lead nowhere, so it is left out.
+  if (state.game_day) return view === "game" ? [] : [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
 
   switch (state.phase) {
     case "preseason": {
@@ -128,6 +129,10 @@ export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoi
             tooltip: "Your staff makes every remaining signing",
           },
         ];
+      }
+      // Before the first pitching week there is no week to end: the action waits and says why.
+      if (state.recruiting_week < 1) {
+        return [{ label: "End Week", command: { name: "end_recruiting_week" }, primary: true, disabled: true, tooltip: "The recruiting class is not out yet" }];
       }
       return [{ label: `End Week ${state.recruiting_week}`, command: { name: "end_recruiting_week" }, primary: true }];
     case "class_rankings":

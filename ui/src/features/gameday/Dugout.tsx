@@ -61,6 +61,8 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
   if (tab === "bullpen") {
     const chosenArm = chosen !== null && mine.bullpen.includes(chosen) ? chosen : null;
     const pitcher = mine.pitcher;
+    // Why the pitching change cannot be made now, said beside the button.
+    const bringInBlock = s.over ? "The game is over" : bats ? "Change pitchers when you take the field" : null;
     body = (
       <>
         <p className="eyebrow">{focus?.kind === "pitcher" ? `Replace ${last(pitcher.id)}` : "On the mound"}</p>
@@ -115,14 +117,17 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
           </div>
         )}
         {chosenArm !== null && (
-          <Button
-            variant="primary"
-            disabled={busy || bats || s.over}
-            title={bats ? "Change pitchers when you take the field" : undefined}
-            onClick={() => onAction({ kind: "pitcher", id: chosenArm })}
-          >
-            Bring In {last(chosenArm)}
-          </Button>
+          <div className="gd-dugout-actions">
+            <Button
+              variant="primary"
+              disabled={busy || bringInBlock !== null}
+              title={bringInBlock ?? undefined}
+              onClick={() => onAction({ kind: "pitcher", id: chosenArm })}
+            >
+              Bring In {last(chosenArm)}
+            </Button>
+            {bringInBlock && <span className="faint">{bringInBlock}</span>}
+          </div>
         )}
       </>
     );

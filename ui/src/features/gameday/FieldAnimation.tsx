@@ -4,7 +4,10 @@
 import "./ballfield.css";
 import { useEffect, useMemo, useState } from "react";
 import { motionReduced } from "../../shared/prefs/motion";
-import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, MOUND, type Point } from "./fieldGeometry";
+import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, INFIELD_DIRT, infieldArcPath, MOUND, type Point } from "./fieldGeometry";
+
+// The grass inside the base paths, a little short of the bags and the plate.
+const INFIELD_GRASS = "M 60 80 L 76 66 L 60 50 L 44 66 Z";
 import type { FieldPosition, Names } from "./play";
 import { animates } from "./autoPlay";
 import type { FieldFocus } from "./fieldFocus";
@@ -239,7 +242,9 @@ function FieldDrawing({ bases }: { bases: readonly (number | null)[] }) {
         <rect key={i} className="stripe" x={8 + i * 18} y={0} width={9} height={100} />
       ))}
       <path className="fence" d="M 2 46 A 82 82 0 0 1 118 46" />
-      <path className="dirt" d="M 60 96 L 90 66 A 34 34 0 0 0 30 66 Z" />
+      <path className="dirt" d={infieldArcPath()} />
+      <circle className="dirt" cx={HOME_PLATE.x} cy={HOME_PLATE.y} r={INFIELD_DIRT.plate} />
+      <path className="infield-grass" d={INFIELD_GRASS} />
       <path className="paths" d={diamond} />
       <path className="foul" d="M 60 88 L 2 30 M 60 88 L 118 30" />
       <circle className="mound" cx={MOUND.x} cy={MOUND.y} r={4} />

@@ -168,6 +168,10 @@ describe("the pregame", () => {
     await screen.findByRole("heading", { name: "Away U at Home U", level: 1 });
     expect(within(lineup()).getByText("Click a hitter to change him")).toBeTruthy();
     expect(within(lineup()).queryByRole("button", { name: "Card Lineup" })).toBeNull();
+    // Every column of the order has its head; the chance to reach says against whom.
+    const heads = lineup().querySelector(".gd-order-head")!;
+    expect([...heads.querySelectorAll(".gd-slot > span")].map((h) => h.textContent)).toEqual(["#", "Pos", "Hitter", "Reach", "OVR"]);
+    expect(within(lineup()).getByText("Reach").title).toBe("Chance he reaches against Al Theirs");
 
     fireEvent.click(within(lineup()).getByText("Al Hitter3"));
     const panel = screen.getByRole("region", { name: "Hitter" });
@@ -179,9 +183,11 @@ describe("the pregame", () => {
     expect(within(lineup()).getByText("Today only")).toBeTruthy();
     expect(within(lineup()).getByRole("button", { name: "Card Lineup" })).toBeTruthy();
 
+    const asked = picks.length;
     fireEvent.click(within(lineup()).getByRole("button", { name: "Start Him" }));
     await waitFor(() => expect(within(lineup()).queryByText(/sits/)).toBeNull());
-    expect(picks[picks.length - 1]!.order).toBeNull();
+    // Back to the card's order: the answer to the first question serves again, nothing is asked.
+    expect(picks.length).toBe(asked);
     expect(within(lineup()).getByText("Click a hitter to change him")).toBeTruthy();
   });
 
@@ -225,6 +231,11 @@ describe("the live game", () => {
     const bringIn = screen.getByRole("button", { name: "Bring In Deuce" }) as HTMLButtonElement;
     expect(bringIn.disabled).toBe(true);
     expect(bringIn.title).toBe("Change pitchers when you take the field");
+    // The reason is said beside the button too, not only when the pointer rests on it.
+    expect(bringIn.parentElement!.textContent).toBe("Bring In DeuceChange pitchers when you take the field");
+    // The header offers no way to the game the screen already shows.
+    expect(screen.queryByRole("button", { name: "Resume Game" })).toBeNull();
+    expect(document.querySelector(".phase-actions")).toBeNull();
   });
 
   it("focuses the dugout on the user's own players only", async () => {

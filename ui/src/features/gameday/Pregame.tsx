@@ -96,43 +96,60 @@ function LineupSlots({
   onChange: (order: Slot[]) => void;
 }) {
   const theirStarter = player(view, view.state.teams[1 - view.user_side]!.pitcher.id);
+  const reachTitle = `Chance he reaches against ${theirStarter?.name ?? "their starter"}`;
   return (
-    <ol className="gd-order">
-      {order.map((slot, i) => {
-        const p = player(view, slot.player_id);
-        return (
-          <li key={slot.player_id}>
-            <button type="button" className="gd-slot" onClick={() => onOpen(i)}>
-              <span className="num faint">{i + 1}</span>
-              <span className="pos-tag">{slot.position}</span>
-              <span className="gd-slot-name">
-                <strong>{p?.name}</strong>
-                {conditionText(p)}
-                <span className="faint"> {[p?.hand, seasonBattingText(p?.batting)].join(" \u00b7 ")}</span>
+    <>
+      <div className="gd-order-head">
+        <span className="gd-slot">
+          <span>#</span>
+          <span>Pos</span>
+          <span>Hitter</span>
+          <span className="num" title={reachTitle}>
+            Reach
+          </span>
+          <span className="num" title="OVR at his position today">
+            OVR
+          </span>
+        </span>
+        <span className="gd-move" />
+      </div>
+      <ol className="gd-order">
+        {order.map((slot, i) => {
+          const p = player(view, slot.player_id);
+          return (
+            <li key={slot.player_id}>
+              <button type="button" className="gd-slot" onClick={() => onOpen(i)}>
+                <span className="num faint">{i + 1}</span>
+                <span className="pos-tag">{slot.position}</span>
+                <span className="gd-slot-name">
+                  <strong>{p?.name}</strong>
+                  {conditionText(p)}
+                  <span className="faint"> {[p?.hand, seasonBattingText(p?.batting)].join(" \u00b7 ")}</span>
+                </span>
+                <span className="num" title={reachTitle}>
+                  {percent(reachOf(view.bat_odds, slot.player_id))}
+                </span>
+                <RatingChip value={ovrAt(p, slot.position)} />
+              </button>
+              <span className="gd-move">
+                <Button size="small" variant="quiet" aria-label={`Move ${p?.name} up`} disabled={i === 0} onClick={() => onChange(moveInOrder(order, i, -1))}>
+                  ▴
+                </Button>
+                <Button
+                  size="small"
+                  variant="quiet"
+                  aria-label={`Move ${p?.name} down`}
+                  disabled={i === order.length - 1}
+                  onClick={() => onChange(moveInOrder(order, i, 1))}
+                >
+                  ▾
+                </Button>
               </span>
-              <span className="num" title={`Chance he reaches against ${theirStarter?.name ?? "their starter"}`}>
-                {percent(reachOf(view.bat_odds, slot.player_id))}
-              </span>
-              <RatingChip value={ovrAt(p, slot.position)} />
-            </button>
-            <span className="gd-move">
-              <Button size="small" variant="quiet" aria-label={`Move ${p?.name} up`} disabled={i === 0} onClick={() => onChange(moveInOrder(order, i, -1))}>
-                ▴
-              </Button>
-              <Button
-                size="small"
-                variant="quiet"
-                aria-label={`Move ${p?.name} down`}
-                disabled={i === order.length - 1}
-                onClick={() => onChange(moveInOrder(order, i, 1))}
-              >
-                ▾
-              </Button>
-            </span>
-          </li>
-        );
-      })}
-    </ol>
+            </li>
+          );
+        })}
+      </ol>
+    </>
   );
 }
 

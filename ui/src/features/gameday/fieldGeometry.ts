@@ -20,6 +20,24 @@ export const BASES: readonly Point[] = [p(82, 66), p(60, 44), p(38, 66)];
 export const RUNNER_SPOTS: readonly Point[] = [p(94, 73), p(60, 35), p(26, 73)];
 export const MOUND = p(60, 67);
 
+// The infield dirt: the part of a circle around the mound in front of a line across the field
+// (between that line and the plate lies the infield grass), and a circle around the plate. The bags
+// and the spots where runners stand beside them lie on it.
+export const INFIELD_DIRT = { centre: MOUND, radius: 36, front: 76, plate: 9 } as const;
+
+export function onInfieldDirt(at: Point): boolean {
+  const { centre, radius, front, plate } = INFIELD_DIRT;
+  const inArc = Math.hypot(at.x - centre.x, at.y - centre.y) <= radius && at.y <= front;
+  return inArc || Math.hypot(at.x - HOME_PLATE.x, at.y - HOME_PLATE.y) <= plate;
+}
+
+// The outline of the dirt in front of the line, for the drawing (the plate's circle is drawn apart).
+export function infieldArcPath(): string {
+  const { centre, radius, front } = INFIELD_DIRT;
+  const half = Math.sqrt(radius * radius - (front - centre.y) ** 2);
+  return `M ${centre.x + half} ${front} A ${radius} ${radius} 0 1 0 ${centre.x - half} ${front} Z`;
+}
+
 export const FIELDER_SPOTS: Readonly<Record<FieldPosition, Point>> = {
   C: p(60, 101),
   "1B": p(80, 57),

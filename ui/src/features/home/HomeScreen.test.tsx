@@ -1,10 +1,14 @@
 // @vitest-environment jsdom
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { useState } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { StandingsRow } from "../../shared/api/standingsAnswers";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
+import { Shell } from "../shell/Shell";
+import { ToastArea } from "../../shared/widgets/Toasts";
+import type { GameState } from "../../shared/api/saveAnswers";
 import type { BoxScore } from "../../shared/api/resultsAnswers";
 import type { HomeWeek, RpiMove } from "../../shared/api/homeAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
@@ -326,5 +330,77 @@ describe("Home after a week of games", () => {
         .map((r) => r.textContent),
     ).toEqual([".301 10thAVG.250 200th", "2.50 30thERA6.00 290th"]);
     expect(within(ahead).getByText("Rival 0-1 on the road \u00b7 Home U 1-0 at home")).toBeTruthy();
+  });
+});
+
+describe("Home's questions after a simulated week", () => {
+  // The shell as the root holds it: each answered game state becomes the shown one.
+  function Playing() {
+    const [shown, setShown] = useState<GameState>(state);
+    return (
+      <ToastArea>
+        <Shell state={shown} onState={setShown} onMainMenu={() => {}} />
+      </ToastArea>
+    );
+  }
+
+  // Resolves once the backend has been asked nothing new for a while.
+  async function settled(transport: { mock: { calls: unknown[] } }) {
+    let count = -1;
+    while (count !== transport.mock.calls.length) {
+      count = transport.mock.calls.length;
+      await new Promise((r) => setTimeout(r, 60));
+    }
+  }
+
+  it("asks each question once, shares the answers the shell and the phase actions need too, and asks nothing for the old week", async () => {
+    let simulated = false;
+    const played = [game(1, 3, "Fri", [9, "Rival"], [5, 3]), game(2, 3, "Sat", [9, "Rival"], [2, 4]), game(3, 4, "Fri", [11, "Midweek"], null)];
+    const transport = fakeBackend({
+      ...answers,
+      schedule: (args) => (args.programId !== 7 ? [] : simulated ? played : [game(1, 3, "Fri", [9, "Rival"], null)]),
+      // The coming week's opponent changes with the week.
+      home_week: () => (simulated ? { games: [{ ...week.games[0]!, week: 4, opponent_id: 11 }], rpi: [] } : week),
+      sim: () => {
+        simulated = true;
+        return { ...state, week: 4, next_day: 21 };
+      },
+      mandate: () => null,
+      leaders: () => ({ batting: [], pitching: [] }),
+    });
+    render(<Playing />);
+    await screen.findByRole("region", { name: "The week ahead" });
+    await settled(transport);
+    const before = transport.mock.calls.length;
+
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    await screen.findByRole("button", { name: "Sim Week 4" });
+    await screen.findByRole("region", { name: "Last game" });
+    await settled(transport);
+
+    const asked = transport.mock.calls.slice(before).map(([cmd, args]) => `${cmd} ${JSON.stringify(args)}`);
+    const twice = asked.filter((q, i) => asked.indexOf(q) !== i);
+    expect(twice).toEqual([]);
+    expect([...asked].sort()).toEqual(
+      [
+        'sim {"scope":"week"}',
+        "take_unlocks {}",
+        // The phase action's reading after the sim, Home's schedule and the shell's standings
+        // row come from one answer each.
+        'schedule {"programId":7}',
+        "standings {}",
+        'roster {"programId":7}',
+        'home_week {"programId":7}',
+        'rpi_moves {"week":3}',
+        `leaders {"span":{"kind":"season","year":2027},"scope":{"kind":"program","id":7}}`,
+        "mandate {}",
+        'week_notes {"week":3}',
+        'box_score {"gameId":2}',
+        // The coming week's opponent only: nothing is asked about last week's.
+        'team_ranks {"programId":7}',
+        'team_ranks {"programId":11}',
+        'schedule {"programId":11}',
+      ].sort(),
+    );
   });
 });

@@ -21,8 +21,9 @@ export function AchievementsDialog({ onClose }: { onClose: () => void }) {
           <Meter label="Unlocked" value={unlocked} max={all.length} />
           <ul className="achievement-list">
             {all.map((a) => (
-              <li key={a.id} className={a.unlocked !== null ? "unlocked" : undefined}>
-                <span className="achievement-icon" aria-hidden="true">
+              <li key={a.id} className={a.unlocked !== null ? "unlocked" : "locked"}>
+                {/* A locked one's check mark is drawn faint, an outline of what is still to earn. */}
+                <span className="achievement-icon" aria-hidden="true" title={a.unlocked !== null ? undefined : "Locked"}>
                   {a.unlocked !== null ? "\u{1F3C5}" : "\u2713"}
                 </span>
                 <span>

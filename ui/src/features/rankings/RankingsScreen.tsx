@@ -45,7 +45,7 @@ const RPI_COLUMNS: Column<NationalRow>[] = [
     sort: (r) => r.rpi_rank ?? UNRANKED,
     render: (r) => <span className="num">{r.rpi_rank ?? DASH}</span>,
   },
-  { key: "team", label: "Team", sort: (r) => r.school, render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
+  { key: "team", label: "Team", clip: true, sort: (r) => r.school, render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
   {
     key: "conference",
     label: "Conference",
@@ -116,7 +116,7 @@ const POLL_COLUMNS: Column<PollRow>[] = [
     sort: (r) => r.rank,
     render: (r) => <span className="num">{r.rank}</span>,
   },
-  { key: "team", label: "Team", sort: (r) => r.school, render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
+  { key: "team", label: "Team", clip: true, sort: (r) => r.school, render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
   {
     key: "conference",
     label: "Conference",

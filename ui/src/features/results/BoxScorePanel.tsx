@@ -21,8 +21,9 @@ const BATTING: Column<BoxBatter>[] = [
   {
     key: "batter",
     label: "Batter",
+    clip: true,
     render: (b) => (
-      <span className={isSubstitute(b) ? "box-sub" : undefined}>
+      <span className={isSubstitute(b) ? "name-line box-sub" : "name-line"}>
         <PlayerLink playerId={b.player_id}>{b.name}</PlayerLink> <span className="faint">{batterTag(b)}</span>
       </span>
     ),
@@ -41,11 +42,12 @@ const PITCHING: Column<BoxPitcher>[] = [
   {
     key: "pitcher",
     label: "Pitcher",
+    clip: true,
     render: (p) => (
-      <>
+      <span className="name-line">
         <PlayerLink playerId={p.player_id}>{p.name}</PlayerLink>
         {p.decision && <span className="decision">{p.decision}</span>}
-      </>
+      </span>
     ),
   },
   { key: "ip", label: "IP", title: "Innings pitched", align: "right", render: (p) => inningsFromOuts(p.outs) },

@@ -20,7 +20,7 @@ function TeamRow({ team, cells, mine, current }: { team: LineTeam; cells: string
   return (
     <tr className={mine ? "mine" : undefined} style={style}>
       <th scope="row" className="school">
-        <span className="school-name" title={team.school}>
+        <span className="school-name">
           <SchoolLink programId={team.program_id}>{team.school}</SchoolLink>
         </span>
       </th>

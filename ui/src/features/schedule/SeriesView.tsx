@@ -16,6 +16,7 @@ import { Screen } from "../frame/Screen";
 import { daysLabel, rankBadge, selectedSeries, shownCandidates, slateSummary, slotLabel, swapToast, tradeText } from "./slate";
 import type { SlateRow, SwapCandidate, SwapOption } from "../../shared/api/scheduleAnswers";
 import { useHeld } from "./useHeld";
+import { plural } from "../../shared/format/format";
 
 function Rank({ of }: { of: Pick<SwapCandidate, "rank"> }) {
   const badge = rankBadge(of);
@@ -72,7 +73,7 @@ function SlateSummaryTiles({ slate }: { slate: readonly SlateRow[] }) {
     <section className="slate-summary" aria-label="Non-conference schedule">
       <h3>Non-conference schedule</h3>
       <TileGrid columns={4}>
-        <StatTile label="Non-conf" value={`${summary.games} games`} numeric />
+        <StatTile label="Non-conf" value={plural(summary.games, "game", "games")} numeric />
         <StatTile label="Opp Pwr" value={summary.oppPower} numeric />
         <StatTile label="vs Top 25" value={summary.top25} numeric />
         <StatTile label="Home" value={summary.home} numeric />

@@ -108,6 +108,12 @@ describe("League Setup", () => {
     expect(screen.queryByText("Twenty", { selector: "strong" })).toBeNull();
   });
 
+  it("counts the universes in words that fit the number", async () => {
+    rows = [rows[0]!];
+    setup();
+    expect(await screen.findByText("1 universe")).toBeTruthy();
+  });
+
   it("shows a universe's unreadable files instead of its summary and cannot start it", async () => {
     setup();
     await screen.findByText("Fictional Test", { selector: "dd" });

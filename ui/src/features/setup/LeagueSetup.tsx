@@ -21,6 +21,7 @@ import { ImportDialog } from "./ImportDialog";
 import { ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
 import { SaveAsDialog } from "./SaveAsDialog";
+import { plural } from "../../shared/format/format";
 
 const BUILTIN = "builtin";
 type Tab = "universe" | "rules" | "conferences";
@@ -144,7 +145,7 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
             Delete
           </ConfirmButton>
         )}
-        <span className="faint">{universes.data ? `${universes.data.length} universes` : ""}</span>
+        <span className="faint">{universes.data ? plural(universes.data.length, "universe", "universes") : ""}</span>
       </div>
       <ErrorText error={toolError} />
       <ErrorText error={universes.error} />
@@ -194,7 +195,7 @@ export function LeagueSetup({ onState, onMainMenu }: { onState: (state: GameStat
             <Button onClick={() => setWorking(workingFrom(current.detail))}>Reset</Button>
           </>
         )}
-        <span className="faint">{working.conferences.length} conferences</span>
+        <span className="faint">{plural(working.conferences.length, "conference", "conferences")}</span>
       </div>
       <ConferenceEditor
         conferences={working.conferences}

@@ -79,7 +79,8 @@ describe("the in-game shell", () => {
     next = { ...base, game_day: { game_id: 5, started: false } };
     await simWeek();
     await screen.findByRole("heading", { name: "Game Day", level: 1 });
-    expect(screen.getAllByRole("button", { name: "Game Day" })).toHaveLength(2);
+    // The navigation's entry only: on Game Day the header offers no phase action leading to itself.
+    expect(screen.getAllByRole("button", { name: "Game Day" })).toHaveLength(1);
     expect(screen.queryByRole("button", { name: "Sim to End" })).toBeNull();
   });
 

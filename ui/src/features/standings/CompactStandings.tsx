@@ -16,7 +16,7 @@ export function CompactStandings({
 }) {
   const first = table.rows[0];
   const columns: Column<StandingsRow>[] = [
-    { key: "team", label: "Team", render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
+    { key: "team", label: "Team", clip: true, render: (r) => <SchoolLink programId={r.program_id}>{r.school}</SchoolLink> },
     { key: "conf", label: "Conf", title: "Conference record", align: "right", render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span> },
     {
       key: "conf-pct",

@@ -69,16 +69,16 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
     {
       key: "team",
       label: "Team",
+      clip: true,
       render: (r) => (
-        <>
+        <span className="name-line">
           <SchoolLink programId={r.program_id}>{r.school}</SchoolLink>
           {r.berth === "clinched" && (
             <span className="clinched" title="Clinched a tournament berth">
-              {" "}
               x
             </span>
           )}
-        </>
+        </span>
       ),
     },
     {

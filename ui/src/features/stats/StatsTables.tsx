@@ -25,7 +25,7 @@ const BELOW_ALL = -Infinity;
 function lead<R extends Named>(): Column<R>[] {
   return [
     { key: "pos", label: "Pos", width: 52, render: (r) => <PositionTag position={r.position} /> },
-    { key: "name", label: "Name", sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.player_id}>{r.name}</PlayerLink> },
+    { key: "name", label: "Name", clip: true, sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.player_id}>{r.name}</PlayerLink> },
   ];
 }
 

@@ -20,7 +20,7 @@ import { PlayerCard } from "./PlayerCard";
 function columns(group: RosterGroup): Column<BoardRow>[] {
   return [
     { key: "pos", label: "Pos", width: 52, sort: (r) => positionOrder(r.listed), render: (r) => <PositionTag position={r.listed} /> },
-    { key: "name", label: "Name", sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.id}>{r.name}</PlayerLink> },
+    { key: "name", label: "Name", clip: true, sort: (r) => r.name, render: (r) => <PlayerLink playerId={r.id}>{r.name}</PlayerLink> },
     { key: "yr", label: "Yr", width: 44, sort: (r) => classOrder(r.class), render: (r) => r.class },
     {
       key: "pot",

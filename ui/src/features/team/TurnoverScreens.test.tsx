@@ -154,6 +154,7 @@ describe("cut players", () => {
     expect(tile("Returning")).toContain("36");
     cleanup();
     roster = [player(1, "Ace", "Arm", "SP", "SR", 60)];
+    backend();
     open();
     fireEvent.click(await screen.findByRole("button", { name: "Continue to Cut Players" }));
     expect(await screen.findByText("No returning players")).toBeTruthy();

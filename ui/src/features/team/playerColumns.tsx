@@ -18,6 +18,7 @@ export const POS_COLUMN: PlayerColumn = {
 export const NAME_COLUMN: PlayerColumn = {
   key: "name",
   label: "Name",
+  clip: true,
   sort: (p) => `${p.last_name} ${p.first_name}`,
   render: (p) => (
     <>

@@ -3,6 +3,7 @@
 // compile; answers and argument types come from the command types.
 import { COMMANDS, type CommandKeys, type CommandName } from "./commands.generated";
 import { defaultTransport, type Transport } from "./transport";
+import { sharingTransport } from "./answerCache";
 import type { CommandAnswers, CommandArgs } from "./commandTypes";
 
 type CamelCase<S extends string> = S extends `${infer H}_${infer T}` ? `${H}${Capitalize<CamelCase<T>>}` : S;
@@ -33,9 +34,11 @@ function ratingArgs([recruiting, scouting, development]: CoachRatings) {
   return { recruiting, scouting, development };
 }
 
+// Reads of the open save are shared by every caller until the save changes (see answerCache).
 export function makeClient(transport: Transport): CommandClient {
   const client: Record<string, unknown> = {};
-  const call = (name: string, args: Record<string, unknown> = {}) => transport(name, args);
+  const send = sharingTransport(transport);
+  const call = (name: string, args: Record<string, unknown> = {}) => send(name, args);
   for (const name of Object.keys(COMMANDS)) {
     client[camelCase(name)] = (args?: Record<string, unknown>) => call(name, args ?? {});
   }

@@ -41,4 +41,19 @@ describe("useLoad", () => {
     await act(async () => pending.get(2)!.resolve("week 2"));
     expect(screen.getByText("week 2")).toBeTruthy();
   });
+
+  it("never hands out the answer of the old dependencies, not even in the render where they change", async () => {
+    const seen: string[] = [];
+    function Probe({ week }: { week: number }) {
+      const loaded = useLoad(async () => `week ${week}`, [week]);
+      seen.push(`${week}: ${loaded.data ?? "-"}`);
+      return <p>{loaded.data ?? "loading"}</p>;
+    }
+    const { rerender } = render(<Probe week={1} />);
+    await screen.findByText("week 1");
+    rerender(<Probe week={2} />);
+    await screen.findByText("week 2");
+    expect(seen.filter((s) => s.startsWith("2:"))).not.toContain("2: week 1");
+    expect(seen).toContain("2: week 2");
+  });
 });

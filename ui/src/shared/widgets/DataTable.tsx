@@ -1,5 +1,6 @@
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
 import { nextSort, sortRows, type SortState, type SortValue } from "./tableSort";
+import { titleIfCut } from "./cutText";
 
 export interface Column<R> {
   key: string;
@@ -8,6 +9,9 @@ export interface Column<R> {
   width?: number | string;
   align?: "left" | "right" | "center";
   hide?: 1 | 2; // hidden at table widths of at most 720 px (1) or 620 px (2)
+  // The column that gives way: it takes the width the others leave and cuts each of its lines
+  // with an ellipsis (a cut name shows in full as its tooltip).
+  clip?: boolean;
   sort?: (row: R) => SortValue;
   render: (row: R) => ReactNode;
 }
@@ -26,6 +30,13 @@ export interface DataTableProps<R> {
   onActivate?: (row: R) => void;
   rowClass?: (row: R) => string | undefined;
   label?: string;
+}
+
+// The lines of a clipped cell other than links (which see to their own) get their tooltip when
+// the pointer comes to them.
+function titleWhenCut(e: MouseEvent<HTMLElement>) {
+  const line = (e.target as HTMLElement).closest<HTMLElement>(".clip-lines > *");
+  if (line && !line.classList.contains("link")) titleIfCut(line);
 }
 
 export function DataTable<R>(props: DataTableProps<R>) {
@@ -57,6 +68,17 @@ export function DataTable<R>(props: DataTableProps<R>) {
     setSort(next);
     onSortChange?.(next);
   };
+  // A sortable header takes the focus and sorts on Enter or Space as on a click.
+  const headerKey = (e: KeyboardEvent<HTMLTableCellElement>, column: Column<R>) => {
+    if (e.key !== "Enter" && e.key !== " ") return;
+    e.preventDefault();
+    clickHeader(column);
+  };
+  const ariaSort = (column: Column<R>) => {
+    if (!column.sort) return undefined;
+    if (sort?.key !== column.key) return "none";
+    return sort.dir === "asc" ? "ascending" : "descending";
+  };
 
   const onKey = (e: KeyboardEvent<HTMLTableElement>) => {
     if (!onSelect || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
@@ -75,7 +97,10 @@ export function DataTable<R>(props: DataTableProps<R>) {
     wrap.current?.querySelector("tr.selected")?.scrollIntoView?.({ block: "nearest" });
   }, [selected]);
 
-  const align = (c: Column<R>) => [c.align && c.align !== "left" ? c.align : "", c.hide ? `hide-${c.hide}` : ""].join(" ").trim() || undefined;
+  const align = (c: Column<R>) =>
+    [c.align && c.align !== "left" ? c.align : "", c.hide ? `hide-${c.hide}` : "", c.clip ? "clip" : ""].join(" ").trim() || undefined;
+  // A narrow table sizes its columns by their content: a set width would only push it wider.
+  const widthStyle = (c: Column<R>) => (c.width !== undefined && !narrow ? { width: c.width } : undefined);
   return (
     <div ref={wrap} className={`table-wrap${narrow ? ` narrow-${narrow}` : ""}`}>
       <table className="data" aria-label={label} tabIndex={onSelect ? 0 : undefined} onKeyDown={onKey}>
@@ -85,10 +110,12 @@ export function DataTable<R>(props: DataTableProps<R>) {
               <th
                 key={c.key}
                 className={[align(c), c.sort ? "sortable" : ""].join(" ").trim() || undefined}
-                style={c.width !== undefined ? { width: c.width } : undefined}
+                style={widthStyle(c)}
                 title={c.title}
-                aria-sort={sort?.key === c.key ? (sort.dir === "asc" ? "ascending" : "descending") : undefined}
+                aria-sort={ariaSort(c)}
+                tabIndex={c.sort ? 0 : undefined}
                 onClick={() => clickHeader(c)}
+                onKeyDown={c.sort ? (e) => headerKey(e, c) : undefined}
               >
                 {c.label}
                 {sort?.key === c.key && (sort.dir === "desc" ? " ▾" : " ▴")}
@@ -123,8 +150,8 @@ export function DataTable<R>(props: DataTableProps<R>) {
                 }}
               >
                 {columns.map((c) => (
-                  <td key={c.key} className={align(c)}>
-                    {c.render(row)}
+                  <td key={c.key} className={align(c)} onMouseOver={c.clip ? titleWhenCut : undefined}>
+                    {c.clip ? <div className="clip-lines">{c.render(row)}</div> : c.render(row)}
                   </td>
                 ))}
               </tr>

@@ -9,6 +9,7 @@ import { inningsFromOuts, rate, runsPerNine } from "../format/format";
 import { isPitcher, ratingLabel } from "../format/ratings";
 import { UI_SCALE_EVENT } from "../prefs/uiScale";
 import { measure } from "./popupPosition";
+import { titleIfCut } from "./cutText";
 import { classYear, playerSeed } from "../portrait/traits";
 import { GradeChip, RatingChip } from "./Chips";
 import { Portrait } from "../portrait/Portrait";
@@ -18,6 +19,16 @@ export function SchoolSwatch({ programId, colors }: { programId?: number; colors
   const c = colors ?? (programId !== undefined ? schools.get(programId)?.colors : undefined);
   if (!c) return null;
   return <span className="swatch" aria-hidden="true" style={{ ["--sw-a" as string]: c.primary, ["--sw-b" as string]: c.secondary }} />;
+}
+
+// A link's words: on one line, cut with an ellipsis where the space ends, the full text then its
+// tooltip.
+function LinkText({ children }: { children: ReactNode }) {
+  return (
+    <span className="link-text" onMouseEnter={(e) => titleIfCut(e.currentTarget)}>
+      {children}
+    </span>
+  );
 }
 
 // A school name that opens the program page; the click does not reach the row under it.
@@ -33,7 +44,7 @@ export function SchoolLink({ programId, children, swatch = true }: { programId: 
       }}
     >
       {swatch && <SchoolSwatch programId={programId} />}
-      {children}
+      <LinkText>{children}</LinkText>
     </button>
   );
 }
@@ -60,20 +71,6 @@ export function ConferenceLink({ conference, name, children }: { conference?: st
 const PREVIEW_DELAY_MS = 280;
 const HIDE_DELAY_MS = 120;
 
-// One pending or finished profile request per player until the version changes.
-const profiles = new Map<string, Promise<PlayerProfile>>();
-
-function loadProfile(playerId: number, version: number): Promise<PlayerProfile> {
-  const key = `${version}:${playerId}`;
-  let request = profiles.get(key);
-  if (!request) {
-    request = api().playerProfile({ playerId });
-    request.catch(() => profiles.delete(key));
-    profiles.set(key, request);
-  }
-  return request;
-}
-
 function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number; anchor: Element; onEnter: () => void; onLeave: () => void }) {
   const version = useVersion();
   const [profile, setProfile] = useState<PlayerProfile | null>(null);
@@ -83,10 +80,14 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
 
   useEffect(() => {
     let live = true;
-    loadProfile(playerId, version).then(
-      (p) => live && setProfile(p),
-      () => live && setFailed(true),
-    );
+    // One request per player while the save stays as it is: the client shares the answer (and
+    // forgets a failure, so the next preview asks again).
+    api()
+      .playerProfile({ playerId })
+      .then(
+        (p) => live && setProfile(p),
+        () => live && setFailed(true),
+      );
     return () => {
       live = false;
     };
@@ -224,7 +225,7 @@ export function PlayerLink({ playerId, children, preview = true }: { playerId: n
           openPlayer(playerId);
         }}
       >
-        {children}
+        <LinkText>{children}</LinkText>
       </button>
       {anchor && <PreviewCard playerId={playerId} anchor={anchor} onEnter={() => window.clearTimeout(hideTimer.current)} onLeave={scheduleHide} />}
     </>

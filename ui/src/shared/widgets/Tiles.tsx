@@ -9,12 +9,13 @@ export interface StatTileProps {
   tone?: "good" | "bad";
   rating?: number;
   off?: boolean;
+  title?: string;
 }
 
-export function StatTile({ label, value, numeric, sub, tone, rating, off }: StatTileProps) {
+export function StatTile({ label, value, numeric, sub, tone, rating, off, title }: StatTileProps) {
   const heat = rating !== undefined && !off ? heatClass(rating) : "";
   return (
-    <div className={["tile", heat, off ? "off" : ""].filter(Boolean).join(" ")}>
+    <div className={["tile", heat, off ? "off" : ""].filter(Boolean).join(" ")} title={title}>
       <div className="label">{label}</div>
       <div className={["value", numeric ? "num" : "", tone ?? ""].filter(Boolean).join(" ")}>{value}</div>
       {sub && <div className="sub">{sub}</div>}
@@ -30,14 +31,21 @@ export function TileGrid({ columns, children }: { columns: number; children: Rea
   );
 }
 
-// One tile per rating, coloured by its heat; some may be marked off.
-export function RatingTiles({ ratings, off = [] }: { ratings: { key: string; label: string; value: number }[]; off?: string[] }) {
+// Rating tiles sit in one row of at most five; a hitter's eight make two rows of four, so that each
+// label and value reads in full in a side column.
+function ratingTileColumns(count: number): number {
+  return count <= 5 ? count : Math.ceil(count / 2);
+}
+
+// One tile per rating, coloured by its heat, with the long label as its tooltip; some may be
+// marked off.
+export function RatingTiles({ ratings, off = [] }: { ratings: { key: string; label: string; long?: string; value: number }[]; off?: string[] }) {
   return (
-    <TileGrid columns={ratings.length}>
+    <div className="tiles rating-tiles" style={{ gridTemplateColumns: `repeat(${ratingTileColumns(ratings.length)}, minmax(0, 1fr))` }}>
       {ratings.map((r) => (
-        <StatTile key={r.key} label={r.label} value={Math.round(r.value)} numeric rating={r.value} off={off.includes(r.key)} />
+        <StatTile key={r.key} label={r.label} title={r.long} value={Math.round(r.value)} numeric rating={r.value} off={off.includes(r.key)} />
       ))}
-    </TileGrid>
+    </div>
   );
 }
 

@@ -88,6 +88,27 @@ describe("toasts", () => {
     fireEvent.click(screen.getByLabelText("Dismiss"));
     expect(screen.queryByText("Saved")).toBeNull();
   });
+
+  it("keep a strip free at the frame's foot while a held one shows, and only then", () => {
+    const room = () => document.documentElement.style.getPropertyValue("--notice-room");
+    const { unmount } = render(
+      <ToastArea>
+        <Notifier />
+        <Notifier hold />
+      </ToastArea>,
+    );
+    const [passing, held] = screen.getAllByText("notify");
+    fireEvent.click(passing!);
+    expect(room()).toBe("");
+    fireEvent.click(held!);
+    expect(room()).toMatch(/^\d+px$/);
+    for (const close of screen.getAllByLabelText("Dismiss")) fireEvent.click(close);
+    expect(room()).toBe("");
+    fireEvent.click(held!);
+    expect(room()).not.toBe("");
+    unmount();
+    expect(room()).toBe("");
+  });
 });
 
 describe("Select", () => {
@@ -176,6 +197,45 @@ describe("data table", () => {
     expect(screen.getAllByRole("columnheader")[1]!.textContent).toBe("N ▾");
     fireEvent.keyDown(screen.getByRole("table"), { key: "ArrowUp" });
     expect(select).toHaveBeenCalledWith(rows[2]);
+  });
+
+  it("sorts from the keyboard: sortable headers take the focus, Enter and Space sort, aria-sort tells the order", () => {
+    render(
+      <DataTable
+        label="T"
+        rows={rows}
+        rowKey={(r) => r.id}
+        columns={[
+          { key: "id", label: "Id", render: (r) => r.id },
+          { key: "name", label: "Name", sort: (r) => r.name, render: (r) => r.name },
+          { key: "n", label: "N", sort: (r) => r.n, render: (r) => r.n },
+        ]}
+      />,
+    );
+    const [plain, name, n] = screen.getAllByRole("columnheader") as [HTMLElement, HTMLElement, HTMLElement];
+    const order = () =>
+      screen
+        .getAllByRole("row")
+        .slice(1)
+        .map((r) => r.textContent);
+    expect(plain.tabIndex).toBe(-1);
+    expect(plain.getAttribute("aria-sort")).toBeNull();
+    expect([name.tabIndex, n.tabIndex]).toEqual([0, 0]);
+    expect([name.getAttribute("aria-sort"), n.getAttribute("aria-sort")]).toEqual(["none", "none"]);
+
+    n.focus();
+    fireEvent.keyDown(n, { key: "Enter" });
+    expect(order()).toEqual(["2a9", "3c5", "1b2"]);
+    expect(n.getAttribute("aria-sort")).toBe("descending");
+    fireEvent.keyDown(n, { key: " " });
+    expect(order()).toEqual(["1b2", "3c5", "2a9"]);
+    expect(n.getAttribute("aria-sort")).toBe("ascending");
+    fireEvent.keyDown(name, { key: "Enter" });
+    expect(order()).toEqual(["2a9", "1b2", "3c5"]);
+    expect([name.getAttribute("aria-sort"), n.getAttribute("aria-sort")]).toEqual(["ascending", "none"]);
+    // Other keys leave the order alone.
+    fireEvent.keyDown(name, { key: "a" });
+    expect(order()).toEqual(["2a9", "1b2", "3c5"]);
   });
 });
 
