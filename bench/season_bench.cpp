@@ -5,11 +5,16 @@
 //
 // Counters: games played; the engine's share of the regular season's time (the staff's choices and
 // the games without the database, measured separately); the process's peak and current memory. The
-// "phase" run's label is the season signature (bench/season_signature.hpp).
+// "phase" run's label is the season signature (bench/season_signature.hpp). The "phase" run also
+// measures, in the same run, the engine alone and the bare cost of writing the season's rows (its
+// games' results and box lines by plain prepared statements in one transaction, on a copy of the
+// schema without the triggers that keep season totals), and reports the ratio of the season's CPU time
+// to the two together: target under 1.7, and the season under 1.5 s.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include "app/db/save_db.hpp"
+#include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/lineup/cards.hpp"
@@ -110,24 +116,143 @@ std::int64_t played_games(bt::db::Connection& connection, const char* stage_cond
         std::string("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL AND ") + stage_condition);
 }
 
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The regular season's games fielded by their staffs and played, day by day with the workload carried in
+// memory, without reading or writing the database.
+class EngineSeason {
+public:
+    explicit EngineSeason(bt::db::Connection& connection)
+        : rosters_(bt::load_rosters(connection, std::nullopt)), cards_(bt::load_lineup_cards(connection, rosters_)) {
+        for (std::int32_t day = 0; day <= 97; ++day) days_.push_back(bt::load_day_games(connection, kYear, day));
+    }
+
+    // The games played.
+    std::int64_t play() const {
+        bt::PitchLog pitch_log;
+        bt::AppearanceLog appearances;
+        std::int64_t games = 0;
+        for (std::size_t d = 0; d < days_.size(); ++d) {
+            const auto day = static_cast<std::int32_t>(d);
+            for (const bt::DayGame& game : days_[d]) {
+                const bt::DayContext context{pitch_log, appearances, day, true};
+                auto side = [&](std::int64_t program) {
+                    const auto card = cards_.find(program);
+                    return bt::choose_team_staff(rosters_.at(program), card == cards_.end() ? nullptr : &card->second,
+                                                 context);
+                };
+                const bt::sim::Side away = side(game.away_id);
+                const bt::sim::Side home = side(game.home_id);
+                const bt::sim::GameResult result =
+                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeed, game.id));
+                bt::add_game_workload(result, day, kSeed, game.id, pitch_log, appearances);
+                ++games;
+            }
+        }
+        return games;
+    }
+
+private:
+    bt::RosterMap rosters_;
+    bt::ResolvedCardMap cards_;
+    std::vector<std::vector<bt::DayGame>> days_;
+};
+
+const EngineSeason& engine_season() {
+    static const EngineSeason season = [] {
+        bt::db::Connection connection = worlds().copy(worlds().new_world());
+        return EngineSeason(connection);
+    }();
+    return season;
+}
+
+// The stored rows of a played season: its games' results and its box lines, every column.
+struct SeasonRows {
+    std::vector<bt::db::Row> games;
+    std::vector<bt::db::Row> batting;
+    std::vector<bt::db::Row> pitching;
+};
+
+SeasonRows read_season_rows(bt::db::Connection& connection) {
+    return {connection.query("SELECT id, away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, "
+                             "linescore, plays FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id",
+                             kYear),
+            connection.query("SELECT l.* FROM batting_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
+                             "ORDER BY l.game_id, l.slot",
+                             kYear),
+            connection.query("SELECT l.* FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
+                             "ORDER BY l.game_id, l.seq",
+                             kYear)};
+}
+
+std::string insert_sql(const char* table, std::size_t columns) {
+    std::string values;
+    for (std::size_t i = 1; i <= columns; ++i) values += fmt::format("{}?{}", i == 1 ? "" : ", ", i);
+    return fmt::format("INSERT INTO {} VALUES ({})", table, values);
+}
+
+// The CPU milliseconds of writing `rows` into a new world whose schema keeps no totals.
+double bare_write_ms(const SeasonRows& rows) {
+    bt::db::Connection connection = worlds().copy(worlds().new_world());
+    for (const auto& row : connection.query("SELECT name FROM sqlite_schema WHERE type = 'trigger' ORDER BY name")) {
+        connection.execute(fmt::format("DROP TRIGGER {}", row.get<std::string>(0)));
+    }
+    const double start = thread_cpu_ms();
+    bt::db::Transaction tx(connection);
+    for (const bt::db::Row& row : rows.games) {
+        connection
+            .cached(
+                "UPDATE games SET away_runs = ?2, home_runs = ?3, away_hits = ?4, home_hits = ?5, away_errors = ?6, "
+                "home_errors = ?7, linescore = ?8, plays = ?9 WHERE id = ?1")
+            .bind_values(row.values())
+            .run();
+    }
+    for (const auto& [table, lines] : {std::pair{"batting_lines", &rows.batting}, {"pitching_lines", &rows.pitching}}) {
+        if (lines->empty()) continue;
+        const std::string sql = insert_sql(table, lines->front().values().size());
+        for (const bt::db::Row& row : *lines) connection.cached(sql).bind_values(row.values()).run();
+    }
+    tx.commit();
+    return thread_cpu_ms() - start;
+}
+
 // Its label is the season signature of the played season, the same on every run of the same code: a
 // run that differs is reported as an error.
 void BM_regular_season_by_phase(benchmark::State& state) {
     std::int64_t games = 0;
     std::optional<std::uint64_t> signature;
+    double phase_ms = 0;
+    double engine_ms = 0;
+    double write_ms = 0;
+    double runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().new_world());
         state.ResumeTiming();
+        const double start = thread_cpu_ms();
         bt::simulate_scope(connection, bt::SimScope::Phase);
+        phase_ms += thread_cpu_ms() - start;
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
         const std::uint64_t this_run = bench::season_signature(connection, kYear);
         if (signature && *signature != this_run) state.SkipWithError("the same season played differently");
         signature = this_run;
+        const SeasonRows rows = read_season_rows(connection);
+        write_ms += bare_write_ms(rows);
+        const double engine_start = thread_cpu_ms();
+        benchmark::DoNotOptimize(engine_season().play());
+        engine_ms += thread_cpu_ms() - engine_start;
+        ++runs;
         state.ResumeTiming();
     }
     state.counters["games"] = static_cast<double>(games);
+    state.counters["engine_ms"] = engine_ms / runs;
+    state.counters["bare_write_ms"] = write_ms / runs;
+    state.counters["ratio"] = phase_ms / (engine_ms + write_ms);
     state.counters["peak_rss_mb"] = peak_rss_mb();
     if (signature) state.SetLabel(fmt::format("season signature {:016x}", *signature));
 }
@@ -157,33 +282,10 @@ BENCHMARK(BM_regular_season_by_week)->Unit(benchmark::kMillisecond)->Iterations(
 // The engine's part of the regular season: every game fielded by its staff and played, day by day with
 // the workload carried in memory, without reading or writing the database.
 void BM_regular_season_engine_only(benchmark::State& state) {
-    bt::db::Connection connection = worlds().copy(worlds().new_world());
-    const bt::RosterMap rosters = bt::load_rosters(connection, std::nullopt);
-    const bt::ResolvedCardMap cards = bt::load_lineup_cards(connection, rosters);
-    std::vector<std::vector<bt::DayGame>> days;
-    for (std::int32_t day = 0; day <= 97; ++day) days.push_back(bt::load_day_games(connection, kYear, day));
+    const EngineSeason& season = engine_season();
     std::int64_t games = 0;
     for (auto _ : state) {
-        bt::PitchLog pitch_log;
-        bt::AppearanceLog appearances;
-        games = 0;
-        for (std::size_t d = 0; d < days.size(); ++d) {
-            const auto day = static_cast<std::int32_t>(d);
-            for (const bt::DayGame& game : days[d]) {
-                const bt::DayContext context{pitch_log, appearances, day, true};
-                auto side = [&](std::int64_t program) {
-                    const auto card = cards.find(program);
-                    return bt::choose_team_staff(rosters.at(program), card == cards.end() ? nullptr : &card->second,
-                                                 context);
-                };
-                const bt::sim::Side away = side(game.away_id);
-                const bt::sim::Side home = side(game.home_id);
-                const bt::sim::GameResult result =
-                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeed, game.id));
-                bt::add_game_workload(result, day, kSeed, game.id, pitch_log, appearances);
-                ++games;
-            }
-        }
+        games = season.play();
         benchmark::DoNotOptimize(games);
     }
     state.counters["games"] = static_cast<double>(games);

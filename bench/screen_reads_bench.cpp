@@ -1,0 +1,254 @@
+// What a player waits for on a save of the built-in league (310 programs, default rules, program 12
+// coached), through the real command bodies: every read a screen makes during a season, timed in the
+// middle of the regular season, at its end, after the postseason, and at the end of a regular season
+// with 30 closed seasons behind it; then `sim` "day" on a regular-season day and the postseason by
+// `sim` "round" from its first day to the champion, calls included.
+//
+// Targets (one core): each read under 50 ms (`player_ratings`, the whole league, under 150 ms), and the
+// reads of the save with history within 20 % of the same reads at the end of its first season; a `sim`
+// "day" under 60 ms; the postseason by rounds under 300 ms in all.
+//
+// The saves are made once, by the commands themselves, in a temporary data folder (HOME points there
+// while the benchmarks run). The closed seasons are copies of the played season's rows filed under
+// earlier years, the way a season is kept once it is closed: its games, the box lines of the coached
+// program's games, the archived season totals and each program's season row.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/command/dispatcher.hpp"
+#include "app/db/transaction.hpp"
+#include "app/game/save_readers.hpp"
+#include "app/history/season_archive.hpp"
+#include "app/saves/save_commands.hpp"
+#include "app/saves/saves_folder.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kSeed = 2027;
+constexpr std::int64_t kUserProgram = 12;
+constexpr int kWeeksToMidSeason = 7;
+constexpr int kClosedSeasons = 30;
+
+// The session with one save open, and a way to call its commands on this thread.
+struct Client {
+    bt::Session session;
+    bt::HeadlessShell shell;
+    bt::Context ctx{session, shell};
+
+    bt::OrderedJson operator()(const std::string& name, bt::json::Json args = bt::json::Json::object()) {
+        bt::Answer answer = bt::run_command(ctx, name, args);
+        if (!answer.ok) throw std::runtime_error(name + ": " + answer.value.dump());
+        return std::move(answer.value);
+    }
+    bt::db::Connection& db() { return session.save->connection; }
+};
+
+// The columns of `table` as a select list, with `replace` giving the expressions of some of them.
+std::string select_list(bt::db::Connection& db, const std::string& table,
+                        const std::map<std::string, std::string>& replace, std::string& columns) {
+    std::string list;
+    columns.clear();
+    for (const auto& row : db.query("SELECT name FROM pragma_table_info(?1) ORDER BY cid", table)) {
+        const auto name = row.get<std::string>(0);
+        const auto found = replace.find(name);
+        columns += (columns.empty() ? "" : ", ") + name;
+        list += (list.empty() ? "" : ", ") + (found == replace.end() ? name : found->second);
+    }
+    return list;
+}
+
+// Files copies of `year`'s regular season under the `count` years before it, as closed seasons.
+void add_closed_seasons(bt::db::Connection& db, std::int64_t year, int count) {
+    bt::db::Transaction tx(db);
+    const auto id_step = db.query_value<std::int64_t>("SELECT MAX(id) + 1 FROM games");
+    std::string columns;
+    const std::string games =
+        select_list(db, "games", {{"id", "id + ?2"}, {"year", "?1"}, {"bracket_id", "NULL"}}, columns);
+    const std::string copy_games = fmt::format(
+        "INSERT INTO games ({}) SELECT {} FROM games WHERE year = ?3 AND stage = 'regular'", columns, games);
+    std::vector<std::string> copy_lines;
+    for (const char* table : {"batting_lines", "pitching_lines"}) {
+        const std::string lines = select_list(db, table, {{"game_id", "game_id + ?2"}}, columns);
+        copy_lines.push_back(fmt::format(
+            "INSERT INTO {0} ({1}) SELECT {2} FROM {0} WHERE ?1 IS NOT NULL AND game_id IN (SELECT id FROM games "
+            "WHERE year = ?3 AND stage = 'regular' AND ?4 IN (home_id, away_id))",
+            table, columns, lines));
+    }
+    for (int back = count; back >= 1; --back) {
+        const std::int64_t closed = year - back;
+        const std::int64_t offset = id_step * back;
+        db.execute(copy_games, closed, offset, year);
+        for (const std::string& sql : copy_lines) db.execute(sql, closed, offset, year, kUserProgram);
+        bt::archive_player_seasons(db, year);
+        db.execute("UPDATE player_seasons SET year = ?1 WHERE year = ?2", closed, year);
+        db.execute("UPDATE player_fielding SET year = ?1 WHERE year = ?2", closed, year);
+        db.execute(
+            "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, rpi_rank, finish, "
+            "prestige_before, prestige_after) SELECT id, ?1, 30, 26, 15, 12, 1 + id % 9, id, 'none', prestige, "
+            "prestige FROM programs",
+            closed);
+    }
+    tx.commit();
+}
+
+// The saves the benchmarks start from, made once.
+class Saves {
+public:
+    Saves() {
+        std::string pattern = (fs::temp_directory_path() / "bt-screen-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        setenv("HOME", folder_.c_str(), 1);
+        Client client;
+        bt::create_save_with_seed(client.session, "Bench", std::nullopt, std::nullopt, kSeed);
+        id_ = client.session.save->id;
+        client("choose_program", {{"programId", kUserProgram},
+                                  {"firstName", "Dana"},
+                                  {"lastName", "Reyes"},
+                                  {"recruiting", 34},
+                                  {"scouting", 33},
+                                  {"development", 33}});
+        client("advance");
+        year_ = client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
+        for (int week = 0; week < kWeeksToMidSeason; ++week) client("sim", {{"scope", "week"}});
+        keep(client, "mid");
+        client("sim", {{"scope", "phase"}});
+        keep(client, "end");
+        client("advance");
+        keep(client, "postseason-start");
+        while (!bt::load_champion_id(client.db(), year_)) client("sim", {{"scope", "round"}});
+        keep(client, "postseason");
+        bt::close_save(client.session);
+        open(client, "end");
+        add_closed_seasons(client.db(), year_, kClosedSeasons);
+        keep(client, "history");
+    }
+    ~Saves() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    // Opens a fresh copy of the kept state as the client's save.
+    void open(Client& client, const std::string& state) const {
+        bt::close_save(client.session);
+        const fs::path file = bt::save_file_path(bt::saves_folder(), id_);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+        fs::copy_file(kept(state), file);
+        bt::open_save(client.session, id_);
+    }
+    std::int64_t year() const { return year_; }
+
+private:
+    fs::path kept(const std::string& state) const { return folder_ / (state + ".sqlite"); }
+    void keep(Client& client, const std::string& state) {
+        client.db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        fs::copy_file(bt::save_file_path(bt::saves_folder(), id_), kept(state));
+    }
+
+    fs::path folder_;
+    std::string id_;
+    std::int64_t year_ = 0;
+};
+
+const Saves& saves() {
+    static const Saves instance;
+    return instance;
+}
+
+// The reads of a screen, with the arguments a player's session would send in that state.
+struct Read {
+    const char* command;
+    enum class Arg { None, Program, Week, Game } arg;
+};
+
+constexpr Read kReads[] = {
+    {"game_state", Read::Arg::None},     {"roster", Read::Arg::Program},      {"player_ratings", Read::Arg::None},
+    {"position_board", Read::Arg::None}, {"lineup", Read::Arg::None},         {"schedule", Read::Arg::Program},
+    {"box_score", Read::Arg::Game},      {"national_games", Read::Arg::Week}, {"week_notes", Read::Arg::Week},
+    {"rpi_moves", Read::Arg::Week},      {"standings", Read::Arg::None},      {"team_stats", Read::Arg::Program},
+    {"team_ranks", Read::Arg::Program},  {"home_week", Read::Arg::Program},   {"brackets", Read::Arg::None},
+};
+
+constexpr const char* kStates[] = {"mid", "end", "postseason", "history"};
+
+bt::json::Json arguments(Client& client, const Read& read) {
+    const std::int64_t year = saves().year();
+    switch (read.arg) {
+    case Read::Arg::None: return bt::json::Json::object();
+    case Read::Arg::Program: return {{"programId", kUserProgram}};
+    case Read::Arg::Week:
+        return {{"week", client.db().query_value<std::int64_t>(
+                             "SELECT MAX(day) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
+                             "home_runs IS NOT NULL",
+                             year)}};
+    case Read::Arg::Game:
+        return {{"gameId", client.db().query_value<std::int64_t>(
+                               "SELECT MAX(id) FROM games WHERE year = ?1 AND home_runs IS NOT NULL AND ?2 IN "
+                               "(home_id, away_id)",
+                               year, kUserProgram)}};
+    }
+    return bt::json::Json::object();
+}
+
+void time_read(benchmark::State& state, const std::string& save_state, const Read& read) {
+    Client client;
+    saves().open(client, save_state);
+    const bt::json::Json args = arguments(client, read);
+    for (auto _ : state) benchmark::DoNotOptimize(bt::run_command(client.ctx, read.command, args));
+}
+
+// One "day" call on the regular season's next day, from the middle of the season.
+void BM_sim_day(benchmark::State& state) {
+    Client client;
+    for (auto _ : state) {
+        state.PauseTiming();
+        saves().open(client, "mid");
+        state.ResumeTiming();
+        client("sim", {{"scope", "day"}});
+    }
+}
+
+// The whole postseason, one "round" call after another until the national champion.
+void BM_postseason_rounds(benchmark::State& state) {
+    Client client;
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        saves().open(client, "postseason-start");
+        state.ResumeTiming();
+        calls = 0;
+        while (!bt::load_champion_id(client.db(), saves().year())) {
+            client("sim", {{"scope", "round"}});
+            ++calls;
+        }
+    }
+    state.counters["calls"] = static_cast<double>(calls);
+}
+
+const bool registered = [] {
+    for (const char* save_state : kStates) {
+        for (const Read& read : kReads) {
+            benchmark::RegisterBenchmark(fmt::format("BM_screen_read/{}/{}", save_state, read.command).c_str(),
+                                         [save_state, read](benchmark::State& s) { time_read(s, save_state, read); })
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2);
+        }
+    }
+    benchmark::RegisterBenchmark("BM_sim_day", BM_sim_day)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("BM_postseason_rounds", BM_postseason_rounds)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    return true;
+}();
+
+}  // namespace
