@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 
 #include "app/game/stored_values.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -17,10 +18,14 @@ struct OvrTotal {
     std::int64_t count = 0;
 };
 
-std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection) {
+// Each program's rostered players' overall ratings (one program's when given, found by its index).
+std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection, std::optional<std::int64_t> only) {
+    static const std::string league_sql =
+        fmt::format("SELECT program_id, position, {} FROM players WHERE status = 'rostered'", kRatingColumns);
+    static const std::string program_sql = fmt::format(
+        "SELECT program_id, position, {} FROM players WHERE program_id = ?1 AND status = 'rostered'", kRatingColumns);
     std::map<std::int64_t, OvrTotal> totals;
-    const auto rows = connection.query(
-        fmt::format("SELECT program_id, position, {} FROM players WHERE status = 'rostered'", kRatingColumns));
+    const auto rows = only ? connection.query(program_sql, *only) : connection.query(league_sql);
     for (const auto& row : rows) {
         const auto program_id = row.get<std::optional<std::int64_t>>(0);
         const Position position = parse_stored_position(row.get<std::string>(1));
@@ -33,14 +38,14 @@ std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection) {
     return totals;
 }
 
-}  // namespace
-
-std::vector<ProgramListEntry> load_program_list(db::Connection& connection) {
-    const auto totals = roster_ovr_totals(connection);
+std::vector<ProgramListEntry> load_programs(db::Connection& connection, std::optional<std::int64_t> only) {
+    const auto totals = roster_ovr_totals(connection, only);
     std::vector<ProgramListEntry> entries;
     const auto rows = connection.query(
         "SELECT p.id, p.school, p.nickname, c.abbrev, p.city, p.state, p.prestige, p.primary_color, "
-        "p.secondary_color FROM programs p JOIN conferences c ON c.id = p.conference_id ORDER BY p.school");
+        "p.secondary_color FROM programs p JOIN conferences c ON c.id = p.conference_id "
+        "WHERE ?1 IS NULL OR p.id = ?1 ORDER BY p.school",
+        only);
     for (const auto& row : rows) {
         ProgramListEntry e;
         std::tie(e.id, e.school, e.nickname, e.conference, e.city, e.state, e.prestige, e.primary_color,
@@ -53,6 +58,23 @@ std::vector<ProgramListEntry> load_program_list(db::Connection& connection) {
         entries.push_back(std::move(e));
     }
     return entries;
+}
+
+}  // namespace
+
+std::vector<ProgramListEntry> load_program_list(db::Connection& connection) {
+    return load_programs(connection, std::nullopt);
+}
+
+std::optional<ProgramListEntry> load_program_entry(db::Connection& connection, std::int64_t program_id) {
+    // As with the whole list, a rostered player whose position is no code damages the save, whichever
+    // program he plays for; his program's entry only reads his ratings.
+    for (const db::Row& row : connection.query("SELECT DISTINCT position FROM players WHERE status = 'rostered'")) {
+        parse_stored_position(row.get<std::string>(0));
+    }
+    std::vector<ProgramListEntry> entries = load_programs(connection, program_id);
+    if (entries.empty()) return std::nullopt;
+    return std::move(entries.front());
 }
 
 json::OrderedJson write_program_header(const ProgramListEntry& entry) {

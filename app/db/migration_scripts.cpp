@@ -703,6 +703,168 @@ CREATE TABLE standings_odds (
     PRIMARY KEY (year, played, program_id)
 ) STRICT, WITHOUT ROWID;
 )sql",
+
+// 35: season totals kept beside the box lines, so that a year's team and league sums are read from a
+// few hundred rows instead of every line: each program's batting and pitching sums of a year
+// (`games`: the games it has batting lines in; `p_lines`, `p_starts`: its pitching lines, those of
+// starters) and the league's fielding sums of each position a line lists. Triggers keep them equal
+// to the sums of the lines as lines are written and pruned; existing saves get them summed from the
+// lines they have.
+R"sql(
+CREATE TABLE program_season_totals (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    games INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    ab INTEGER NOT NULL DEFAULT 0,
+    r INTEGER NOT NULL DEFAULT 0,
+    h INTEGER NOT NULL DEFAULT 0,
+    doubles INTEGER NOT NULL DEFAULT 0,
+    triples INTEGER NOT NULL DEFAULT 0,
+    hr INTEGER NOT NULL DEFAULT 0,
+    bb INTEGER NOT NULL DEFAULT 0,
+    hbp INTEGER NOT NULL DEFAULT 0,
+    sf INTEGER NOT NULL DEFAULT 0,
+    sb INTEGER NOT NULL DEFAULT 0,
+    cs INTEGER NOT NULL DEFAULT 0,
+    po INTEGER NOT NULL DEFAULT 0,
+    a INTEGER NOT NULL DEFAULT 0,
+    e INTEGER NOT NULL DEFAULT 0,
+    p_lines INTEGER NOT NULL DEFAULT 0,
+    p_starts INTEGER NOT NULL DEFAULT 0,
+    p_outs INTEGER NOT NULL DEFAULT 0,
+    p_h INTEGER NOT NULL DEFAULT 0,
+    p_r INTEGER NOT NULL DEFAULT 0,
+    p_er INTEGER NOT NULL DEFAULT 0,
+    p_bb INTEGER NOT NULL DEFAULT 0,
+    p_so INTEGER NOT NULL DEFAULT 0,
+    p_hr INTEGER NOT NULL DEFAULT 0,
+    p_hbp INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE position_season_totals (
+    year INTEGER NOT NULL,
+    position TEXT NOT NULL,
+    lines INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    fo INTEGER NOT NULL DEFAULT 0,
+    oaa INTEGER NOT NULL DEFAULT 0,
+    fld INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, position)
+) STRICT, WITHOUT ROWID;
+
+CREATE TRIGGER batting_lines_totals_add AFTER INSERT ON batting_lines BEGIN
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT g.year, NEW.program_id, NOT EXISTS (SELECT 1 FROM batting_lines o WHERE o.game_id = NEW.game_id AND
+        o.program_id = NEW.program_id AND o.player_id <> NEW.player_id), NEW.pa, NEW.ab, NEW.r, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sf, NEW.sb, NEW.cs, NEW.po, NEW.a, NEW.e
+    FROM games g WHERE g.id = NEW.game_id
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT g.year, NEW.position, 1, NEW.pa, NEW.fo, NEW.oaa, NEW.fld FROM games g
+    WHERE g.id = NEW.game_id AND NEW.position <> ''
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa + excluded.pa, fo = fo + excluded.fo, oaa
+        = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER batting_lines_totals_remove AFTER DELETE ON batting_lines BEGIN
+    UPDATE program_season_totals SET games = games - NOT EXISTS (SELECT 1 FROM batting_lines o
+        WHERE o.game_id = OLD.game_id AND o.program_id = OLD.program_id), pa = pa - OLD.pa, ab = ab - OLD.ab, r = r
+            - OLD.r, h = h - OLD.h, doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr -
+            OLD.hr, bb = bb - OLD.bb, hbp = hbp - OLD.hbp, sf = sf - OLD.sf, sb = sb - OLD.sb, cs = cs - OLD.cs, po
+            = po - OLD.po, a = a - OLD.a, e = e - OLD.e
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND program_id = OLD.program_id;
+    UPDATE position_season_totals SET lines = lines - 1, pa = pa - OLD.pa, fo = fo - OLD.fo, oaa = oaa - OLD.oaa,
+        fld = fld - OLD.fld
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND position = OLD.position;
+END;
+
+CREATE TRIGGER batting_lines_totals_change AFTER UPDATE ON batting_lines BEGIN
+    UPDATE program_season_totals SET games = games - NOT EXISTS (SELECT 1 FROM batting_lines o
+        WHERE o.game_id = OLD.game_id AND o.program_id = OLD.program_id
+        AND NOT (o.game_id = NEW.game_id AND o.player_id = NEW.player_id)), pa = pa - OLD.pa, ab = ab - OLD.ab, r =
+            r - OLD.r, h = h - OLD.h, doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr -
+            OLD.hr, bb = bb - OLD.bb, hbp = hbp - OLD.hbp, sf = sf - OLD.sf, sb = sb - OLD.sb, cs = cs - OLD.cs, po
+            = po - OLD.po, a = a - OLD.a, e = e - OLD.e
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND program_id = OLD.program_id;
+    UPDATE position_season_totals SET lines = lines - 1, pa = pa - OLD.pa, fo = fo - OLD.fo, oaa = oaa - OLD.oaa,
+        fld = fld - OLD.fld
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND position = OLD.position;
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT g.year, NEW.program_id, NOT EXISTS (SELECT 1 FROM batting_lines o WHERE o.game_id = NEW.game_id AND
+        o.program_id = NEW.program_id AND o.player_id <> NEW.player_id), NEW.pa, NEW.ab, NEW.r, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sf, NEW.sb, NEW.cs, NEW.po, NEW.a, NEW.e
+    FROM games g WHERE g.id = NEW.game_id
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT g.year, NEW.position, 1, NEW.pa, NEW.fo, NEW.oaa, NEW.fld FROM games g
+    WHERE g.id = NEW.game_id AND NEW.position <> ''
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa + excluded.pa, fo = fo + excluded.fo, oaa
+        = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER pitching_lines_totals_add AFTER INSERT ON pitching_lines BEGIN
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT g.year, NEW.program_id, 1, NEW.seq = 0, NEW.outs, NEW.h, NEW.r, NEW.er, NEW.bb, NEW.so, NEW.hr, NEW.hbp
+    FROM games g WHERE g.id = NEW.game_id
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + 1, p_starts = p_starts + excluded.p_starts,
+        p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er +
+            excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr,
+            p_hbp = p_hbp + excluded.p_hbp;
+END;
+
+CREATE TRIGGER pitching_lines_totals_remove AFTER DELETE ON pitching_lines BEGIN
+    UPDATE program_season_totals SET p_lines = p_lines - 1, p_starts = p_starts - (OLD.seq = 0),
+        p_outs = p_outs - OLD.outs, p_h = p_h - OLD.h, p_r = p_r - OLD.r, p_er = p_er - OLD.er, p_bb = p_bb -
+            OLD.bb, p_so = p_so - OLD.so, p_hr = p_hr - OLD.hr, p_hbp = p_hbp - OLD.hbp
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND program_id = OLD.program_id;
+END;
+
+CREATE TRIGGER pitching_lines_totals_change AFTER UPDATE ON pitching_lines BEGIN
+    UPDATE program_season_totals SET p_lines = p_lines - 1, p_starts = p_starts - (OLD.seq = 0),
+        p_outs = p_outs - OLD.outs, p_h = p_h - OLD.h, p_r = p_r - OLD.r, p_er = p_er - OLD.er, p_bb = p_bb -
+            OLD.bb, p_so = p_so - OLD.so, p_hr = p_hr - OLD.hr, p_hbp = p_hbp - OLD.hbp
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id) AND program_id = OLD.program_id;
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT g.year, NEW.program_id, 1, NEW.seq = 0, NEW.outs, NEW.h, NEW.r, NEW.er, NEW.bb, NEW.so, NEW.hr, NEW.hbp
+    FROM games g WHERE g.id = NEW.game_id
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + 1, p_starts = p_starts + excluded.p_starts,
+        p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er +
+            excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr,
+            p_hbp = p_hbp + excluded.p_hbp;
+END;
+
+INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf, sb,
+    cs, po, a, e)
+SELECT g.year, b.program_id, COUNT(DISTINCT b.game_id), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles),
+    SUM(b.triples), SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf), SUM(b.sb), SUM(b.cs), SUM(b.po), SUM(b.a),
+    SUM(b.e)
+FROM batting_lines b JOIN games g ON g.id = b.game_id GROUP BY g.year, b.program_id;
+INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr,
+    p_hbp)
+SELECT g.year, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb),
+    SUM(l.so), SUM(l.hr), SUM(l.hbp)
+FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE 1 GROUP BY g.year, l.program_id
+ON CONFLICT (year, program_id) DO UPDATE SET p_lines = excluded.p_lines, p_starts = excluded.p_starts,
+    p_outs = excluded.p_outs, p_h = excluded.p_h, p_r = excluded.p_r, p_er = excluded.p_er, p_bb = excluded.p_bb,
+        p_so = excluded.p_so, p_hr = excluded.p_hr, p_hbp = excluded.p_hbp;
+INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+SELECT g.year, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.oaa), SUM(b.fld)
+FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE b.position <> '' GROUP BY g.year, b.position;
+)sql",
 };
 // clang-format on
 

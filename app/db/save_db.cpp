@@ -39,6 +39,14 @@ Connection open_save_db(const std::filesystem::path& path) {
 
 Connection open_save_readonly(const std::filesystem::path& path) { return Connection::open(path, OpenMode::ReadOnly); }
 
+void truncate_write_ahead_log(Connection& connection) noexcept {
+    try {
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const AppErrorException&) {
+        // The log keeps every change until a later checkpoint.
+    }
+}
+
 bool has_column(Connection& connection, std::string_view table, std::string_view column) {
     return connection.query_optional("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", table, column).has_value();
 }

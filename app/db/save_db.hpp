@@ -19,6 +19,11 @@ Connection open_save_db(const std::filesystem::path& path);
 // Opens a save read-only: no pragma, no migration; a missing file fails and is never created.
 Connection open_save_readonly(const std::filesystem::path& path);
 
+// Copies everything the write-ahead log holds into the save file and empties the log, so that the
+// file alone is the save and the log does not keep the size of the largest change ever made. Without
+// effect while another connection reads; a failure is left to the next checkpoint (it loses nothing).
+void truncate_write_ahead_log(Connection& connection) noexcept;
+
 // Whether `table` has a column named `column` (no for a table that does not exist).
 bool has_column(Connection& connection, std::string_view table, std::string_view column);
 

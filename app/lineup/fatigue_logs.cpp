@@ -10,12 +10,14 @@ namespace {
 
 constexpr std::string_view kPitchCounts =
     "SELECT pl.player_id, g.day, pl.pitches FROM pitching_lines pl JOIN games g ON g.id = pl.game_id "
-    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, pl.seq";
+    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL "
+    "AND (?3 IS NULL OR pl.player_id IN (SELECT id FROM players WHERE program_id = ?3)) ORDER BY g.day, g.id, pl.seq";
 
 constexpr std::string_view kBattingDays =
     "SELECT b.player_id, g.day, b.position, b.entered, g.id, (SELECT seed FROM game WHERE id = 1) "
     "FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, b.slot";
+    "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL "
+    "AND (?3 IS NULL OR b.player_id IN (SELECT id FROM players WHERE program_id = ?3)) ORDER BY g.day, g.id, b.slot";
 
 template <typename Log>
 const typename Log::mapped_type& entries_of(const Log& log, std::int64_t player_id) {
@@ -26,10 +28,11 @@ const typename Log::mapped_type& entries_of(const Log& log, std::int64_t player_
 
 }  // namespace
 
-PitchLog load_pitch_counts(db::Connection& connection, std::int64_t year, std::int32_t since) {
+PitchLog load_pitch_counts(db::Connection& connection, std::int64_t year, std::int32_t since,
+                           std::optional<std::int64_t> program_id) {
     PitchLog log;
     db::Statement statement = connection.cached(kPitchCounts);
-    statement.bind(year, since);
+    statement.bind(year, since, program_id);
     while (statement.step()) {
         log[statement.get<std::int64_t>(0)].push_back(
             sim::PitchLogEntry{statement.get<std::int32_t>(1), statement.get<std::uint32_t>(2)});
@@ -47,10 +50,11 @@ std::vector<sim::Pitcher> compute_pitcher_readiness(std::span<const sim::Pitcher
     return out;
 }
 
-AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since) {
+AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since,
+                                std::optional<std::int64_t> program_id) {
     AppearanceLog log;
     db::Statement statement = connection.cached(kBattingDays);
-    statement.bind(year, since);
+    statement.bind(year, since, program_id);
     while (statement.step()) {
         const std::int64_t player_id = statement.get<std::int64_t>(0);
         const std::optional<Position> position = from_text<Position>(statement.get<std::string>(2));

@@ -1,6 +1,6 @@
 #pragma once
 // Pitcher readiness and hitter condition for one day, from the finished games of the seven days up to
-// it. The loaders read the whole league's last week in one query each; the rules are the engine's
+// it. The loaders read the whole league's last week (or one program's) in one query each; the rules are the engine's
 // (workload.hpp for pitchers, fatigue.hpp for hitters), so every screen and every simulated game sees
 // the same numbers. Callers pass `since` = day - 6.
 
@@ -24,16 +24,20 @@ using PitchLog = std::unordered_map<std::int64_t, std::vector<sim::PitchLogEntry
 // Player id to his appearances in the order day, game, batting slot. Looked up only.
 using AppearanceLog = std::unordered_map<std::int64_t, std::vector<sim::Appearance>>;
 
-// The pitches of every pitching line of the year's finished games from day `since` on.
-PitchLog load_pitch_counts(db::Connection& connection, std::int64_t year, std::int32_t since);
+// The pitches of every pitching line of the year's finished games from day `since` on; with a program,
+// only those of the players now on its roster (each with the same entries as in the whole league's log).
+PitchLog load_pitch_counts(db::Connection& connection, std::int64_t year, std::int32_t since,
+                           std::optional<std::int64_t> program_id = std::nullopt);
 
 // Copies of the pitchers, in the same order, with their readiness on `day`.
 std::vector<sim::Pitcher> compute_pitcher_readiness(std::span<const sim::Pitcher> pitchers, const PitchLog& log,
                                                     std::int32_t day);
 
 // Every batting line of the year's finished games from day `since` on, as an appearance with its seeded
-// load. A position text that is no code gives an appearance without a position.
-AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since);
+// load. A position text that is no code gives an appearance without a position. With a program, only
+// the lines of the players now on its roster.
+AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since,
+                                std::optional<std::int64_t> program_id = std::nullopt);
 
 struct HitterCondition {
     std::vector<sim::Hitter> hitters;     // the same hitters in the same order, condition set for the day

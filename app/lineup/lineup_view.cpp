@@ -216,11 +216,11 @@ LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id
     view.readiness_day = readiness_day_of(connection, game.year, view.next_game_day);
     const std::int32_t since = view.readiness_day - 6;
 
-    const std::vector<sim::Pitcher> pitchers =
-        compute_pitcher_readiness(roster.pitchers, load_pitch_counts(connection, game.year, since), view.readiness_day);
+    const std::vector<sim::Pitcher> pitchers = compute_pitcher_readiness(
+        roster.pitchers, load_pitch_counts(connection, game.year, since, program_id), view.readiness_day);
     const HitterCondition condition =
-        compute_hitter_condition(roster.hitters, load_batting_days(connection, game.year, since), view.readiness_day,
-                                 resolved ? &*resolved : nullptr);
+        compute_hitter_condition(roster.hitters, load_batting_days(connection, game.year, since, program_id),
+                                 view.readiness_day, resolved ? &*resolved : nullptr);
     if (view.next_game_day) {
         const std::vector<sim::Assignment> planned = resolved ? resolved->order : sim::auto_lineup(roster.hitters);
         view.sits = sits_of(planned, condition.lineup, roster);

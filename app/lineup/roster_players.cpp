@@ -49,11 +49,9 @@ void sort_roster_order(std::vector<RosterPlayer>& players) {
 
 RosterView load_roster_players(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
     RosterView roster;
-    auto programs = load_program_list(connection);
-    const auto it =
-        std::find_if(programs.begin(), programs.end(), [&](const ProgramListEntry& p) { return p.id == program_id; });
-    if (it == programs.end()) raise(AppError::damaged(fmt::format("no program {}", program_id)));
-    roster.program = std::move(*it);
+    std::optional<ProgramListEntry> program = load_program_entry(connection, program_id);
+    if (!program) raise(AppError::damaged(fmt::format("no program {}", program_id)));
+    roster.program = std::move(*program);
 
     static const std::string sql =
         fmt::format("SELECT {}, {} FROM players WHERE program_id = ?1 AND status = 'rostered'", kRosterPlayerColumns,

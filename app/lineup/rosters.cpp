@@ -30,12 +30,16 @@ Hand hand_from_text(std::string_view text) {
 }
 
 RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> program_id) {
-    static const std::string sql = fmt::format(
+    // One program's players are found by its index; the whole league's by a scan.
+    static const std::string league_sql = fmt::format(
+        "SELECT id, program_id, position, bats, throws, {}, {} FROM players WHERE status = 'rostered' ORDER BY id",
+        HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);
+    static const std::string program_sql = fmt::format(
         "SELECT id, program_id, position, bats, throws, {}, {} FROM players "
-        "WHERE status = 'rostered' AND (?1 IS NULL OR program_id = ?1) ORDER BY id",
+        "WHERE program_id = ?1 AND status = 'rostered' ORDER BY id",
         HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);
     RosterMap rosters;
-    for (const db::Row& row : connection.query(sql, program_id)) {
+    for (const db::Row& row : program_id ? connection.query(program_sql, *program_id) : connection.query(league_sql)) {
         const auto id = row.get<std::int64_t>(0);
         const Position position = parse_stored_position(row.get<std::string>(2));
         ProgramRoster& roster = rosters[row.get<std::int64_t>(1)];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/achievements/achievement_check.hpp"
+#include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/game_state.hpp"
@@ -25,6 +26,8 @@ json::OrderedJson advance(OpenSave& save) {
         run_move_steps(connection, game);
         move.commit();
     }
+    // The moves that archive or prune a year rewrite much of the save: the log is emptied into the file.
+    if (game.phase == Phase::Postseason || new_year) db::truncate_write_ahead_log(connection);
     if (new_year) {
         generate_schedule(connection);
         rank_preseason(connection);

@@ -66,9 +66,8 @@ void gather_conference_games_left(db::Connection& connection, std::int64_t year,
 }
 
 void gather_batting(db::Connection& connection, std::int64_t year, GatheredMap& gathered) {
-    db::Statement stmt = connection.cached(
-        "SELECT b.program_id, SUM(b.h), SUM(b.hr), SUM(b.sb) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-        "WHERE g.year = ?1 GROUP BY b.program_id");
+    db::Statement stmt =
+        connection.cached("SELECT program_id, h, hr, sb FROM program_season_totals WHERE year = ?1 AND games > 0");
     stmt.bind(year);
     while (stmt.step()) {
         const auto [program_id, hits, home_runs, stolen_bases] =

@@ -6,30 +6,24 @@
 namespace bt {
 namespace {
 
-// Sums as integers first: a NULL or a value that is no integer is a database error.
-void load_batting(db::Connection& connection, std::int64_t year, std::map<std::int64_t, TeamTotals>& totals) {
+// Every program's kept totals of the year: the batting ones of a program with batting lines, the pitching
+// ones of a program with pitching lines. A value that is no integer is a database error.
+void load_totals(db::Connection& connection, std::int64_t year, std::map<std::int64_t, TeamTotals>& totals) {
     db::Statement stmt = connection.cached(
-        "SELECT b.program_id, COUNT(DISTINCT b.game_id), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), "
-        "SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf), SUM(b.sb), SUM(b.r), SUM(b.po), SUM(b.a), SUM(b.e) "
-        "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.program_id");
+        "SELECT program_id, games, ab, h, doubles, triples, hr, bb, hbp, sf, sb, r, po, a, e, p_lines, p_outs, p_h, "
+        "p_r, p_er, p_bb, p_so, p_hr FROM program_season_totals WHERE year = ?1 AND (games > 0 OR p_lines > 0)");
     stmt.bind(year);
     while (stmt.step()) {
         auto n = [&](int i) { return static_cast<double>(stmt.get<std::int64_t>(i)); };
         TeamTotals& t = totals[stmt.get<std::int64_t>(0)];
-        t.games = n(1), t.ab = n(2), t.h = n(3), t.doubles = n(4), t.triples = n(5), t.hr = n(6), t.bb = n(7);
-        t.hbp = n(8), t.sf = n(9), t.sb = n(10), t.r = n(11), t.po = n(12), t.a = n(13), t.e = n(14);
-    }
-}
-
-void load_pitching(db::Connection& connection, std::int64_t year, std::map<std::int64_t, TeamTotals>& totals) {
-    db::Statement stmt = connection.cached(
-        "SELECT l.program_id, SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr) "
-        "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY l.program_id");
-    stmt.bind(year);
-    while (stmt.step()) {
-        auto n = [&](int i) { return static_cast<double>(stmt.get<std::int64_t>(i)); };
-        TeamTotals& t = totals[stmt.get<std::int64_t>(0)];
-        t.p_outs = n(1), t.p_h = n(2), t.p_r = n(3), t.p_er = n(4), t.p_bb = n(5), t.p_so = n(6), t.p_hr = n(7);
+        if (stmt.get<std::int64_t>(1) > 0) {
+            t.games = n(1), t.ab = n(2), t.h = n(3), t.doubles = n(4), t.triples = n(5), t.hr = n(6), t.bb = n(7);
+            t.hbp = n(8), t.sf = n(9), t.sb = n(10), t.r = n(11), t.po = n(12), t.a = n(13), t.e = n(14);
+        }
+        if (stmt.get<std::int64_t>(15) > 0) {
+            t.p_outs = n(16), t.p_h = n(17), t.p_r = n(18), t.p_er = n(19), t.p_bb = n(20), t.p_so = n(21);
+            t.p_hr = n(22);
+        }
     }
 }
 
@@ -51,8 +45,7 @@ std::map<std::int64_t, std::int64_t> load_conferences(db::Connection& connection
 
 std::vector<TeamMetricResult> load_team_ranks(db::Connection& connection, std::int64_t year, std::int64_t program_id) {
     std::map<std::int64_t, TeamTotals> totals;
-    load_batting(connection, year, totals);
-    load_pitching(connection, year, totals);
+    load_totals(connection, year, totals);
     const auto own = totals.find(program_id);
     if (own == totals.end() || !(own->second.games > 0)) return {};
     return evaluate_team_metrics(totals, load_conferences(connection, year), program_id);

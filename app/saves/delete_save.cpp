@@ -3,6 +3,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "app/db/save_db.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/text/slug.hpp"
@@ -38,6 +39,7 @@ void delete_save(Session& session, std::string_view id) {
 
 void close_save(Session& session) {
     std::lock_guard lock(session.mutex);
+    if (session.save) db::truncate_write_ahead_log(session.save->connection);
     session.save.reset();
 }
 

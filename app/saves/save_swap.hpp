@@ -6,12 +6,15 @@
 
 #include "app/command/session.hpp"
 #include "app/db/connection.hpp"
+#include "app/db/save_db.hpp"
 
 namespace bt {
 
-// Replaces the open save (dropping its connection, pending unlocks and pitch) by this one.
+// Replaces the open save (its log emptied into its file, then its connection, pending unlocks and pitch
+// dropped) by this one.
 inline void install_open_save(Session& session, std::string id, db::Connection connection) {
     std::lock_guard lock(session.mutex);
+    if (session.save) db::truncate_write_ahead_log(session.save->connection);
     session.save.emplace(OpenSave{std::move(id), std::move(connection), {}, {}});
 }
 

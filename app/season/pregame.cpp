@@ -31,8 +31,11 @@ PregameSides build_pregame(db::Connection& connection, const ScheduledGame& game
     RosterMap rosters = load_rosters(connection, game.away_id);
     rosters.merge(load_rosters(connection, game.home_id));
     const ResolvedCardMap cards = load_lineup_cards(connection, rosters);
-    const PitchLog pitch_log = load_pitch_counts(connection, row.year, fitness_since(day));
-    const AppearanceLog appearances = load_batting_days(connection, row.year, fitness_since(day));
+    // The two teams' players' logs only: nobody else's workload counts in their choices.
+    PitchLog pitch_log = load_pitch_counts(connection, row.year, fitness_since(day), game.away_id);
+    pitch_log.merge(load_pitch_counts(connection, row.year, fitness_since(day), game.home_id));
+    AppearanceLog appearances = load_batting_days(connection, row.year, fitness_since(day), game.away_id);
+    appearances.merge(load_batting_days(connection, row.year, fitness_since(day), game.home_id));
     const DayContext context{pitch_log, appearances, day, game.stage == "regular"};
 
     auto side_of = [&](std::int64_t program_id) {

@@ -5,29 +5,37 @@
 namespace bt {
 namespace {
 
+// The archived years' sums: every year's, or (?2 set) one year's.
 constexpr std::string_view kArchivedTotals =
     "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
     "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
     "FROM player_seasons WHERE ?1 IS NOT NULL GROUP BY year";
 
+constexpr std::string_view kArchivedTotalsOfYear =
+    "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
+    "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
+    "FROM player_seasons WHERE year = ?1 GROUP BY year";
+
 constexpr std::string_view kArchivedFielding =
     "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld) FROM player_fielding "
     "GROUP BY year, position";
 
+constexpr std::string_view kArchivedFieldingOfYear =
+    "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld) FROM player_fielding "
+    "WHERE year = ?1 GROUP BY year, position";
+
+// The open year from the totals kept beside its box lines (the same sums as summing the lines).
 constexpr std::string_view kOpenBatting =
-    "SELECT ?1, SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.bb), "
-    "SUM(b.hbp), SUM(b.sb), SUM(b.cs), 0, 0, 0, 0, 0, 0, 0, 0, 0 "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1";
+    "SELECT ?1, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
+    "SUM(cs), 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM program_season_totals WHERE year = ?1";
 
 constexpr std::string_view kOpenPitching =
-    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.r), SUM(l.er), "
-    "SUM(l.hr), SUM(l.bb), SUM(l.hbp), SUM(l.so) "
-    "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1";
+    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, SUM(p_lines), SUM(p_starts), SUM(p_outs), SUM(p_r), SUM(p_er), "
+    "SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) FROM program_season_totals WHERE year = ?1";
 
 constexpr std::string_view kOpenFielding =
-    "SELECT b.position, 0, ?1, 0, 0, SUM(b.pa), SUM(b.fo), 0, 0, 0, SUM(b.oaa), SUM(b.fld) "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' "
-    "GROUP BY b.position";
+    "SELECT position, 0, ?1, 0, 0, pa, fo, 0, 0, 0, oaa, fld FROM position_season_totals "
+    "WHERE year = ?1 AND lines > 0 ORDER BY position";
 
 using TotalsByYear = std::map<std::int64_t, LeagueTotals>;
 
@@ -68,21 +76,32 @@ void add_league_stints(const std::vector<FieldingLine>& lines, TotalsByYear& tot
     }
 }
 
-}  // namespace
-
-BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year) {
+// The archived years (all, or only `year`), then `year` from its kept totals unless it is archived.
+BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year) {
     TotalsByYear totals;
-    accumulate_year_totals(connection, kArchivedTotals, year, totals);
-    add_league_stints(query_fielding_lines(connection, kArchivedFielding, {}), totals);
+    const db::Value parameters[] = {db::Value{year}};
+    accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
+    add_league_stints(query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
+                                           every_year ? std::span<const db::Value>() : parameters),
+                      totals);
     if (!season_is_archived(connection, year)) {
         accumulate_year_totals(connection, kOpenBatting, year, totals);
         accumulate_year_totals(connection, kOpenPitching, year, totals);
-        const db::Value parameters[] = {db::Value{year}};
         add_league_stints(query_fielding_lines(connection, kOpenFielding, parameters), totals);
     }
     BaselinesByYear baselines;
     for (const auto& [y, t] : totals) baselines.emplace(y, compute_league_baselines(t));
     return baselines;
+}
+
+}  // namespace
+
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year) {
+    return load_baselines(connection, year, true);
+}
+
+BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year) {
+    return load_baselines(connection, year, false);
 }
 
 std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, std::int64_t year) {

@@ -13,9 +13,13 @@
 namespace bt {
 
 // One entry for every archived year (season or fielding rows), plus `year` summed from its box
-// lines when it is not archived (an all-zero league when it has no game yet). Database error on an
+// lines (their kept totals) when it is not archived (an all-zero league when it has no game yet). Database error on an
 // SQLite failure, damaged-save error "unknown position: {}" on a stored position that is no code.
 BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year);
+
+// Only `year`'s entry of the same (archived or summed), for a reader of one season: it costs the same
+// however many seasons the save has closed.
+BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year);
 
 // The value of one player-season with one program; all zeros without baselines. Only the fielding
 // lines of that year and program count, so a caller may pass all of a player's lines.

@@ -15,16 +15,14 @@ namespace {
 
 // Per player of the program in the season, from the box lines of an open season ...
 const std::string kOpenBatting = fmt::format(
-    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM batting_lines b JOIN games g ON "
-    "g.id = b.game_id JOIN players p ON p.id = b.player_id WHERE b.program_id = ?1 AND g.year = ?2 "
-    "GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id",
-    kBattingSums);
+    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM batting_lines b JOIN players p ON "
+    "p.id = b.player_id WHERE b.program_id = ?1 AND b.game_id IN ({}) GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id",
+    kBattingSums, program_games_of_year("?1", "?2"));
 
 const std::string kOpenPitching = fmt::format(
-    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM pitching_lines l JOIN games g ON "
-    "g.id = l.game_id JOIN players p ON p.id = l.player_id WHERE l.program_id = ?1 AND g.year = ?2 "
-    "GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id",
-    kPitchingSums);
+    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM pitching_lines l JOIN players p ON "
+    "p.id = l.player_id WHERE l.program_id = ?1 AND l.game_id IN ({}) GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id",
+    kPitchingSums, program_games_of_year("?1", "?2"));
 
 // ... or from the archive of a closed one, in the same columns and order.
 constexpr std::string_view kArchivedBatting =
@@ -54,7 +52,7 @@ std::vector<PitchingStatRow> collect_stat_rows(db::Statement& statement) {
 
 PlayerSeasonStats add_fielding_and_war(db::Connection& connection, std::int64_t program_id, std::int64_t season,
                                        std::vector<BattingStatRow> batting, std::vector<PitchingStatRow> pitching) {
-    const BaselinesByYear all_baselines = load_league_baselines(connection, season);
+    const BaselinesByYear all_baselines = load_year_baselines(connection, season);
     const std::optional<LeagueBaselines> baselines = baselines_of(all_baselines, season);
     const FieldingByPlayer fielding = load_fielding_lines(
         connection, FieldingScope{FieldingScope::ProgramYear{program_id, season}}, season, all_baselines);

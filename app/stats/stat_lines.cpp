@@ -27,34 +27,61 @@ const std::string kOpenPitching = fmt::format(
     "WHERE g.year = ?1 GROUP BY l.player_id, l.program_id",
     kPitchingSums);
 
-constexpr std::string_view kArchivedFielding =
-    "SELECT position, player_id, year, program_id, g, pa, outs, po, a, e, oaa, fld FROM player_fielding "
-    "WHERE (?1 IS NULL OR player_id = ?1) AND (?2 IS NULL OR program_id = ?2) AND (?3 IS NULL OR year = ?3) "
-    "ORDER BY year, g DESC, position";
+// The fielding lines of a scope: the condition on player_fielding (archived) and on the box lines b of
+// the open year (?1), with the scope's values as ?2 (player or year) or ?2 and ?3 (program, year). Each
+// is a plain condition on an indexed column, so a reader of one player or one program reads its rows
+// only; each names every value it is given.
+struct ScopeQuery {
+    std::string_view archived;
+    std::string_view open;
+};
 
-const std::string kOpenFielding = fmt::format(
-    "SELECT b.position, b.player_id, ?1, b.program_id, {} FROM batting_lines b "
-    "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' "
-    "AND (?2 IS NULL OR b.player_id = ?2) AND (?3 IS NULL OR b.program_id = ?3) "
-    "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
-    kFieldingSums);
+const std::string kProgramYearLines =
+    fmt::format("b.program_id = ?2 AND ?3 IS NOT NULL AND b.game_id IN ({})", program_games_of_year("?2", "?1"));
 
-db::Value optional_value(std::optional<std::int64_t> value) { return value ? db::Value{*value} : db::Value{db::null}; }
+const ScopeQuery kPlayerScope{"player_id = ?2", "b.player_id = ?2"};
+const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", kProgramYearLines};
+const ScopeQuery kYearScope{"year = ?2", "?2 IS NOT NULL"};
+const ScopeQuery kAllScope{"1", "1"};
 
+std::string archived_fielding_sql(std::string_view condition) {
+    return fmt::format(
+        "SELECT position, player_id, year, program_id, g, pa, outs, po, a, e, oaa, fld FROM player_fielding "
+        "WHERE ?1 IS NOT NULL AND {} ORDER BY year, g DESC, position",
+        condition);
+}
+
+std::string open_fielding_sql(std::string_view condition) {
+    return fmt::format(
+        "SELECT b.position, b.player_id, ?1, b.program_id, {} FROM batting_lines b "
+        "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' AND {} "
+        "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
+        kFieldingSums, condition);
+}
+
+// The scope's queries and its values (the open year first, as ?1 of both).
 struct ScopeFilter {
-    std::optional<std::int64_t> player;
-    std::optional<std::int64_t> program;
+    const ScopeQuery* query = nullptr;
+    std::vector<db::Value> values;
     std::optional<std::int64_t> year;
 };
 
-ScopeFilter filter_of(const FieldingScope& scope) {
+ScopeFilter filter_of(const FieldingScope& scope, std::int64_t current_year) {
+    const db::Value open_year{current_year};
     struct Visit {
-        ScopeFilter operator()(const FieldingScope::Player& s) const { return {s.player_id, {}, {}}; }
-        ScopeFilter operator()(const FieldingScope::ProgramYear& s) const { return {{}, s.program_id, s.year}; }
-        ScopeFilter operator()(const FieldingScope::Year& s) const { return {{}, {}, s.year}; }
-        ScopeFilter operator()(const FieldingScope::All&) const { return {}; }
+        const db::Value& open_year;
+        ScopeFilter operator()(const FieldingScope::Player& s) const {
+            return {&kPlayerScope, {open_year, db::Value{s.player_id}}, {}};
+        }
+        ScopeFilter operator()(const FieldingScope::ProgramYear& s) const {
+            return {&kProgramYearScope, {open_year, db::Value{s.program_id}, db::Value{s.year}}, s.year};
+        }
+        ScopeFilter operator()(const FieldingScope::Year& s) const {
+            return {&kYearScope, {open_year, db::Value{s.year}}, s.year};
+        }
+        ScopeFilter operator()(const FieldingScope::All&) const { return {&kAllScope, {open_year}, {}}; }
     };
-    return std::visit(Visit{}, scope.value);
+    return std::visit(Visit{open_year}, scope.value);
 }
 
 }  // namespace
@@ -133,17 +160,14 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
 
 FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
                                      const BaselinesByYear& baselines) {
-    const ScopeFilter filter = filter_of(scope);
-    const db::Value player = optional_value(filter.player);
-    const db::Value program = optional_value(filter.program);
-
-    const db::Value archived_parameters[] = {player, program, optional_value(filter.year)};
-    std::vector<FieldingLine> lines = query_fielding_lines(connection, kArchivedFielding, archived_parameters);
+    const ScopeFilter filter = filter_of(scope, current_year);
+    std::vector<FieldingLine> lines =
+        query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
 
     const bool open_year_in_scope = !filter.year || *filter.year == current_year;
     if (open_year_in_scope && !season_is_archived(connection, current_year)) {
-        const db::Value open_parameters[] = {db::Value{current_year}, player, program};
-        const std::vector<FieldingLine> open = query_fielding_lines(connection, kOpenFielding, open_parameters);
+        const std::vector<FieldingLine> open =
+            query_fielding_lines(connection, open_fielding_sql(filter.query->open), filter.values);
         lines.insert(lines.end(), open.begin(), open.end());
     }
 

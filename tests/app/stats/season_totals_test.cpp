@@ -1,0 +1,159 @@
+// The season totals kept beside the box lines always equal the sums of the lines: after a simulated
+// week, after the advance that archives the year, after the one that prunes its lines, and for lines
+// written, changed and deleted by hand.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "support/box_line_rows.hpp"
+#include "support/new_save.hpp"
+#include "support/test_save.hpp"
+
+namespace bt {
+namespace {
+
+// The kept rows that are not the sums of the lines, plus the sums that have no kept row: 0 when the two
+// agree. Kept rows left with nothing counted (their lines all pruned) are not compared.
+constexpr std::string_view kProgramTotals =
+    "year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf, sb, cs, po, a, e, p_lines, p_starts, "
+    "p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp";
+
+const std::string kProgramSums = R"sql(
+    WITH bat AS (
+        SELECT g.year, b.program_id, COUNT(DISTINCT b.game_id) AS games, SUM(b.pa) AS pa, SUM(b.ab) AS ab,
+            SUM(b.r) AS r, SUM(b.h) AS h, SUM(b.doubles) AS doubles, SUM(b.triples) AS triples, SUM(b.hr) AS hr,
+            SUM(b.bb) AS bb, SUM(b.hbp) AS hbp, SUM(b.sf) AS sf, SUM(b.sb) AS sb, SUM(b.cs) AS cs, SUM(b.po) AS po,
+            SUM(b.a) AS a, SUM(b.e) AS e
+        FROM batting_lines b JOIN games g ON g.id = b.game_id GROUP BY g.year, b.program_id),
+    pit AS (
+        SELECT g.year, l.program_id, COUNT(*) AS p_lines, SUM(l.seq = 0) AS p_starts, SUM(l.outs) AS p_outs,
+            SUM(l.h) AS p_h, SUM(l.r) AS p_r, SUM(l.er) AS p_er, SUM(l.bb) AS p_bb, SUM(l.so) AS p_so,
+            SUM(l.hr) AS p_hr, SUM(l.hbp) AS p_hbp
+        FROM pitching_lines l JOIN games g ON g.id = l.game_id GROUP BY g.year, l.program_id),
+    programs AS (SELECT year, program_id FROM bat UNION SELECT year, program_id FROM pit)
+    SELECT k.year, k.program_id, COALESCE(games, 0), COALESCE(pa, 0), COALESCE(ab, 0), COALESCE(r, 0),
+        COALESCE(h, 0), COALESCE(doubles, 0), COALESCE(triples, 0), COALESCE(hr, 0), COALESCE(bb, 0),
+        COALESCE(hbp, 0), COALESCE(sf, 0), COALESCE(sb, 0), COALESCE(cs, 0), COALESCE(po, 0), COALESCE(a, 0),
+        COALESCE(e, 0), COALESCE(p_lines, 0), COALESCE(p_starts, 0), COALESCE(p_outs, 0), COALESCE(p_h, 0),
+        COALESCE(p_r, 0), COALESCE(p_er, 0), COALESCE(p_bb, 0), COALESCE(p_so, 0), COALESCE(p_hr, 0),
+        COALESCE(p_hbp, 0)
+    FROM programs k LEFT JOIN bat USING (year, program_id) LEFT JOIN pit USING (year, program_id)
+)sql";
+
+constexpr std::string_view kPositionSums =
+    "SELECT g.year, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.oaa), SUM(b.fld) FROM batting_lines b "
+    "JOIN games g ON g.id = b.game_id WHERE b.position <> '' GROUP BY g.year, b.position";
+
+std::int64_t differences(db::Connection& db, const std::string& kept, std::string_view sums) {
+    try {
+        return db.query_value<std::int64_t>(
+            fmt::format("SELECT (SELECT COUNT(*) FROM (SELECT * FROM ({0}) EXCEPT SELECT * FROM ({1}))) + "
+                        "(SELECT COUNT(*) FROM (SELECT * FROM ({1}) EXCEPT SELECT * FROM ({0})))",
+                        kept, sums));
+    } catch (const AppErrorException& e) {
+        ADD_FAILURE() << e.error.detail;
+        return -1;
+    }
+}
+
+void expect_totals_equal_the_lines(db::Connection& db, const std::string& when) {
+    const std::string kept_programs =
+        fmt::format("SELECT {} FROM program_season_totals WHERE games <> 0 OR p_lines <> 0 OR pa <> 0 OR p_outs <> 0",
+                    kProgramTotals);
+    EXPECT_EQ(differences(db, kept_programs, kProgramSums), 0) << when;
+    EXPECT_EQ(differences(db,
+                          "SELECT year, position, lines, pa, fo, oaa, fld FROM position_season_totals WHERE "
+                          "lines <> 0 OR pa <> 0 OR fo <> 0",
+                          kPositionSums),
+              0)
+        << when;
+    // Nothing is left counted once its lines are gone.
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM program_season_totals WHERE games < 0 OR p_lines < 0 "
+                                           "OR (games = 0 AND p_lines = 0 AND (pa <> 0 OR ab <> 0 OR p_outs <> 0))"),
+              0)
+        << when;
+}
+
+TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
+    test::NewSave save;
+    db::Connection& db = save.db();
+    const auto year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
+    const auto advance_to = [&](const char* phase) {
+        const Answer answer = save("advance");
+        ASSERT_TRUE(answer.ok) << test::error_of(answer);
+        ASSERT_EQ(answer.value["phase"], phase);
+    };
+    ASSERT_TRUE(save("choose_program", {{"programId", 3},
+                                        {"firstName", "Ada"},
+                                        {"lastName", "Park"},
+                                        {"recruiting", 34},
+                                        {"scouting", 33},
+                                        {"development", 33}})
+                    .ok);
+    advance_to("regular_season");
+    ASSERT_TRUE(save("sim", {{"scope", "week"}}).ok);
+    ASSERT_GT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM program_season_totals WHERE year = ?1", year), 300);
+    expect_totals_equal_the_lines(db, "after a week");
+
+    ASSERT_TRUE(save("sim", {{"scope", "phase"}}).ok);
+    advance_to("postseason");
+    for (int round = 0; round < 40 && db.query_value<std::int64_t>("SELECT COUNT(*) FROM brackets WHERE stage = "
+                                                                   "'final' AND champion_id IS NOT NULL") == 0;
+         ++round) {
+        ASSERT_TRUE(save("sim", {{"scope", "round"}}).ok);
+    }
+    advance_to("postseason_wrap");
+    expect_totals_equal_the_lines(db, "after the year is archived");
+
+    for (const char* phase : {"program_investment", "roster_attrition", "recruiting"}) advance_to(phase);
+    db.execute("UPDATE game SET recruiting_week = 6");
+    const auto lines_before =
+        db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines b JOIN games g ON g.id = b.game_id");
+    for (const char* phase : {"class_rankings", "development", "preseason"}) advance_to(phase);
+    ASSERT_LT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines"), lines_before) << "lines were pruned";
+    expect_totals_equal_the_lines(db, "after the year's lines are pruned");
+}
+
+struct SeasonTotalsByHand : ::testing::Test {
+    Session session;
+    test::TestSave save{session};
+    db::Connection& db = save.db();
+    static constexpr std::int64_t kYear = 2030;
+};
+
+TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
+    test::insert_game(db, 1, kYear, 1, 2);
+    test::insert_game(db, 2, kYear, 2, 1);
+    test::insert_game(db, 3, kYear + 1, 1, 2);
+    test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4});
+    test::insert_batting_line(db, {.game_id = 1, .player_id = 3, .program_id = 1, .position = "SS", .pa = 3});
+    test::insert_batting_line(db, {.game_id = 1, .player_id = 4, .program_id = 2, .position = "", .pa = 1});
+    test::insert_batting_line(db, {.game_id = 2, .player_id = 1, .program_id = 1, .position = "C", .pa = 5});
+    test::insert_batting_line(db, {.game_id = 3, .player_id = 3, .program_id = 1, .position = "SS", .pa = 2});
+    db.execute(
+        "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, "
+        "hr) VALUES (1, 2, 1, 0, 18, 24, 90, 5, 2, 2, 1, 6, 0, 1), (1, 5, 2, 0, 24, 30, 100, 7, 3, 3, 2, 4, 1, 0), "
+        "(2, 2, 1, 1, 3, 4, 15, 1, 0, 0, 0, 1, 0, 0)");
+    expect_totals_equal_the_lines(db, "after writing");
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
+                                           kYear),
+              2);
+
+    db.execute("UPDATE batting_lines SET pa = 6, position = 'DH' WHERE game_id = 1 AND player_id = 1");
+    db.execute("UPDATE batting_lines SET program_id = 2 WHERE game_id = 2 AND player_id = 1");
+    db.execute("UPDATE pitching_lines SET seq = 0, outs = 6 WHERE game_id = 2");
+    expect_totals_equal_the_lines(db, "after changing");
+
+    db.execute("DELETE FROM batting_lines WHERE game_id = 1 AND program_id = 1");
+    db.execute("DELETE FROM pitching_lines WHERE game_id = 1");
+    expect_totals_equal_the_lines(db, "after deleting");
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
+                                           kYear),
+              0);
+}
+
+}  // namespace
+}  // namespace bt
