@@ -5,7 +5,7 @@
 namespace bt {
 namespace {
 
-// The archived years' sums: every year's, or (?2 set) one year's.
+// The archived years' sums, every year's (?1 is not read) or one year's; then their fielding.
 constexpr std::string_view kArchivedTotals =
     "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
     "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
