@@ -2,7 +2,7 @@
 // an evaluation and the career tiles.
 import type { CareerSeason, CareerStop, EvaluationView } from "../../shared/api/careerAnswers";
 import { oneDecimal, ordinal, plural } from "../../shared/format/format";
-import type { Tone } from "../../shared/coach/mandate";
+import { toneLabel, type Tone } from "../../shared/coach/mandate";
 
 const MINUS = "\u2212";
 
@@ -14,8 +14,7 @@ const VERDICTS: Readonly<Record<string, [string, Tone]>> = {
 };
 
 export function verdictLabel(verdict: string): { text: string; tone: Tone } {
-  const [text, tone] = VERDICTS[verdict] ?? [verdict, undefined];
-  return { text, tone };
+  return toneLabel(VERDICTS, verdict);
 }
 
 const DEPARTURES: Readonly<Record<string, string>> = { fired: "Fired", retired: "Retired", left: "Left" };
