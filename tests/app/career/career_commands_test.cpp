@@ -226,6 +226,7 @@ TEST_F(SeasonReview, OffersOfEqualPrestigeAndDeparturesAtEqualPrestigeHaveAFullO
 
 TEST_F(SeasonReview, AcceptingAnOfferMovesTheCoachAndTheUser) {
     EXPECT_EQ(result("game_state")["can_advance"], false);
+    EXPECT_EQ(error("advance"), "take a job first");
     const OrderedJson state = result("accept_offer", {{"programId", 3}});
     EXPECT_EQ(state["user_program_id"], 3);
     EXPECT_EQ(state["can_advance"], true);
@@ -346,7 +347,8 @@ TEST_F(CareerCommands, CareerStopsWithAFiringAGapAndAReturn) {
     EXPECT_EQ(c["seasons"][0].dump(),
               R"({"year":2030,"program_id":1,"school":"North State","w":36,"l":20,"finish":"finals","rpi":4,)"
               R"("expectation":82.0,"score":90.0,"grade":8.0,"verdict":"exceeded","security":64,"fired":false})");
-    EXPECT_EQ(c["seasons"][3]["fired"], true);
+    EXPECT_EQ(c["seasons"][2]["year"], 2027);
+    EXPECT_EQ(c["seasons"][2]["fired"], true);
     ASSERT_EQ(c["stops"].size(), 4u);
     EXPECT_EQ(c["stops"][0].dump(),
               R"({"program_id":1,"school":"North State","first":2030,"last":null,"w":36,"l":20,"titles":0,)"
