@@ -49,8 +49,12 @@ Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
     const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // A read-only file is named by its absolute path, which never reads as a "file:" URI (SQLite may
+    // be built to take URIs by default).
+    std::error_code ec;
+    const std::filesystem::path absolute = mode == OpenMode::ReadOnly ? std::filesystem::absolute(path, ec) : path;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2((ec ? path : absolute).c_str(), &raw, flags, nullptr);
     auto impl = std::make_unique<Impl>();
     impl->db.reset(raw);
     if (rc != SQLITE_OK) {
@@ -58,6 +62,12 @@ Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
         fail(raw);
     }
     sqlite3_extended_result_codes(raw, 0);
+    if (mode == OpenMode::ReadOnly) {
+        // A file opened only to be looked into may come from anywhere: its schema runs no function or
+        // virtual table with side effects, and nothing can write around the read-only open.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    }
     return Connection(std::move(impl));
 }
 

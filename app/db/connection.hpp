@@ -26,7 +26,7 @@ namespace bt::db {
 
 enum class OpenMode {
     ReadWriteCreate,  // read-write, created when missing
-    ReadOnly,         // read-only; a missing file fails
+    ReadOnly,         // read-only, defensive, the schema untrusted; a missing file fails
 };
 
 class Connection {

@@ -38,13 +38,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "coach_market",
     "fire_coach",
     "hire_coach",
-    // Coaching career.
-    "career_pennants",
-    "mandate",
-    "evaluation",
-    "accept_offer",
-    "spend_coach_points",
-    "coaching_career",
     // Awards and Mount Rushmore.
     "awards",
     "award_ceremony",

@@ -218,6 +218,9 @@ TEST(DbConnection, ReadOnlyNeverCreatesOrWrites) {
     EXPECT_EQ(reader.query_value<std::int64_t>("SELECT COUNT(*) FROM x"), 0);
     EXPECT_EQ(error_text([&] { reader.execute("INSERT INTO x VALUES (1)"); }),
               "database error: attempt to write a readonly database");
+    // A file from anywhere is read with its schema untrusted.
+    EXPECT_EQ(reader.query_value<std::int64_t>("PRAGMA trusted_schema"), 0);
+    EXPECT_EQ(Connection::open(path, OpenMode::ReadWriteCreate).query_value<std::int64_t>("PRAGMA trusted_schema"), 1);
 }
 
 }  // namespace

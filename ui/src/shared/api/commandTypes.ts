@@ -4,7 +4,7 @@
 // The client reads both, so a call site gets its answer typed and never casts it (a unit test
 // fails on a cast of an answer, and on a call whose command has no answer type here).
 import type { CommandKeys, CommandName } from "./commands.generated";
-import type { CoachEffects, CoachingCareer, CoachRecord, Mandate, Pennant } from "./careerAnswers";
+import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
 import type { HomeWeek, Leaders, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
 import type { ImportFile, RecordsMeta, Rules, Universe, UniverseRow } from "./leagueAnswers";
@@ -95,6 +95,8 @@ export interface CommandAnswers {
   coaching_career: CoachingCareer;
   mandate: Mandate;
   career_pennants: Pennant[];
+  evaluation: EvaluationView;
+  accept_offer: GameState;
   // League rules and universes.
   league_rules: Rules;
   list_universes: UniverseRow[];
@@ -110,6 +112,7 @@ export interface CommandArgs {
   delete_save: { id: string };
   create_save: { name: string; universe: Universe | null; rules: Rules | null };
   program_preview: { programId: number };
+  accept_offer: { programId: number };
   log_error: { message: string };
   report_crash: { message: string; detail: string };
   set_settings: { settings: Settings };

@@ -33,9 +33,14 @@ const STATUSES: Readonly<Record<string, [string, Tone]>> = {
   danger: ["On the Brink", "bad"],
 };
 
-export function statusLabel(status: string): { text: string; tone: Tone } {
-  const [text, tone] = STATUSES[status] ?? [status, undefined];
+// A stored value's label and tone from its table; a value the table lacks reads as itself.
+export function toneLabel(table: Readonly<Record<string, [string, Tone]>>, value: string): { text: string; tone: Tone } {
+  const [text, tone] = table[value] ?? [value, undefined];
   return { text, tone };
+}
+
+export function statusLabel(status: string): { text: string; tone: Tone } {
+  return toneLabel(STATUSES, status);
 }
 
 const PACES: Readonly<Record<string, [string, Tone]>> = {
@@ -45,8 +50,7 @@ const PACES: Readonly<Record<string, [string, Tone]>> = {
 };
 
 export function paceLabel(pace: string): { text: string; tone: Tone } {
-  const [text, tone] = PACES[pace] ?? [pace, undefined];
-  return { text, tone };
+  return toneLabel(PACES, pace);
 }
 
 // "Protected this season", "Season 3", or "Firing off".
