@@ -24,7 +24,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "recruit",
     "recruiting_state",
     "favorite_recruit",
-    "scout",
     "hometown_map",
     // Budget, facilities and staff.
     "budget",
