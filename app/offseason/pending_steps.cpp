@@ -12,7 +12,6 @@ void select_coach_awards(db::Connection&, std::int64_t) {}
 void close_coaching_vacancies(db::Connection&, const GameRow&) {}
 void close_season_finances(db::Connection&, const GameRow&) {}
 void run_ai_staff_moves(db::Connection&, const GameRow&) {}
-void graduate_players(db::Connection&, std::int64_t) {}
 void develop_players(db::Connection&, const GameRow&) {}
 void complete_facility_projects(db::Connection&, std::int64_t) {}
 

@@ -41,9 +41,6 @@ void close_season_finances(db::Connection& connection, const GameRow& row);
 // The computer programs' assistant hires and releases.
 void run_ai_staff_moves(db::Connection& connection, const GameRow& game);
 
-// Players whose four college seasons are over leave their rosters.
-void graduate_players(db::Connection& connection, std::int64_t year);
-
 // The yearly development of every returning player.
 void develop_players(db::Connection& connection, const GameRow& row);
 

@@ -1,6 +1,7 @@
 #include "app/offseason/phase_moves.hpp"
 
 #include "app/history/season_archive.hpp"
+#include "app/offseason/graduation.hpp"
 #include "app/offseason/pending_steps.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
@@ -61,7 +62,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         pending::run_ai_staff_moves(c, game);
         return;
     case Phase::RosterAttrition:  // into recruiting
-        pending::graduate_players(c, year);
+        graduate_players(c, year);
         start_recruiting_class(c, game.seed, year);
         return;
     case Phase::Recruiting:  // into class_rankings: no step

@@ -1,7 +1,7 @@
 #pragma once
-// The calls of the yearly recruiting cycle that a new world's founding year and the opening of a save
-// make. Until the recruiting cycle is built each one does nothing: no class is generated, no week is
-// played, no wave is signed and no rank is frozen.
+// The calls of the yearly recruiting cycle that the offseason, a new world's founding year and the opening
+// of a save make. The weeks and the signing waves do nothing until they are built: no week is played and
+// no wave is signed.
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,8 @@ void end_recruiting_week_for_all(db::Connection& connection);
 void run_signing_wave(db::Connection& connection, const std::optional<std::vector<std::int64_t>>& user_signs,
                       bool finish);
 
-// Freezes the national and position ranks of the class of `year`.
+// Freezes the national and position ranks of the class of `year`, all in one transaction (a savepoint
+// inside the caller's).
 void rank_recruits(db::Connection& connection, std::int64_t seed, std::int64_t year);
 
 }  // namespace bt

@@ -15,7 +15,6 @@ namespace {
 // and none is ever added: every other command of the table has a body. The list goes when it is empty.
 constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     // Recruiting cycle, board and pitches.
-    "pitch_auto",
     "auto_recruit_week",
     "end_recruiting_week",
     "sign_recruits",
@@ -25,9 +24,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "recruit",
     "recruiting_state",
     "favorite_recruit",
-    "scout",
-    "pitch_start",
-    "pitch_play",
     "hometown_map",
     // Budget, facilities and staff.
     "budget",

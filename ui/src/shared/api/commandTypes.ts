@@ -12,6 +12,7 @@ import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
+import type { PitchSessionView } from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveSummary, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
@@ -89,6 +90,11 @@ export interface CommandAnswers {
   start_game: GameDayView;
   game_action: GameDayView;
   game_sim: GameDayView;
+  // Recruiting: pitches and scouting.
+  pitch_start: PitchSessionView;
+  pitch_play: PitchSessionView;
+  pitch_auto: PitchSessionView;
+  scout: null;
   // The coaching career.
   coach_effects: CoachEffects;
   spend_coach_points: CoachRecord;
@@ -141,6 +147,10 @@ export interface CommandArgs {
   start_game: { pick: GamePick };
   game_action: { action: Action };
   game_sim: { until: "end" };
+  pitch_start: { recruitId: number; coachId: number };
+  pitch_play: { card: number | null };
+  pitch_auto: { recruitId: number; coachId: number };
+  scout: { recruitId: number };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };
   save_universe: { universe: Universe };

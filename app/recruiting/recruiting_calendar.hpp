@@ -1,0 +1,18 @@
+#pragma once
+// The refusals the pitching weeks share: pitching and scouting only in weeks 1 to 4 of recruiting, and
+// only to a recruit of the year's class.
+
+#include <cstdint>
+
+#include "app/db/connection.hpp"
+#include "app/game/game_row.hpp"
+
+namespace bt {
+
+// Weeks 1 to 4 of the recruiting phase; "recruiting weeks are over" outside them.
+void require_pitching_week(const GameRow& game, std::int64_t recruiting_week);
+
+// A starred player of the high-school class of `year`; "not a recruit in this class" for any other id.
+void require_class_recruit(db::Connection& connection, std::int64_t recruit_id, std::int64_t year);
+
+}  // namespace bt

@@ -1,0 +1,173 @@
+#include "app/recruiting/world_loader.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "app/game/game_row.hpp"
+#include "app/game/stored_values.hpp"
+#include "app/lineup/rating_columns.hpp"
+#include "engine/finance/facility_kind.hpp"
+#include "engine/ratings/ratings.hpp"
+#include "engine/recruiting/interest.hpp"
+
+namespace bt {
+namespace {
+
+using recruiting::RecruitProgram;
+
+// The thirteen rating columns follow these leading columns in the class and depth queries.
+constexpr int kClassRatingsAt = 11;
+constexpr int kDepthRatingsAt = 2;
+
+using ProgramIndex = std::unordered_map<std::int64_t, std::size_t>;
+
+ProgramIndex index_programs(const std::vector<RecruitProgram>& programs) {
+    ProgramIndex index;
+    index.reserve(programs.size());
+    for (std::size_t i = 0; i < programs.size(); ++i) index.emplace(programs[i].id, i);
+    return index;
+}
+
+// A player or coach of a program the table does not hold is left out.
+RecruitProgram* program_of(std::vector<RecruitProgram>& programs, const ProgramIndex& index, std::int64_t id) {
+    const auto it = index.find(id);
+    return it == index.end() ? nullptr : &programs[it->second];
+}
+
+std::vector<RecruitProgram> load_programs(db::Connection& connection) {
+    std::vector<RecruitProgram> programs;
+    for (const auto& row :
+         connection.query("SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color, "
+                          "secondary_color FROM programs ORDER BY id")) {
+        programs.push_back(read_program_row(row));
+    }
+    return programs;
+}
+
+void load_clubhouses(db::Connection& connection, std::int64_t year, std::vector<RecruitProgram>& programs,
+                     const ProgramIndex& index) {
+    for (const auto& [program_id, facilities] : load_all_facilities(connection, year)) {
+        if (RecruitProgram* program = program_of(programs, index, program_id))
+            program->facility_level = recruiting::clubhouse_interest_level(facilities);
+    }
+}
+
+void load_depth(db::Connection& connection, std::int64_t year, std::vector<RecruitProgram>& programs,
+                const ProgramIndex& index) {
+    for (const auto& row : connection.query("SELECT program_id, position, " + std::string(kRatingColumns) +
+                                                " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1",
+                                            year)) {
+        RecruitProgram* program = program_of(programs, index, row.get<std::int64_t>(0));
+        const Position position = parse_stored_position(row.get<std::string>(1));
+        const std::int32_t ovr = overall_rating(position, read_player_ratings(row, kDepthRatingsAt, position));
+        if (program != nullptr) program->depth[enum_index(position)].push_back(ovr);
+    }
+    for (RecruitProgram& program : programs) {
+        for (auto& list : program.depth) std::sort(list.begin(), list.end(), std::greater<>());
+    }
+}
+
+void load_staff(db::Connection& connection, std::vector<RecruitProgram>& programs, const ProgramIndex& index) {
+    for (const auto& row : connection.query("SELECT id, program_id, recruiting FROM coaches WHERE program_id IS NOT "
+                                            "NULL ORDER BY role = 'assistant', id")) {
+        const auto [coach_id, program_id, recruiting] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        if (RecruitProgram* program = program_of(programs, index, program_id)) {
+            program->staff.push_back(
+                {coach_id, static_cast<std::uint8_t>(std::clamp<std::int64_t>(recruiting, 0, 100))});
+        }
+    }
+}
+
+}  // namespace
+
+recruiting::RecruitProgram read_program_row(const db::Row& row) {
+    RecruitProgram program;
+    program.id = row.get<std::int64_t>(0);
+    program.school = row.get<std::string>(1);
+    program.prestige = row.get<std::int64_t>(2);
+    program.lat = row.get<double>(3);
+    program.lon = row.get<double>(4);
+    program.state = row.get<std::string>(5);
+    program.roster_limit = row.get<std::int64_t>(6);
+    std::tie(program.primary_color, program.secondary_color) = read_colors(row, 7);
+    return program;
+}
+
+std::pair<std::string, std::string> read_colors(const db::Row& row, int first) {
+    const auto color = [&](int column) {
+        return row.get<std::optional<std::string>>(column).value_or(std::string(recruiting::kMissingColor));
+    };
+    return {color(first), color(first + 1)};
+}
+
+std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year) {
+    std::map<std::int64_t, std::vector<Facility>> facilities;
+    for (const auto& row :
+         connection.query("SELECT program_id, kind, level, opened_year FROM facilities ORDER BY program_id, kind")) {
+        const auto kind = from_text<FacilityKind>(row.get<std::string>(1));
+        if (!kind) continue;
+        const auto level = static_cast<std::uint8_t>(row.get<std::int64_t>(2) & 0xFF);
+        facilities[row.get<std::int64_t>(0)].push_back(Facility{*kind, year - row.get<std::int64_t>(3), level});
+    }
+    return facilities;
+}
+
+std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year) {
+    std::vector<recruiting::Recruit> recruits;
+    for (const auto& row : connection.query(
+             "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, home_lon, stars, potential,\n"
+             "                CASE WHEN status = 'rostered' THEN program_id END, " +
+                 std::string(kRatingColumns) +
+                 "\n         FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id",
+             year)) {
+        recruiting::Recruit recruit;
+        recruit.id = row.get<std::int64_t>(0);
+        recruit.first_name = row.get<std::string>(1);
+        recruit.last_name = row.get<std::string>(2);
+        recruit.position = parse_stored_position(row.get<std::string>(3));
+        recruit.hometown = row.get<std::string>(4);
+        recruit.home_state = row.get<std::string>(5);
+        recruit.home_lat = row.get<double>(6);
+        recruit.home_lon = row.get<double>(7);
+        recruit.stars = static_cast<std::uint8_t>(row.get<std::int64_t>(8));
+        recruit.potential = row.get<std::string>(9);
+        recruit.signed_with = row.get<std::optional<std::int64_t>>(10);
+        recruit.ratings = read_player_ratings(row, kClassRatingsAt, recruit.position);
+        recruit.ovr = overall_rating(recruit.position, recruit.ratings);
+        recruits.push_back(std::move(recruit));
+    }
+    return recruits;
+}
+
+recruiting::PitchGains load_pitch_gains(db::Connection& connection, std::int64_t year) {
+    recruiting::PitchGains gains;
+    for (const auto& row : connection.query(
+             "SELECT recruit_id, program_id, SUM(gain) FROM recruit_pitches WHERE year = ?1 GROUP BY 1, 2", year)) {
+        const auto [recruit_id, program_id, gain] = row.as<std::int64_t, std::int64_t, std::int32_t>();
+        gains.emplace(std::pair{recruit_id, program_id}, gain);
+    }
+    return gains;
+}
+
+recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
+    const GameRow game = load_game_row(connection);
+    recruiting::RecruitingWorld world;
+    world.user_program_id = game.user_program_id;
+    world.seed = game.seed;
+    world.year = game.year;
+    world.phase = game.phase;
+    world.programs = load_programs(connection);
+    const ProgramIndex index = index_programs(world.programs);
+    load_clubhouses(connection, world.year, world.programs, index);
+    load_depth(connection, world.year, world.programs, index);
+    load_staff(connection, world.programs, index);
+    world.recruits = load_class_recruits(connection, world.year);
+    world.pitch_gains = load_pitch_gains(connection, world.year);
+    world.interest = recruiting::compute_interest_matrix(world.recruits, world.programs, world.seed, world.pitch_gains);
+    return world;
+}
+
+}  // namespace bt
