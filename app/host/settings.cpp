@@ -15,6 +15,7 @@ constexpr const char* kSettingsFile = "settings.json";
 // Parses the file's text, refusing a byte-order mark and a switch given twice in the top object.
 json::Json parse_settings_text(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) throw json::ReadError("expected value at line 1 column 1");
+    json::check_nesting(text);
     std::set<std::string> seen;
     bool duplicate = false;
     const json::Json::parser_callback_t check = [&](int depth, json::Json::parse_event_t event, json::Json& parsed) {

@@ -155,6 +155,7 @@ private:
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 ParsedText parse_text(std::string_view text, bool with_positions) {
+    check_nesting(text);
     ParsedText parsed;
     const char* furthest = text.data();
     Builder builder(text, &furthest, with_positions ? &parsed.positions : nullptr);
@@ -225,6 +226,39 @@ ReadError located(const ReadError& error, const ParsedText& parsed, std::string_
     ReadError out(at_position(message, text, offset), error.spot);
     out.path = error.path;
     return out;
+}
+
+void check_nesting(std::string_view text) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;  // the escaped byte is text, a quote included
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                throw ReadError(at_position(fmt::format("nesting deeper than {} levels", kMaxNesting), text, i));
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+std::optional<Json> parse_lenient(std::string_view text) {
+    try {
+        check_nesting(text);
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
 }
 
 ParsedText parse_with_positions(std::string_view text) { return parse_text(text, true); }

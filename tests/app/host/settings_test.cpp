@@ -45,6 +45,8 @@ TEST(Settings, TheStoredFileReadsAsSettingsOrAsTheDefaults) {
         {R"("fullscreen")", false, false},
         {"true", false, false},
         {"", false, false},
+        // So does a text nested too deeply, even where the settings themselves read.
+        {"{\"theme\": " + std::string(100, '[') + std::string(100, ']') + ", \"fullscreen\": true}", false, false},
     };
     test::TempHome home;
     fs::create_directories(home.data_folder());

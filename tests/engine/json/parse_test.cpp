@@ -47,6 +47,28 @@ TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
     EXPECT_TRUE(parse_error("").ends_with(" at line 1 column 0"));
 }
 
+TEST(JsonParse, RefusesNestingDeeperThanTheLimitWhereItGoesTooDeep) {
+    const auto brackets = [](std::size_t n, char c) { return std::string(n, c); };
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {brackets(64, '[') + brackets(64, ']'), "(nothing thrown)"},
+        {brackets(65, '[') + brackets(65, ']'), "nesting deeper than 64 levels at line 1 column 65"},
+        {"{\"a\":" + brackets(64, '[') + brackets(64, ']') + "}", "nesting deeper than 64 levels at line 1 column 69"},
+        {"[\"[[[[\\\"[[\", \n" + brackets(64, '{'), "nesting deeper than 64 levels at line 2 column 64"},
+        // Unclosed, as a hostile text would be: refused at the first bracket too many, not at its end.
+        {brackets(200'000, '['), "nesting deeper than 64 levels at line 1 column 65"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse_error(c.text), c.want) << c.text.substr(0, 80);
+        EXPECT_EQ(test::thrown_message<ReadError>([&] { parse_with_positions(c.text); }), c.want);
+    }
+    // Brackets inside strings are text, however many.
+    EXPECT_EQ(parse("\"" + brackets(1000, '[') + "\"").get<std::string>().size(), 1000u);
+}
+
 TEST(JsonReadText, ErrorsTellWhereReadingStopped) {
     EXPECT_EQ(text_error("[{\"x\": 1, \"label\": \"a\"}]"), "(nothing thrown)");
     EXPECT_EQ(text_error("[{\"x\": 1,\n  \"label\": 7}]"),
