@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/json/read.hpp"
+#include "engine/text/unicode.hpp"
 
 namespace bt::json {
 namespace {
@@ -34,6 +35,13 @@ struct CountingIterator {
     }
     bool operator==(const CountingIterator& other) const { return at == other.at; }
 };
+
+std::string as_utf8(std::string_view bytes) {
+    if (text::is_valid_utf8(bytes)) return std::string(bytes);
+    std::string out;
+    for (std::size_t pos = 0; pos < bytes.size();) text::append_utf8(out, text::next_code_point(bytes, pos));
+    return out;
+}
 
 bool is_number_byte(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
@@ -69,9 +77,11 @@ public:
 
     bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& ex) override {
         // The library's text reads "[json.exception.parse_error.N] parse error at line L, column C: what".
+        // It quotes the bytes last read, which need not be UTF-8: those that are not read as U+FFFD, so
+        // the message can itself be written as JSON.
         std::string what = ex.what();
         if (const auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        throw ReadError(at_position(what, text_, byte == 0 ? 0 : byte - 1));
+        throw ReadError(at_position(as_utf8(what), text_, byte == 0 ? 0 : byte - 1));
     }
 
     Json result;

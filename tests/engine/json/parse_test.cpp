@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/read.hpp"
+#include "engine/text/unicode.hpp"
 #include "tests/support/thrown.hpp"
 
 namespace bt::json {
@@ -67,6 +68,14 @@ TEST(JsonParse, RefusesNestingDeeperThanTheLimitWhereItGoesTooDeep) {
     }
     // Brackets inside strings are text, however many.
     EXPECT_EQ(parse("\"" + brackets(1000, '[') + "\"").get<std::string>().size(), 1000u);
+}
+
+TEST(JsonParse, ErrorsAboutBytesThatAreNotUtf8AreThemselvesUtf8) {
+    for (const std::string text : {"{\"a\": \"\xFF\"}", "[\"\xC3\"]", "\"\xED\xA0\x80\"", "\xFE"}) {
+        const std::string message = parse_error(text);
+        EXPECT_TRUE(text::is_valid_utf8(message)) << message;
+        EXPECT_NE(message.find(" at line 1 column "), std::string::npos) << message;
+    }
 }
 
 TEST(JsonReadText, ErrorsTellWhereReadingStopped) {
