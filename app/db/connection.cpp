@@ -1,7 +1,10 @@
 #include "app/db/connection.hpp"
 
-#include <cctype>
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cctype>
+#include <string>
 
 #include "app/db/statement_cache.hpp"
 
@@ -18,6 +21,20 @@ struct Connection::Impl {
 namespace {
 
 [[noreturn]] void fail(sqlite3* db) { raise(AppError::database(sqlite3_errmsg(db))); }
+
+// A path as the path of a file: URI, with the bytes that mean something in a URI escaped.
+std::string uri_path(std::string_view path) {
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x20 || byte >= 0x7F) {
+            out += fmt::format("%{:02X}", byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 bool only_space(std::string_view text) {
     for (const char c : text) {
@@ -47,10 +64,15 @@ Connection::~Connection() = default;
 Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    std::string name = path.string();
+    if (mode == OpenMode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (mode == OpenMode::ReadOnlyAsIs) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:" + uri_path(name) + "?immutable=1";
+    }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     auto impl = std::make_unique<Impl>();
     impl->db.reset(raw);
     if (rc != SQLITE_OK) {

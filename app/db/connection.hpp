@@ -27,6 +27,8 @@ namespace bt::db {
 enum class OpenMode {
     ReadWriteCreate,  // read-write, created when missing
     ReadOnly,         // read-only; a missing file fails
+    ReadOnlyAsIs,     // read-only, the file taken as it stands without its write-ahead log or any
+                      // companion file: for a folder where none can be made
 };
 
 class Connection {

@@ -16,8 +16,14 @@ namespace bt::db {
 // other failure is the database error. The connection is closed before an error travels on.
 Connection open_save_db(const std::filesystem::path& path);
 
-// Opens a save read-only: no pragma, no migration; a missing file fails and is never created.
+// Opens a save read-only: no pragma, no migration, nothing written; a missing file fails and is never
+// created. Without a write-ahead log beside it (a save closed cleanly), or where the log's companion
+// files cannot be made, the file is read as it stands. A file that is not a database is the
+// damaged-save error.
 Connection open_save_readonly(const std::filesystem::path& path);
+
+// "save file is damaged: missing game row" unless the save has its game row (an empty file has none).
+void require_game_row(Connection& connection);
 
 // Whether `table` has a column named `column` (no for a table that does not exist).
 bool has_column(Connection& connection, std::string_view table, std::string_view column);

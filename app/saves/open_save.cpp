@@ -20,6 +20,11 @@ json::OrderedJson open_save(Session& session, std::string_view id) {
     const fs::path file = save_file_path(folder, id);
     if (!has_metadata(file)) raise(AppError::damaged(fmt::format("{} not found", file.string())));
 
+    {
+        // A file that is no save (an empty one among them) is refused before anything is written to it.
+        db::Connection look = db::open_save_readonly(file);
+        db::require_game_row(look);
+    }
     db::Connection connection = db::open_save_db(file);
     ensure_world(connection);
     generate_schedule(connection);

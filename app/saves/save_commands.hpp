@@ -21,8 +21,9 @@ inline constexpr std::int64_t kFirstSeason = 2027;
 // The refusal of an id that is not a save id (not its own slug).
 inline constexpr const char* kNotASaveId = "that isn't a save id";
 
-// Every save with its summary, most recently played first. A save that cannot be read is left out and
-// written to the application log; the others are still listed.
+// Every save with its summary, most recently played first, then (by id) each save file that cannot be
+// read, as {"id", "file" (its file name), "error" (why)}, also written to the application log. Saves
+// are only read, never written.
 json::OrderedJson list_saves();
 
 // A new save with its world, schedule and preseason poll, which becomes the open save; answers its
@@ -36,6 +37,7 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
                                         std::int64_t seed);
 
 // Opens an existing save, brought up to date and completed, as the open save; answers its game state.
+// A file without its game row is refused as damaged before anything is written to it.
 json::OrderedJson open_save(Session& session, std::string_view id);
 
 // Removes a save that is not the open one, with its companion files.
