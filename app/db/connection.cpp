@@ -80,6 +80,7 @@ Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
         fail(raw);
     }
     sqlite3_extended_result_codes(raw, 0);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     return Connection(std::move(impl));
 }
 

@@ -31,6 +31,11 @@ enum class OpenMode {
                       // companion file: for a folder where none can be made
 };
 
+// How long a connection waits for another connection's lock before it answers "database is locked":
+// long enough for the moments SQLite needs between a reader and a writer, short enough that a stuck
+// writer is reported, not waited on.
+inline constexpr int kBusyTimeoutMs = 2000;
+
 class Connection {
 public:
     Connection();

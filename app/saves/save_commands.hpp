@@ -1,7 +1,9 @@
 #pragma once
 // The five save commands. None runs inside with_save and none writes its errors to the application
-// log. create_save and open_save do their database work on a new connection outside the session
-// lock and take the lock only to put the new open save in place.
+// log. create_save, open_save, close_save and delete_save wait for one another (the session's
+// saves_mutex); create_save and open_save do their database work on a new connection outside the
+// session lock and take it only to put the new open save in place. A save open in a session holds
+// its file's lock, so no other window or program opens or deletes it meanwhile.
 
 #include <cstdint>
 #include <optional>
@@ -40,7 +42,10 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
 // A file without its game row is refused as damaged before anything is written to it.
 json::OrderedJson open_save(Session& session, std::string_view id);
 
-// Removes a save that is not the open one, with its companion files.
+// The refusal of a save that another window or program has open.
+inline constexpr const char* kOpenElsewhere = "that save is open in another window or program";
+
+// Removes a save that is open neither here nor elsewhere, with its companion files.
 void delete_save(Session& session, std::string_view id);
 
 // Drops the open save, if any.

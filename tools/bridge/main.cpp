@@ -17,6 +17,7 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/host/startup.hpp"
+#include "app/saves/partial_save.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     BridgeShell shell;
     // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
     bt::run_setup_hook(shell);
+    bt::remove_leftover_partial_saves();
     bt::Context ctx{session, shell};
     httplib::Server server;
     shell.server = &server;

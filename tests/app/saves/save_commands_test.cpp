@@ -326,6 +326,46 @@ TEST_F(SaveCommands, DeleteRemovesTheCompanionsWhenThereAreAny) {
     EXPECT_TRUE(folder_entries().empty());
 }
 
+// A save is open in one session at a time: another (a second window, the development bridge) can
+// neither open nor delete it until the first closes it.
+TEST_F(SaveCommands, ASaveOpenInOneSessionIsRefusedToAnother) {
+    small_save("shared", 100);
+    ASSERT_TRUE(call_("open_save", {{"id", "shared"}}).ok);
+    test::Harness other;
+    EXPECT_EQ(error_of(other("open_save", {{"id", "shared"}})), "that save is open in another window or program");
+    EXPECT_EQ(error_of(other("delete_save", {{"id", "shared"}})), "that save is open in another window or program");
+    EXPECT_FALSE(other.session.save);
+    // Opening it again where it is open is no conflict.
+    ASSERT_TRUE(call_("open_save", {{"id", "shared"}}).ok);
+    ASSERT_TRUE(call_("close_save").ok);
+    ASSERT_TRUE(other("open_save", {{"id", "shared"}}).ok);
+    EXPECT_EQ(error_of(call_("open_save", {{"id", "shared"}})), "that save is open in another window or program");
+}
+
+// An open racing a delete of the same save: either the open wins and the delete is refused, or the
+// delete wins and the open finds no file. Never both, which would leave play going to a deleted file.
+TEST_F(SaveCommands, OpeningAndDeletingOneSaveAtOnceNeverBothSucceed) {
+    for (int round = 0; round < 12; ++round) {
+        small_save("race", 100);
+        Answer opened;
+        Answer deleted;
+        std::thread a([&] { opened = call_("open_save", {{"id", "race"}}); });
+        std::thread b([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+            deleted = call_("delete_save", {{"id", "race"}});
+        });
+        a.join();
+        b.join();
+        ASSERT_NE(opened.ok, deleted.ok) << "round " << round << ": " << opened.value.dump() << " "
+                                         << deleted.value.dump();
+        EXPECT_EQ(fs::exists(file("race")), opened.ok);
+        ASSERT_TRUE(call_("close_save").ok);
+        if (opened.ok) {
+            ASSERT_TRUE(call_("delete_save", {{"id", "race"}}).ok);
+        }
+    }
+}
+
 TEST_F(SaveCommands, CloseSaveTwiceAnswersNullBothTimes) {
     for (int i = 0; i < 2; ++i) {
         const Answer answer = call_("close_save");
