@@ -27,12 +27,41 @@ const std::set<std::string_view> kRefusedOnly = {"create_save"};
 // Values a hostile caller might send in place of any argument.
 std::vector<Json> hostile_values() {
     std::vector<Json> values = {
-        nullptr, true, false, 0, 1, 2, -1, 7, 310, 2147483647, -2147483648LL, 9223372036854775807LL,
-        std::numeric_limits<std::int64_t>::min(), 18446744073709551615ULL, 0.5, -1e308, 1e308, "", "day", "x",
-        "builtin", "other-save", "../../../etc/passwd", "a/b", ".", "'; DROP TABLE game; --",
-        "\u00e9\u00e8\u4e2d\U0001F600", std::string(1, '\0') + "nul", std::string(5000, 'w'), Json::array(),
-        Json::object(), Json::array({1, 2, 3}), Json::array({"a", nullptr, true}),
-        Json{{"id", -1}, {"name", ""}}, Json{{"files", Json::array({Json{{"name", "universe.json"}, {"text", "["}}})}},
+        nullptr,
+        true,
+        false,
+        0,
+        1,
+        2,
+        -1,
+        7,
+        310,
+        2147483647,
+        -2147483648LL,
+        9223372036854775807LL,
+        std::numeric_limits<std::int64_t>::min(),
+        18446744073709551615ULL,
+        0.5,
+        -1e308,
+        1e308,
+        "",
+        "day",
+        "x",
+        "builtin",
+        "other-save",
+        "../../../etc/passwd",
+        "a/b",
+        ".",
+        "'; DROP TABLE game; --",
+        "\u00e9\u00e8\u4e2d\U0001F600",
+        std::string(1, '\0') + "nul",
+        std::string(5000, 'w'),
+        Json::array(),
+        Json::object(),
+        Json::array({1, 2, 3}),
+        Json::array({"a", nullptr, true}),
+        Json{{"id", -1}, {"name", ""}},
+        Json{{"files", Json::array({Json{{"name", "universe.json"}, {"text", "["}}})}},
     };
     Json deep = Json::array();
     for (int i = 0; i < 200; ++i) deep = Json::array({deep});
@@ -84,11 +113,10 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
     const std::vector<CommandSpec>& specs = command_specs();
     // Ordinary play between the hostile calls: reads, a day of play, closing and opening the save.
     const std::vector<std::pair<std::string, Json>> flows = {
-        {"game_state", Json::object()},      {"list_saves", Json::object()},
-        {"sim", {{"scope", "day"}}},         {"standings", Json::object()},
-        {"close_save", Json::object()},      {"open_save", {{"id", save_id}}},
-        {"lineup", Json::object()},          {"list_programs", Json::object()},
-        {"open_save", {{"id", save_id}}},    {"recruiting_state", Json::object()},
+        {"game_state", Json::object()},       {"list_saves", Json::object()},    {"sim", {{"scope", "day"}}},
+        {"standings", Json::object()},        {"close_save", Json::object()},    {"open_save", {{"id", save_id}}},
+        {"lineup", Json::object()},           {"list_programs", Json::object()}, {"open_save", {{"id", save_id}}},
+        {"recruiting_state", Json::object()},
     };
 
     constexpr std::size_t kCalls = 2000;
