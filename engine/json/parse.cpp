@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "engine/json/nesting.hpp"
 #include "engine/json/read.hpp"
 #include "engine/text/unicode.hpp"
 
@@ -238,7 +239,7 @@ ReadError located(const ReadError& error, const ParsedText& parsed, std::string_
     return out;
 }
 
-void check_nesting(std::string_view text) {
+void check_nesting(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     bool in_string = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -251,14 +252,16 @@ void check_nesting(std::string_view text) {
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) {
-                throw ReadError(at_position(fmt::format("nesting deeper than {} levels", kMaxNesting), text, i));
+            if (++depth > limit) {
+                throw ReadError(at_position(fmt::format("nesting deeper than {} levels", limit), text, i));
             }
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
 }
+
+void check_nesting(std::string_view text) { check_nesting(text, kMaxNesting); }
 
 std::optional<Json> parse_lenient(std::string_view text) {
     try {
