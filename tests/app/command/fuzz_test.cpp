@@ -133,7 +133,11 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
             call.name = name;
             call.args = args;
         } else {
-            const CommandSpec& spec = specs[rng() % specs.size()];
+            // A command without arguments has little to refuse and some read the whole league: it is
+            // drawn a quarter as often as the others.
+            const CommandSpec* drawn = &specs[rng() % specs.size()];
+            while (drawn->keys.empty() && rng() % 4 != 0) drawn = &specs[rng() % specs.size()];
+            const CommandSpec& spec = *drawn;
             call.name = std::string(spec.name);
             call.args = random_args(spec, values, rng);
         }
