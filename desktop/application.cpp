@@ -4,6 +4,7 @@
 #include "app/host/app_info.hpp"
 #include "app/host/paths.hpp"
 #include "app/host/startup.hpp"
+#include "app/saves/partial_save.hpp"
 #include "desktop/app_scheme.hpp"
 #include "desktop/gtk_util.hpp"
 #include "desktop/menu.hpp"
@@ -129,6 +130,7 @@ int run_application(const TestRun& test_run) {
 
     // The window exists; the start-up hook fixes the data folder before the page can call anything.
     run_setup_hook(shell);
+    remove_leftover_partial_saves();
 
     WebKitWebView* view = make_web_view(ctx);
     const MenuBar menu = build_menu_bar(GTK_WINDOW(window), view, shell);

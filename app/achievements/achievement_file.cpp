@@ -50,8 +50,9 @@ UnlockedRead salvage_lines(std::string_view text) {
 
 UnlockedRead read_unlocked_text(std::string_view text) {
     // The library's own parser: a key given twice keeps its last value.
-    const json::Json value = json::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return salvage_lines(text);
+    const std::optional<json::Json> parsed = json::parse_lenient(text);
+    if (!parsed) return salvage_lines(text);
+    const json::Json& value = *parsed;
     if (!value.is_object()) return {{}, "it is not a JSON object"};
     UnlockedRead read;
     for (const auto& [id, seconds] : value.items()) {

@@ -1,7 +1,10 @@
 #include "app/db/connection.hpp"
 
-#include <cctype>
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cctype>
+#include <string>
 
 #include "app/db/statement_cache.hpp"
 
@@ -18,6 +21,20 @@ struct Connection::Impl {
 namespace {
 
 [[noreturn]] void fail(sqlite3* db) { raise(AppError::database(sqlite3_errmsg(db))); }
+
+// A path as the path of a file: URI, with the bytes that mean something in a URI escaped.
+std::string uri_path(std::string_view path) {
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x20 || byte >= 0x7F) {
+            out += fmt::format("%{:02X}", byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 bool only_space(std::string_view text) {
     for (const char c : text) {
@@ -47,14 +64,22 @@ Connection::~Connection() = default;
 Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    // A read-only file is named by its absolute path, which never reads as a "file:" URI (SQLite may
-    // be built to take URIs by default).
-    std::error_code ec;
-    const std::filesystem::path absolute = mode == OpenMode::ReadOnly ? std::filesystem::absolute(path, ec) : path;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    std::string name = path.string();
+    if (mode != OpenMode::ReadWriteCreate) {
+        // A read-only file is named by its absolute path, which never reads as a "file:" URI (SQLite may
+        // be built to take URIs by default).
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        if (!ec) name = absolute.string();
+    }
+    if (mode == OpenMode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (mode == OpenMode::ReadOnlyAsIs) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:" + uri_path(name) + "?immutable=1";
+    }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2((ec ? path : absolute).c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     auto impl = std::make_unique<Impl>();
     impl->db.reset(raw);
     if (rc != SQLITE_OK) {
@@ -62,12 +87,13 @@ Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
         fail(raw);
     }
     sqlite3_extended_result_codes(raw, 0);
-    if (mode == OpenMode::ReadOnly) {
+    if (mode != OpenMode::ReadWriteCreate) {
         // A file opened only to be looked into may come from anywhere: its schema runs no function or
         // virtual table with side effects, and nothing can write around the read-only open.
         sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     return Connection(std::move(impl));
 }
 

@@ -27,7 +27,14 @@ namespace bt::db {
 enum class OpenMode {
     ReadWriteCreate,  // read-write, created when missing
     ReadOnly,         // read-only, defensive, the schema untrusted; a missing file fails
+    ReadOnlyAsIs,     // the same, the file taken as it stands without its write-ahead log or any
+                      // companion file: for a folder where none can be made
 };
+
+// How long a connection waits for another connection's lock before it answers "database is locked":
+// long enough for the moments SQLite needs between a reader and a writer, short enough that a stuck
+// writer is reported, not waited on.
+inline constexpr int kBusyTimeoutMs = 2000;
 
 class Connection {
 public:

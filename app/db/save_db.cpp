@@ -24,6 +24,17 @@ std::int64_t prepare_for_play(Connection& connection) {
     }
 }
 
+// The first read of a read-only connection. A file SQLite cannot read as a database is a damaged save.
+void first_read(Connection& connection) {
+    try {
+        connection.query_one("SELECT COUNT(*) FROM sqlite_master");
+    } catch (const AppErrorException& e) {
+        const int code = connection.last_error_code();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) raise(AppError::damaged(e.error.detail));
+        throw;
+    }
+}
+
 }  // namespace
 
 Connection open_save_db(const std::filesystem::path& path) {
@@ -37,7 +48,36 @@ Connection open_save_db(const std::filesystem::path& path) {
     return connection;
 }
 
-Connection open_save_readonly(const std::filesystem::path& path) { return Connection::open(path, OpenMode::ReadOnly); }
+Connection open_save_readonly(const std::filesystem::path& path) {
+    // A save closed cleanly has no write-ahead log: the file alone is the save, read as it stands, so
+    // that no companion file is made beside it.
+    std::error_code ec;
+    if (!std::filesystem::exists(path.string() + "-wal", ec)) {
+        Connection as_is = Connection::open(path, OpenMode::ReadOnlyAsIs);
+        first_read(as_is);
+        return as_is;
+    }
+    Connection connection = Connection::open(path, OpenMode::ReadOnly);
+    try {
+        first_read(connection);
+        return connection;
+    } catch (const AppErrorException&) {
+        const int code = connection.last_error_code();
+        if (code != SQLITE_CANTOPEN && code != SQLITE_READONLY && code != SQLITE_IOERR) throw;
+    }
+    // A log that cannot be read here (no shared-memory file can be made beside it): the file as it stands.
+    Connection as_is = Connection::open(path, OpenMode::ReadOnlyAsIs);
+    first_read(as_is);
+    return as_is;
+}
+
+void require_game_row(Connection& connection) {
+    const bool has_table =
+        connection.query_optional("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'game'").has_value();
+    if (!has_table || !connection.query_optional("SELECT 1 FROM game WHERE id = 1")) {
+        raise(AppError::damaged("missing game row"));
+    }
+}
 
 void truncate_write_ahead_log(Connection& connection) noexcept {
     try {

@@ -16,13 +16,19 @@ namespace bt::db {
 // other failure is the database error. The connection is closed before an error travels on.
 Connection open_save_db(const std::filesystem::path& path);
 
-// Opens a save read-only: no pragma, no migration; a missing file fails and is never created.
+// Opens a save read-only: no pragma, no migration, nothing written; a missing file fails and is never
+// created. Without a write-ahead log beside it (a save closed cleanly), or where the log's companion
+// files cannot be made, the file is read as it stands. A file that is not a database is the
+// damaged-save error.
 Connection open_save_readonly(const std::filesystem::path& path);
 
 // Copies everything the write-ahead log holds into the save file and empties the log, so that the
 // file alone is the save and the log does not keep the size of the largest change ever made. Without
 // effect while another connection reads; a failure is left to the next checkpoint (it loses nothing).
 void truncate_write_ahead_log(Connection& connection) noexcept;
+
+// "save file is damaged: missing game row" unless the save has its game row (an empty file has none).
+void require_game_row(Connection& connection);
 
 // Whether `table` has a column named `column` (no for a table that does not exist).
 bool has_column(Connection& connection, std::string_view table, std::string_view column);

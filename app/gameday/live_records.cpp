@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/nesting.hpp"
 #include "engine/json/write.hpp"
 #include "engine/sim/action_json.hpp"
 #include "engine/sim/model_json.hpp"
@@ -12,33 +13,10 @@ namespace {
 // The deepest a stored text may nest: a hitter's ratings inside the lineup of a side lie six levels down.
 constexpr std::size_t kMaxDepth = 16;
 
-// Refuses a text nested deeper than kMaxDepth before it is parsed, so no reader or copy recurses far.
-void check_depth(std::string_view text) {
-    std::size_t depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                in_string = false;
-            continue;
-        }
-        if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) throw json::ReadError(json::at_position("nesting too deep", text, i));
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-}
-
 template <typename T>
 T read_stored(std::string_view text) {
     try {
-        check_depth(text);
+        json::check_nesting(text, kMaxDepth);
         return json::read_text<T>(text);
     } catch (const json::ReadError& e) {
         raise(json_error_text(e));

@@ -1,9 +1,12 @@
 #include "app/host/settings.hpp"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "app/error/error.hpp"
 #include "app/host/files.hpp"
+#include "app/host/log.hpp"
 #include "app/host/paths.hpp"
 #include "app/host/shell.hpp"
 
@@ -11,10 +14,12 @@ namespace bt {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kJunkSettingsFile = "settings.json.bad";
 
 // Parses the file's text, refusing a byte-order mark and a switch given twice in the top object.
 json::Json parse_settings_text(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) throw json::ReadError("expected value at line 1 column 1");
+    json::check_nesting(text);
     std::set<std::string> seen;
     bool duplicate = false;
     const json::Json::parser_callback_t check = [&](int depth, json::Json::parse_event_t event, json::Json& parsed) {
@@ -34,6 +39,24 @@ json::Json parse_settings_text(std::string_view text) {
     return value;
 }
 
+std::optional<Settings> read_settings_text(std::string_view text) {
+    try {
+        return json::read<Settings>(parse_settings_text(text));
+    } catch (const json::ReadError&) {
+        return std::nullopt;
+    }
+}
+
+// A file that holds something other than settings is kept beside the new one, not written over.
+void keep_junk_file(const std::filesystem::path& folder) {
+    const auto text = read_file(folder / kSettingsFile);
+    if (!text || read_settings_text(*text)) return;
+    std::error_code ec;
+    std::filesystem::rename(folder / kSettingsFile, folder / kJunkSettingsFile, ec);
+    if (ec) raise(AppError::file(os_error_text(ec.value())));
+    append_app_log(fmt::format("settings: {} did not read as settings; kept as {}", kSettingsFile, kJunkSettingsFile));
+}
+
 }  // namespace
 
 Settings load_settings() {
@@ -41,17 +64,14 @@ Settings load_settings() {
     if (!folder) return {};
     const auto text = read_file(*folder / kSettingsFile);
     if (!text) return {};
-    try {
-        return json::read<Settings>(parse_settings_text(*text));
-    } catch (const json::ReadError&) {
-        return {};
-    }
+    return read_settings_text(*text).value_or(Settings{});
 }
 
 void store_settings(Shell& shell, const Settings& settings) {
     const auto folder = data_folder();
     if (!folder) raise(AppError::fixed("settings aren't available yet"));
     make_folder(*folder);
+    keep_junk_file(*folder);
     write_file(*folder / kSettingsFile, settings_file_text(settings));
     apply_fullscreen(shell, settings.fullscreen);
 }

@@ -42,6 +42,7 @@ void flush_log(db::Connection& connection) {
 json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
                                         const std::optional<Universe>& given_universe,
                                         const std::optional<Rules>& given_rules, std::int64_t seed) {
+    const std::lock_guard saves_lock(session.saves_mutex);
     const Universe universe = given_universe ? *given_universe : builtin_universe();
     const fs::path folder = saves_folder();
     const Rules rules = given_rules.value_or(Rules{});
@@ -70,12 +71,13 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
         flush_log(connection);
     }
     partial.claim(file, trimmed);
+    FileLock file_lock = partial.take_lock();
 
     SaveFileGuard guard(file);
     db::Connection connection = db::open_save_db(file);
     const GameState state = build_game_state(*id, connection);
     guard.keep();
-    install_open_save(session, *id, std::move(connection));
+    install_open_save(session, *id, std::move(connection), std::move(file_lock));
     return serialize_game_state(state);
 }
 

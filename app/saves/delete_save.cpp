@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/db/save_db.hpp"
+#include "app/host/file_lock.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/text/slug.hpp"
@@ -17,8 +18,9 @@ constexpr const char* kCloseFirst = "close this save before deleting it";
 }  // namespace
 
 void delete_save(Session& session, std::string_view id) {
-    // The lock is held to the end, so the save cannot be opened while its files go.
-    std::lock_guard lock(session.mutex);
+    // The locks are held to the end, so the save cannot be opened while its files go.
+    const std::lock_guard saves_lock(session.saves_mutex);
+    const std::lock_guard lock(session.mutex);
     if (session.save && session.save->id == id) raise(AppError::fixed(kCloseFirst));
     const fs::path folder = saves_folder();
     // Only a save id names a file, so every path stays inside the saves folder.
@@ -30,6 +32,16 @@ void delete_save(Session& session, std::string_view id) {
         if (fs::equivalent(save_file_path(folder, session.save->id), file, ec)) raise(AppError::fixed(kCloseFirst));
     }
 
+    // Nor a save that another window or program has open. A file that cannot be opened to be locked is
+    // open nowhere, and the removal below says why it cannot go.
+    std::optional<FileLock> held;
+    bool open_elsewhere = false;
+    try {
+        held = FileLock::try_take(file);
+        open_elsewhere = !held;
+    } catch (const AppErrorException&) {}
+    if (open_elsewhere) raise(AppError::fixed(kOpenElsewhere));
+
     const auto files = save_file_set(file);
     if (::unlink(files[0].c_str()) != 0) raise(AppError::file(os_error_text(errno)));
     for (std::size_t i = 1; i < files.size(); ++i) {
@@ -38,7 +50,8 @@ void delete_save(Session& session, std::string_view id) {
 }
 
 void close_save(Session& session) {
-    std::lock_guard lock(session.mutex);
+    const std::lock_guard saves_lock(session.saves_mutex);
+    const std::lock_guard lock(session.mutex);
     if (session.save) db::truncate_write_ahead_log(session.save->connection);
     session.save.reset();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/error/error.hpp"
@@ -12,12 +13,52 @@
 namespace bt {
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view kPartialPrefix = ".creating-";
+
+}  // namespace
+
 PartialSave::PartialSave(const fs::path& folder, std::string_view id) {
-    std::string pattern = (folder / (".creating-" + std::string(id) + "-XXXXXX")).string();
+    std::string pattern = (folder / (std::string(kPartialPrefix) + std::string(id) + "-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) raise(AppError::file(os_error_text(errno)));
     ::close(fd);
     path_ = pattern;
+    try {
+        lock_ = FileLock::try_take(path_);
+    } catch (const AppErrorException&) {
+        discard_save_file_set(path_);
+        throw;
+    }
+}
+
+FileLock PartialSave::take_lock() {
+    if (!lock_) raise(AppError::file("the new save's lock is gone"));
+    FileLock lock = std::move(*lock_);
+    lock_.reset();
+    return lock;
+}
+
+void remove_leftover_partial_saves(const fs::path& folder, std::time_t started) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        if (!name.starts_with(kPartialPrefix) || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_mtime >= started) continue;
+        try {
+            const std::optional<FileLock> lock = FileLock::try_take(path);
+            if (lock) discard_save_file_set(path);  // removed while locked, so no one starts on it meanwhile
+        } catch (const AppErrorException&) {}
+    }
+}
+
+void remove_leftover_partial_saves() {
+    try {
+        remove_leftover_partial_saves(saves_folder(), std::time(nullptr));
+    } catch (const AppErrorException&) {}
 }
 
 PartialSave::~PartialSave() {

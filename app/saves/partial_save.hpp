@@ -3,14 +3,19 @@
 // the list of saves nor a second creation ever sees it half made, and given its save name only when it
 // is complete. Dropped before that, it is removed with its companion files.
 
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+
+#include "app/host/file_lock.hpp"
 
 namespace bt {
 
 class PartialSave {
 public:
-    // A new empty file ".creating-{id}-XXXXXX" in the folder; the file error when it cannot be made.
+    // A new empty file ".creating-{id}-XXXXXX" in the folder, locked while it is being made; the file
+    // error when it cannot be made.
     PartialSave(const std::filesystem::path& folder, std::string_view id);
     ~PartialSave();
     PartialSave(const PartialSave&) = delete;
@@ -22,10 +27,22 @@ public:
     // already there is the error "a save named {name} already exists", and the partial file is removed.
     void claim(const std::filesystem::path& file, std::string_view name);
 
+    // The file's lock, which goes with it under its new name: taken over by the save once claimed.
+    FileLock take_lock();
+
 private:
     std::filesystem::path path_;
+    std::optional<FileLock> lock_;
     bool claimed_ = false;
 };
+
+// Removes what a creation that never finished left in the saves folder (a process killed while making
+// a save): each ".creating-" file last changed before `started`, with its companions, unless another
+// process holds its lock because it is still making it.
+void remove_leftover_partial_saves(const std::filesystem::path& folder, std::time_t started);
+
+// The same for the saves folder, at start-up: anything older than this moment.
+void remove_leftover_partial_saves();
 
 // Removes a save file and its companions when dropped, unless kept: a save that was claimed but failed
 // before it could be opened is not left behind.

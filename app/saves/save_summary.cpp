@@ -15,6 +15,7 @@ SaveSummary read_save_summary(const std::string& id, const std::filesystem::path
     if (::stat(file.c_str(), &info) != 0) raise(AppError::file(os_error_text(errno)));
 
     db::Connection connection = db::open_save_readonly(file);
+    db::require_game_row(connection);
     const bool has_universe = db::has_column(connection, "game", "universe");
     const std::string sql = std::string("SELECT g.name, g.year, g.phase, p.school, p.nickname, c.name, ") +
                             (has_universe ? "g.universe" : "NULL") +

@@ -23,7 +23,8 @@ struct SaveSummary {
     std::int64_t last_played = 0;           // the file's modification time, seconds since 1970; 0 before
 };
 
-// Reads the save file read-only (no migration) at whatever schema version it has.
+// Reads the save file read-only (no migration, nothing written) at whatever schema version it has.
+// A file that is no database or has no game row is the damaged-save error.
 SaveSummary read_save_summary(const std::string& id, const std::filesystem::path& file);
 
 // The object with the keys id, name, year, phase, school, nickname, conference, universe, last_played.

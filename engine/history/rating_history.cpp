@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/history/player_labels.hpp"
+#include "engine/json/read.hpp"
 #include "engine/ratings/ratings.hpp"
 
 namespace bt::history {
 
 std::map<std::string, std::int32_t> parse_ratings_json(std::string_view text) {
     // The plain reader: it keeps the last of a repeated name, where the strict reader refuses it.
-    const auto value = nlohmann::json::parse(text, nullptr, false);
-    if (!value.is_object()) return {};
+    const std::optional<json::Json> parsed = json::parse_lenient(text);
+    if (!parsed || !parsed->is_object()) return {};
+    const json::Json& value = *parsed;
     std::map<std::string, std::int32_t> ratings;
     for (const auto& [name, member] : value.items()) {
         std::int64_t number = 0;

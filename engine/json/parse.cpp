@@ -5,7 +5,9 @@
 
 #include <iterator>
 
+#include "engine/json/nesting.hpp"
 #include "engine/json/read.hpp"
+#include "engine/text/unicode.hpp"
 
 namespace bt::json {
 namespace {
@@ -34,6 +36,13 @@ struct CountingIterator {
     }
     bool operator==(const CountingIterator& other) const { return at == other.at; }
 };
+
+std::string as_utf8(std::string_view bytes) {
+    if (text::is_valid_utf8(bytes)) return std::string(bytes);
+    std::string out;
+    for (std::size_t pos = 0; pos < bytes.size();) text::append_utf8(out, text::next_code_point(bytes, pos));
+    return out;
+}
 
 bool is_number_byte(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
@@ -69,9 +78,11 @@ public:
 
     bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& ex) override {
         // The library's text reads "[json.exception.parse_error.N] parse error at line L, column C: what".
+        // It quotes the bytes last read, which need not be UTF-8: those that are not read as U+FFFD, so
+        // the message can itself be written as JSON.
         std::string what = ex.what();
         if (const auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        throw ReadError(at_position(what, text_, byte == 0 ? 0 : byte - 1));
+        throw ReadError(at_position(as_utf8(what), text_, byte == 0 ? 0 : byte - 1));
     }
 
     Json result;
@@ -155,6 +166,7 @@ private:
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 ParsedText parse_text(std::string_view text, bool with_positions) {
+    check_nesting(text);
     ParsedText parsed;
     const char* furthest = text.data();
     Builder builder(text, &furthest, with_positions ? &parsed.positions : nullptr);
@@ -225,6 +237,41 @@ ReadError located(const ReadError& error, const ParsedText& parsed, std::string_
     ReadError out(at_position(message, text, offset), error.spot);
     out.path = error.path;
     return out;
+}
+
+void check_nesting(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;  // the escaped byte is text, a quote included
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                throw ReadError(at_position(fmt::format("nesting deeper than {} levels", limit), text, i));
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+void check_nesting(std::string_view text) { check_nesting(text, kMaxNesting); }
+
+std::optional<Json> parse_lenient(std::string_view text) {
+    try {
+        check_nesting(text);
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
 }
 
 ParsedText parse_with_positions(std::string_view text) { return parse_text(text, true); }

@@ -229,9 +229,23 @@ private:
     std::vector<std::string_view> fields_;
 };
 
+// How deeply arrays and objects may nest in any JSON text this program reads. Nothing it stores or
+// takes nests half as deep; the limit keeps a hostile text from costing memory and stack that grow
+// with its depth.
+inline constexpr std::size_t kMaxNesting = 64;
+
+// Refuses a text whose arrays and objects nest deeper than kMaxNesting, with the position of the
+// first bracket too many: "nesting deeper than 64 levels at line {} column {}". One pass over the
+// text; brackets inside strings are text.
+void check_nesting(std::string_view text);
+
+// The library's own lenient reading (a key given twice keeps its last value) within the nesting
+// limit: none when the text is not JSON or nests too deeply.
+std::optional<Json> parse_lenient(std::string_view text);
+
 // Parses one JSON value from a text: white space around it is allowed, anything else after it is
-// "trailing characters", and a key given twice in one object is "duplicate field `{}`". Every
-// error ends with " at line {} column {}".
+// "trailing characters", a key given twice in one object is "duplicate field `{}`", and nesting
+// beyond the limit is refused before anything is built. Every error ends with " at line {} column {}".
 Json parse(std::string_view text);
 
 // Where each value of a parsed text lies, for the positions of reading errors.

@@ -59,7 +59,7 @@ struct TeamState {
     std::vector<bool> bench_used;            // one per bench hitter
     std::vector<GamePitchingLine> pitching;  // the starter first; the last is the pitcher in the game
     std::vector<bool> bullpen_used;          // one per bullpen pitcher
-    std::vector<std::uint8_t> innings;       // runs in each half-inning this side batted
+    std::vector<std::uint32_t> innings;      // runs in each half-inning this side batted
     const Side* side = nullptr;
     std::array<std::size_t, kLineupSize> slot_line{};  // the current line of each slot
     std::size_t next_slot = 0;                         // the slot due up

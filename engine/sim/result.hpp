@@ -151,8 +151,8 @@ struct PitchingResult {
 
 // What a finished game yields, away before home throughout.
 struct GameResult {
-    std::vector<std::uint8_t> away_innings;
-    std::vector<std::uint8_t> home_innings;
+    std::vector<std::uint32_t> away_innings;
+    std::vector<std::uint32_t> home_innings;
     std::vector<GameBattingLine> away_batting;  // in result order
     std::vector<GameBattingLine> home_batting;
     std::vector<PitchingResult> away_pitching;  // in order of appearance

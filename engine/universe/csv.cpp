@@ -3,16 +3,34 @@
 #include "engine/text/unicode.hpp"
 
 namespace bt {
+
+std::string CsvRow::cell(std::size_t column) const {
+    if (column >= fields.size()) return {};
+    const std::string_view field = fields[column];
+    const std::size_t inside = column < quoted.size() ? quoted[column] : 0;
+    const std::string_view rest = text::trim(field.substr(inside));
+    if (inside == 0) return std::string(rest);
+    // What stood inside quotes is kept whole; white space after the closing quote is not.
+    const std::size_t end = rest.empty() ? inside : static_cast<std::size_t>(rest.end() - field.begin());
+    return std::string(field.substr(0, end));
+}
+
 namespace {
+
+// Whether the text has white space at either end, which a reader trims from a cell outside quotes.
+bool has_outer_space(std::string_view text) { return text::trim(text).size() != text.size(); }
 
 struct RowBuilder {
     std::vector<CsvRow> rows;
     CsvRow row;
     std::string field;
+    std::size_t kept = 0;  // the field's bytes up to its last closing quote
 
     void end_field() {
         row.fields.push_back(std::move(field));
+        row.quoted.push_back(kept);
         field.clear();
+        kept = 0;
     }
 
     // Ends the row at a line feed or at the end of the text; `next_line` is where the next row begins.
@@ -20,10 +38,12 @@ struct RowBuilder {
         const bool blank = row.fields.empty() && text::is_blank(field);
         if (blank) {
             field.clear();
+            kept = 0;
         } else {
             end_field();
             rows.push_back(std::move(row));
             row.fields.clear();
+            row.quoted.clear();
         }
         row.line = next_line;
     }
@@ -40,16 +60,14 @@ std::vector<CsvRow> parse_csv(std::string_view text, std::size_t max_rows) {
         const char c = text[i];
         if (quoted) {
             if (c == '"') {
-                if (i + 1 == text.size()) {
-                    quoted = false;
-                    break;
-                }
-                if (text[i + 1] == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
                     b.field += '"';
                     ++i;
                     continue;
                 }
                 quoted = false;
+                b.kept = b.field.size();
+                if (i + 1 == text.size()) break;
                 continue;  // the next character is read outside quotes
             }
             if (c == '\n') ++line;
@@ -75,6 +93,7 @@ std::vector<CsvRow> parse_csv(std::string_view text, std::size_t max_rows) {
         default: b.field += c;
         }
     }
+    if (quoted) b.kept = b.field.size();  // an unterminated quote keeps the rest of the text as it is
     if ((!b.field.empty() || !b.row.fields.empty()) && b.rows.size() < max_rows) b.end_row(line);
     return std::move(b.rows);
 }
@@ -84,7 +103,7 @@ std::string csv_line(const std::vector<std::string_view>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
         const std::string_view f = fields[i];
-        if (f.find_first_of(",\"\n") == std::string_view::npos) {
+        if (f.find_first_of(",\"\n\r") == std::string_view::npos && !has_outer_space(f)) {
             out += f;
             continue;
         }

@@ -14,10 +14,8 @@
 namespace bt {
 namespace {
 
-// The trimmed field at a position; empty when the row is short.
-std::string cell(const CsvRow& row, std::size_t column) {
-    return column < row.fields.size() ? std::string(text::trim(row.fields[column])) : std::string();
-}
+// The trimmed field at a position (what stood inside quotes kept whole); empty when the row is short.
+std::string cell(const CsvRow& row, std::size_t column) { return row.cell(column); }
 
 // Looks up the required columns in order; the first missing one is the problem.
 template <std::size_t N>

@@ -37,6 +37,25 @@ check "command without key" "$(curl -s -d '{}' "$base/invoke/app_info")" '"wrong
 check "command with wrong key" "$(status -H "X-Bridge-Key: x$key" -d '{}' "$base/invoke/app_info")" "403 application/json"
 check "command with key" "$(curl -s -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/app_info")" '{"version":"0.2.1","steam":false}'
 check "refusal" "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" -d '{"kind":"x"}' "$base/invoke/open_folder")" '"no such folder" 400'
+check "body that is not UTF-8" \
+  "$(printf '{"message":"\xff"}' | curl -s -o /dev/null -w '%{http_code}' -H "X-Bridge-Key: $key" --data-binary @- "$base/invoke/log_error")" "400"
+check "its refusal" \
+  "$(printf '{"message":"\xff"}' | curl -s -H "X-Bridge-Key: $key" --data-binary @- "$base/invoke/log_error" | cut -c1-23)" \
+  '"invalid request body: '
+
+# Connections that send half a request and wait are dropped soon, so they do not stall the calls of others.
+idle=()
+for _ in $(seq 12); do
+  exec {fd}<>"/dev/tcp/127.0.0.1/$port"
+  printf 'POST /invoke/app_info HTTP/1.1\r\nHost: x\r\n' >&"$fd"
+  idle+=("$fd")
+done
+started=$(date +%s%N)
+curl -s -o /dev/null -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/app_info"
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+[ "$elapsed_ms" -lt 4000 ] || check "a call beside idle connections" "${elapsed_ms} ms" "under 4000 ms"
+for fd in "${idle[@]}"; do exec {fd}>&-; done
+
 check "quit" "$(curl -s -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/quit_app")" "null"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
@@ -46,6 +65,16 @@ else
   wait "$pid" || check "bridge exit status" "$?" "0"
   pid=
 fi
+
+# --port takes a port number and nothing else.
+for bad in abc 0 65536 70000 12x -5 ""; do
+  code=0
+  HOME=$home timeout 5 "$bridge" --port "$bad" >/dev/null 2>&1 || code=$?
+  check "--port '$bad'" "$code" "2"
+done
+code=0
+HOME=$home timeout 5 "$bridge" --port >/dev/null 2>&1 || code=$?
+check "--port without a value" "$code" "2"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "bridge test passed"

@@ -81,7 +81,7 @@ TestSave::TestSave(Session& session, std::string id) : session_(session) {
     fs::copy_file(template_file(), file_);
     db::Connection connection = db::open_save_db(file_);
     std::lock_guard lock(session_.mutex);
-    session_.save.emplace(OpenSave{std::move(id), std::move(connection), {}, {}});
+    session_.save.emplace(OpenSave{std::move(id), {}, std::move(connection), {}, {}});
 }
 
 TestSave::~TestSave() {

@@ -9,14 +9,17 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <future>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/command/dispatcher.hpp"
 #include "app/host/startup.hpp"
+#include "app/saves/partial_save.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 
@@ -43,14 +46,29 @@ struct BridgeShell : bt::HeadlessShell {
     }
 };
 
+// How long a connection may take to send its request, or to take the answer, before it is dropped:
+// a client that sends half a request and waits must not hold a worker from the others for long.
+constexpr time_t kReadTimeoutSeconds = 2;
+constexpr time_t kWriteTimeoutSeconds = 5;
+constexpr time_t kKeepAliveSeconds = 2;
+
+[[noreturn]] void usage() {
+    std::cerr << "usage: brenlow-tambrel-bridge [--port N]   (N a port number, 1-65535)\n";
+    std::exit(2);
+}
+
+// The port of "--port N", 0 (any free port) without one. Anything else, a value that is not a port
+// number among it, is the usage text.
 int parse_port(int argc, char** argv) {
+    int port = 0;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--port" && i + 1 < argc) return std::stoi(argv[++i]);
-        std::cerr << "usage: brenlow-tambrel-bridge [--port N]\n";
-        std::exit(2);
+        const std::string_view arg = argv[i];
+        if (arg != "--port" || i + 1 >= argc || port != 0) usage();
+        const std::string_view value = argv[++i];
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+        if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535) usage();
     }
-    return 0;
+    return port;
 }
 
 }  // namespace
@@ -62,8 +80,12 @@ int main(int argc, char** argv) {
     BridgeShell shell;
     // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
     bt::run_setup_hook(shell);
+    bt::remove_leftover_partial_saves();
     bt::Context ctx{session, shell};
     httplib::Server server;
+    server.set_read_timeout(kReadTimeoutSeconds, 0);
+    server.set_write_timeout(kWriteTimeoutSeconds, 0);
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
     shell.server = &server;
     const std::string key = random_key();
 

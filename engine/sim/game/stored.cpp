@@ -6,7 +6,7 @@
 namespace bt::sim {
 namespace {
 
-void append_runs(std::string& out, const std::vector<std::uint8_t>& innings) {
+void append_runs(std::string& out, const std::vector<std::uint32_t>& innings) {
     for (std::size_t i = 0; i < innings.size(); ++i) {
         if (i > 0) out += ',';
         out += std::to_string(innings[i]);
@@ -15,7 +15,7 @@ void append_runs(std::string& out, const std::vector<std::uint8_t>& innings) {
 
 }  // namespace
 
-std::string linescore_text(const std::vector<std::uint8_t>& away, const std::vector<std::uint8_t>& home) {
+std::string linescore_text(const std::vector<std::uint32_t>& away, const std::vector<std::uint32_t>& home) {
     std::string out;
     append_runs(out, away);
     out += '|';

@@ -16,7 +16,7 @@ namespace bt::sim {
 
 // Each side's runs by inning joined by ",", away then home joined by "|": "0,1,0|2,0"; "|" alone when
 // neither side has an inning.
-std::string linescore_text(const std::vector<std::uint8_t>& away, const std::vector<std::uint8_t>& home);
+std::string linescore_text(const std::vector<std::uint32_t>& away, const std::vector<std::uint32_t>& home);
 
 // "W", "L", "S", or none.
 std::optional<std::string_view> decision_letter(Decision decision);

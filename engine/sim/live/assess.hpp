@@ -36,7 +36,7 @@ struct TeamView {
     std::int32_t runs = 0;
     std::uint32_t hits = 0;
     std::uint32_t errors = 0;
-    std::vector<std::uint8_t> innings;
+    std::vector<std::uint32_t> innings;
     std::vector<GameBattingLine> batting;  // by slot, each slot in the order its players came in
     std::vector<PitchingResult> pitching;  // in order of appearance
 

@@ -35,7 +35,7 @@ TEST_F(AchievementCommands, ListsTheCatalogueWithTheStoredTimes) {
 TEST_F(AchievementCommands, TakeUnlocksAnswersOnceThenEmpty) {
     EXPECT_EQ(test::call(ctx, "take_unlocks").value.dump(), "[]");  // no save open: still an answer
 
-    session.save.emplace(OpenSave{"s", db::Connection::open_in_memory(), {}, {}});
+    session.save.emplace(OpenSave{"s", {}, db::Connection::open_in_memory(), {}, {}});
     pending_unlocks(*session.save) = {{"top10_class", "Top Ten Class", "Sign a top-10 class", 5},
                                       {"top_class", "Signing Day Kings", "Sign the nation's top class", 5}};
     const Answer first = test::call(ctx, "take_unlocks");

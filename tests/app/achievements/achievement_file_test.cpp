@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 TEST(AchievementFile, ReadsWhatItCanAndSaysWhyNotTheRest) {
     const struct {
-        const char* text;
+        std::string text;
         UnlockedMap unlocked;
         bool fault;
     } cases[] = {
@@ -25,6 +25,9 @@ TEST(AchievementFile, ReadsWhatItCanAndSaysWhyNotTheRest) {
         // A text cut short keeps the whole lines before the cut.
         {"{\n  \"champion\": 100,\n  \"field\": 90,\n  \"first_w", {{"champion", 100}, {"field", 90}}, true},
         {"{\n  \"a\": 1,\n  \"b\": 12x,\n  \"c\": 18446744073709551616", {{"a", 1}}, true},
+        // A text nested too deeply is not read as JSON: only its whole lines are kept.
+        {"{\n  \"a\": 1,\n  \"b\": " + std::string(100, '[') + std::string(100, ']') + "\n}", {{"a", 1}}, true},
+        {"{\"a\": 1, \"b\": " + std::string(100, '[') + std::string(100, ']') + "}", {}, true},
     };
     for (const auto& c : cases) {
         const UnlockedRead read = read_unlocked_text(c.text);

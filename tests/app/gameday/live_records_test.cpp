@@ -75,11 +75,11 @@ TEST(LiveRecords, DamagedTextsAreRefusedAsADamagedSave) {
         {no_starter, "[]", "save file is damaged: missing field `starter` at line 1 column"},
         {condition, "[]", "save file is damaged: invalid value: integer `256`, expected u8"},
         {write_sides(short_lineup), "[]", "save file is damaged: a lineup of 8 hitters, expected 9"},
-        {deep, "[]", "save file is damaged: nesting too deep at line 1 column 17"},
+        {deep, "[]", "save file is damaged: nesting deeper than 16 levels at line 1 column 17"},
         {good + "x", "[]", "save file is damaged: "},
         {good, "", "save file is damaged: "},
         {good, R"([{"kind":"pinch_run","id":4}])", "save file is damaged: missing field `base`"},
-        {good, "[" + std::string(40, '{') + "]", "save file is damaged: nesting too deep"},
+        {good, "[" + std::string(40, '{') + "]", "save file is damaged: nesting deeper than 16 levels"},
     };
     for (const Case& c : cases) {
         const std::string error = test::error_text([&] {

@@ -45,6 +45,8 @@ TEST(Settings, TheStoredFileReadsAsSettingsOrAsTheDefaults) {
         {R"("fullscreen")", false, false},
         {"true", false, false},
         {"", false, false},
+        // So does a text nested too deeply, even where the settings themselves read.
+        {"{\"theme\": " + std::string(100, '[') + std::string(100, ']') + ", \"fullscreen\": true}", false, false},
     };
     test::TempHome home;
     fs::create_directories(home.data_folder());
@@ -104,6 +106,32 @@ TEST(Settings, SetSettingsRefusesBadArgumentsWithTheReadersMessage) {
                   "invalid args `settings` for command `set_settings`: " + reason);
     }
     EXPECT_FALSE(fs::exists(home.data_folder()));
+}
+
+TEST(Settings, SetSettingsKeepsAFileThatDidNotReadAsSettingsBesideTheNewOne) {
+    struct Case {
+        std::string before;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"{\"fullscreen\": tru", true},     {"\xEF\xBB\xBF{}", true},        {"[1, 2, 3]", true},
+        {R"({"fullscreen": true})", false}, {R"({"theme": "dark"})", false},
+    };
+    for (const auto& c : cases) {
+        test::TempHome home;
+        fs::create_directories(home.data_folder());
+        write_file(home.data_folder() / "settings.json", c.before);
+        test::Harness run;
+        ASSERT_TRUE(run("set_settings", {{"settings", {{"reduce_motion", true}}}}).ok);
+        EXPECT_TRUE(load_settings().reduce_motion);
+        EXPECT_EQ(read_file(home.data_folder() / "settings.json.bad"),
+                  c.kept ? std::optional<std::string>(c.before) : std::nullopt)
+            << c.before;
+        const auto log = read_file(home.data_folder() / "logs" / "app.log").value_or("");
+        EXPECT_EQ(log.ends_with("] settings: settings.json did not read as settings; kept as settings.json.bad\n"),
+                  c.kept)
+            << log;
+    }
 }
 
 TEST(Settings, NothingIsWrittenOrAppliedWhenTheFileCannotBeWritten) {

@@ -196,7 +196,7 @@ protected:
 
     void SetUp() override {
         session.save.emplace(
-            OpenSave{"league", test::save_at_version(home.path() / "league.sqlite", db::kSchemaVersion), {}, {}});
+            OpenSave{"league", {}, test::save_at_version(home.path() / "league.sqlite", db::kSchemaVersion), {}, {}});
         db = &session.save->connection;
         const test::League league = test::insert_league(*db, {10, 8}, "regular_season");
         Rules rules;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "app/host/files.hpp"
 #include "app/saves/saves_folder.hpp"
@@ -58,6 +61,32 @@ TEST_F(PartialSaveTest, ClaimGivesTheFileItsNameButNeverReplacesOne) {
     }
     EXPECT_EQ(read_file(free), "mine");
     EXPECT_EQ(entries(), (std::vector<std::string>{"free.sqlite", "taken.sqlite"}));
+}
+
+// What a creation killed halfway left behind goes at the next start; a file that another process is
+// still making (it holds the file's lock), or one changed since this process started, stays.
+TEST_F(PartialSaveTest, LeftoversOfAKilledCreationAreRemovedAtStartUp) {
+    const auto set_mtime = [](const fs::path& path, std::time_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const std::time_t started = std::time(nullptr);
+    const fs::path dead = home_.path() / ".creating-dead-AbC123";
+    for (const char* suffix : {"", "-wal", "-shm"}) touch(dead.string() + suffix, "half");
+    set_mtime(dead, started - 60);
+    const fs::path fresh = home_.path() / ".creating-fresh-XyZ789";
+    touch(fresh);
+    set_mtime(fresh, started + 60);
+    touch(home_.path() / "kept.sqlite");
+    set_mtime(home_.path() / "kept.sqlite", started - 60);
+    fs::create_directories(home_.path() / ".creating-folder-Q1w2E3");
+    set_mtime(home_.path() / ".creating-folder-Q1w2E3", started - 60);
+
+    PartialSave live(home_.path(), "live");
+    set_mtime(live.path(), started - 60);
+    remove_leftover_partial_saves(home_.path(), started);
+    EXPECT_EQ(entries(), (std::vector<std::string>{".creating-folder-Q1w2E3", ".creating-fresh-XyZ789",
+                                                   live.path().filename().string(), "kept.sqlite"}));
 }
 
 TEST_F(PartialSaveTest, AGuardedSaveIsRemovedUnlessKept) {

@@ -190,7 +190,7 @@ TEST_F(SaveCommands, SummaryNamesTheUsersProgramAndAnOldSavesUniverseIsNull) {
     EXPECT_EQ(call_("list_saves").value[0]["universe"], "Real World 2027");
 }
 
-TEST_F(SaveCommands, AnUnreadableSaveIsLoggedAndTheOthersAreListed) {
+TEST_F(SaveCommands, AnUnreadableSaveIsListedByItsFileAndTheOthersAsUsual) {
     small_save("good", 100);
     small_save("rowless", 200);
     {
@@ -202,13 +202,68 @@ TEST_F(SaveCommands, AnUnreadableSaveIsLoggedAndTheOthersAreListed) {
         db::Connection db = db::open_save_db(file("phaseless"));
         db.execute("UPDATE game SET phase = 'spring'");
     }
+    small_save("truncated", 400);
+    fs::resize_file(file("truncated"), fs::file_size(file("truncated")) / 3);
+    small_save("flipped", 500);
+    {
+        std::fstream f(file("flipped"), std::ios::in | std::ios::out | std::ios::binary);
+        f.write("SQLite format 2", 15);
+    }
     std::ofstream(saves() / "junk.sqlite") << "this is not a database, not even close to one................";
-    EXPECT_EQ(listed_ids(), std::vector<std::string>{"good"});
-    const std::string log = log_text();
-    EXPECT_NE(log.find("list_saves: skipped junk: database error: "), std::string::npos) << log;
-    EXPECT_NE(log.find("list_saves: skipped rowless: database error: Query returned no rows"), std::string::npos);
-    EXPECT_NE(log.find("list_saves: skipped phaseless: save file is damaged: unknown phase 'spring'"),
+    std::ofstream(saves() / "empty.sqlite") << "";
+    fs::create_directories(saves() / "folder.sqlite");
+    fs::create_symlink(saves() / "nowhere", file("dangling"));
+    const auto before = folder_entries();
+
+    const Answer list = call_("list_saves");
+    ASSERT_TRUE(list.ok) << list.value.dump();
+    ASSERT_EQ(list.value.size(), 9U) << list.value.dump();
+    EXPECT_EQ(list.value[0]["id"], "good");
+    EXPECT_EQ(list.value[0]["name"], "Test");
+    struct Unreadable {
+        std::string id;
+        std::string error;  // its start: the system's own words follow some
+    };
+    const std::vector<Unreadable> unreadable = {
+        {"dangling", "file error: No such file or directory (os error 2)"},
+        {"empty", "save file is damaged: missing game row"},
+        {"flipped", "save file is damaged: file is not a database"},
+        {"folder", "database error: "},
+        {"junk", "save file is damaged: file is not a database"},
+        {"phaseless", "save file is damaged: unknown phase 'spring'"},
+        {"rowless", "save file is damaged: missing game row"},
+        {"truncated", "save file is damaged: "},
+    };
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        const auto& row = list.value[i + 1];
+        EXPECT_EQ(row["id"], unreadable[i].id) << row.dump();
+        EXPECT_EQ(row["file"], unreadable[i].id + ".sqlite") << row.dump();
+        EXPECT_TRUE(row["error"].get<std::string>().starts_with(unreadable[i].error)) << row.dump();
+        EXPECT_EQ(row.size(), 3U) << row.dump();
+    }
+    // The log names each one too, and listing wrote nothing: no file was made, grown or given a schema.
+    EXPECT_NE(log_text().find("list_saves: cannot read empty: save file is damaged: missing game row"),
               std::string::npos);
+    EXPECT_EQ(folder_entries(), before);
+    EXPECT_EQ(fs::file_size(file("empty")), 0U);
+}
+
+TEST_F(SaveCommands, AnEmptySaveFileIsRefusedAndLeftAsItIs) {
+    fs::create_directories(saves());
+    std::ofstream(file("empty")) << "";
+    EXPECT_EQ(error_of(call_("open_save", {{"id", "empty"}})), "save file is damaged: missing game row");
+    EXPECT_FALSE(call_.session.save);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"empty.sqlite"});
+    EXPECT_EQ(fs::file_size(file("empty")), 0U);
+}
+
+TEST_F(SaveCommands, SavesAreListedWhereTheirCompanionFilesCannotBeMade) {
+    small_save("kept", 100);
+    // A write-ahead log whose shared-memory file cannot be made (as in a read-only folder).
+    std::ofstream(saves() / "kept.sqlite-wal") << "";
+    fs::create_directories(saves() / "kept.sqlite-shm");
+    EXPECT_EQ(listed_ids(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(call_("list_saves").value[0]["name"], "Test");
 }
 
 TEST_F(SaveCommands, NoSavesFolderListsNothing) {
@@ -269,6 +324,46 @@ TEST_F(SaveCommands, DeleteRemovesTheCompanionsWhenThereAreAny) {
     std::ofstream(saves() / "busy.sqlite-shm") << "";
     EXPECT_TRUE(call_("delete_save", {{"id", "busy"}}).ok);
     EXPECT_TRUE(folder_entries().empty());
+}
+
+// A save is open in one session at a time: another (a second window, the development bridge) can
+// neither open nor delete it until the first closes it.
+TEST_F(SaveCommands, ASaveOpenInOneSessionIsRefusedToAnother) {
+    small_save("shared", 100);
+    ASSERT_TRUE(call_("open_save", {{"id", "shared"}}).ok);
+    test::Harness other;
+    EXPECT_EQ(error_of(other("open_save", {{"id", "shared"}})), "that save is open in another window or program");
+    EXPECT_EQ(error_of(other("delete_save", {{"id", "shared"}})), "that save is open in another window or program");
+    EXPECT_FALSE(other.session.save);
+    // Opening it again where it is open is no conflict.
+    ASSERT_TRUE(call_("open_save", {{"id", "shared"}}).ok);
+    ASSERT_TRUE(call_("close_save").ok);
+    ASSERT_TRUE(other("open_save", {{"id", "shared"}}).ok);
+    EXPECT_EQ(error_of(call_("open_save", {{"id", "shared"}})), "that save is open in another window or program");
+}
+
+// An open racing a delete of the same save: either the open wins and the delete is refused, or the
+// delete wins and the open finds no file. Never both, which would leave play going to a deleted file.
+TEST_F(SaveCommands, OpeningAndDeletingOneSaveAtOnceNeverBothSucceed) {
+    for (int round = 0; round < 12; ++round) {
+        small_save("race", 100);
+        Answer opened;
+        Answer deleted;
+        std::thread a([&] { opened = call_("open_save", {{"id", "race"}}); });
+        std::thread b([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+            deleted = call_("delete_save", {{"id", "race"}});
+        });
+        a.join();
+        b.join();
+        ASSERT_NE(opened.ok, deleted.ok) << "round " << round << ": " << opened.value.dump() << " "
+                                         << deleted.value.dump();
+        EXPECT_EQ(fs::exists(file("race")), opened.ok);
+        ASSERT_TRUE(call_("close_save").ok);
+        if (opened.ok) {
+            ASSERT_TRUE(call_("delete_save", {{"id", "race"}}).ok);
+        }
+    }
 }
 
 TEST_F(SaveCommands, CloseSaveTwiceAnswersNullBothTimes) {

@@ -95,6 +95,24 @@ TEST_F(UniverseLibraryTest, ListSortsNamesAndSkipsWhatIsNoUniverse) {
     EXPECT_EQ(error("universe_detail", {{"id", "broken"}}), "no programs.csv");
 }
 
+TEST_F(UniverseLibraryTest, AFolderNestedTooDeeplyIsThatUniversesProblem) {
+    make_folder("fine", R"({"name": "Fine"})");
+    make_folder("deep", std::string(20'000, '['));
+    make_folder("deep-name", "{\"name\": \"Deep\", \"naming\": " + std::string(100, '{') + "}");
+    const Json list = summaries(call("list_universes"));
+    ASSERT_EQ(list.size(), 4u) << list.dump();
+    EXPECT_EQ(list[1]["id"], "deep");
+    EXPECT_EQ(list[1]["error"], "universe.json: nesting deeper than 64 levels at line 1 column 65");
+    EXPECT_EQ(list[2]["id"], "deep-name");
+    EXPECT_EQ(list[2]["error"], "universe.json: nesting deeper than 64 levels at line 1 column 91");
+    EXPECT_EQ(list[3]["name"], "Fine");
+    EXPECT_EQ(list[3]["error"], nullptr);
+    EXPECT_EQ(error("import_universe",
+                    {{"name", "Upload"},
+                     {"files", Json::array({{{"name", "universe.json"}, {"text", std::string(20'000, '[')}}})}}),
+              "universe.json: nesting deeper than 64 levels at line 1 column 65");
+}
+
 TEST_F(UniverseLibraryTest, DetailResolvesOnlySlugs) {
     make_folder("builtin", R"({"name": "Impostor"})");
     for (const char* id : {"My-League", "my--league", "-my-league", "my_league", "../x", "a/b", ".", ""}) {

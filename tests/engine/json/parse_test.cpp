@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/read.hpp"
+#include "engine/text/unicode.hpp"
 #include "tests/support/thrown.hpp"
 
 namespace bt::json {
@@ -45,6 +46,36 @@ TEST(JsonParse, RefusesKeysGivenTwiceAndTrailingText) {
     const std::string bad = parse_error("[1,\n2,\nx]");
     EXPECT_TRUE(bad.ends_with(" at line 3 column 1")) << bad;
     EXPECT_TRUE(parse_error("").ends_with(" at line 1 column 0"));
+}
+
+TEST(JsonParse, RefusesNestingDeeperThanTheLimitWhereItGoesTooDeep) {
+    const auto brackets = [](std::size_t n, char c) { return std::string(n, c); };
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {brackets(64, '[') + brackets(64, ']'), "(nothing thrown)"},
+        {brackets(65, '[') + brackets(65, ']'), "nesting deeper than 64 levels at line 1 column 65"},
+        {"{\"a\":" + brackets(64, '[') + brackets(64, ']') + "}", "nesting deeper than 64 levels at line 1 column 69"},
+        {"[\"[[[[\\\"[[\", \n" + brackets(64, '{'), "nesting deeper than 64 levels at line 2 column 64"},
+        // Unclosed, as a hostile text would be: refused at the first bracket too many, not at its end.
+        {brackets(200'000, '['), "nesting deeper than 64 levels at line 1 column 65"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse_error(c.text), c.want) << c.text.substr(0, 80);
+        EXPECT_EQ(test::thrown_message<ReadError>([&] { parse_with_positions(c.text); }), c.want);
+    }
+    // Brackets inside strings are text, however many.
+    EXPECT_EQ(parse("\"" + brackets(1000, '[') + "\"").get<std::string>().size(), 1000u);
+}
+
+TEST(JsonParse, ErrorsAboutBytesThatAreNotUtf8AreThemselvesUtf8) {
+    for (const std::string text : {"{\"a\": \"\xFF\"}", "[\"\xC3\"]", "\"\xED\xA0\x80\"", "\xFE"}) {
+        const std::string message = parse_error(text);
+        EXPECT_TRUE(text::is_valid_utf8(message)) << message;
+        EXPECT_NE(message.find(" at line 1 column "), std::string::npos) << message;
+    }
 }
 
 TEST(JsonReadText, ErrorsTellWhereReadingStopped) {

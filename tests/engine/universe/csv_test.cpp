@@ -42,16 +42,25 @@ TEST(ParseCsv, ReadsRowsWithTheirLines) {
     EXPECT_EQ(parse_csv("only", 1), (Rows{{1, {"only"}}}));
 }
 
+TEST(CsvRowCell, TrimsWhatStoodOutsideQuotes) {
+    const Rows rows = parse_csv(" a , b ,,\"  q  \"  ,\"ab\"c d ,\"\"\n");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<std::string> cells = {rows[0].cell(0), rows[0].cell(1), rows[0].cell(2), rows[0].cell(3),
+                                            rows[0].cell(4), rows[0].cell(5), rows[0].cell(6)};
+    EXPECT_EQ(cells, (std::vector<std::string>{"a", "b", "", "  q  ", "abc d", "", ""}));
+}
+
 TEST(CsvLine, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(csv_line({"a", "b c"}), "a,b c\n");
     EXPECT_EQ(csv_line({"Springfield, IL", "say \"hi\"", "two\nlines"}),
               "\"Springfield, IL\",\"say \"\"hi\"\"\",\"two\nlines\"\n");
-    EXPECT_EQ(csv_line({"a\rb"}), "a\rb\n");
+    // Carriage returns and white space at either end are quoted, or a reader would drop them.
+    EXPECT_EQ(csv_line({"a\rb", " lead", "trail\t", "in side"}), "\"a\rb\",\" lead\",\"trail\t\",in side\n");
     EXPECT_EQ(csv_line({""}), "\n");
-    const std::vector<std::string_view> fields = {"x, \"y\"\nz", "plain", ""};
+    const std::vector<std::string_view> fields = {"x, \"y\"\nz", "plain", "", " a\rb "};
     const Rows back = parse_csv(csv_line(fields));
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0].fields, (std::vector<std::string>{"x, \"y\"\nz", "plain", ""}));
+    EXPECT_EQ(back[0].fields, (std::vector<std::string>{"x, \"y\"\nz", "plain", "", " a\rb "}));
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
+#include "engine/text/unicode.hpp"
+
 #include "engine/universe/validate.hpp"
 #include "engine/universe/write.hpp"
 
@@ -52,6 +56,37 @@ TEST(ImportUniverseFiles, ReadsAWellFormedFolder) {
     EXPECT_EQ(u.programs[3], (Program{"AAA", "School 3", "Cats", "Town", "ST", 40.3, -90.5, 26, "#112233", "#445566"}));
     // Written and read again it is the same universe.
     EXPECT_EQ(read_ok(write_programs_csv(u.programs), write_conferences_csv(u.conferences)), u);
+}
+
+// Texts built from the characters a CSV file treats specially, around ordinary and multi-byte letters.
+std::string random_text(std::mt19937_64& rng) {
+    static const std::vector<std::string> pieces = {"a",    "Z", " ",  "  ",   "\t",       "\r",       "\n",
+                                                    "\r\n", ",", "\"", "\"\"", "\xC3\xA9", "\xC2\xA0", "\xE2\x80\x83",
+                                                    "x y"};
+    std::string out;
+    const std::size_t n = 1 + rng() % 6;
+    for (std::size_t i = 0; i < n; ++i) out += pieces[rng() % pieces.size()];
+    return out;
+}
+
+TEST(ImportUniverseFiles, EveryTextSurvivesBeingWrittenAndReadBack) {
+    std::mt19937_64 rng(20'270'101);
+    for (int round = 0; round < 300; ++round) {
+        Universe u = read_ok(eight_programs());
+        for (Program& p : u.programs) {
+            for (std::string* text : {&p.school, &p.nickname, &p.city, &p.state}) {
+                do *text = random_text(rng);
+                while (text::is_blank(*text));
+            }
+        }
+        for (Conference& c : u.conferences) {
+            c.name = random_text(rng) + "x";
+        }
+        if (validate_universe(u)) continue;  // two schools may have drawn the same name
+        const Universe back = read_ok(write_programs_csv(u.programs), write_conferences_csv(u.conferences));
+        ASSERT_EQ(back.programs, u.programs) << write_programs_csv(u.programs);
+        ASSERT_EQ(back.conferences, u.conferences) << write_conferences_csv(u.conferences);
+    }
 }
 
 TEST(ImportUniverseFiles, NormalisesFields) {

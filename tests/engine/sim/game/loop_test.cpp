@@ -66,7 +66,7 @@ void check_game(const GameResult& r, bool mercy, Endings& seen) {
     ASSERT_NE(r.home_runs, r.away_runs);
 
     const struct {
-        const std::vector<std::uint8_t>& innings;
+        const std::vector<std::uint32_t>& innings;
         const std::vector<GameBattingLine>& batting;
         const std::vector<PitchingResult>& pitching;  // this team's pitchers
         const std::vector<PitchingResult>& against;   // the pitchers this team faced

@@ -57,9 +57,9 @@ public:
     }
     void add(const sim::GameResult& r) {
         add(std::uint64_t{r.away_innings.size()});
-        for (const std::uint8_t runs : r.away_innings) add(std::uint64_t{runs});
+        for (const std::uint32_t runs : r.away_innings) add(std::uint64_t{runs});
         add(std::uint64_t{r.home_innings.size()});
-        for (const std::uint8_t runs : r.home_innings) add(std::uint64_t{runs});
+        for (const std::uint32_t runs : r.home_innings) add(std::uint64_t{runs});
         add_all(r.away_batting);
         add_all(r.home_batting);
         add_all(r.away_pitching);

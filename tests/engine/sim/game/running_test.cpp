@@ -3,7 +3,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "engine/sim/game/bookkeeping.hpp"
 #include "engine/sim/game/plate_appearance.hpp"
+#include "engine/sim/game/stored.hpp"
 #include "tests/engine/sim/game/fixture.hpp"
 
 namespace bt::sim {
@@ -219,6 +221,16 @@ TEST_F(Running, CaughtStealingForTheThirdOutLeavesTheBatterDueUp) {
     EXPECT_EQ(found->s.plays[0].event, PlayKind::CaughtStealing);
     EXPECT_EQ(found->s.teams[0].next_slot, 3U);
     EXPECT_EQ(found->s.teams[0].lines[3].pa, 0U);
+}
+
+TEST_F(Running, AHalfInningKeepsEveryRunHoweverMany) {
+    // A side that cannot get anyone out can bat for hundreds of runs; the line score keeps them all.
+    s.teams[0].runs = 255;
+    s.teams[0].innings.back() = 255;
+    for (int run = 0; run < 2; ++run) score_run(s, Runner{0, 0, 50.0, true}, false, 0);
+    EXPECT_EQ(s.teams[0].runs, 257);
+    EXPECT_EQ(s.teams[0].innings.back(), 257u);
+    EXPECT_EQ(linescore_text(s.teams[0].innings, {}), "257|");
 }
 
 }  // namespace

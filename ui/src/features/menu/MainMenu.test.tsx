@@ -2,11 +2,11 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
-import type { SaveSummary } from "../../shared/api/saveAnswers";
+import type { SaveListEntry } from "../../shared/api/saveAnswers";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { MainMenu } from "./MainMenu";
 
-const save = (id: string, name: string, last_played: number): SaveSummary => ({
+const save = (id: string, name: string, last_played: number): SaveListEntry => ({
   id,
   name,
   year: 2028,
@@ -18,7 +18,7 @@ const save = (id: string, name: string, last_played: number): SaveSummary => ({
   last_played,
 });
 
-let saves: SaveSummary[];
+let saves: SaveListEntry[];
 let transport: ReturnType<typeof fakeBackend>;
 
 beforeEach(() => {
@@ -55,6 +55,29 @@ describe("the main menu", () => {
     render(<MainMenu onState={() => {}} />);
     const newGame = await screen.findByRole("button", { name: "New Game" });
     await vi.waitFor(() => expect(newGame.className).toContain("primary"));
+    expect(screen.queryByRole("button", { name: "Continue" })).toBeNull();
+    expect(screen.queryByRole("list", { name: "Saves" })).toBeNull();
+  });
+
+  it("shows a file that could not be read by its name and reason, never to continue or load", async () => {
+    saves = [{ id: "broken", file: "broken.sqlite", error: "save file is damaged: missing game row" }, save("old", "Old Save", 100)];
+    render(<MainMenu onState={() => {}} />);
+    const unreadable = await screen.findByRole("list", { name: "Unreadable saves" });
+    expect(within(unreadable).getByText("broken.sqlite")).toBeTruthy();
+    expect(within(unreadable).getByText("save file is damaged: missing game row")).toBeTruthy();
+    expect(within(unreadable).queryByRole("button")).toBeNull();
+    expect(screen.getByText("Old Save", { selector: "section > p > strong" })).toBeTruthy();
+    expect(
+      within(savesList())
+        .getAllByRole("button")
+        .map((b) => b.querySelector("strong")?.textContent),
+    ).toEqual(["Old Save"]);
+  });
+
+  it("with only unreadable files has no Continue and no Load", async () => {
+    saves = [{ id: "broken", file: "broken.sqlite", error: "save file is damaged: missing game row" }];
+    render(<MainMenu onState={() => {}} />);
+    await screen.findByRole("list", { name: "Unreadable saves" });
     expect(screen.queryByRole("button", { name: "Continue" })).toBeNull();
     expect(screen.queryByRole("list", { name: "Saves" })).toBeNull();
   });

@@ -4,14 +4,14 @@ import "./menu.css";
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { Pennant } from "../../shared/api/careerAnswers";
-import type { GameState, SaveSummary } from "../../shared/api/saveAnswers";
+import type { GameState, SaveListEntry, SaveSummary, UnreadableSave } from "../../shared/api/saveAnswers";
 import { Button } from "../../shared/widgets/Button";
 import { ErrorText, Skeleton } from "../../shared/widgets/States";
 import { ToastArea } from "../../shared/widgets/Toasts";
 import { UiScaleControl } from "../../shared/widgets/UiScaleControl";
 import { useLoad } from "../../shared/api/useLoad";
 import { longDateTime } from "../../shared/format/format";
-import { newestFirst, saveLine } from "./saves";
+import { isUnreadable, newestFirst, saveLine } from "./saves";
 import { phaseLabel } from "../../shared/season/phases";
 import { AchievementsDialog } from "./AchievementsDialog";
 import { CrashNotice } from "./CrashNotice";
@@ -41,17 +41,37 @@ function SavePreview({ save }: { save: SaveSummary }) {
   );
 }
 
-// The saves listed (newest first, less those deleted here), the one selected, and the pennants of
-// every save, read again after a delete.
+// A save file that could not be read shows by its file name and the reason, and cannot be played.
+function UnreadableSaves({ files }: { files: readonly UnreadableSave[] }) {
+  return (
+    <section className="menu-section">
+      <h2 className="eyebrow">Could not be read</h2>
+      <ul className="save-list" aria-label="Unreadable saves">
+        {files.map((f) => (
+          <li key={f.id} className="save-row">
+            <strong>{f.file}</strong>
+            <span className="muted">{f.error}</span>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}
+
+// The saves listed (newest first, less those deleted here), the one selected, the files that could not
+// be read, and the pennants of every save, read again after a delete.
 function useSaves() {
-  const saves = useLoad<SaveSummary[]>(() => api().listSaves(), []);
+  const saves = useLoad<SaveListEntry[]>(() => api().listSaves(), []);
   const [pennantVersion, setPennantVersion] = useState(0);
   const pennants = useLoad<Pennant[]>(() => api().careerPennants(), [pennantVersion]);
   const [removed, setRemoved] = useState<ReadonlySet<string>>(new Set());
   const [selected, setSelected] = useState<string | null>(null);
-  const list = saves.data ? newestFirst(saves.data.filter((s) => !removed.has(s.id))) : [];
+  const entries = saves.data ?? [];
+  const readable = entries.filter((s): s is SaveSummary => !isUnreadable(s));
+  const list = newestFirst(readable.filter((s) => !removed.has(s.id)));
   return {
     saves,
+    unreadable: entries.filter(isUnreadable),
     pennants,
     list,
     selected,
@@ -83,7 +103,7 @@ function useOpening(onState: (state: GameState) => void) {
 }
 
 export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
-  const { saves, pennants, list, selected, select, chosen, deleted } = useSaves();
+  const { saves, unreadable, pennants, list, selected, select, chosen, deleted } = useSaves();
   const { opening, error, setError, open } = useOpening(onState);
   const [deleting, setDeleting] = useState<SaveSummary | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
@@ -174,6 +194,7 @@ export function MainMenu({ onState }: { onState: (state: GameState) => void }) {
             )}
           </section>
         )}
+        {unreadable.length > 0 && <UnreadableSaves files={unreadable} />}
         <ErrorText error={saves.error} />
         <ErrorText error={error} />
         <footer className="menu-foot row">

@@ -1,7 +1,12 @@
-// The main menu's save list: newest first and the last-played text.
-import type { SaveSummary } from "../../shared/api/saveAnswers";
+// The main menu's save list: the saves that read apart from the files that did not, newest first and
+// the last-played text.
+import type { SaveListEntry, SaveSummary, UnreadableSave } from "../../shared/api/saveAnswers";
 import { mediumDate, shortTime } from "../../shared/format/format";
 import { phaseLabel } from "../../shared/season/phases";
+
+export function isUnreadable(entry: SaveListEntry): entry is UnreadableSave {
+  return "error" in entry;
+}
 
 export function newestFirst(saves: readonly SaveSummary[]): SaveSummary[] {
   return [...saves].sort((a, b) => b.last_played - a.last_played || a.id.localeCompare(b.id));

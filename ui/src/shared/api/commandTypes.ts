@@ -14,7 +14,7 @@ import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
 import type { PitchSessionView } from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
-import type { Achievement, AppInfo, CrashNotice, GameState, SaveSummary, Settings } from "./saveAnswers";
+import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
 import type { OddsRow, StandingsConference } from "./standingsAnswers";
 import type { TeamStats } from "./statsAnswers";
@@ -26,7 +26,7 @@ export type LeaderScope = { kind: "national" } | { kind: "conference"; id: numbe
 
 export interface CommandAnswers {
   // Saves, game state, achievements, settings, crashes and the window.
-  list_saves: SaveSummary[];
+  list_saves: SaveListEntry[];
   create_save: GameState;
   open_save: GameState;
   delete_save: null;

@@ -64,6 +64,16 @@ export interface SaveSummary {
   last_played: number;
 }
 
+// A save file that could not be read (damaged, empty, not a file): listed by its file name with the
+// reason, after the saves that read.
+export interface UnreadableSave {
+  id: string;
+  file: string;
+  error: string;
+}
+
+export type SaveListEntry = SaveSummary | UnreadableSave;
+
 export interface Achievement {
   id: string;
   name: string;
