@@ -29,15 +29,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "pitch_start",
     "pitch_play",
     "hometown_map",
-    // Budget, facilities and staff.
-    "budget",
-    "set_allocation",
-    "allocation_forecast",
-    "start_project",
-    "renovate",
-    "coach_market",
-    "fire_coach",
-    "hire_coach",
     // Coaching career.
     "career_pennants",
     "mandate",
