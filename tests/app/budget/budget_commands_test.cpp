@@ -197,6 +197,7 @@ TEST_F(BudgetCommands, AFaultAfterTheFirstWriteLeavesTheSaveAsItWas) {
     books(2030, 0, 0);
     facility("field", 1, 2020);
     booster(1, "project:field", 50);
+    db.execute("UPDATE programs SET reserves = 1000000 WHERE id = 1");
     db.execute_script(
         "CREATE TRIGGER no_pay BEFORE UPDATE OF reserves ON programs BEGIN SELECT RAISE(ABORT, 'injected'); END;");
     const std::string before = snapshot();

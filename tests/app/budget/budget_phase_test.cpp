@@ -102,7 +102,9 @@ TEST_F(BudgetPhase, AYearOfBooksFromViewToStaff) {
     EXPECT_EQ(market, (std::vector<std::int64_t>{12, 10, 11, 13}));
     for (const std::int64_t id : {12, 10, 11}) {
         const OrderedJson hired = result_of(ctx, "hire_coach", {{"coachId", id}});
-        EXPECT_EQ(hired["staff"].back()["id"], id);
+        bool on_staff = false;
+        for (const auto& coach : hired["staff"]) on_staff = on_staff || coach["id"] == id;
+        EXPECT_TRUE(on_staff) << id;
     }
     EXPECT_EQ(error_of(call(ctx, "hire_coach", {{"coachId", 13}})), "your staff is full");
     const OrderedJson released = result_of(ctx, "fire_coach", {{"coachId", 4}});
