@@ -1,33 +1,13 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
-import type { BudgetView, BudgetYear, FacilityView, StaffMember } from "../../shared/api/budgetAnswers";
+import type { BudgetView, FacilityView, StaffMember } from "../../shared/api/budgetAnswers";
 import { fakeBackend } from "../../shared/testing/fakeBackend";
 import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
+import { testBooks } from "./budgetTestKit";
 
-const books: BudgetYear = {
-  year: 2027,
-  conference: 1_000_000,
-  tickets: 500_000,
-  postseason: 0,
-  boosters: 200_000,
-  donors: 50_000,
-  camps: 100_000,
-  university: 150_000,
-  salaries: 400_000,
-  scholarships: 900_000,
-  upkeep: 100_000,
-  travel: 150_000,
-  operations: 50_000,
-  development: 200_000,
-  recruiting: 100_000,
-  projects: 0,
-  home_games: 20,
-  demand: 3000,
-  fans: 2800,
-  ticket_price: 1200,
-};
+const books = testBooks();
 
 const field: FacilityView = {
   kind: "field",

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { BoosterView, BudgetView, BudgetYear, FacilityView } from "../../shared/api/budgetAnswers";
+import type { BoosterView, BudgetView, FacilityView } from "../../shared/api/budgetAnswers";
 import {
   boosterNews,
   boosterSummary,
@@ -15,30 +15,9 @@ import {
   tickLabel,
   tickStep,
 } from "./budget";
+import { testBooks } from "./budgetTestKit";
 
-const year = (over: Partial<BudgetYear> = {}): BudgetYear => ({
-  year: 2030,
-  conference: 1_000_000,
-  tickets: 500_000,
-  postseason: 0,
-  boosters: 200_000,
-  donors: 50_000,
-  camps: 100_000,
-  university: 150_000,
-  salaries: 400_000,
-  scholarships: 900_000,
-  upkeep: 100_000,
-  travel: 150_000,
-  operations: 50_000,
-  development: 200_000,
-  recruiting: 100_000,
-  projects: 0,
-  home_games: 20,
-  demand: 3000,
-  fans: 2800,
-  ticket_price: 1200,
-  ...over,
-});
+const year = testBooks;
 
 const view = (over: Partial<BudgetView> = {}): BudgetView => ({
   reserves: 500_000,
