@@ -1,28 +1,36 @@
 #include "app/budget/staff_members.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include "engine/finance/coach_capacity.hpp"
 
 namespace bt {
 
-std::vector<StaffMember> load_coaches_where(db::Connection& connection, std::string_view filter,
-                                            std::span<const db::Value> params) {
+std::vector<StaffMember> load_coaches_where(db::Connection& connection, CoachFilter filter,
+                                            std::optional<std::int64_t> argument) {
     db::Statement statement = connection.cached(fmt::format(
         "SELECT id, first_name || ' ' || last_name AS name, role, recruiting, scouting, development, salary "
         "FROM coaches WHERE {} ORDER BY role = 'assistant', id",
-        filter));
-    statement.bind_values(params);
+        filter.condition));
+    statement.bind(argument);
     std::vector<StaffMember> staff;
     for (const auto& row : statement.rows()) {
         StaffMember m;
         std::tie(m.id, m.name, m.role, m.recruiting, m.scouting, m.development, m.salary) =
             row.as<std::int64_t, std::string, std::string, std::int32_t, std::int32_t, std::int32_t, std::int64_t>();
-        m.pitches = static_cast<std::uint32_t>(std::clamp(m.recruiting, 0, 100) * 41 / 1024 + 2);
-        m.scouts = static_cast<std::uint32_t>(std::clamp(m.scouting, 0, 100) * 121 / 4096 + 1);
-        m.picks = static_cast<std::uint32_t>(std::max(m.development, 0) / 25 + 1);
+        m.pitches = coach_pitches(m.recruiting);
+        m.scouts = coach_scouts(m.scouting);
+        m.picks = coach_picks(m.development);
         staff.push_back(std::move(m));
     }
     return staff;
+}
+
+std::vector<std::int32_t> development_ratings(const std::vector<StaffMember>& staff) {
+    std::vector<std::int32_t> ratings;
+    ratings.reserve(staff.size());
+    for (const StaffMember& m : staff) ratings.push_back(m.development);
+    return ratings;
 }
 
 json::OrderedJson write_staff_members(const std::vector<StaffMember>& staff) {

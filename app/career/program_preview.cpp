@@ -34,8 +34,7 @@ json::OrderedJson program_preview(db::Connection& connection, std::int64_t progr
             .query_one("SELECT COUNT(*), COALESCE(SUM(capacity), 0) FROM boosters WHERE program_id = ?1", program_id)
             .as<std::uint32_t, std::int64_t>();
     const FacilityLevels facilities = load_facility_levels(connection, program_id);
-    const db::Value id = program_id;
-    const auto assistants = load_coaches_where(connection, "program_id = ?1 AND role = 'assistant'", std::span(&id, 1));
+    const auto assistants = load_coaches_where(connection, kAssistantsOfProgram, program_id);
     std::vector<RosterPlayer> best = load_roster_players(connection, program_id, game.year).players;
     // Equal ratings keep the roster's order, the earlier position first.
     std::stable_sort(best.begin(), best.end(),

@@ -25,15 +25,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "recruiting_state",
     "favorite_recruit",
     "hometown_map",
-    // Budget, facilities and staff.
-    "budget",
-    "set_allocation",
-    "allocation_forecast",
-    "start_project",
-    "renovate",
-    "coach_market",
-    "fire_coach",
-    "hire_coach",
     // Awards and Mount Rushmore.
     "awards",
     "award_ceremony",

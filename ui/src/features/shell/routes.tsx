@@ -8,6 +8,7 @@ import type { Phase } from "../../shared/api/saveAnswers";
 import { useGameState } from "../../shared/game/gameContext";
 import type { ViewKey } from "../../shared/game/views";
 import { PHASES } from "../../shared/season/phases";
+import { BudgetScreen } from "../budget/BudgetScreen";
 import { CareerScreen } from "../career/CareerScreen";
 import { EvaluationScreen } from "../career/EvaluationScreen";
 import { GameDayScreen } from "../gameday/GameDayScreen";
@@ -64,7 +65,7 @@ export type Route = Page & {
 export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
   preseason: { title: "Preview", waitsFor: "season_preview" },
   postseason_wrap: { title: "Team Review", waitsFor: "season_review" },
-  program_investment: { title: "Budget", waitsFor: "budget" },
+  program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
   class_rankings: { title: "Class Rankings", waitsFor: "class_rankings" },
@@ -112,7 +113,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
     task: { step: 5, label: "Lineup & Staff", shows: PRESEASON },
   },
   stats: { title: "Stats", glyph: "▤", screen: StatsScreen, nav: { group: "Team" } },
-  finances: { title: "Finances", glyph: "$", waitsFor: "budget", nav: { group: "Team", shows: { except: ["program_investment"] } } },
+  finances: { title: "Finances", glyph: "$", screen: BudgetScreen, nav: { group: "Team", shows: { except: ["program_investment"] } } },
   scoreboard: { title: "Scoreboard", glyph: "▣", screen: ScoreboardScreen, nav: { group: "League" } },
   standings: { title: "Standings", glyph: "▥", screen: StandingsScreen, nav: { group: "League" } },
   postseason: { title: "Postseason", glyph: "⊞", screen: PostseasonScreen, nav: { group: "League", shows: { from: "postseason" } } },

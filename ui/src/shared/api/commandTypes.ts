@@ -4,6 +4,7 @@
 // The client reads both, so a call site gets its answer typed and never casts it (a unit test
 // fails on a cast of an answer, and on a call whose command has no answer type here).
 import type { CommandKeys, CommandName } from "./commands.generated";
+import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "./budgetAnswers";
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
 import type { HomeWeek, Leaders, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
@@ -95,6 +96,15 @@ export interface CommandAnswers {
   pitch_play: PitchSessionView;
   pitch_auto: PitchSessionView;
   scout: null;
+  // Budget, facilities and staff.
+  budget: BudgetView;
+  set_allocation: BudgetView;
+  allocation_forecast: AllocationForecast;
+  start_project: BudgetView;
+  renovate: BudgetView;
+  coach_market: StaffMember[];
+  hire_coach: BudgetView;
+  fire_coach: BudgetView;
   // The coaching career.
   coach_effects: CoachEffects;
   spend_coach_points: CoachRecord;
@@ -115,6 +125,12 @@ export interface CommandAnswers {
 
 export interface CommandArgs {
   open_save: { id: string };
+  set_allocation: { development: number; recruiting: number };
+  allocation_forecast: { development: number; recruiting: number };
+  start_project: { facility: FacilityKind };
+  renovate: { facility: FacilityKind };
+  hire_coach: { coachId: number };
+  fire_coach: { coachId: number };
   delete_save: { id: string };
   create_save: { name: string; universe: Universe | null; rules: Rules | null };
   program_preview: { programId: number };

@@ -58,17 +58,18 @@ export function TrendLine({
   invert,
   ticks = [],
   format = String,
+  height = 160,
 }: {
   points: TrendPoint[];
   domain: [number, number];
   invert?: boolean;
   ticks?: number[];
   format?: (v: number) => string;
+  height?: number;
 }) {
   const [ref, width] = useWidth();
   const [hover, setHover] = useState<number | null>(null);
-  const height = 160;
-  const pad = { l: 32, r: 12, t: 10, b: 22 };
+  const pad = { l: ticks.length > 0 && format(ticks[ticks.length - 1]!).length > 4 ? 48 : 32, r: 12, t: 10, b: 22 };
   const innerW = Math.max(1, width - pad.l - pad.r);
   const x = (i: number) => pad.l + (points.length <= 1 ? innerW / 2 : (i / (points.length - 1)) * innerW);
   const y = (v: number) => {
@@ -144,20 +145,28 @@ export interface StackSeason {
   parts: StackPart[];
 }
 
-// Per season a stack of positive parts above zero and negative parts below it.
+// Per season a stack of positive parts above zero and negative parts below it; optional ticks (with
+// their labels in `tickFormat`) and a note per season shown in the tip.
 export function StackedSeasons({
   seasons,
   legend,
   format = String,
+  height = 220,
+  ticks = [],
+  tickFormat = format,
+  notes,
 }: {
   seasons: StackSeason[];
   legend: { key: string; name: string; color: string }[];
   format?: (v: number) => string;
+  height?: number;
+  ticks?: number[];
+  tickFormat?: (v: number) => string;
+  notes?: string[];
 }) {
   const [ref, width] = useWidth();
   const [hover, setHover] = useState<{ season: number; part: string } | null>(null);
-  const height = 220;
-  const pad = { l: 8, r: 96, t: 8, b: 22 };
+  const pad = { l: ticks.length > 0 ? 48 : 8, r: 96, t: 8, b: 22 };
   const sums = seasons.map((s) => ({
     up: s.parts.filter((p) => p.value > 0).reduce((a, p) => a + p.value, 0),
     down: s.parts.filter((p) => p.value < 0).reduce((a, p) => a + p.value, 0),
@@ -225,6 +234,14 @@ export function StackedSeasons({
   return (
     <div ref={ref} style={{ position: "relative" }} onMouseLeave={() => setHover(null)}>
       <svg className="chart" width={width} height={height}>
+        {ticks.map((t) => (
+          <g key={t}>
+            <line x1={pad.l} x2={width - pad.r} y1={zero - t * scale} y2={zero - t * scale} stroke="var(--border)" />
+            <text x={pad.l - 6} y={zero - t * scale + 3} textAnchor="end">
+              {tickFormat(t)}
+            </text>
+          </g>
+        ))}
         <line x1={pad.l} x2={width - pad.r} y1={zero} y2={zero} stroke="var(--border-strong)" />
         {bars}
         {placeLabels(lastParts).map((l) => (
@@ -243,6 +260,7 @@ export function StackedSeasons({
       {hoveredSeason && hoveredPart && (
         <div className="chart-tip" style={{ left: Math.min(width - 160, pad.l + hover!.season * slot + slot), top: 4 }}>
           <strong>{hoveredSeason.label}</strong> {name(hoveredPart.key)} {format(hoveredPart.value)}
+          {notes?.[hover!.season] && <div className="faint">{notes[hover!.season]}</div>}
         </div>
       )}
     </div>
