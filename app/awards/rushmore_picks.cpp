@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kProgram = "program";
 constexpr std::string_view kFaceIds = "SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2";
-constexpr std::string_view kDeleteFace =
-    "DELETE FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3";
 constexpr std::string_view kInsertPickedFace =
     "INSERT INTO rushmore_faces (scope, scope_id, player_id, year, picked_by) VALUES (?1, ?2, ?3, ?4, ?5)";
 constexpr std::string_view kInsertPickEvent =
@@ -62,7 +60,7 @@ void rushmore_pick(db::Connection& connection, std::int64_t player_id, std::opti
     if (!replace_id && faces.size() >= kMountainFaces) raise(AppError::fixed("choose a face to replace"));
 
     db::Transaction tx(connection);
-    if (replace_id) connection.execute(kDeleteFace, kProgram, editor.mountain.id, *replace_id);
+    if (replace_id) delete_face(connection, editor.mountain, *replace_id);
     connection.execute(kInsertPickedFace, kProgram, editor.mountain.id, player_id, editor.game.year, editor.coach_id);
     connection.execute(kInsertPickEvent, editor.game.year, kProgram, editor.mountain.id, player_id, replace_id,
                        editor.coach_id);

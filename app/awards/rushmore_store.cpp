@@ -122,6 +122,10 @@ std::set<std::int64_t> load_replaced_faces(db::Connection& connection, Scope mou
     return replaced;
 }
 
+void delete_face(db::Connection& connection, Scope mountain, std::int64_t player_id) {
+    connection.execute(kDeleteFace, scope_text(mountain.kind), mountain.id, player_id);
+}
+
 void carve_mountain(db::Connection& connection, std::int64_t year, Scope mountain,
                     std::span<const RushmoreCandidate> candidates, std::span<const StoredFace> stored) {
     const std::set<std::int64_t> barred =
@@ -129,7 +133,7 @@ void carve_mountain(db::Connection& connection, std::int64_t year, Scope mountai
     const FaceCarving carving = carve_rushmore_faces(candidates, stored, barred);
     if (!carving.changes()) return;
     const std::string_view text = scope_text(mountain.kind);
-    for (const std::int64_t player : carving.removed) connection.execute(kDeleteFace, text, mountain.id, player);
+    for (const std::int64_t player : carving.removed) delete_face(connection, mountain, player);
     for (const FaceAddition& added : carving.added) {
         connection.execute(kInsertFace, text, mountain.id, added.player_id, year);
         connection.execute(kInsertEvent, year, text, mountain.id, added.player_id, added.replaced_id);

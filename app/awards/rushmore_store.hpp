@@ -31,6 +31,9 @@ StoredFaces load_rushmore_faces(db::Connection& connection);
 // The players a coach's pick displaced from the mountain who are not on it now.
 std::set<std::int64_t> load_replaced_faces(db::Connection& connection, Scope mountain);
 
+// Takes a player's face off a mountain.
+void delete_face(db::Connection& connection, Scope mountain, std::int64_t player_id);
+
 // Carves one mountain for `year` and writes what changes: deletions first, then each added face with
 // its event. A program mountain passes over the players a pick displaced.
 void carve_mountain(db::Connection& connection, std::int64_t year, Scope mountain,

@@ -76,26 +76,38 @@ TEST_F(AwardSelectionStoreTest, RunningAYearAgainReplacesItsRowsAndLeavesOtherYe
     EXPECT_TRUE(test::finalist_rows(db, kYear).empty());
 }
 
+using FieldingStints = std::vector<std::tuple<std::string, std::int64_t, std::int64_t>>;  // position, games, outs
+
+// A year of one player alone, its awards chosen.
+class LoneYear {
+public:
+    LoneYear(const test::SeasonTotals& totals, const FieldingStints& fielding) {
+        test::insert_season_totals(db(), kYear, totals);
+        for (const auto& [position, games, outs] : fielding)
+            test::insert_fielding(db(), kYear, totals.player_id, totals.program_id, position, games, outs);
+        select_awards(db(), kYear);
+    }
+    db::Connection& db() { return save_.db(); }
+
+private:
+    Session session_;
+    test::TestSave save_{session_};
+};
+
 // Each case is one player alone in the year: the first award row he gets, or "" for none.
 struct ThresholdCase {
     const char* name;
     test::SeasonTotals totals;
-    std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> fielding;  // position, games, outs
+    FieldingStints fielding;
     std::string first_row;
 };
 
 class AwardThresholds : public ::testing::TestWithParam<ThresholdCase> {};
 
-TEST_P(AwardThresholds, DecideEligibilityAndSlots) {
-    Session session;
-    test::TestSave save{session};
-    db::Connection& db = save.db();
+TEST_P(AwardThresholds, DecideEligibility) {
     const ThresholdCase& c = GetParam();
-    test::insert_season_totals(db, kYear, c.totals);
-    for (const auto& [position, games, outs] : c.fielding)
-        test::insert_fielding(db, kYear, c.totals.player_id, c.totals.program_id, position, games, outs);
-    select_awards(db, kYear);
-    const Rows rows = test::award_rows(db, kYear);
+    LoneYear year(c.totals, c.fielding);
+    const Rows rows = test::award_rows(year.db(), kYear);
     EXPECT_EQ(rows.empty() ? "" : rows.front(), c.first_row);
 }
 
@@ -124,24 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct SlotCase {
     const char* name;
     test::SeasonTotals totals;
-    std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> fielding;
+    FieldingStints fielding;
     std::string slot;
 };
 
 class AwardSlots : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(AwardSlots, FollowStartsAndGamesPlayed) {
-    Session session;
-    test::TestSave save{session};
-    db::Connection& db = save.db();
     const SlotCase& c = GetParam();
-    test::insert_season_totals(db, kYear, c.totals);
-    for (const auto& [position, games, outs] : c.fielding)
-        test::insert_fielding(db, kYear, c.totals.player_id, c.totals.program_id, position, games, outs);
-    select_awards(db, kYear);
-    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(slot, ' ') FROM awards WHERE year = ?1 AND "
-                                          "kind = 'all_american' AND team = 1",
-                                          kYear),
+    LoneYear year(c.totals, c.fielding);
+    EXPECT_EQ(year.db().query_value<std::string>("SELECT group_concat(slot, ' ') FROM awards WHERE year = ?1 AND "
+                                                 "kind = 'all_american' AND team = 1",
+                                                 kYear),
               c.slot);
 }
 

@@ -1,12 +1,14 @@
 // The cards of the award screens: a pick on a team, a team, the winner of a single award, and the
 // ceremony's player and coach cards.
+import type { ReactNode } from "react";
 import type { AwardEntry, AwardKind, CoachAwardEntry } from "../../shared/api/awardsAnswers";
 import { Portrait } from "../../shared/portrait/Portrait";
 import { classYear } from "../../shared/portrait/traits";
 import { PositionTag } from "../../shared/widgets/Chips";
 import { PlayerLink, SchoolLink } from "../../shared/widgets/Links";
 import { SchoolScope } from "../../shared/widgets/School";
-import { awardName, statPairs, teamName } from "./awardNames";
+import { rewrite } from "../../shared/season/naming";
+import { awardName, SINGLE_KINDS, statPairs, teamName } from "./awardNames";
 import { finishText } from "./ceremony";
 
 const CLASS_NAMES: Record<string, string> = { FR: "Freshman", SO: "Sophomore", JR: "Junior", SR: "Senior" };
@@ -196,5 +198,42 @@ export function CoachCard({ coach, label, state, mine }: { coach: CoachAwardEntr
       </dl>
       <p className="face-line">{finishText(coach.finish)}</p>
     </SchoolScope>
+  );
+}
+
+// One scope's awards: its three single awards, then (after `between`, the coach of the year where
+// the ceremony shows him) its All-American or All-Conference teams, gold gloves and silver sluggers.
+// `name` is the conference's name, none for the nation.
+export function ScopeAwards({
+  awards,
+  conference,
+  name,
+  userProgram,
+  between,
+}: {
+  awards: readonly AwardEntry[];
+  conference: number | null;
+  name?: string;
+  userProgram: number | null;
+  between?: ReactNode;
+}) {
+  const of = (kind: AwardKind) => awards.filter((a) => a.kind === kind && a.conference_id === conference);
+  const prefix = name ? `${name} ` : "";
+  const team = conference === null ? rewrite("All-Americans") : `All-${name ?? "Conference"}`;
+  return (
+    <>
+      <div className="winner-cards">
+        {SINGLE_KINDS.map((kind) => (
+          <WinnerCard key={kind} kind={kind} national={conference === null} winner={of(kind)[0]} />
+        ))}
+      </div>
+      {between}
+      <h3>{team}</h3>
+      <TeamsOfKind entries={of(conference === null ? "all_american" : "all_conference")} title={team} userProgram={userProgram} />
+      <h3>{prefix + rewrite("Gold Gloves")}</h3>
+      <TeamsOfKind entries={of("gold_glove")} title={prefix + rewrite("Gold Gloves")} userProgram={userProgram} />
+      <h3>{prefix + rewrite("Silver Sluggers")}</h3>
+      <TeamsOfKind entries={of("silver_slugger")} title={prefix + rewrite("Silver Sluggers")} userProgram={userProgram} />
+    </>
   );
 }

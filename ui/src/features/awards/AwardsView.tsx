@@ -7,14 +7,12 @@ import type { AwardEntry } from "../../shared/api/awardsAnswers";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { phaseIndex } from "../../shared/season/phases";
-import { rewrite } from "../../shared/season/naming";
 import { Button } from "../../shared/widgets/Button";
 import { Stepper } from "../../shared/widgets/Inputs";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { Select } from "../../shared/widgets/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../shared/widgets/States";
-import { TeamsOfKind, WinnerCard } from "./AwardCards";
-import { SINGLE_KINDS } from "./awardNames";
+import { ScopeAwards } from "./AwardCards";
 
 // The award years: the closed seasons, the latest first closing at Season Review.
 export function awardYears(year: number, phase: string, seasons: number): number[] {
@@ -39,7 +37,6 @@ function AwardSections({
   userProgram: number | null;
   onConference: (id: number) => void;
 }) {
-  const of = (kind: string, conference: number | null) => awards.filter((a) => a.kind === kind && a.conference_id === conference);
   const conference = conferences.find((c) => c.id === conferenceId);
   const name = conference?.name ?? "Conference";
   const mine = conferenceId === null ? [] : awards.filter((a) => a.conference_id === conferenceId);
@@ -48,17 +45,7 @@ function AwardSections({
       {!fixed && (
         <section className="awards-section">
           <h2>National</h2>
-          <div className="winner-cards">
-            {SINGLE_KINDS.map((kind) => (
-              <WinnerCard key={kind} kind={kind} national winner={of(kind, null)[0]} />
-            ))}
-          </div>
-          <h3>{rewrite("All-Americans")}</h3>
-          <TeamsOfKind entries={of("all_american", null)} userProgram={userProgram} />
-          <h3>{rewrite("Gold Gloves")}</h3>
-          <TeamsOfKind entries={of("gold_glove", null)} title={rewrite("Gold Gloves")} userProgram={userProgram} />
-          <h3>{rewrite("Silver Sluggers")}</h3>
-          <TeamsOfKind entries={of("silver_slugger", null)} title={rewrite("Silver Sluggers")} userProgram={userProgram} />
+          <ScopeAwards awards={awards} conference={null} userProgram={userProgram} />
         </section>
       )}
       <section className="awards-section">
@@ -80,21 +67,7 @@ function AwardSections({
           <p className="muted">No conference awards this season</p>
         ) : (
           <>
-            <div className="winner-cards">
-              {SINGLE_KINDS.map((kind) => (
-                <WinnerCard key={kind} kind={kind} national={false} winner={of(kind, conferenceId)[0]} />
-              ))}
-            </div>
-            <h3>All-{name}</h3>
-            <TeamsOfKind entries={of("all_conference", conferenceId)} title={`All-${name}`} userProgram={userProgram} />
-            <h3>
-              {name} {rewrite("Gold Gloves")}
-            </h3>
-            <TeamsOfKind entries={of("gold_glove", conferenceId)} title={`${name} ${rewrite("Gold Gloves")}`} userProgram={userProgram} />
-            <h3>
-              {name} {rewrite("Silver Sluggers")}
-            </h3>
-            <TeamsOfKind entries={of("silver_slugger", conferenceId)} title={`${name} ${rewrite("Silver Sluggers")}`} userProgram={userProgram} />
+            <ScopeAwards awards={awards} conference={conferenceId} name={name} userProgram={userProgram} />
           </>
         )}
       </section>

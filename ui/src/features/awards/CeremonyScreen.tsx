@@ -15,7 +15,7 @@ import { ErrorText, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { Screen } from "../frame/Screen";
 
-import { CoachCard, PlayerCard, TeamsOfKind, WinnerCard } from "./AwardCards";
+import { CoachCard, PlayerCard, ScopeAwards, TeamsOfKind } from "./AwardCards";
 import {
   ceremonySteps,
   coachFinalists,
@@ -179,15 +179,10 @@ function Rails({
 function Summary({ view, userProgram }: { view: AwardCeremony; userProgram: number | null }) {
   const tally = programTally(view, userProgram ?? -1);
   const players = userPlayers(view.awards, userProgram ?? -1);
-  const winners = (conference: number | null) =>
-    (["player_of_year", "pitcher_of_year", "freshman_of_year"] as const).map((kind) => (
-      <WinnerCard key={kind} kind={kind} national={conference === null} winner={view.awards.find((a) => a.kind === kind && a.conference_id === conference)} />
-    ));
   const coachOfYear = (conference: number | null) => {
     const coach = view.coach_finalists.find((c) => c.conference_id === conference && c.rank === 1);
     return coach ? <CoachCard coach={coach} label={rewrite("Coach of the Year")} mine={coach.program_id === userProgram} /> : null;
   };
-  const of = (kind: string, conference: number | null) => view.awards.filter((a) => a.kind === kind && a.conference_id === conference);
   return (
     <div className="ceremony-summary">
       <section>
@@ -224,27 +219,19 @@ function Summary({ view, userProgram }: { view: AwardCeremony; userProgram: numb
       </section>
       <section>
         <h2>National</h2>
-        <div className="winner-cards">{winners(null)}</div>
-        {coachOfYear(null)}
-        <h3>{rewrite("All-Americans")}</h3>
-        <TeamsOfKind entries={of("all_american", null)} userProgram={userProgram} />
-        <h3>{rewrite("Gold Gloves")}</h3>
-        <TeamsOfKind entries={of("gold_glove", null)} title={rewrite("Gold Gloves")} userProgram={userProgram} />
-        <h3>{rewrite("Silver Sluggers")}</h3>
-        <TeamsOfKind entries={of("silver_slugger", null)} title={rewrite("Silver Sluggers")} userProgram={userProgram} />
+        <ScopeAwards awards={view.awards} conference={null} userProgram={userProgram} between={coachOfYear(null)} />
       </section>
       <section>
         <h2>
           {view.conference} <ConferenceLink conference={view.conference_id} name={view.conference} />
         </h2>
-        <div className="winner-cards">{winners(view.conference_id)}</div>
-        {coachOfYear(view.conference_id)}
-        <h3>All-{view.conference}</h3>
-        <TeamsOfKind entries={of("all_conference", view.conference_id)} title={`All-${view.conference}`} userProgram={userProgram} />
-        <h3>{rewrite("Gold Gloves")}</h3>
-        <TeamsOfKind entries={of("gold_glove", view.conference_id)} title={`${view.conference} ${rewrite("Gold Gloves")}`} userProgram={userProgram} />
-        <h3>{rewrite("Silver Sluggers")}</h3>
-        <TeamsOfKind entries={of("silver_slugger", view.conference_id)} title={`${view.conference} ${rewrite("Silver Sluggers")}`} userProgram={userProgram} />
+        <ScopeAwards
+          awards={view.awards}
+          conference={view.conference_id}
+          name={view.conference}
+          userProgram={userProgram}
+          between={coachOfYear(view.conference_id)}
+        />
       </section>
     </div>
   );

@@ -98,6 +98,24 @@ export function VacantCard({ rank, onPick, busy }: { rank: number; onPick?: (() 
   );
 }
 
+// The legacy and WAR line and the first two honours of a small card.
+function FaceGist({ face }: { face: RushmoreFace }) {
+  return (
+    <>
+      <p className="face-line">
+        {legacy(face.score)} Legacy · {face.war.toFixed(1)} WAR
+      </p>
+      <ul className="face-honors">
+        {honorTexts(face)
+          .slice(0, 2)
+          .map((text) => (
+            <li key={text}>{text}</li>
+          ))}
+      </ul>
+    </>
+  );
+}
+
 // The program strip's face: rank, years, a small portrait and the first two honours.
 export function CompactFace({ face, rank }: { face: RushmoreFace | null; rank: number }) {
   if (!face) {
@@ -117,16 +135,7 @@ export function CompactFace({ face, rank }: { face: RushmoreFace | null; rank: n
       <Portrait seed={face.face_key} colors={face.colors} school={face.school} year={SENIOR} size={84} />
       <PositionTag position={face.position} />
       <PlayerLink playerId={face.player_id}>{face.name}</PlayerLink>
-      <p className="face-line">
-        {legacy(face.score)} Legacy · {face.war.toFixed(1)} WAR
-      </p>
-      <ul className="face-honors">
-        {honorTexts(face)
-          .slice(0, 2)
-          .map((text) => (
-            <li key={text}>{text}</li>
-          ))}
-      </ul>
+      <FaceGist face={face} />
     </SchoolScope>
   );
 }
@@ -147,16 +156,7 @@ export function CarvedCard({ carving, also }: { carving: RushmoreCarving; also?:
         <span className="face-years">{yearsText(face.first, face.last)}</span>
       </div>
       <PlayerLink playerId={face.player_id}>{face.name}</PlayerLink>
-      <p className="face-line">
-        {legacy(face.score)} Legacy · {face.war.toFixed(1)} WAR
-      </p>
-      <ul className="face-honors">
-        {honorTexts(face)
-          .slice(0, 2)
-          .map((text) => (
-            <li key={text}>{text}</li>
-          ))}
-      </ul>
+      <FaceGist face={face} />
       <div className="face-foot">
         {carving.replaced_id !== null && carving.replaced ? (
           <span>
