@@ -16,19 +16,22 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// Each table in its stored order (the faces, a table without row ids, by their key).
 constexpr const char* kTables[] = {
-    "SELECT year, kind, IFNULL(conference_id, -1), team, IFNULL(slot, ''), player_id, program_id FROM awards",
-    "SELECT year, kind, IFNULL(conference_id, -1), rank, player_id, program_id FROM award_finalists",
-    "SELECT year, IFNULL(conference_id, -1), rank, coach_id, program_id FROM coach_awards",
+    "SELECT year, kind, IFNULL(conference_id, -1), team, IFNULL(slot, ''), player_id, program_id FROM awards "
+    "ORDER BY rowid",
+    "SELECT year, kind, IFNULL(conference_id, -1), rank, player_id, program_id FROM award_finalists ORDER BY rowid",
+    "SELECT year, IFNULL(conference_id, -1), rank, coach_id, program_id FROM coach_awards ORDER BY rowid",
     "SELECT scope, scope_id, player_id, year, IFNULL(picked_by, -1) FROM rushmore_faces",
-    "SELECT year, scope, scope_id, player_id, IFNULL(replaced_id, -1), IFNULL(picked_by, -1) FROM rushmore_events",
+    "SELECT year, scope, scope_id, player_id, IFNULL(replaced_id, -1), IFNULL(picked_by, -1) FROM rushmore_events "
+    "ORDER BY rowid",
 };
 
 // Every row of the five tables, each as one text, in stored order.
 Rows snapshot(db::Connection& db) {
     Rows rows;
     for (const char* sql : kTables) {
-        for (const auto& row : db.query(std::string(sql) + " ORDER BY rowid")) {
+        for (const auto& row : db.query(sql)) {
             std::string text;
             for (const auto& value : row.values()) {
                 if (const auto* i = std::get_if<std::int64_t>(&value)) text += std::to_string(*i) + " ";
