@@ -161,9 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"EqualGamesGoToTheEarlierPosition",
                  {.player_id = 3, .program_id = 1, .pa = 120, .h = 40},
                  {{"SS", 20, 100}, {"2B", 20, 100}},
-                 "2B DH"},
-        SlotCase{
-            "NoFieldingKeepsTheListedPosition", {.player_id = 4, .program_id = 2, .pa = 120, .h = 40}, {}, "OF DH"}),
+                 "2B"},
+        SlotCase{"NoFieldingKeepsTheListedPosition", {.player_id = 4, .program_id = 2, .pa = 120, .h = 40}, {}, "OF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AwardSelectionStoreTest, AListedPositionThatIsNoCodeDamagesTheSaveAndWritesNothing) {
