@@ -3,12 +3,9 @@
 namespace bt::pending {
 
 void run_ai_training(db::Connection&, const GameRow&) {}
-void select_awards(db::Connection&, std::int64_t) {}
-void update_rushmore(db::Connection&, std::int64_t) {}
 void change_positions(db::Connection&, std::int64_t) {}
 void close_booster_year(db::Connection&, const GameRow&) {}
 void evaluate_coaches(db::Connection&, const GameRow&) {}
-void select_coach_awards(db::Connection&, std::int64_t) {}
 void close_coaching_vacancies(db::Connection&, const GameRow&) {}
 void close_season_finances(db::Connection&, const GameRow&) {}
 void run_ai_staff_moves(db::Connection&, const GameRow&) {}

@@ -14,12 +14,6 @@ namespace bt::pending {
 // Preseason training of the computer programs.
 void run_ai_training(db::Connection& connection, const GameRow& row);
 
-// The year's player awards and finalists.
-void select_awards(db::Connection& connection, std::int64_t year);
-
-// The yearly Mount Rushmore of every program, every conference and the nation.
-void update_rushmore(db::Connection& connection, std::int64_t year);
-
 // Every rostered player listed at the position he played most.
 void change_positions(db::Connection& connection, std::int64_t year);
 
@@ -28,9 +22,6 @@ void close_booster_year(db::Connection& connection, const GameRow& row);
 
 // The athletic directors' evaluation of every head coach, ending with the user's job offers.
 void evaluate_coaches(db::Connection& connection, const GameRow& row);
-
-// The year's coach awards.
-void select_coach_awards(db::Connection& connection, std::int64_t year);
 
 // New head coaches for the programs without one.
 void close_coaching_vacancies(db::Connection& connection, const GameRow& game);

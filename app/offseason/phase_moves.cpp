@@ -1,5 +1,7 @@
 #include "app/offseason/phase_moves.hpp"
 
+#include "app/awards/award_selection_store.hpp"
+#include "app/awards/rushmore_store.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/pending_steps.hpp"
@@ -47,12 +49,12 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
     case Phase::Postseason:  // into postseason_wrap; each step reads what the ones before it wrote
         close_season_records(c, year);
         archive_player_seasons(c, year);
-        pending::select_awards(c, year);
-        pending::update_rushmore(c, year);
+        select_awards(c, year);
+        update_rushmore(c, year);
         pending::change_positions(c, year);
         pending::close_booster_year(c, row);
         pending::evaluate_coaches(c, row);
-        pending::select_coach_awards(c, year);
+        select_coach_awards(c, year);
         return;
     case Phase::PostseasonWrap:  // into program_investment; every program has a head coach before its books
         pending::close_coaching_vacancies(c, game);

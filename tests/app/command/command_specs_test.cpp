@@ -25,15 +25,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "recruiting_state",
     "favorite_recruit",
     "hometown_map",
-    // Awards and Mount Rushmore.
-    "awards",
-    "award_ceremony",
-    "program_honors",
-    "rushmore",
-    "rushmore_candidates",
-    "rushmore_carvings",
-    "rushmore_pick",
-    "rushmore_unpick",
     // History, records and player pages.
     "season_review",
     "program_history",

@@ -8,6 +8,8 @@ import type { Phase } from "../../shared/api/saveAnswers";
 import { useGameState } from "../../shared/game/gameContext";
 import type { ViewKey } from "../../shared/game/views";
 import { PHASES } from "../../shared/season/phases";
+import { CeremonyScreen } from "../awards/CeremonyScreen";
+import { HistoryScreen } from "../awards/HistoryScreen";
 import { BudgetScreen } from "../budget/BudgetScreen";
 import { CareerScreen } from "../career/CareerScreen";
 import { EvaluationScreen } from "../career/EvaluationScreen";
@@ -94,7 +96,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
   national: { title: "National Review", glyph: "◎", waitsFor: "season_review", shows: WRAP, task: { step: 7 } },
   "conference-summary": { title: "Conference Summary", glyph: "◫", waitsFor: "conference_summary", shows: WRAP, task: { step: 8 } },
-  awards: { title: "Awards", glyph: "✦", waitsFor: "awards", shows: WRAP, task: { step: 9 } },
+  awards: { title: "Awards", glyph: "✦", screen: CeremonyScreen, shows: WRAP, task: { step: 9 } },
   evaluation: { title: "Evaluation", glyph: "✓", screen: EvaluationScreen, shows: WRAP, task: { step: 10, badge: "coachPoints" } },
   home: { title: "Home", glyph: "⌂", screen: HomeScreen, nav: { group: "home" } },
   schedule: {
@@ -127,7 +129,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   },
   leaderboards: { title: "Leaderboards", glyph: "▧", waitsFor: "leaderboard", nav: { group: "League" } },
   career: { title: "Career", glyph: "◉", screen: CareerScreen, nav: { group: "Office" } },
-  history: { title: "History", glyph: "⟲", waitsFor: "history_timeline", nav: { group: "Office" } },
+  history: { title: "History", glyph: "⟲", screen: HistoryScreen, nav: { group: "Office" } },
   program: { title: ({ program }) => program ?? "Program", glyph: "•", waitsFor: "program_history" },
   conference: { title: ({ conference }) => conference ?? "Conference", glyph: "•", waitsFor: "conference_history" },
 };

@@ -4,6 +4,7 @@
 // The client reads both, so a call site gets its answer typed and never casts it (a unit test
 // fails on a cast of an answer, and on a call whose command has no answer type here).
 import type { CommandKeys, CommandName } from "./commands.generated";
+import type { AwardCeremony, AwardEntry, RushmoreCarving, RushmoreFace, RushmoreView } from "./awardsAnswers";
 import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "./budgetAnswers";
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
@@ -113,6 +114,15 @@ export interface CommandAnswers {
   career_pennants: Pennant[];
   evaluation: EvaluationView;
   accept_offer: GameState;
+  // Awards and Mount Rushmore.
+  awards: AwardEntry[];
+  program_honors: AwardEntry[];
+  award_ceremony: AwardCeremony;
+  rushmore: RushmoreView;
+  rushmore_candidates: RushmoreFace[];
+  rushmore_carvings: RushmoreCarving[];
+  rushmore_pick: null;
+  rushmore_unpick: null;
   // League rules and universes.
   league_rules: Rules;
   list_universes: UniverseRow[];
@@ -172,6 +182,13 @@ export interface CommandArgs {
   save_universe: { universe: Universe };
   delete_universe: { id: string };
   show_universe_files: { id: string };
+  awards: { year: number };
+  program_honors: { programId: number };
+  award_ceremony: { year: number };
+  rushmore: { scope: LeaderScope };
+  rushmore_carvings: { year: number };
+  rushmore_pick: { playerId: number; replaceId: number | null };
+  rushmore_unpick: { playerId: number };
 }
 
 // Both tables name commands of the generated table only, and an argument type has exactly the

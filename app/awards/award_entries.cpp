@@ -1,0 +1,89 @@
+#include "app/awards/award_entries.hpp"
+
+#include <fmt/format.h>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/error/error.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/stored_values.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_lines.hpp"
+
+namespace bt {
+namespace {
+
+// Columns 15 to 29 are the season's batting line, 30 to 42 its pitching line.
+constexpr int kBattingColumn = 15;
+constexpr int kPitchingColumn = 30;
+
+std::string award_entries_sql(const AwardRowSource& source) {
+    return fmt::format(
+        "SELECT a.kind, a.conference_id, c.abbrev, {}, a.player_id, p.first_name, p.last_name, p.position, "
+        "p.hs_class, a.program_id, g.school, g.primary_color, g.secondary_color, g.nickname, "
+        "s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so, s.hbp, s.sb, s.cs, s.sf, "
+        "s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so, s.p_hr, s.p_hbp, "
+        "a.year, p.hometown, p.home_state FROM {} JOIN players p ON p.id = a.player_id "
+        "JOIN programs g ON g.id = a.program_id LEFT JOIN conferences c ON c.id = a.conference_id "
+        "LEFT JOIN player_seasons s ON s.player_id = a.player_id AND s.year = a.year AND s.program_id = a.program_id "
+        "WHERE {} ORDER BY a.year, a.conference_id IS NOT NULL, c.name, a.rowid",
+        source.team_columns, source.table, source.filter);
+}
+
+AwardKind read_award_kind(const std::string& text) {
+    const auto kind = parse_award_kind(text);
+    if (!kind) raise(AppError::damaged(fmt::format("award kind {}", text)));
+    return *kind;
+}
+
+}  // namespace
+
+std::vector<AwardEntry> load_award_entries(db::Connection& connection, const AwardRowSource& source,
+                                           std::span<const db::Value> parameters) {
+    const std::int64_t current_year = load_game_row(connection).year;
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
+    const FieldingByPlayer fielding =
+        load_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year, baselines);
+    const std::vector<FieldingLine> no_lines;
+
+    std::vector<AwardEntry> entries;
+    db::Statement rows = connection.cached(award_entries_sql(source));
+    rows.bind_values(parameters);
+    while (rows.step()) {
+        AwardEntry e;
+        e.position = parse_stored_position(rows.get<std::string>(8));
+        const std::string kind_text = rows.get<std::string>(0);
+        const bool has_season = rows.get<std::optional<std::int64_t>>(kBattingColumn).has_value();
+        const BattingLine batting = has_season ? read_batting_line(rows, kBattingColumn) : BattingLine{};
+        const PitchingLine pitching = read_pitching_line(rows, kPitchingColumn);
+        e.year = rows.get<std::int64_t>(43);
+        e.program_id = rows.get<std::int64_t>(10);
+        e.player_id = rows.get<std::int64_t>(5);
+        const auto lines = fielding.find(e.player_id);
+        const std::vector<FieldingLine>& player_lines = lines == fielding.end() ? no_lines : lines->second;
+        const double war = player_value(baselines_of(baselines, e.year), e.year, e.program_id, e.position, batting,
+                                        pitching, player_lines)
+                               .war;
+        e.kind = read_award_kind(kind_text);
+        e.slot = rows.get<std::optional<std::string>>(4);
+        AwardStats stats =
+            award_entry_stats(e.kind, e.slot, e.position, batting, pitching, player_lines, e.year, e.program_id, war);
+        e.line = std::move(stats.line);
+        e.extra_stats = std::move(stats.extras);
+        e.conference_id = rows.get<std::optional<std::int64_t>>(1);
+        e.conference = rows.get<std::optional<std::string>>(2);
+        e.team = rows.get<std::uint8_t>(3);
+        e.name = player_display_name(rows.get<std::string>(6), rows.get<std::string>(7));
+        e.class_label = std::string(award_class_label(e.year, rows.get<std::int64_t>(9)));
+        e.school = rows.get<std::string>(11);
+        e.colors = {rows.get<std::optional<std::string>>(12).value_or(std::string(kDefaultPrimaryColor)),
+                    rows.get<std::optional<std::string>>(13).value_or(std::string(kDefaultSecondaryColor))};
+        e.nickname = rows.get<std::string>(14);
+        e.face_key = face_key(e.player_id, e.name, hometown_text(rows.get<std::string>(44), rows.get<std::string>(45)));
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+}  // namespace bt

@@ -1,0 +1,161 @@
+#include "app/awards/rushmore_store.hpp"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/game/game_row.hpp"
+#include "app/game/stored_values.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_lines.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kPlayers =
+    "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')";
+constexpr std::string_view kSeasonFinishes =
+    "SELECT s.program_id, s.year, s.finish, s.conf_rank, COALESCE(s.conference_id, p.conference_id) "
+    "FROM seasons s JOIN programs p ON p.id = s.program_id";
+constexpr std::string_view kAwards =
+    "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards";
+constexpr std::string_view kStoredFaces =
+    "SELECT scope, scope_id, player_id, picked_by FROM rushmore_faces ORDER BY year, player_id";
+constexpr std::string_view kReplacedFaces =
+    "SELECT replaced_id FROM rushmore_events WHERE scope = ?1 AND scope_id = ?2 AND picked_by IS NOT NULL "
+    "AND replaced_id IS NOT NULL "
+    "AND replaced_id NOT IN (SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2)";
+constexpr std::string_view kDeleteFace =
+    "DELETE FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3";
+constexpr std::string_view kInsertFace =
+    "INSERT INTO rushmore_faces (scope, scope_id, player_id, year) VALUES (?1, ?2, ?3, ?4)";
+constexpr std::string_view kInsertEvent =
+    "INSERT INTO rushmore_events (year, scope, scope_id, player_id, replaced_id) VALUES (?1, ?2, ?3, ?4, ?5)";
+
+SeasonFinishTable load_season_finishes(db::Connection& connection) {
+    SeasonFinishTable finishes;
+    db::Statement rows = connection.cached(kSeasonFinishes);
+    while (rows.step()) {
+        finishes[{rows.get<std::int64_t>(0), rows.get<std::int64_t>(1)}] = season_finish_entry(
+            rows.get<std::string>(2), rows.get<std::optional<std::int64_t>>(3), rows.get<std::int64_t>(4));
+    }
+    return finishes;
+}
+
+}  // namespace
+
+RushmoreCareers load_rushmore_careers(db::Connection& connection) {
+    const std::int64_t current_year = load_game_row(connection).year;
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
+    const FieldingByPlayer fielding =
+        load_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year, baselines);
+
+    std::map<std::int64_t, Position> positions;
+    RushmorePlayers players;
+    {
+        db::Statement rows = connection.cached(kPlayers);
+        while (rows.step()) {
+            const auto id = rows.get<std::int64_t>(0);
+            positions[id] = parse_stored_position(rows.get<std::string>(1));
+            RushmorePlayer player;
+            player.departed = rows.get<std::string>(2) == "departed";
+            player.hs_class = rows.get<std::int64_t>(3);
+            players[id] = player;
+        }
+    }
+    const SeasonFinishTable finishes = load_season_finishes(connection);
+
+    RushmoreAwardTable awards;
+    {
+        db::Statement rows = connection.cached(kAwards);
+        while (rows.step()) {
+            add_rushmore_award(awards, rows.get<std::int64_t>(0), rows.get<std::int64_t>(1), rows.get<std::int64_t>(2),
+                               rows.get<std::string>(3), rows.get<bool>(4), rows.get<std::uint8_t>(5));
+        }
+    }
+
+    const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
+    std::vector<RushmoreSeasonTotal> kept;
+    std::vector<const SeasonStatRow*> sources;
+    kept.reserve(totals.size());
+    sources.reserve(totals.size());
+    for (const SeasonStatRow& total : totals) {
+        if (!positions.contains(total.player_id)) continue;
+        kept.push_back({total.player_id, total.program_id, total.year, total.batting.pa, total.pitching.outs});
+        sources.push_back(&total);
+    }
+
+    std::map<std::int64_t, std::optional<LeagueBaselines>> year_baselines;
+    for (const auto& [year, league] : baselines) year_baselines.emplace(year, league);
+    const std::optional<LeagueBaselines> no_baselines;
+    const std::vector<FieldingLine> no_lines;
+    return assemble_rushmore_careers(kept, std::move(players), finishes, std::move(awards), [&](std::size_t i) {
+        const SeasonStatRow& total = *sources[i];
+        const auto league = year_baselines.find(total.year);
+        const auto lines = fielding.find(total.player_id);
+        return player_value(league == year_baselines.end() ? no_baselines : league->second, total.year,
+                            total.program_id, positions.at(total.player_id), total.batting, total.pitching,
+                            lines == fielding.end() ? no_lines : lines->second)
+            .war;
+    });
+}
+
+std::optional<std::int64_t> latest_season_year(db::Connection& connection) {
+    return connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
+}
+
+StoredFaces load_rushmore_faces(db::Connection& connection) {
+    StoredFaces faces;
+    db::Statement rows = connection.cached(kStoredFaces);
+    while (rows.step()) {
+        const auto mountain = scope_from_row(rows.get<std::string>(0), rows.get<std::int64_t>(1));
+        if (!mountain) continue;
+        faces[*mountain].push_back({rows.get<std::int64_t>(2), rows.get<std::optional<std::int64_t>>(3)});
+    }
+    return faces;
+}
+
+std::set<std::int64_t> load_replaced_faces(db::Connection& connection, Scope mountain) {
+    std::set<std::int64_t> replaced;
+    for (const auto& row : connection.query(kReplacedFaces, scope_text(mountain.kind), mountain.id))
+        replaced.insert(row.get<std::int64_t>(0));
+    return replaced;
+}
+
+void delete_face(db::Connection& connection, Scope mountain, std::int64_t player_id) {
+    connection.execute(kDeleteFace, scope_text(mountain.kind), mountain.id, player_id);
+}
+
+void carve_mountain(db::Connection& connection, std::int64_t year, Scope mountain,
+                    std::span<const RushmoreCandidate> candidates, std::span<const StoredFace> stored) {
+    const std::set<std::int64_t> barred =
+        mountain.kind == ScopeKind::Program ? load_replaced_faces(connection, mountain) : std::set<std::int64_t>{};
+    const FaceCarving carving = carve_rushmore_faces(candidates, stored, barred);
+    if (!carving.changes()) return;
+    const std::string_view text = scope_text(mountain.kind);
+    for (const std::int64_t player : carving.removed) delete_face(connection, mountain, player);
+    for (const FaceAddition& added : carving.added) {
+        connection.execute(kInsertFace, text, mountain.id, added.player_id, year);
+        connection.execute(kInsertEvent, year, text, mountain.id, added.player_id, added.replaced_id);
+    }
+}
+
+void apply_rushmore_selection(db::Connection& connection, std::int64_t year, const RushmoreSelection& selection) {
+    StoredFaces stored = load_rushmore_faces(connection);
+    for (const Scope mountain : mountains_to_carve(selection, stored)) {
+        const auto ranked = selection.find(mountain);
+        const auto faces = stored.find(mountain);
+        carve_mountain(
+            connection, year, mountain,
+            ranked == selection.end() ? std::span<const RushmoreCandidate>{}
+                                      : std::span<const RushmoreCandidate>(ranked->second),
+            faces == stored.end() ? std::span<const StoredFace>{} : std::span<const StoredFace>(faces->second));
+    }
+}
+
+void update_rushmore(db::Connection& connection, std::int64_t year) {
+    const RushmoreCareers careers = load_rushmore_careers(connection);
+    apply_rushmore_selection(connection, year, select_rushmore_faces(careers.seasons, year, careers.players));
+}
+
+}  // namespace bt

@@ -1,0 +1,240 @@
+#include "app/awards/rushmore_view.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/awards/rushmore_store.hpp"
+#include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
+#include "app/game/stored_values.hpp"
+#include "engine/awards/rushmore_face.hpp"
+#include "engine/core/enum_json.hpp"
+#include "engine/json/write.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kCardPlayer =
+    "SELECT p.first_name || ' ' || p.last_name, p.position, p.hometown || ', ' || p.home_state, g.school, "
+    "g.primary_color, g.secondary_color FROM players p, programs g WHERE p.id = ?1 AND g.id = ?2";
+constexpr std::string_view kCoachName = "SELECT first_name || ' ' || last_name FROM coaches WHERE id = ?1";
+constexpr std::string_view kMountainFaces =
+    "SELECT player_id, year, picked_by FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2";
+constexpr std::string_view kMountainEvents =
+    "SELECT e.year, e.player_id, p.first_name || ' ' || p.last_name, e.replaced_id, "
+    "r.first_name || ' ' || r.last_name, c.first_name || ' ' || c.last_name, "
+    "(SELECT g.school FROM player_seasons s JOIN programs g ON g.id = s.program_id "
+    "WHERE s.player_id = e.player_id ORDER BY s.year DESC LIMIT 1) "
+    "FROM rushmore_events e JOIN players p ON p.id = e.player_id "
+    "LEFT JOIN players r ON r.id = e.replaced_id LEFT JOIN coaches c ON c.id = e.picked_by "
+    "WHERE e.scope = ?1 AND e.scope_id = ?2 ORDER BY e.year DESC, e.rowid DESC";
+constexpr std::string_view kSeasonCount = "SELECT COUNT(DISTINCT year) FROM seasons";
+constexpr std::string_view kUserMountains =
+    "SELECT c.id, c.name, p.school FROM programs p JOIN conferences c ON c.id = p.conference_id WHERE p.id = ?1";
+constexpr std::string_view kYearCarvings =
+    "SELECT e.player_id, e.replaced_id, r.first_name || ' ' || r.last_name FROM rushmore_events e "
+    "LEFT JOIN players r ON r.id = e.replaced_id "
+    "WHERE e.year = ?1 AND e.scope = ?2 AND e.scope_id = ?3 AND e.picked_by IS NULL ORDER BY e.rowid";
+
+constexpr std::size_t kNextInLine = 5;
+
+struct MountainFace {
+    std::int64_t year = 0;
+    std::optional<std::int64_t> picked_by;
+};
+
+std::map<std::int64_t, MountainFace> load_mountain_faces(db::Connection& connection, Scope mountain) {
+    std::map<std::int64_t, MountainFace> faces;
+    for (const auto& row : connection.query(kMountainFaces, scope_text(mountain.kind), mountain.id)) {
+        faces[row.get<std::int64_t>(0)] = {row.get<std::int64_t>(1), row.get<std::optional<std::int64_t>>(2)};
+    }
+    return faces;
+}
+
+json::OrderedJson mountain_events(db::Connection& connection, Scope mountain) {
+    json::OrderedJson events = json::OrderedJson::array();
+    for (const auto& row : connection.query(kMountainEvents, scope_text(mountain.kind), mountain.id)) {
+        json::OrderedJson out = json::OrderedJson::object();
+        out["year"] = row.get<std::int64_t>(0);
+        out["player_id"] = row.get<std::int64_t>(1);
+        out["name"] = row.get<std::string>(2);
+        out["school"] = row.get<std::optional<std::string>>(6).value_or("");
+        out["replaced_id"] = json::nullable(row.get<std::optional<std::int64_t>>(3));
+        out["replaced"] = json::nullable(row.get<std::optional<std::string>>(4));
+        out["picked_by"] = json::nullable(row.get<std::optional<std::string>>(5));
+        events.push_back(std::move(out));
+    }
+    return events;
+}
+
+struct Carving {
+    std::int64_t player_id = 0;
+    std::optional<std::int64_t> replaced_id;
+    std::optional<std::string> replaced;
+};
+
+struct UserMountain {
+    Scope scope;
+    std::string title;
+    std::vector<Carving> carvings;
+};
+
+}  // namespace
+
+std::optional<std::int64_t> mountain_editor(db::Connection& connection, Scope mountain) {
+    const GameRow game = load_game_row(connection);
+    if (mountain.kind != ScopeKind::Program || game.user_program_id != mountain.id) return std::nullopt;
+    return find_head_coach(connection, mountain.id);
+}
+
+std::vector<RushmoreCandidate> rank_mountain(db::Connection& connection, const RushmoreCareers& careers,
+                                             Scope mountain) {
+    return rank_scope_candidates(careers, latest_season_year(connection), mountain);
+}
+
+json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const RushmoreCareers& careers,
+                                  const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
+                                  std::optional<std::int64_t> picker) {
+    const FaceRecord record = summarize_face(careers, mountain, candidate.player_id);
+    const auto [name, position_text, hometown, school, primary, secondary] =
+        connection.query_one(kCardPlayer, candidate.player_id, candidate.last_program_id)
+            .as<std::string, std::string, std::string, std::string, std::optional<std::string>,
+                std::optional<std::string>>();
+    std::optional<std::string> picker_name;
+    if (picker) {
+        if (const auto row = connection.query_optional(kCoachName, *picker)) picker_name = row->get<std::string>(0);
+    }
+    const Position position = parse_stored_position(position_text);
+
+    json::OrderedJson card = json::OrderedJson::object();
+    card["player_id"] = candidate.player_id;
+    card["name"] = name;
+    write_position_field(card, "position", position);
+    card["program_id"] = candidate.last_program_id;
+    card["school"] = school;
+    write_colors_field(card, {primary.value_or(std::string(kDefaultPrimaryColor)),
+                              secondary.value_or(std::string(kDefaultSecondaryColor))});
+    card["face_key"] = std::to_string(candidate.player_id) + "|" + name + "|" + hometown;
+    card["first"] = candidate.first_year;
+    card["last"] = candidate.last_year;
+    card["seasons"] = candidate.seasons;
+    card["war"] = candidate.war;
+    card["score"] = candidate.score;
+    card["qualified"] = is_qualified(candidate);
+    json::OrderedJson honors = json::OrderedJson::array();
+    for (const FaceHonor& honor : record.honors) {
+        json::OrderedJson out = json::OrderedJson::object();
+        write_award_kind_field(out, honor.kind);
+        out["national"] = honor.national;
+        out["count"] = honor.count;
+        honors.push_back(std::move(out));
+    }
+    card["honors"] = std::move(honors);
+    card["titles"] = record.titles;
+    card["omaha"] = record.omaha;
+    card["best_finish"] = std::string(to_text(record.best_finish));
+    card["best_year"] = json::nullable(record.best_year);
+    card["carved"] = json::nullable(carved);
+    card["picked_by"] = json::nullable(picker_name);
+    return card;
+}
+
+json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
+    const RushmoreCareers careers = load_rushmore_careers(connection);
+    const std::vector<RushmoreCandidate> ranked = rank_mountain(connection, careers, mountain);
+    const std::map<std::int64_t, MountainFace> stored = load_mountain_faces(connection, mountain);
+
+    json::OrderedJson faces = json::OrderedJson::array();
+    for (const RushmoreCandidate& candidate : ranked) {
+        const auto face = stored.find(candidate.player_id);
+        if (face == stored.end()) continue;
+        faces.push_back(
+            build_face_card(connection, mountain, careers, candidate, face->second.year, face->second.picked_by));
+    }
+
+    const std::set<std::int64_t> replaced = load_replaced_faces(connection, mountain);
+    json::OrderedJson next = json::OrderedJson::array();
+    for (const RushmoreCandidate& candidate : ranked) {
+        if (next.size() == kNextInLine) break;
+        if (!is_qualified(candidate) || stored.contains(candidate.player_id) ||
+            replaced.contains(candidate.player_id)) {
+            continue;
+        }
+        next.push_back(build_face_card(connection, mountain, careers, candidate, std::nullopt, std::nullopt));
+    }
+
+    json::OrderedJson view = json::OrderedJson::object();
+    view["faces"] = std::move(faces);
+    view["next"] = std::move(next);
+    view["events"] = mountain_events(connection, mountain);
+    view["editable"] = mountain_editor(connection, mountain).has_value();
+    view["seasons"] = connection.query_value<std::uint32_t>(kSeasonCount);
+    return view;
+}
+
+json::OrderedJson rushmore_candidates(db::Connection& connection) {
+    const Scope mountain = Scope::program(require_user_program(load_game_row(connection)));
+    const RushmoreCareers careers = load_rushmore_careers(connection);
+    json::OrderedJson list = json::OrderedJson::array();
+    for (const RushmoreCandidate& candidate : rank_mountain(connection, careers, mountain))
+        list.push_back(build_face_card(connection, mountain, careers, candidate, std::nullopt, std::nullopt));
+    return list;
+}
+
+json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t year) {
+    const GameRow game = load_game_row(connection);
+    json::OrderedJson list = json::OrderedJson::array();
+    if (!game.user_program_id) return list;
+    const auto [conference_id, conference, school] =
+        connection.query_one(kUserMountains, *game.user_program_id).as<std::int64_t, std::string, std::string>();
+
+    std::vector<UserMountain> mountains{{Scope::national(), "National", {}},
+                                        {Scope::conference(conference_id), conference, {}},
+                                        {Scope::program(*game.user_program_id), school, {}}};
+    bool any = false;
+    for (UserMountain& m : mountains) {
+        for (const auto& row : connection.query(kYearCarvings, year, scope_text(m.scope.kind), m.scope.id)) {
+            m.carvings.push_back({row.get<std::int64_t>(0), row.get<std::optional<std::int64_t>>(1),
+                                  row.get<std::optional<std::string>>(2)});
+        }
+        any = any || !m.carvings.empty();
+    }
+    if (!any) return list;
+
+    const RushmoreCareers careers = load_rushmore_careers(connection);
+    for (const UserMountain& m : mountains) {
+        if (m.carvings.empty()) continue;
+        const std::vector<RushmoreCandidate> ranked = rank_scope_candidates(careers, year, m.scope);
+        const std::map<std::int64_t, MountainFace> stored = load_mountain_faces(connection, m.scope);
+        std::vector<std::int64_t> order;
+        for (const RushmoreCandidate& c : ranked) {
+            if (stored.contains(c.player_id)) order.push_back(c.player_id);
+        }
+        for (const Carving& carving : m.carvings) {
+            const auto candidate = std::find_if(ranked.begin(), ranked.end(), [&](const RushmoreCandidate& c) {
+                return c.player_id == carving.player_id;
+            });
+            if (candidate == ranked.end()) continue;
+            const auto place = std::find(order.begin(), order.end(), carving.player_id);
+            json::OrderedJson out = json::OrderedJson::object();
+            out["scope"] = std::string(scope_text(m.scope.kind));
+            out["scope_id"] = m.scope.id;
+            out["title"] = m.title;
+            out["rank"] = place == order.end()
+                              ? json::OrderedJson(nullptr)
+                              : json::OrderedJson(static_cast<std::int32_t>(place - order.begin()) + 1);
+            out["face"] = build_face_card(connection, m.scope, careers, *candidate, year, std::nullopt);
+            out["replaced_id"] = json::nullable(carving.replaced_id);
+            out["replaced"] = json::nullable(carving.replaced);
+            list.push_back(std::move(out));
+        }
+    }
+    return list;
+}
+
+}  // namespace bt

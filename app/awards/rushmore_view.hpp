@@ -1,0 +1,40 @@
+#pragma once
+// What the interface reads about the mountains: one mountain with its faces, the next in line and
+// its carvings; the candidates of the user's program mountain; a year's automatic carvings on the
+// three mountains that concern the user. Every answer ranks from the whole save; nothing is cached.
+
+#include <cstdint>
+#include <optional>
+
+#include "app/db/connection.hpp"
+#include "engine/awards/rushmore_careers.hpp"
+#include "engine/awards/rushmore_selection.hpp"
+#include "engine/core/scope.hpp"
+#include "engine/json/read.hpp"
+
+namespace bt {
+
+// The coach who may edit the mountain: the head coach of the user's program, on that program's
+// mountain only; none otherwise.
+std::optional<std::int64_t> mountain_editor(db::Connection& connection, Scope mountain);
+
+// The ranked candidates of a mountain for the latest closed season; empty before the first.
+std::vector<RushmoreCandidate> rank_mountain(db::Connection& connection, const RushmoreCareers& careers,
+                                             Scope mountain);
+
+// One player's card on one mountain; `carved` is the year his face was carved and `picker` the coach
+// who picked it, when he is a face.
+json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const RushmoreCareers& careers,
+                                  const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
+                                  std::optional<std::int64_t> picker);
+
+// {faces, next, events, editable, seasons}.
+json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain);
+
+// Every candidate of the user's program mountain, best first; "choose a program first" without one.
+json::OrderedJson rushmore_candidates(db::Connection& connection);
+
+// The year's automatic carvings on the national mountain, the user's conference's and his program's.
+json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t year);
+
+}  // namespace bt
