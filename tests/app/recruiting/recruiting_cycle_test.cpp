@@ -97,7 +97,9 @@ TEST_F(RecruitingClassStart, ClassSizeFollowsTheOpenSpots) {
         start_recruiting_class(db, 7, 2030);
         EXPECT_EQ(class_rows().size(), c.recruits) << "limit " << c.roster_limit;
         EXPECT_EQ(count("SELECT recruiting_week FROM game"), 1) << "limit " << c.roster_limit;
-        if (c.recruits == 1) EXPECT_EQ(count("SELECT MAX(stars) FROM players"), 2) << "a class of one";
+        if (c.recruits == 1) {
+            EXPECT_EQ(count("SELECT MAX(stars) FROM players"), 2) << "a class of one";
+        }
     }
 }
 

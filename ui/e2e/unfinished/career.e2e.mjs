@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "../harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -43,6 +43,7 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
   const { bridge, page, program } = await openNewSave(env, "Career Road");
   try {
     // The mandate on Home while the preseason runs.
+    await page.locator(".sidebar").getByRole("button", { name: "Home", exact: true }).click();
     await page.getByRole("heading", { name: "Home", level: 1 }).waitFor();
     const mandate = (await invoke(bridge, "mandate")).value;
     assert.equal(mandate.seasons, 1);

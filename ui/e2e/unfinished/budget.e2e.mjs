@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot } from "../harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -23,7 +23,7 @@ function saveFile(home) {
     for (const entry of readdirSync(dir, { withFileTypes: true })) {
       const path = join(dir, entry.name);
       if (entry.isDirectory()) walk(path);
-      else if (/^saves$/.test(dir.split("/").pop()) && entry.name.endsWith(".db")) found.push(path);
+      else if (/^saves$/.test(dir.split("/").pop()) && entry.name.endsWith(".sqlite")) found.push(path);
     }
   };
   walk(home);
