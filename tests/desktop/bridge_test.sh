@@ -53,7 +53,9 @@ done
 started=$(date +%s%N)
 curl -s -o /dev/null -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/app_info"
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$elapsed_ms" -lt 4000 ] || check "a call beside idle connections" "${elapsed_ms} ms" "under 4000 ms"
+# A dropped connection frees its worker after the 2 s read timeout; a call queued behind two rounds of
+# them waits about 4 s, while the library's own 5 s timeout would make it wait 5 s or more.
+[ "$elapsed_ms" -lt 4800 ] || check "a call beside idle connections" "${elapsed_ms} ms" "under 4800 ms"
 for fd in "${idle[@]}"; do exec {fd}>&-; done
 
 check "quit" "$(curl -s -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/quit_app")" "null"
