@@ -60,9 +60,12 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
     assert.equal((await invoke(bridge, "open_save", { id: state.save_id })).ok, true);
     await page.reload();
     await page.getByRole("button", { name: "Continue" }).click();
+    await page.getByTestId("header-line").waitFor();
 
     // Evaluation: the firing, two offers; taking the first toasts "Hired by".
-    const evaluation = (await invoke(bridge, "evaluation")).value;
+    const answer = await invoke(bridge, "evaluation");
+    assert.equal(answer.ok, true, JSON.stringify(answer.value));
+    const evaluation = answer.value;
     assert.equal(evaluation.fired, true);
     assert.equal(evaluation.offers.length, 2);
     await page
