@@ -29,16 +29,17 @@ const Body* CommandTable::find(std::string_view name) const {
     return it == bodies_.end() ? nullptr : &it->second;
 }
 
-const CommandSpec& CommandTable::expect(std::string_view name, std::optional<Frame> frame, std::size_t arity) const {
-    const CommandSpec* spec = find_command_spec(name);
-    if (spec == nullptr) throw std::logic_error(fmt::format("no command named {}", name));
+const CommandSignature& CommandTable::expect(std::string_view name, std::optional<Frame> frame,
+                                             std::size_t arity) const {
+    const CommandSignature* signature = find_command_signature(name);
+    if (signature == nullptr) throw std::logic_error(fmt::format("no command named {}", name));
     if (find(name) != nullptr) throw std::logic_error(fmt::format("{} is registered twice", name));
-    if (spec->keys.size() != arity)
-        throw std::logic_error(fmt::format("{} takes {} arguments", name, spec->keys.size()));
-    if (frame ? spec->frame != *frame : spec->frame == Frame::Save) {
+    if (signature->keys.size() != arity)
+        throw std::logic_error(fmt::format("{} takes {} arguments", name, signature->keys.size()));
+    if (frame ? signature->frame != *frame : signature->frame == Frame::Save) {
         throw std::logic_error(fmt::format("{} is registered in the wrong frame", name));
     }
-    return *spec;
+    return *signature;
 }
 
 const CommandTable& command_table() {
@@ -73,9 +74,9 @@ Answer run_command(Context& ctx, const std::string& name, const Json& args) {
 }
 
 bool invoke_handler(Context& ctx, Call call) {
-    const CommandSpec* spec = find_command_spec(call.name);
-    if (spec == nullptr) return false;
-    if (spec->frame == Frame::Direct) {
+    const CommandSignature* signature = find_command_signature(call.name);
+    if (signature == nullptr) return false;
+    if (signature->frame == Frame::Direct) {
         call.respond(run_command(ctx, call.name, call.args));
         return true;
     }

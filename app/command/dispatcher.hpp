@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/command/args.hpp"
-#include "app/command/command_specs.hpp"
+#include "app/command/command_signatures.hpp"
 #include "app/command/session.hpp"
 #include "app/host/shell.hpp"
 
@@ -46,9 +46,9 @@ public:
     // A body that runs inside with_save: fn(OpenSave&, Args...).
     template <typename... Args, typename F>
     void on_save(std::string_view name, F fn) {
-        const CommandSpec& spec = expect(name, Frame::Save, sizeof...(Args));
-        bodies_[std::string(name)] = [&spec, fn](Context& ctx, const Json& args) -> OrderedJson {
-            auto decoded = decode_all<Args...>(spec, args, std::index_sequence_for<Args...>{});
+        const CommandSignature& signature = expect(name, Frame::Save, sizeof...(Args));
+        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> OrderedJson {
+            auto decoded = decode_all<Args...>(signature, args, std::index_sequence_for<Args...>{});
             return with_save(ctx.session, [&](OpenSave& save) {
                 return std::apply([&](auto&&... a) { return OrderedJson(fn(save, a...)); }, decoded);
             });
@@ -59,9 +59,9 @@ public:
     // fn(Context&, Args...).
     template <typename... Args, typename F>
     void on_context(std::string_view name, F fn) {
-        const CommandSpec& spec = expect(name, std::nullopt, sizeof...(Args));
-        bodies_[std::string(name)] = [&spec, fn](Context& ctx, const Json& args) -> OrderedJson {
-            auto decoded = decode_all<Args...>(spec, args, std::index_sequence_for<Args...>{});
+        const CommandSignature& signature = expect(name, std::nullopt, sizeof...(Args));
+        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> OrderedJson {
+            auto decoded = decode_all<Args...>(signature, args, std::index_sequence_for<Args...>{});
             return std::apply([&](auto&&... a) { return OrderedJson(fn(ctx, a...)); }, decoded);
         };
     }
@@ -71,12 +71,13 @@ public:
 
 private:
     template <typename... Args, std::size_t... I>
-    static std::tuple<Args...> decode_all(const CommandSpec& spec, const Json& args, std::index_sequence<I...>) {
+    static std::tuple<Args...> decode_all(const CommandSignature& signature, const Json& args,
+                                          std::index_sequence<I...>) {
         // Braced initialisation decodes the keys strictly in declared order.
-        return std::tuple<Args...>{decode_arg<Args>(args, spec.keys[I], spec.name)...};
+        return std::tuple<Args...>{decode_arg<Args>(args, signature.keys[I], signature.name)...};
     }
 
-    const CommandSpec& expect(std::string_view name, std::optional<Frame> frame, std::size_t arity) const;
+    const CommandSignature& expect(std::string_view name, std::optional<Frame> frame, std::size_t arity) const;
 
     std::map<std::string, Body, std::less<>> bodies_;
 };

@@ -40,11 +40,11 @@ TEST_F(DispatcherTest, NamesAreMatchedExactly) {
 
 TEST_F(DispatcherTest, EveryCommandIsAnswered) {
     // Commands without a body yet say so; the save-bound ones with a body need a save first.
-    for (const auto& spec : command_specs()) {
-        const Answer a = test::call(ctx, std::string(spec.name), Json::object());
+    for (const auto& signature : command_signatures()) {
+        const Answer a = test::call(ctx, std::string(signature.name), Json::object());
         const std::string text = test::error_of(a);
-        if (!command_table().has_body(spec.name)) {
-            EXPECT_EQ(text, fmt::format("not built yet: {}", spec.name));
+        if (!command_table().has_body(signature.name)) {
+            EXPECT_EQ(text, fmt::format("not built yet: {}", signature.name));
         }
     }
 }

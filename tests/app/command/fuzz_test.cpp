@@ -12,7 +12,7 @@
 #include <random>
 #include <set>
 
-#include "app/command/command_specs.hpp"
+#include "app/command/command_signatures.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/db/save_db.hpp"
 #include "tests/support/new_save.hpp"
@@ -74,15 +74,15 @@ std::vector<Json> hostile_values() {
 
 // The arguments of one call: usually an object naming some of the command's keys (and sometimes a
 // key it does not have), now and then no object at all.
-Json random_args(const CommandSpec& spec, const std::vector<Json>& values, std::mt19937_64& rng) {
+Json random_args(const CommandSignature& signature, const std::vector<Json>& values, std::mt19937_64& rng) {
     const auto pick = [&] { return values[rng() % values.size()]; };
     if (rng() % 20 == 0) return pick();
     Json args = Json::object();
-    for (const std::string_view key : spec.keys) {
+    for (const std::string_view key : signature.keys) {
         if (rng() % 6 != 0) args[std::string(key)] = pick();
     }
     if (rng() % 8 == 0) args["unexpected"] = pick();
-    if (kRefusedOnly.contains(spec.name)) args["universe"] = Json::object();
+    if (kRefusedOnly.contains(signature.name)) args["universe"] = Json::object();
     return args;
 }
 
@@ -110,7 +110,7 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
     Context& ctx = save.harness.ctx;
     const std::string save_id = save("game_state").value["save_id"].get<std::string>();
     const std::vector<Json> values = hostile_values();
-    const std::vector<CommandSpec>& specs = command_specs();
+    const std::vector<CommandSignature>& signatures = command_signatures();
     // Ordinary play between the hostile calls: reads, a day of play, closing and opening the save.
     const std::vector<std::pair<std::string, Json>> flows = {
         {"game_state", Json::object()},       {"list_saves", Json::object()},    {"sim", {{"scope", "day"}}},
@@ -135,11 +135,11 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
         } else {
             // A command without arguments has little to refuse and some read the whole league: it is
             // drawn a quarter as often as the others.
-            const CommandSpec* drawn = &specs[rng() % specs.size()];
-            while (drawn->keys.empty() && rng() % 4 != 0) drawn = &specs[rng() % specs.size()];
-            const CommandSpec& spec = *drawn;
-            call.name = std::string(spec.name);
-            call.args = random_args(spec, values, rng);
+            const CommandSignature* drawn = &signatures[rng() % signatures.size()];
+            while (drawn->keys.empty() && rng() % 4 != 0) drawn = &signatures[rng() % signatures.size()];
+            const CommandSignature& signature = *drawn;
+            call.name = std::string(signature.name);
+            call.args = random_args(signature, values, rng);
         }
         names[i] = call.name;
         {

@@ -14,13 +14,13 @@ enum class Frame {
     Direct,   // touches no session and runs on the calling thread
 };
 
-struct CommandSpec {
+struct CommandSignature {
     std::string_view name;
     std::vector<std::string_view> keys;
     Frame frame;
 };
 
-const std::vector<CommandSpec>& command_specs();
-const CommandSpec* find_command_spec(std::string_view name);
+const std::vector<CommandSignature>& command_signatures();
+const CommandSignature* find_command_signature(std::string_view name);
 
 }  // namespace bt

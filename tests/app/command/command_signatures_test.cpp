@@ -1,4 +1,4 @@
-#include "app/command/command_specs.hpp"
+#include "app/command/command_signatures.hpp"
 
 #include <algorithm>
 #include <array>
@@ -61,39 +61,39 @@ bool not_built_yet(std::string_view name) {
     return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
 }
 
-TEST(CommandSpecs, NamesAreUniqueAndReadByTheInterfaceGenerator) {
+TEST(CommandSignatures, NamesAreUniqueAndReadByTheInterfaceGenerator) {
     // The interface's command client is written from this table by a line pattern that takes names
     // of lower-case letters and underscores only; any other name would be left out of the client.
     std::set<std::string_view> names;
-    for (const auto& spec : command_specs()) {
-        EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " is in the table twice";
-        EXPECT_FALSE(spec.name.empty());
-        EXPECT_TRUE(std::all_of(spec.name.begin(), spec.name.end(), [](char c) {
+    for (const auto& signature : command_signatures()) {
+        EXPECT_TRUE(names.insert(signature.name).second) << signature.name << " is in the table twice";
+        EXPECT_FALSE(signature.name.empty());
+        EXPECT_TRUE(std::all_of(signature.name.begin(), signature.name.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || c == '_';
-        })) << spec.name;
-        std::set<std::string_view> keys(spec.keys.begin(), spec.keys.end());
-        EXPECT_EQ(keys.size(), spec.keys.size()) << spec.name << " names a key twice";
-        EXPECT_EQ(find_command_spec(spec.name), &spec);
+        })) << signature.name;
+        std::set<std::string_view> keys(signature.keys.begin(), signature.keys.end());
+        EXPECT_EQ(keys.size(), signature.keys.size()) << signature.name << " names a key twice";
+        EXPECT_EQ(find_command_signature(signature.name), &signature);
     }
-    EXPECT_EQ(find_command_spec("no_such_command"), nullptr);
+    EXPECT_EQ(find_command_signature("no_such_command"), nullptr);
 }
 
-TEST(CommandSpecs, OnlyCoachEffectsRunsOnTheCallersThread) {
+TEST(CommandSignatures, OnlyCoachEffectsRunsOnTheCallersThread) {
     // Everything else goes to the worker pool; coach_effects answers while the session is busy.
-    for (const auto& spec : command_specs()) {
-        EXPECT_EQ(spec.frame == Frame::Direct, spec.name == "coach_effects") << spec.name;
+    for (const auto& signature : command_signatures()) {
+        EXPECT_EQ(signature.frame == Frame::Direct, signature.name == "coach_effects") << signature.name;
     }
 }
 
-TEST(CommandSpecs, EveryCommandHasABodyOrWaitsForItsSubsystem) {
-    for (const auto& spec : command_specs()) {
-        EXPECT_TRUE(command_table().has_body(spec.name) || not_built_yet(spec.name))
-            << spec.name << " has no body: its area's register function is not called, or it belongs on the list";
+TEST(CommandSignatures, EveryCommandHasABodyOrWaitsForItsSubsystem) {
+    for (const auto& signature : command_signatures()) {
+        EXPECT_TRUE(command_table().has_body(signature.name) || not_built_yet(signature.name))
+            << signature.name << " has no body: its area's register function is not called, or it belongs on the list";
     }
     std::set<std::string_view> listed;
     for (const std::string_view name : kNotBuiltYet) {
         EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
-        EXPECT_NE(find_command_spec(name), nullptr) << name << " is no command";
+        EXPECT_NE(find_command_signature(name), nullptr) << name << " is no command";
         EXPECT_FALSE(command_table().has_body(name)) << name << " has its body now: take it off the list";
     }
 }

@@ -1,10 +1,10 @@
-#include "app/command/command_specs.hpp"
+#include "app/command/command_signatures.hpp"
 
 namespace bt {
 
-const std::vector<CommandSpec>& command_specs() {
+const std::vector<CommandSignature>& command_signatures() {
     using enum Frame;
-    static const std::vector<CommandSpec> specs = {
+    static const std::vector<CommandSignature> signatures = {
         // Saves, session, game state, achievements, program choice, log, crashes, settings, shell.
         {"list_saves", {}, Free},
         {"create_save", {"name", "universe", "rules"}, Session},
@@ -135,12 +135,12 @@ const std::vector<CommandSpec>& command_specs() {
         {"set_league_rules", {"rules"}, Save},
         {"realign", {"conferences"}, Save},
     };
-    return specs;
+    return signatures;
 }
 
-const CommandSpec* find_command_spec(std::string_view name) {
-    for (const auto& spec : command_specs()) {
-        if (spec.name == name) return &spec;
+const CommandSignature* find_command_signature(std::string_view name) {
+    for (const auto& signature : command_signatures()) {
+        if (signature.name == name) return &signature;
     }
     return nullptr;
 }
