@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { invoke, openNewSave, shot } from "../harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -96,12 +96,15 @@ test("budget: sliders, Set Budget, a build, a hire and a release; Finances read-
     const staffView = page.getByRole("group", { name: "Staff view" });
     await staffView.getByRole("button", { name: /^Market/ }).click();
     const market = page.getByRole("table", { name: "Market" });
-    const firstHire = market.getByRole("button", { name: "Hire" }).first();
     const full = (await step(bridge, "budget")).staff.filter((m) => m.role === "assistant").length >= 5;
     if (!full) {
-      const row = market.locator("tbody tr").filter({ has: firstHire }).first();
-      const name = (await row.locator(".clip-lines > span").first().textContent()).trim();
-      await firstHire.click();
+      // The inner locator of `has` is looked for inside each row, so it names the button alone.
+      const row = market
+        .locator("tbody tr")
+        .filter({ has: page.getByRole("button", { name: "Hire", exact: true }) })
+        .first();
+      const name = (await row.locator("span.clip-lines > span").first().textContent()).trim();
+      await row.getByRole("button", { name: "Hire", exact: true }).click();
       await page.locator(".toast", { hasText: `Hired ${name}` }).waitFor();
       await staffView.getByRole("button", { name: /^Your staff/ }).click();
       const mine = page.getByRole("table", { name: "Your staff" }).locator("tbody tr", { hasText: name });
