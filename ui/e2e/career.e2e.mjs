@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { invoke, openNewSave, shot } from "../harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -80,7 +80,8 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
     await offers.getByRole("button", { name: `Leave ${program.school} for ${first.school}` }).click();
     await page.locator(".toast", { hasText: `Hired by ${first.school}` }).waitFor();
     await page.getByRole("heading", { name: "New Job", level: 2 }).waitFor();
-    await offers.getByText("Accepted").waitFor();
+    // Hired, the coach has nothing left to take: the section is plain "Offers" now.
+    await page.getByRole("region", { name: "Offers", exact: true }).getByText("Accepted").waitFor();
     const moved = (await invoke(bridge, "game_state")).value;
     assert.equal(moved.user_program_id, first.program_id);
     assert.equal(moved.can_advance, true);
