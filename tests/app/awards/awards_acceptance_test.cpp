@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/saves/saves_folder.hpp"
+#include "season_steps.hpp"
 #include "support/new_save.hpp"
 
 namespace bt {
@@ -43,39 +44,6 @@ Rows snapshot(db::Connection& db) {
     return rows;
 }
 
-void advance_to(test::NewSave& save, const std::string& phase) {
-    const Answer answer = save("advance");
-    ASSERT_TRUE(answer.ok) << "into " << phase << ": " << test::error_of(answer);
-    ASSERT_EQ(answer.value["phase"], phase);
-}
-
-// From the preseason to the season's review, with a head coach's evaluation seeded for the coach
-// awards (the evaluations are not built yet).
-void close_season(test::NewSave& save, std::int64_t year) {
-    advance_to(save, "regular_season");
-    ASSERT_TRUE(save("sim", {{"scope", "phase"}}).ok);
-    advance_to(save, "postseason");
-    for (int round = 0; round < 40; ++round) {
-        if (save.db().query_value<bool>("SELECT EXISTS (SELECT 1 FROM brackets WHERE stage = 'final' AND year = ?1 "
-                                        "AND champion_id IS NOT NULL)",
-                                        year))
-            break;
-        ASSERT_TRUE(save("sim", {{"scope", "round"}}).ok);
-    }
-    save.db().execute(
-        "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, "
-        "seasons, outcome) SELECT id, ?1, program_id, 40, 60, 70, 60, 1, 'kept' FROM coaches "
-        "WHERE program_id = 1 AND role = 'head'",
-        year);
-    advance_to(save, "postseason_wrap");
-}
-
-void finish_year(test::NewSave& save) {
-    for (const char* phase : {"program_investment", "roster_attrition", "recruiting"}) advance_to(save, phase);
-    save.db().execute("UPDATE game SET recruiting_week = 6");  // signing belongs to the recruiting screens
-    for (const char* phase : {"class_rankings", "development", "preseason"}) advance_to(save, phase);
-}
-
 void reopen(test::NewSave& save, const std::string& id) {
     ASSERT_TRUE(save("close_save").ok);
     const Answer answer = save("open_save", {{"id", id}});
@@ -94,7 +62,7 @@ TEST(AwardsAcceptance, TwoSeasonsOfAwardsAndMountains) {
     const std::int64_t first = save.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
 
     for (const std::int64_t year : {first, first + 1}) {
-        close_season(save, year);
+        test::close_season(save, year);
         if (::testing::Test::HasFatalFailure()) return;
         const Answer awards = save("awards", {{"year", year}});
         ASSERT_TRUE(awards.ok) << test::error_of(awards);
@@ -113,7 +81,7 @@ TEST(AwardsAcceptance, TwoSeasonsOfAwardsAndMountains) {
         if (year == first) {
             EXPECT_EQ(save.db().query_value<std::int64_t>("SELECT COUNT(*) FROM rushmore_faces"), 0)
                 << "no career has two seasons yet";
-            finish_year(save);
+            test::finish_year(save);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
