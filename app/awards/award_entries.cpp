@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/error/error.hpp"
@@ -41,47 +42,72 @@ AwardKind read_award_kind(const std::string& text) {
 
 std::vector<AwardEntry> load_award_entries(db::Connection& connection, const AwardRowSource& source,
                                            std::span<const db::Value> parameters) {
+    // The rows first; then the baselines of their years and the fielding of their players only, which
+    // is all a row's value and its stats read.
+    struct Season {
+        BattingLine batting;
+        PitchingLine pitching;
+    };
+    std::vector<AwardEntry> entries;
+    std::vector<Season> seasons;
+    {
+        db::Statement rows = connection.cached(award_entries_sql(source));
+        rows.bind_values(parameters);
+        while (rows.step()) {
+            AwardEntry e;
+            e.position = parse_stored_position(rows.get<std::string>(8));
+            const std::string kind_text = rows.get<std::string>(0);
+            const bool has_season = rows.get<std::optional<std::int64_t>>(kBattingColumn).has_value();
+            seasons.push_back({has_season ? read_batting_line(rows, kBattingColumn) : BattingLine{},
+                               read_pitching_line(rows, kPitchingColumn)});
+            e.year = rows.get<std::int64_t>(43);
+            e.program_id = rows.get<std::int64_t>(10);
+            e.player_id = rows.get<std::int64_t>(5);
+            e.kind = read_award_kind(kind_text);
+            e.slot = rows.get<std::optional<std::string>>(4);
+            e.conference_id = rows.get<std::optional<std::int64_t>>(1);
+            e.conference = rows.get<std::optional<std::string>>(2);
+            e.team = rows.get<std::uint8_t>(3);
+            e.name = player_display_name(rows.get<std::string>(6), rows.get<std::string>(7));
+            e.class_label = std::string(award_class_label(e.year, rows.get<std::int64_t>(9)));
+            e.school = rows.get<std::string>(11);
+            e.colors = {rows.get<std::optional<std::string>>(12).value_or(std::string(kDefaultPrimaryColor)),
+                        rows.get<std::optional<std::string>>(13).value_or(std::string(kDefaultSecondaryColor))};
+            e.nickname = rows.get<std::string>(14);
+            e.face_key =
+                face_key(e.player_id, e.name, hometown_text(rows.get<std::string>(44), rows.get<std::string>(45)));
+            entries.push_back(std::move(e));
+        }
+    }
+    if (entries.empty()) return entries;
+
     const std::int64_t current_year = load_game_row(connection).year;
-    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
-    const FieldingByPlayer fielding =
-        load_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year, baselines);
+    std::set<std::int64_t> years;
+    std::set<std::int64_t> players;
+    for (const AwardEntry& e : entries) {
+        years.insert(e.year);
+        players.insert(e.player_id);
+    }
+    const BaselinesByYear baselines = load_baselines_of_years(connection, current_year, years);
+    FieldingByPlayer fielding;
+    for (const std::int64_t player : players) {
+        FieldingByPlayer lines =
+            load_fielding_lines(connection, FieldingScope{FieldingScope::Player{player}}, current_year, baselines);
+        if (auto found = lines.find(player); found != lines.end()) fielding.emplace(player, std::move(found->second));
+    }
     const std::vector<FieldingLine> no_lines;
 
-    std::vector<AwardEntry> entries;
-    db::Statement rows = connection.cached(award_entries_sql(source));
-    rows.bind_values(parameters);
-    while (rows.step()) {
-        AwardEntry e;
-        e.position = parse_stored_position(rows.get<std::string>(8));
-        const std::string kind_text = rows.get<std::string>(0);
-        const bool has_season = rows.get<std::optional<std::int64_t>>(kBattingColumn).has_value();
-        const BattingLine batting = has_season ? read_batting_line(rows, kBattingColumn) : BattingLine{};
-        const PitchingLine pitching = read_pitching_line(rows, kPitchingColumn);
-        e.year = rows.get<std::int64_t>(43);
-        e.program_id = rows.get<std::int64_t>(10);
-        e.player_id = rows.get<std::int64_t>(5);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        AwardEntry& e = entries[i];
         const auto lines = fielding.find(e.player_id);
         const std::vector<FieldingLine>& player_lines = lines == fielding.end() ? no_lines : lines->second;
-        const double war = player_value(baselines_of(baselines, e.year), e.year, e.program_id, e.position, batting,
-                                        pitching, player_lines)
+        const double war = player_value(baselines_of(baselines, e.year), e.year, e.program_id, e.position,
+                                        seasons[i].batting, seasons[i].pitching, player_lines)
                                .war;
-        e.kind = read_award_kind(kind_text);
-        e.slot = rows.get<std::optional<std::string>>(4);
-        AwardStats stats =
-            award_entry_stats(e.kind, e.slot, e.position, batting, pitching, player_lines, e.year, e.program_id, war);
+        AwardStats stats = award_entry_stats(e.kind, e.slot, e.position, seasons[i].batting, seasons[i].pitching,
+                                             player_lines, e.year, e.program_id, war);
         e.line = std::move(stats.line);
         e.extra_stats = std::move(stats.extras);
-        e.conference_id = rows.get<std::optional<std::int64_t>>(1);
-        e.conference = rows.get<std::optional<std::string>>(2);
-        e.team = rows.get<std::uint8_t>(3);
-        e.name = player_display_name(rows.get<std::string>(6), rows.get<std::string>(7));
-        e.class_label = std::string(award_class_label(e.year, rows.get<std::int64_t>(9)));
-        e.school = rows.get<std::string>(11);
-        e.colors = {rows.get<std::optional<std::string>>(12).value_or(std::string(kDefaultPrimaryColor)),
-                    rows.get<std::optional<std::string>>(13).value_or(std::string(kDefaultSecondaryColor))};
-        e.nickname = rows.get<std::string>(14);
-        e.face_key = face_key(e.player_id, e.name, hometown_text(rows.get<std::string>(44), rows.get<std::string>(45)));
-        entries.push_back(std::move(e));
     }
     return entries;
 }

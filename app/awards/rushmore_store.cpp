@@ -46,7 +46,8 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
 
 RushmoreCareers load_rushmore_careers(db::Connection& connection) {
     const std::int64_t current_year = load_game_row(connection).year;
-    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
+    const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year, totals);
     const FieldingByPlayer fielding =
         load_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year, baselines);
 
@@ -74,7 +75,6 @@ RushmoreCareers load_rushmore_careers(db::Connection& connection) {
         }
     }
 
-    const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
     std::vector<RushmoreSeasonTotal> kept;
     std::vector<const SeasonStatRow*> sources;
     kept.reserve(totals.size());

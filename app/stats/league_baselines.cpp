@@ -1,5 +1,7 @@
 #include "app/stats/league_baselines.hpp"
 
+#include <array>
+#include <limits>
 #include <string_view>
 
 namespace bt {
@@ -76,11 +78,44 @@ void add_league_stints(const std::vector<FieldingLine>& lines, TotalsByYear& tot
     }
 }
 
-// The archived years (all, or only `year`), then `year` from its kept totals unless it is archived.
-BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year) {
+// The archived rows' sums by year, as kArchivedTotals adds them up; none when a sum leaves the 32 bits
+// the query's reader takes (the query then refuses it as ever).
+std::optional<TotalsByYear> sum_archived_rows(std::span<const SeasonStatRow> rows,
+                                              std::optional<std::int64_t> open_year) {
+    constexpr std::size_t kBatting = 10;
+    constexpr std::size_t kPitching = 9;
+    std::map<std::int64_t, std::array<std::uint64_t, kBatting + kPitching>> sums;
+    for (const SeasonStatRow& row : rows) {
+        if (row.year == open_year) continue;
+        const BattingLine& b = row.batting;
+        const PitchingLine& p = row.pitching;
+        const std::array<std::uint32_t, kBatting + kPitching> counts{
+            b.pa, b.ab, b.h,    b.doubles, b.triples, b.hr, b.bb, b.hbp, b.sb, b.cs,
+            p.g,  p.gs, p.outs, p.r,       p.er,      p.hr, p.bb, p.hbp, p.so};
+        auto& year = sums[row.year];
+        for (std::size_t i = 0; i < counts.size(); ++i) year[i] += counts[i];
+    }
     TotalsByYear totals;
+    for (const auto& [year, s] : sums) {
+        for (const std::uint64_t sum : s) {
+            if (sum > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        }
+        const auto c = [&](std::size_t i) { return static_cast<std::uint32_t>(s[i]); };
+        LeagueTotals& t = totals[year];
+        t.batting = {c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8), c(9)};
+        t.pitching = {c(10), c(11), c(12), c(13), c(14), c(15), c(16), c(17), c(18)};
+    }
+    return totals;
+}
+
+// The archived years (all, or only `year`), then `year` from its kept totals unless it is archived.
+// `archived` holds the archived years' batting and pitching sums when the caller has them.
+BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year,
+                               std::optional<TotalsByYear> archived = std::nullopt) {
+    TotalsByYear totals = archived ? std::move(*archived) : TotalsByYear{};
     const db::Value parameters[] = {db::Value{year}};
-    accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
+    if (!archived)
+        accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
     add_league_stints(query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
                                            every_year ? std::span<const db::Value>() : parameters),
                       totals);
@@ -100,8 +135,26 @@ BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t y
     return load_baselines(connection, year, true);
 }
 
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
+                                      std::span<const SeasonStatRow> season_rows) {
+    const std::optional<std::int64_t> open_year =
+        season_is_archived(connection, year) ? std::nullopt : std::optional<std::int64_t>(year);
+    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year));
+}
+
 BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year) {
     return load_baselines(connection, year, false);
+}
+
+BaselinesByYear load_baselines_of_years(db::Connection& connection, std::int64_t current_year,
+                                        const std::set<std::int64_t>& years) {
+    BaselinesByYear baselines;
+    for (const std::int64_t year : years) {
+        if (year != current_year && !season_is_archived(connection, year)) continue;
+        BaselinesByYear one = load_year_baselines(connection, year);
+        if (auto found = one.find(year); found != one.end()) baselines.emplace(year, found->second);
+    }
+    return baselines;
 }
 
 std::optional<LeagueBaselines> baselines_of(const BaselinesByYear& baselines, std::int64_t year) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -17,9 +19,19 @@ namespace bt {
 // SQLite failure, damaged-save error "unknown position: {}" on a stored position that is no code.
 BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year);
 
+// The same, given every row `load_season_stat_totals(connection, std::nullopt, year)` answers: the
+// archived years' batting and pitching sums are added up from those rows rather than read again.
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
+                                      std::span<const SeasonStatRow> season_rows);
+
 // Only `year`'s entry of the same (archived or summed), for a reader of one season: it costs the same
 // however many seasons the save has closed.
 BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year);
+
+// The entries `load_league_baselines(connection, current_year)` holds for `years`, each read on its
+// own: an archived year or `current_year`; any other year has none. For a reader of a few seasons.
+BaselinesByYear load_baselines_of_years(db::Connection& connection, std::int64_t current_year,
+                                        const std::set<std::int64_t>& years);
 
 // The value of one player-season with one program; all zeros without baselines. Only the fielding
 // lines of that year and program count, so a caller may pass all of a player's lines.

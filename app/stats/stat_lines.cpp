@@ -17,6 +17,8 @@ constexpr std::string_view kArchivedTotals =
     "s.bb, s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, "
     "s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s WHERE ?1 IS NULL OR s.year = ?1";
 
+constexpr std::string_view kArchivedCount = "SELECT COUNT(*) FROM player_seasons WHERE ?1 IS NULL OR year = ?1";
+
 const std::string kOpenBatting = fmt::format(
     "SELECT b.player_id, b.program_id, {} FROM batting_lines b JOIN games g ON g.id = b.game_id "
     "WHERE g.year = ?1 GROUP BY b.player_id, b.program_id",
@@ -123,6 +125,7 @@ std::vector<FieldingLine> query_fielding_lines(db::Connection& connection, std::
 std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, std::optional<std::int64_t> year,
                                                    std::int64_t current_year) {
     std::vector<SeasonStatRow> rows;
+    rows.reserve(connection.query_value<std::size_t>(kArchivedCount, year));
     {
         db::Statement archived = connection.cached(kArchivedTotals);
         archived.bind(year);

@@ -20,6 +20,7 @@ RushmoreCareers assemble_rushmore_careers(std::span<const RushmoreSeasonTotal> t
                                           const SeasonFinishTable& finishes, RushmoreAwardTable awards,
                                           const std::function<double(std::size_t)>& war_of) {
     RushmoreCareers careers;
+    careers.seasons.reserve(totals.size());
     for (std::size_t i = 0; i < totals.size(); ++i) {
         const RushmoreSeasonTotal& total = totals[i];
         const auto finish = finishes.find({total.program_id, total.year});
