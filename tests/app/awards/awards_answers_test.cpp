@@ -9,14 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/awards/rushmore_store.hpp"
 #include "app/db/transaction.hpp"
 #include "season_steps.hpp"
+#include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
 
 namespace bt {
@@ -24,23 +22,6 @@ namespace {
 
 const std::filesystem::path kSnapshot =
     std::filesystem::path(BT_TESTS_DIR) / "app" / "awards" / "awards_answers.snapshot";
-
-// 64-bit FNV-1a of the text.
-std::string fingerprint(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 1099511628211ULL;
-    }
-    return fmt::format("{:016x}", hash);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The two tables the carving writes, in stored order.
 constexpr const char* kCarvedRows =
@@ -61,13 +42,13 @@ struct AwardsAnswers : ::testing::Test {
         const std::string shown_args = args.dump();
         const Answer answer = save(command, std::move(args));
         const std::string text = (answer.ok ? "ok " : "error ") + answer.value.dump();
-        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), fingerprint(text));
+        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), test::fingerprint(text));
     }
 
     void record_rows(const std::string& state, const std::string& what, const char* sql) {
         std::string text;
         for (const auto& row : db.query(sql)) text += row.get<std::string>(0) + "\n";
-        lines += fmt::format("{} {} {} {}\n", state, what, text.size(), fingerprint(text));
+        lines += fmt::format("{} {} {} {}\n", state, what, text.size(), test::fingerprint(text));
     }
 
     void record_reads(const std::string& state, std::int64_t year) {
@@ -125,10 +106,8 @@ TEST_F(AwardsAnswers, MatchTheSnapshot) {
     record_reads("second-closed", first + 1);
     record_fresh_carving("second-closed", first + 1);
 
-    if (const char* update = std::getenv("BT_UPDATE_SNAPSHOTS"); update != nullptr && std::string(update) == "1") {
-        std::ofstream(kSnapshot, std::ios::binary) << lines;
-    }
-    EXPECT_EQ(lines, read_file(kSnapshot)) << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
+    EXPECT_EQ(lines, test::snapshot_file(kSnapshot, lines))
+        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/db/transaction.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/history/season_archive.hpp"
+#include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
 
 namespace bt {
@@ -23,23 +21,6 @@ namespace {
 
 const std::filesystem::path kSnapshot =
     std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "screen_answers.snapshot";
-
-// 64-bit FNV-1a of the answer's text.
-std::string fingerprint(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 1099511628211ULL;
-    }
-    return fmt::format("{:016x}", hash);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct ScreenAnswers : ::testing::Test {
     test::NewSave save;
@@ -58,7 +39,7 @@ struct ScreenAnswers : ::testing::Test {
         const std::string shown_args = args.dump();
         const Answer answer = save(command, std::move(args));
         const std::string text = (answer.ok ? "ok " : "error ") + answer.value.dump();
-        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), fingerprint(text));
+        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), test::fingerprint(text));
     }
 
     void record_reads(const std::string& state) {
@@ -118,10 +99,8 @@ TEST_F(ScreenAnswers, MatchTheSnapshot) {
     ASSERT_TRUE(load_champion_id(db, year));
     record_reads("postseason");
 
-    if (const char* update = std::getenv("BT_UPDATE_SNAPSHOTS"); update != nullptr && std::string(update) == "1") {
-        std::ofstream(kSnapshot, std::ios::binary) << lines;
-    }
-    EXPECT_EQ(lines, read_file(kSnapshot)) << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
+    EXPECT_EQ(lines, test::snapshot_file(kSnapshot, lines))
+        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
 }
 
 }  // namespace
