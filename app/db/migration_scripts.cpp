@@ -865,6 +865,177 @@ INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
 SELECT g.year, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.oaa), SUM(b.fld)
 FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE b.position <> '' GROUP BY g.year, b.position;
 )sql",
+
+// 36: a game's box lines are added to the season totals once, when the game gets its score, instead
+// of line by line: storing a game writes its lines first and its score last. Lines written, changed
+// or deleted in a game that already has its score (by hand, or when a year is pruned) still move the
+// totals one by one; lines of a game without a score count from the moment it gets one, and a game
+// that loses its score or moves to another year takes its lines' sums with it.
+R"sql(
+DROP TRIGGER batting_lines_totals_add;
+DROP TRIGGER batting_lines_totals_remove;
+DROP TRIGGER batting_lines_totals_change;
+DROP TRIGGER pitching_lines_totals_add;
+DROP TRIGGER pitching_lines_totals_remove;
+DROP TRIGGER pitching_lines_totals_change;
+
+CREATE TRIGGER batting_lines_totals_add AFTER INSERT ON batting_lines
+WHEN (SELECT home_runs FROM games WHERE id = NEW.game_id) IS NOT NULL BEGIN
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT g.year, NEW.program_id, NOT EXISTS (SELECT 1 FROM batting_lines o WHERE o.game_id = NEW.game_id AND
+        o.program_id = NEW.program_id AND o.player_id <> NEW.player_id), NEW.pa, NEW.ab, NEW.r, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sf, NEW.sb, NEW.cs, NEW.po, NEW.a, NEW.e
+    FROM games g WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT g.year, NEW.position, 1, NEW.pa, NEW.fo, NEW.oaa, NEW.fld FROM games g
+    WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL AND NEW.position <> ''
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa + excluded.pa, fo = fo + excluded.fo, oaa
+        = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER batting_lines_totals_remove AFTER DELETE ON batting_lines BEGIN
+    UPDATE program_season_totals SET games = games - NOT EXISTS (SELECT 1 FROM batting_lines o
+        WHERE o.game_id = OLD.game_id AND o.program_id = OLD.program_id), pa = pa - OLD.pa, ab = ab - OLD.ab, r = r
+            - OLD.r, h = h - OLD.h, doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr -
+            OLD.hr, bb = bb - OLD.bb, hbp = hbp - OLD.hbp, sf = sf - OLD.sf, sb = sb - OLD.sb, cs = cs - OLD.cs, po
+            = po - OLD.po, a = a - OLD.a, e = e - OLD.e
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND program_id = OLD.program_id;
+    UPDATE position_season_totals SET lines = lines - 1, pa = pa - OLD.pa, fo = fo - OLD.fo, oaa = oaa - OLD.oaa,
+        fld = fld - OLD.fld
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND position = OLD.position;
+END;
+
+CREATE TRIGGER batting_lines_totals_change AFTER UPDATE ON batting_lines BEGIN
+    UPDATE program_season_totals SET games = games - NOT EXISTS (SELECT 1 FROM batting_lines o
+        WHERE o.game_id = OLD.game_id AND o.program_id = OLD.program_id
+        AND NOT (o.game_id = NEW.game_id AND o.player_id = NEW.player_id)), pa = pa - OLD.pa, ab = ab - OLD.ab, r =
+            r - OLD.r, h = h - OLD.h, doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr -
+            OLD.hr, bb = bb - OLD.bb, hbp = hbp - OLD.hbp, sf = sf - OLD.sf, sb = sb - OLD.sb, cs = cs - OLD.cs, po
+            = po - OLD.po, a = a - OLD.a, e = e - OLD.e
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND program_id = OLD.program_id;
+    UPDATE position_season_totals SET lines = lines - 1, pa = pa - OLD.pa, fo = fo - OLD.fo, oaa = oaa - OLD.oaa,
+        fld = fld - OLD.fld
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND position = OLD.position;
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT g.year, NEW.program_id, NOT EXISTS (SELECT 1 FROM batting_lines o WHERE o.game_id = NEW.game_id AND
+        o.program_id = NEW.program_id AND o.player_id <> NEW.player_id), NEW.pa, NEW.ab, NEW.r, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sf, NEW.sb, NEW.cs, NEW.po, NEW.a, NEW.e
+    FROM games g WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT g.year, NEW.position, 1, NEW.pa, NEW.fo, NEW.oaa, NEW.fld FROM games g
+    WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL AND NEW.position <> ''
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa + excluded.pa, fo = fo + excluded.fo, oaa
+        = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER pitching_lines_totals_add AFTER INSERT ON pitching_lines
+WHEN (SELECT home_runs FROM games WHERE id = NEW.game_id) IS NOT NULL BEGIN
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT g.year, NEW.program_id, 1, NEW.seq = 0, NEW.outs, NEW.h, NEW.r, NEW.er, NEW.bb, NEW.so, NEW.hr, NEW.hbp
+    FROM games g WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + 1, p_starts = p_starts + excluded.p_starts,
+        p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er +
+            excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr,
+            p_hbp = p_hbp + excluded.p_hbp;
+END;
+
+CREATE TRIGGER pitching_lines_totals_remove AFTER DELETE ON pitching_lines BEGIN
+    UPDATE program_season_totals SET p_lines = p_lines - 1, p_starts = p_starts - (OLD.seq = 0),
+        p_outs = p_outs - OLD.outs, p_h = p_h - OLD.h, p_r = p_r - OLD.r, p_er = p_er - OLD.er, p_bb = p_bb -
+            OLD.bb, p_so = p_so - OLD.so, p_hr = p_hr - OLD.hr, p_hbp = p_hbp - OLD.hbp
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND program_id = OLD.program_id;
+END;
+
+CREATE TRIGGER pitching_lines_totals_change AFTER UPDATE ON pitching_lines BEGIN
+    UPDATE program_season_totals SET p_lines = p_lines - 1, p_starts = p_starts - (OLD.seq = 0),
+        p_outs = p_outs - OLD.outs, p_h = p_h - OLD.h, p_r = p_r - OLD.r, p_er = p_er - OLD.er, p_bb = p_bb -
+            OLD.bb, p_so = p_so - OLD.so, p_hr = p_hr - OLD.hr, p_hbp = p_hbp - OLD.hbp
+    WHERE year = (SELECT year FROM games WHERE id = OLD.game_id AND home_runs IS NOT NULL)
+        AND program_id = OLD.program_id;
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT g.year, NEW.program_id, 1, NEW.seq = 0, NEW.outs, NEW.h, NEW.r, NEW.er, NEW.bb, NEW.so, NEW.hr, NEW.hbp
+    FROM games g WHERE g.id = NEW.game_id AND g.home_runs IS NOT NULL
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + 1, p_starts = p_starts + excluded.p_starts,
+        p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er +
+            excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr,
+            p_hbp = p_hbp + excluded.p_hbp;
+END;
+
+CREATE TRIGGER games_totals_enter AFTER UPDATE OF home_runs, year ON games
+WHEN NEW.home_runs IS NOT NULL AND (OLD.home_runs IS NULL OR NEW.year <> OLD.year) BEGIN
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT NEW.year, program_id, 1, SUM(pa), SUM(ab), SUM(r), SUM(h), SUM(doubles), SUM(triples), SUM(hr),
+        SUM(bb), SUM(hbp), SUM(sf), SUM(sb), SUM(cs), SUM(po), SUM(a), SUM(e)
+    FROM batting_lines WHERE game_id = NEW.id GROUP BY program_id
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT NEW.year, program_id, COUNT(*), SUM(seq = 0), SUM(outs), SUM(h), SUM(r), SUM(er), SUM(bb), SUM(so),
+        SUM(hr), SUM(hbp)
+    FROM pitching_lines WHERE game_id = NEW.id GROUP BY program_id
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + excluded.p_lines, p_starts = p_starts +
+        excluded.p_starts, p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r,
+        p_er = p_er + excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr +
+        excluded.p_hr, p_hbp = p_hbp + excluded.p_hbp;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT NEW.year, position, COUNT(*), SUM(pa), SUM(fo), SUM(oaa), SUM(fld)
+    FROM batting_lines WHERE game_id = NEW.id AND position <> '' GROUP BY position
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, fo = fo +
+        excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER games_totals_leave AFTER UPDATE OF home_runs, year ON games
+WHEN OLD.home_runs IS NOT NULL AND (NEW.home_runs IS NULL OR NEW.year <> OLD.year) BEGIN
+    INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf,
+        sb, cs, po, a, e)
+    SELECT OLD.year, program_id, -1, -SUM(pa), -SUM(ab), -SUM(r), -SUM(h), -SUM(doubles), -SUM(triples),
+        -SUM(hr), -SUM(bb), -SUM(hbp), -SUM(sf), -SUM(sb), -SUM(cs), -SUM(po), -SUM(a), -SUM(e)
+    FROM batting_lines WHERE game_id = OLD.id GROUP BY program_id
+    ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, ab = ab +
+        excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sf = sf
+        + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, e =
+        e + excluded.e;
+    INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so,
+        p_hr, p_hbp)
+    SELECT OLD.year, program_id, -COUNT(*), -SUM(seq = 0), -SUM(outs), -SUM(h), -SUM(r), -SUM(er), -SUM(bb),
+        -SUM(so), -SUM(hr), -SUM(hbp)
+    FROM pitching_lines WHERE game_id = OLD.id GROUP BY program_id
+    ON CONFLICT (year, program_id) DO UPDATE SET p_lines = p_lines + excluded.p_lines, p_starts = p_starts +
+        excluded.p_starts, p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r,
+        p_er = p_er + excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr +
+        excluded.p_hr, p_hbp = p_hbp + excluded.p_hbp;
+    INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld)
+    SELECT OLD.year, position, -COUNT(*), -SUM(pa), -SUM(fo), -SUM(oaa), -SUM(fld)
+    FROM batting_lines WHERE game_id = OLD.id AND position <> '' GROUP BY position
+    ON CONFLICT (year, position) DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, fo = fo +
+        excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+)sql",
 };
 // clang-format on
 

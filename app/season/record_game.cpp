@@ -62,12 +62,14 @@ void record_game_result(db::Connection& connection, const DayGame& game, const s
     const std::string linescore = sim::linescore_text(result.away_innings, result.home_innings);
     const std::optional<std::string> plays =
         user_game ? std::optional<std::string>(plays_text(result.plays)) : std::nullopt;
+    // The lines go in before the score: giving the game its score adds its lines to the season totals
+    // in one step, where lines written to a game that has one are counted line by line.
+    insert_side(connection, game.id, game.away_id, result.away_batting, result.away_pitching);
+    insert_side(connection, game.id, game.home_id, result.home_batting, result.home_pitching);
     connection.cached(kUpdateGame)
         .bind(game.id, result.away_runs, result.home_runs, result.away_hits, result.home_hits, result.away_errors,
               result.home_errors, linescore, plays)
         .run();
-    insert_side(connection, game.id, game.away_id, result.away_batting, result.away_pitching);
-    insert_side(connection, game.id, game.home_id, result.home_batting, result.home_pitching);
 }
 
 std::int64_t execute_with_id(db::Connection& connection, std::string_view sql, std::int64_t id) {

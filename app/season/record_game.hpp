@@ -13,8 +13,9 @@
 
 namespace bt {
 
-// Writes the game's row (found by game.id), then the away side's batting and pitching lines
-// (program game.away_id), then the home side's (game.home_id). The play-by-play is stored only when
+// Writes the away side's batting and pitching lines (program game.away_id), then the home side's
+// (game.home_id), then the game's row (found by game.id) with its score, which adds the lines to the
+// season totals. The play-by-play is stored only when
 // `user_game` is set; otherwise `plays` stays NULL.
 void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game);
 

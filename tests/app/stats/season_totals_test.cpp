@@ -1,6 +1,6 @@
 // The season totals kept beside the box lines always equal the sums of the lines: after a simulated
-// week, after the advance that archives the year, after the one that prunes its lines, and for lines
-// written, changed and deleted by hand.
+// week, after the advance that archives the year, after the one that prunes its lines, for lines
+// written, changed and deleted by hand, and for games that get, lose or move their score.
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,44 @@ TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
                                            kYear),
               0);
+}
+
+// A game's lines count from the moment it has a score, in the year it is played.
+TEST_F(SeasonTotalsByHand, FollowTheGamesScore) {
+    const auto program_games = [&](std::int64_t year) {
+        return db.query_value<std::int64_t>(
+            "SELECT COALESCE(SUM(games), 0) FROM program_season_totals WHERE year = ?1 AND program_id = 1", year);
+    };
+    test::insert_game(db, 1, kYear, 1, 2);
+    db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (2, ?1, 2, 'regular', 2, 1)", kYear);
+    for (const std::int64_t game : {1, 2}) {
+        test::insert_batting_line(db, {.game_id = game, .player_id = 1, .program_id = 1, .position = "C", .pa = 4});
+        test::insert_batting_line(db, {.game_id = game, .player_id = 4, .program_id = 2, .position = "SS", .pa = 3});
+        db.execute(
+            "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
+            "so, hbp, hr) VALUES (?1, 2, 1, 0, 27, 30, 100, 5, 2, 2, 1, 6, 0, 1)",
+            game);
+    }
+    EXPECT_EQ(program_games(kYear), 1) << "a game without a score counts nothing";
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT lines FROM position_season_totals WHERE year = ?1 AND "
+                                           "position = 'C'",
+                                           kYear),
+              1);
+
+    db.execute("UPDATE games SET home_runs = 4, away_runs = 1 WHERE id = 2");
+    expect_totals_equal_the_lines(db, "after the game gets its score");
+    EXPECT_EQ(program_games(kYear), 2);
+
+    db.execute("UPDATE games SET year = ?1 WHERE id = 2", kYear + 1);
+    expect_totals_equal_the_lines(db, "after the game moves to the next year");
+    EXPECT_EQ(program_games(kYear), 1);
+    EXPECT_EQ(program_games(kYear + 1), 1);
+
+    db.execute("UPDATE games SET home_runs = NULL, away_runs = NULL WHERE id = 2");
+    EXPECT_EQ(program_games(kYear + 1), 0) << "a game that loses its score takes its lines with it";
+    db.execute("DELETE FROM batting_lines WHERE game_id = 2");
+    db.execute("DELETE FROM pitching_lines WHERE game_id = 2");
+    expect_totals_equal_the_lines(db, "after the lines of the game without a score are deleted");
 }
 
 }  // namespace
