@@ -1,6 +1,6 @@
 #pragma once
 // The calls of the yearly recruiting cycle that the offseason, a new world's founding year and the opening
-// of a save make. The computer programs' week does nothing until it is built: no week is played.
+// of a save make.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,9 @@ namespace bt {
 // runs inside the caller's transaction.
 void start_recruiting_class(db::Connection& connection, std::int64_t seed, std::int64_t year);
 
-// Plays one pitching week for every computer program (every program when none is the user's).
+// Ends pitching week 1-4 ("recruiting weeks are over" outside them): every computer program (every
+// program when none is the user's) pitches its targets, all stored with the move to the next week in one
+// transaction; the end of week 4 then runs the first signing run (in recruiting_week.cpp).
 void end_recruiting_week_for_all(db::Connection& connection);
 
 // Refusal outside recruiting week 5 of the recruiting phase.
