@@ -1,5 +1,5 @@
-// Creating the built-in world of a new save, founding year included, in a save file as create_save
-// does. Target: under 2 seconds.
+// Creating the built-in world of a new save, founding year included (a whole recruiting cycle played by
+// the computer), in a save file as create_save does. Target: under 3 seconds.
 
 #include <benchmark/benchmark.h>
 

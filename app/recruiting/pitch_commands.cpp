@@ -11,7 +11,6 @@
 namespace bt {
 namespace {
 
-const char* const kFinishPitchFirst = "finish the current pitch first";
 const char* const kPitchOver = "that pitch is over";
 
 // The user's program for a pitch card or an automatic pitch; a save without one is answered as if no
@@ -24,7 +23,7 @@ std::int64_t pitching_program(db::Connection& connection) {
 
 OrderedJson pitch_start(OpenSave& save, std::int64_t recruit_id, std::int64_t coach_id) {
     if (const PitchSession* open = pitch_in_progress(save)) {
-        if (open->recruit_id != recruit_id) raise(AppError::fixed(kFinishPitchFirst));
+        if (open->recruit_id != recruit_id) raise(AppError::fixed(std::string(kFinishPitchFirst)));
         return write_pitch_session(*open);
     }
     PitchSession pitch = validate_pitch(save.connection, recruit_id, coach_id);
@@ -46,7 +45,7 @@ OrderedJson pitch_play(OpenSave& save, std::optional<std::uint32_t> card) {
 }
 
 OrderedJson pitch_auto(OpenSave& save, std::int64_t recruit_id, std::int64_t coach_id) {
-    if (pitch_in_progress(save) != nullptr) raise(AppError::fixed(kFinishPitchFirst));
+    if (pitch_in_progress(save) != nullptr) raise(AppError::fixed(std::string(kFinishPitchFirst)));
     const std::int64_t program_id = pitching_program(save.connection);
     PitchSession pitch = validate_pitch(save.connection, recruit_id, coach_id);
     recruiting::auto_play_pitch(pitch.game, pitch.stream);

@@ -4,6 +4,7 @@
 // pitch is in progress while its game is open.
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/command/session.hpp"
 #include "app/db/connection.hpp"
@@ -22,6 +23,9 @@ struct PitchSession {
     std::uint32_t week = 0;
     bool recorded = false;  // its recruit_pitches row is stored
 };
+
+// The refusal of the commands that an open pitch blocks.
+inline constexpr std::string_view kFinishPitchFirst = "finish the current pitch first";
 
 // The open save's pitch while its game is open; null when the slot is empty or its pitch has closed.
 PitchSession* pitch_in_progress(OpenSave& save);

@@ -15,10 +15,6 @@ namespace {
 // and none is ever added: every other command of the table has a body. The list goes when it is empty.
 constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     // Recruiting cycle, board and pitches.
-    "auto_recruit_week",
-    "end_recruiting_week",
-    "sign_recruits",
-    "finish_signing",
     "recruits",
     "class_rankings",
     "recruit",

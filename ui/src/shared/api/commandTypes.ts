@@ -14,7 +14,7 @@ import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
-import type { PitchSessionView } from "./recruitingAnswers";
+import type { PitchSessionView, SigningAnswer, StaffWeek } from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
@@ -97,6 +97,8 @@ export interface CommandAnswers {
   pitch_play: PitchSessionView;
   pitch_auto: PitchSessionView;
   scout: null;
+  auto_recruit_week: StaffWeek;
+  sign_recruits: SigningAnswer;
   // Budget, facilities and staff.
   budget: BudgetView;
   set_allocation: BudgetView;
@@ -177,6 +179,7 @@ export interface CommandArgs {
   pitch_play: { card: number | null };
   pitch_auto: { recruitId: number; coachId: number };
   scout: { recruitId: number };
+  sign_recruits: { recruitIds: number[] };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };
   save_universe: { universe: Universe };
