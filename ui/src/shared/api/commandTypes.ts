@@ -14,7 +14,7 @@ import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
-import type { PitchSessionView } from "./recruitingAnswers";
+import type { ClassRankingRow, HometownMap, PitchSessionView, RecruitDetail, RecruitingState, RecruitRow } from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
@@ -97,6 +97,13 @@ export interface CommandAnswers {
   pitch_play: PitchSessionView;
   pitch_auto: PitchSessionView;
   scout: null;
+  // Recruiting: the board, a recruit's page, the staff's state, class rankings and hometowns.
+  recruits: RecruitRow[];
+  favorite_recruit: null;
+  recruit: RecruitDetail;
+  recruiting_state: RecruitingState;
+  class_rankings: ClassRankingRow[];
+  hometown_map: HometownMap;
   // Budget, facilities and staff.
   budget: BudgetView;
   set_allocation: BudgetView;
@@ -177,6 +184,9 @@ export interface CommandArgs {
   pitch_play: { card: number | null };
   pitch_auto: { recruitId: number; coachId: number };
   scout: { recruitId: number };
+  favorite_recruit: { recruitId: number; on: boolean };
+  recruit: { id: number };
+  hometown_map: { programId: number };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };
   save_universe: { universe: Universe };
