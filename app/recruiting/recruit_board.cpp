@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "app/game/save_readers.hpp"
+#include "app/recruiting/board_place_writer.hpp"
+#include "app/recruiting/commitment_board.hpp"
 #include "app/recruiting/scouting.hpp"
 #include "app/recruiting/world_loader.hpp"
 #include "app/world/founding_year.hpp"
@@ -103,6 +105,7 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     inputs.totals = load_pitch_totals(connection, world.year, user);
     db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
     inputs.favorites = collect_id_set(favorites);
+    if (week == kSigningWeek) inputs.commitments = load_commitment_board(world, connection);
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
     inputs.national_ranks = std::move(ranks.national);
@@ -208,7 +211,7 @@ json::OrderedJson write_recruit_row(const RecruitRow& row) {
     out["favorite"] = row.favorite;
     out["signed_with"] = json::nullable(row.signed_with);
     out["leading"] = row.leading;
-    out["line"] = nullptr;
+    out["line"] = row.line ? write_board_place(*row.line) : json::OrderedJson(nullptr);
     out["national_rank"] = row.national_rank;
     out["position_rank"] = row.position_rank;
     out["miles"] = row.miles;

@@ -4,10 +4,15 @@
 #include <limits>
 
 #include "app/game/game_row.hpp"
+#include "app/recruiting/class_standing.hpp"
+#include "app/recruiting/commitment_board.hpp"
 #include "app/recruiting/pitch_allowance.hpp"
+#include "app/recruiting/recruit_board.hpp"
 #include "app/recruiting/scouting.hpp"
 #include "app/recruiting/scouting_coverage.hpp"
+#include "app/recruiting/world_loader.hpp"
 #include "app/world/founding_year.hpp"
+#include "engine/recruiting/ai/signing.hpp"
 
 namespace bt {
 namespace {
@@ -32,12 +37,18 @@ std::vector<StaffPitchRow> load_staff_pitches(db::Connection& connection, std::i
     return staff;
 }
 
-// The signing period's recommended signings and open recruits; nothing until the board can be rebuilt.
-void add_signing_period(db::Connection&, RecruitingState&) {}
-
-// The user's class standing through every stored wave; none until it can be read.
-std::optional<recruiting::ClassStanding> load_class_standing(db::Connection&, std::int64_t, std::int64_t) {
-    return std::nullopt;
+// The signings the computer's rule would make for the user's program in the current wave, and the
+// recruits still open on the commitment board.
+void add_signing_period(db::Connection& connection, std::int64_t program_id, RecruitingState& state) {
+    const recruiting::RecruitingWorld world = load_recruiting_world(connection);
+    const recruiting::CommitmentBoard board = load_commitment_board(world, connection);
+    const recruiting::Leaders leaders = recruiting::board_leaders(board);
+    const auto led = leaders.find(program_id);
+    const auto open = board.open_slots.find(program_id);
+    state.recommended_signings = recruiting::choose_signings(
+        world, program_id, led == leaders.end() ? std::span<const std::int64_t>() : std::span(led->second),
+        signees_by_position(world, program_id), open == board.open_slots.end() ? 0 : open->second, board.wave);
+    state.on_board = to_count(static_cast<std::int64_t>(board.recruits.size()));
 }
 
 }  // namespace
@@ -72,8 +83,12 @@ RecruitingState load_recruiting_state(db::Connection& connection) {
             .as<std::int64_t, std::int64_t, std::int64_t>();
     const auto roster_limit =
         connection.query_one("SELECT roster_limit FROM programs WHERE id = ?1", program_id).get<std::int64_t>(0);
-    if (state.week == kSigningWeek) add_signing_period(connection, state);
-    if (state.week > kPitchingWeeks) state.class_standing = load_class_standing(connection, game.year, program_id);
+    if (state.week == kSigningWeek) add_signing_period(connection, program_id, state);
+    if (state.week > kPitchingWeeks) {
+        // Every stored wave counts.
+        state.class_standing =
+            rank_classes_through_wave(connection, game.year, program_id, std::numeric_limits<std::int64_t>::max());
+    }
     state.coverage = load_coverage_count(connection, program_id);
     state.open_slots = to_count(roster_limit - returning - signed_count - walk_ons);
     state.signed_count = to_count(signed_count);
@@ -101,7 +116,7 @@ json::OrderedJson write_recruiting_state(const RecruitingState& state) {
     out["recommended_signings"] = state.recommended_signings;
     out["signed"] = state.signed_count;
     out["on_board"] = state.on_board;
-    out["class"] = nullptr;
+    out["class"] = state.class_standing ? write_class_rank(*state.class_standing) : json::OrderedJson(nullptr);
     return out;
 }
 

@@ -246,6 +246,23 @@ TEST_F(RecruitsCommand, OneRowPerRecruitWithTheKeysInOrder) {
     }
 }
 
+TEST_F(RecruitsCommand, TheSigningWeekGivesEachRowItsLine) {
+    db.execute("UPDATE game SET recruiting_week = 5 WHERE id = 1");
+    // Before any wave every program has open spots, so the line follows the suitor order.
+    for (const auto& row : board()) {
+        ASSERT_TRUE(row["line"].is_object()) << row["id"];
+        EXPECT_EQ(row["line"]["place"], row["rank"]) << row["id"];
+        EXPECT_EQ(row["line"]["out"], 0) << row["id"];
+        EXPECT_EQ(row["leading"], row["rank"] == 1) << row["id"];
+    }
+    // A program without open spots is off every line.
+    db.execute("UPDATE programs SET roster_limit = 0 WHERE id = 1");
+    for (const auto& row : board()) {
+        EXPECT_EQ(row["line"], nullptr) << row["id"];
+        EXPECT_EQ(row["leading"], false) << row["id"];
+    }
+}
+
 TEST_F(RecruitsCommand, WithoutAChosenProgramTheBoardIsEmpty) {
     db.execute("UPDATE game SET user_program_id = NULL WHERE id = 1");
     EXPECT_EQ(board(), OrderedJson::array());

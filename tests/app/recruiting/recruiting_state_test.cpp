@@ -1,5 +1,7 @@
 #include "app/recruiting/recruiting_state.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/call.hpp"
@@ -123,6 +125,29 @@ TEST_F(StaffState, AnEmptyStaffAndNoProgram) {
     EXPECT_EQ(s["scouts_max"], 0);
     db.execute("UPDATE game SET user_program_id = NULL WHERE id = 1");
     EXPECT_EQ(test::call(ctx, "recruiting_state").value, "choose a program first");
+}
+
+TEST_F(StaffState, TheSigningWeekRecommendsFromTheBoardAndShowsTheClass) {
+    week(5);
+    const OrderedJson s = state();
+    EXPECT_EQ(s["on_board"], 10);                              // no wave resolved yet: the whole class is open
+    EXPECT_EQ(s["class"].dump(), R"({"rank":2,"points":0})");  // nobody has signed: school order
+    // The staff recommends only recruits the user's program leads.
+    const OrderedJson board = test::result_of(ctx, "recruits");
+    for (const auto& id : s["recommended_signings"]) {
+        const auto row = std::find_if(board.begin(), board.end(), [&](const auto& r) { return r["id"] == id; });
+        ASSERT_NE(row, board.end());
+        EXPECT_TRUE((*row)["leading"].get<bool>()) << id;
+    }
+
+    db.execute("UPDATE players SET status = 'rostered', program_id = 1, national_rank = 1 WHERE id = 100");
+    db.execute("INSERT INTO commitments (recruit_id, program_id, year, wave) VALUES (100, 1, 2030, 1)");
+    db.execute("UPDATE game SET recruiting_week = 6, signing_wave = 1 WHERE id = 1");
+    const OrderedJson done = state();
+    EXPECT_EQ(done["recommended_signings"], OrderedJson::array());
+    EXPECT_EQ(done["on_board"], 0);
+    EXPECT_EQ(done["class"]["rank"], 1);
+    EXPECT_EQ(done["signed"], 1);
 }
 
 TEST_F(StaffState, AFailingPitchCountIsAnsweredNotShownAsZero) {
