@@ -14,7 +14,16 @@ import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
-import type { PitchSessionView, SigningAnswer, StaffWeek } from "./recruitingAnswers";
+import type {
+  ClassRankingRow,
+  HometownMap,
+  PitchSessionView,
+  RecruitDetail,
+  RecruitingState,
+  RecruitRow,
+  SigningAnswer,
+  StaffWeek,
+} from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
@@ -99,6 +108,13 @@ export interface CommandAnswers {
   scout: null;
   auto_recruit_week: StaffWeek;
   sign_recruits: SigningAnswer;
+  // Recruiting: the board, a recruit's page, the staff's state, class rankings and hometowns.
+  recruits: RecruitRow[];
+  favorite_recruit: null;
+  recruit: RecruitDetail;
+  recruiting_state: RecruitingState;
+  class_rankings: ClassRankingRow[];
+  hometown_map: HometownMap;
   // Budget, facilities and staff.
   budget: BudgetView;
   set_allocation: BudgetView;
@@ -180,6 +196,9 @@ export interface CommandArgs {
   pitch_auto: { recruitId: number; coachId: number };
   scout: { recruitId: number };
   sign_recruits: { recruitIds: number[] };
+  favorite_recruit: { recruitId: number; on: boolean };
+  recruit: { id: number };
+  hometown_map: { programId: number };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };
   save_universe: { universe: Universe };
