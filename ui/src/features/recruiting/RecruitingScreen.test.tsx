@@ -158,6 +158,14 @@ describe("the recruiting board", () => {
     expect(localStorage.getItem(PRIMER_SEEN_KEY)).toBe("1");
   });
 
+  it("does not open the primer by itself after week 1", async () => {
+    show({ week: 2, rows: [recruitRow({ id: 1 })], state: staff(2), calls: [] });
+    await screen.findByRole("table", { name: "Recruits" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "How signing works" }));
+    expect(screen.getByRole("dialog", { name: "How Signing Day works \u00b7 1/5" })).toBeTruthy();
+  });
+
   it("filters and lists, stars at once, scouts with a receipt and a reveal", async () => {
     localStorage.setItem(PRIMER_SEEN_KEY, "1");
     const world: World = {

@@ -6,7 +6,7 @@ import { useEffect, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { AutoWeekReport, PitchSessionView, RecruitDetail, RecruitRow, SigningReport, StaffPitchRow } from "../../shared/api/recruitingAnswers";
 import { useLoad } from "../../shared/api/useLoad";
-import { useGameActions, useUserTeam, useVersion } from "../../shared/game/gameContext";
+import { useGameActions, useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Button } from "../../shared/widgets/Button";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { ErrorText, LoadError, Skeleton } from "../../shared/widgets/States";
@@ -75,7 +75,9 @@ export function RecruitingScreen() {
   const [list, setList] = useStateFor<BoardList>(week, () => boardLists(week)[0]!);
   const [clicked, setClicked] = useState<number | null>(null);
   const [busy, setBusy] = useState<string | null>(null);
-  const [dialog, setDialog] = useState<Dialog | null>(() => (!primerSeen() ? { kind: "primer" } : null));
+  // The primer opens by itself in week 1 until it was closed once.
+  const openingWeek = useGameState().recruiting_week;
+  const [dialog, setDialog] = useState<Dialog | null>(() => (openingWeek === 1 && !primerSeen() ? { kind: "primer" } : null));
   const [marks, setMarks] = useState<Marks>(NO_MARKS);
   const [autoPitch, setAutoPitch] = useAutoPitch();
   const [failure, setFailure] = useState<unknown>(null);
