@@ -15,8 +15,8 @@ namespace {
 Campus load_campus(db::Connection& connection, std::int64_t program_id) {
     const auto no_program = [&] { return AppError::damaged(fmt::format("no program {}", program_id)); };
     try {
-        const auto row = connection.query_optional("SELECT city, state, lat, lon FROM programs WHERE id = ?1",
-                                                   program_id);
+        const auto row =
+            connection.query_optional("SELECT city, state, lat, lon FROM programs WHERE id = ?1", program_id);
         if (!row) raise(no_program());
         const auto [city, state, lat, lon] = row->as<std::string, std::string, double, double>();
         return {city, state, lat, lon};
@@ -30,8 +30,7 @@ Campus load_campus(db::Connection& connection, std::int64_t program_id) {
 
 std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) {
     const std::int64_t miles = round_saturating(distance_miles(lat1, lon1, lat2, lon2));
-    return static_cast<std::uint32_t>(
-        std::clamp<std::int64_t>(miles, 0, std::numeric_limits<std::uint32_t>::max()));
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(miles, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
 HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
@@ -74,9 +73,10 @@ json::OrderedJson write_hometown_map(const HometownMap& map) {
                            {"last_year", json::nullable(p.last_year)},
                            {"current", p.current}});
     }
-    return {{"campus",
-             {{"city", map.campus.city}, {"state", map.campus.state}, {"lat", map.campus.lat}, {"lon", map.campus.lon}}},
-            {"players", std::move(players)}};
+    return {
+        {"campus",
+         {{"city", map.campus.city}, {"state", map.campus.state}, {"lat", map.campus.lat}, {"lon", map.campus.lon}}},
+        {"players", std::move(players)}};
 }
 
 }  // namespace bt

@@ -78,6 +78,14 @@ PitchTotals load_pitch_totals(db::Connection& connection, std::int64_t year, std
     return totals;
 }
 
+recruiting::PositionCounts signees_by_position(const RecruitingWorld& world, std::int64_t program_id) {
+    recruiting::PositionCounts counts{};
+    for (const Recruit& recruit : world.recruits) {
+        if (recruit.signed_with == program_id) ++counts[enum_index(recruit.position)];
+    }
+    return counts;
+}
+
 std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const RecruitingWorld& world) {
     if (!world.user_program_id) return std::nullopt;
     const auto user_index = recruiting::find_program(world, *world.user_program_id);
@@ -88,8 +96,8 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     inputs.user_index = *user_index;
     const std::int32_t week = load_recruiting_week(connection);
     inputs.scouted = to_id_set(load_scouted_ids(connection, user));
-    db::Statement pitched = connection.cached(
-        "SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
+    db::Statement pitched =
+        connection.cached("SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
     pitched.bind(world.year, week, user);
     inputs.pitched_this_week = collect_id_set(pitched);
     inputs.totals = load_pitch_totals(connection, world.year, user);
@@ -100,9 +108,7 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     inputs.national_ranks = std::move(ranks.national);
     inputs.position_ranks = std::move(ranks.position);
     inputs.covered = scouting_coverage(connection, world, inputs.user_index, inputs.national_ranks);
-    for (const Recruit& recruit : world.recruits) {
-        if (recruit.signed_with == user) ++inputs.signees[enum_index(recruit.position)];
-    }
+    inputs.signees = signees_by_position(world, user);
     return inputs;
 }
 

@@ -67,6 +67,9 @@ IdSet collect_id_set(db::Statement& statement);
 // The program's pitches of the year by recruit; a count out of its field's range is the database error.
 PitchTotals load_pitch_totals(db::Connection& connection, std::int64_t year, std::int64_t program_id);
 
+// The class recruits signed with the program, counted by position.
+recruiting::PositionCounts signees_by_position(const recruiting::RecruitingWorld& world, std::int64_t program_id);
+
 // What the board reads besides the world, read once for all rows.
 struct BoardInputs {
     std::size_t user_index = 0;

@@ -51,11 +51,11 @@ SuitorEntry my_suitor_entry(const recruiting::RecruitingWorld& world, std::size_
 std::vector<PitchLogEntry> load_pitch_log(db::Connection& connection, std::int64_t year, std::int64_t recruit_id,
                                           std::optional<std::int64_t> program_id) {
     std::vector<PitchLogEntry> log;
-    for (const auto& row : connection.query(
-             "SELECT p.week, c.first_name || ' ' || c.last_name, p.gain, p.busted\n"
-             "             FROM recruit_pitches p JOIN coaches c ON c.id = p.coach_id\n"
-             "             WHERE p.year = ?1 AND p.recruit_id = ?2 AND p.program_id = ?3 ORDER BY p.week",
-             year, recruit_id, program_id)) {
+    for (const auto& row :
+         connection.query("SELECT p.week, c.first_name || ' ' || c.last_name, p.gain, p.busted\n"
+                          "             FROM recruit_pitches p JOIN coaches c ON c.id = p.coach_id\n"
+                          "             WHERE p.year = ?1 AND p.recruit_id = ?2 AND p.program_id = ?3 ORDER BY p.week",
+                          year, recruit_id, program_id)) {
         const auto [week, coach, gain, busted] = row.as<std::int32_t, std::string, std::int32_t, bool>();
         log.push_back({week, coach, gain, busted});
     }
@@ -72,7 +72,8 @@ RecruitDetail load_recruit_detail(db::Connection& connection, std::int64_t recru
     RecruitDetail detail;
     detail.recruit = board_row(world, *inputs, *recruit_index);
     std::tie(detail.bats, detail.throws) =
-        connection.query_one("SELECT bats, throws FROM players WHERE id = ?1", recruit_id).as<std::string, std::string>();
+        connection.query_one("SELECT bats, throws FROM players WHERE id = ?1", recruit_id)
+            .as<std::string, std::string>();
 
     const std::vector<std::int64_t> order = recruiting::suitor_order(world, *recruit_index);
     const std::size_t shown = std::min(kTopSuitors, order.size());

@@ -37,7 +37,7 @@ struct RecruitDetail {
     std::string throws;
     std::optional<std::vector<recruiting::RatingRange>> ratings;  // scouted only
     std::vector<SuitorEntry> top;                                 // at most ten, best first
-    std::optional<SuitorEntry> mine;  // the user's program when it is not in `top`
+    std::optional<SuitorEntry> mine;                              // the user's program when it is not in `top`
     std::vector<PitchLogEntry> pitches;
 };
 

@@ -23,7 +23,8 @@ std::vector<StaffPitchRow> load_staff_pitches(db::Connection& connection, std::i
                                             "WHERE program_id = ?1 ORDER BY role = 'assistant', id",
                                             program_id)) {
         const auto [coach_id, name, role, recruiting] = row.as<std::int64_t, std::string, std::string, std::int64_t>();
-        StaffPitchRow coach{coach_id, name, role, static_cast<std::uint32_t>(std::clamp<std::int64_t>(recruiting, 0, 100))};
+        StaffPitchRow coach{coach_id, name, role,
+                            static_cast<std::uint32_t>(std::clamp<std::int64_t>(recruiting, 0, 100))};
         coach.used = to_count(count_coach_pitches(connection, year, week, coach_id));
         coach.max = coach_pitch_allowance(connection, program_id, recruiting, role);
         staff.push_back(std::move(coach));
@@ -62,11 +63,12 @@ RecruitingState load_recruiting_state(db::Connection& connection) {
     // Walk-ons (this year's class without stars) take spots as the signed recruits do.
     const auto [returning, signed_count, walk_ons] =
         connection
-            .query_one("SELECT COUNT(*) FILTER (WHERE hs_class < ?2), "
-                       "COUNT(*) FILTER (WHERE hs_class = ?2 AND stars IS NOT NULL), "
-                       "COUNT(*) FILTER (WHERE hs_class = ?2 AND stars IS NULL) "
-                       "FROM players WHERE program_id = ?1 AND status = 'rostered'",
-                       program_id, game.year)
+            .query_one(
+                "SELECT COUNT(*) FILTER (WHERE hs_class < ?2), "
+                "COUNT(*) FILTER (WHERE hs_class = ?2 AND stars IS NOT NULL), "
+                "COUNT(*) FILTER (WHERE hs_class = ?2 AND stars IS NULL) "
+                "FROM players WHERE program_id = ?1 AND status = 'rostered'",
+                program_id, game.year)
             .as<std::int64_t, std::int64_t, std::int64_t>();
     const auto roster_limit =
         connection.query_one("SELECT roster_limit FROM programs WHERE id = ?1", program_id).get<std::int64_t>(0);

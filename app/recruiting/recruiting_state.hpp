@@ -18,7 +18,7 @@ namespace bt {
 struct StaffPitchRow {
     std::int64_t coach_id = 0;
     std::string name;
-    std::string role;             // "head" or "assistant"
+    std::string role;              // "head" or "assistant"
     std::uint32_t recruiting = 0;  // held within 0..100
     std::uint32_t used = 0;        // his pitches this week
     std::uint32_t max = 0;         // his weekly allowance
@@ -31,7 +31,7 @@ struct RecruitingState {
     std::uint32_t scouts_used = 0;       // pitching weeks only
     std::uint32_t scouts_max = 0;
     std::uint32_t coverage = 0;
-    std::uint32_t open_slots = 0;  // the roster limit less every rostered player, walk-ons included
+    std::uint32_t open_slots = 0;                    // the roster limit less every rostered player, walk-ons included
     std::vector<std::int64_t> recommended_signings;  // signing week only, in the order chosen
     std::uint32_t signed_count = 0;                  // the user's rostered recruits of this year's class
     std::uint32_t on_board = 0;                      // signing week only

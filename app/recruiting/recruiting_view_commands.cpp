@@ -1,5 +1,5 @@
-// The recruiting reads: the board with the user's stars, one recruit's page, the staff's recruiting state, the national class rankings and the hometown map
-// of any program's players.
+// The recruiting reads: the board with the user's stars, one recruit's page, the staff's recruiting state, the national
+// class rankings and the hometown map of any program's players.
 
 #include <cstdint>
 
@@ -24,9 +24,7 @@ OrderedJson recruit(OpenSave& save, std::int64_t id) {
     return write_recruit_detail(load_recruit_detail(save.connection, id));
 }
 
-OrderedJson recruiting_state(OpenSave& save) {
-    return write_recruiting_state(load_recruiting_state(save.connection));
-}
+OrderedJson recruiting_state(OpenSave& save) { return write_recruiting_state(load_recruiting_state(save.connection)); }
 
 OrderedJson class_rankings(OpenSave& save) { return write_class_rankings(load_class_rankings(save.connection)); }
 

@@ -16,12 +16,11 @@ constexpr std::int64_t kAllocationPerCoveredRecruit = 5000;
 }  // namespace
 
 std::uint32_t load_coverage_count(db::Connection& connection, std::int64_t program_id) {
-    const auto scouting =
-        connection.query_value<std::int64_t>("SELECT COALESCE(SUM(scouting), 0) FROM coaches WHERE program_id = ?1",
-                                             program_id);
+    const auto scouting = connection.query_value<std::int64_t>(
+        "SELECT COALESCE(SUM(scouting), 0) FROM coaches WHERE program_id = ?1", program_id);
     const std::int64_t recruiting = load_budget_split(connection, program_id).second;
-    const std::int64_t count = std::max<std::int64_t>(0, scouting) +
-                               std::max<std::int64_t>(0, recruiting) / kAllocationPerCoveredRecruit;
+    const std::int64_t count =
+        std::max<std::int64_t>(0, scouting) + std::max<std::int64_t>(0, recruiting) / kAllocationPerCoveredRecruit;
     return static_cast<std::uint32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::uint32_t>::max()));
 }
 
@@ -54,8 +53,8 @@ IdSet covered_recruits(const recruiting::RecruitingWorld& world, std::size_t pro
     return covered;
 }
 
-IdSet scouting_coverage(db::Connection& connection, const recruiting::RecruitingWorld& world,
-                        std::size_t program_index, std::span<const std::uint64_t> national_ranks) {
+IdSet scouting_coverage(db::Connection& connection, const recruiting::RecruitingWorld& world, std::size_t program_index,
+                        std::span<const std::uint64_t> national_ranks) {
     const std::uint32_t count = load_coverage_count(connection, world.programs[program_index].id);
     return covered_recruits(world, program_index, national_ranks, count);
 }

@@ -19,8 +19,8 @@ std::uint32_t load_coverage_count(db::Connection& connection, std::int64_t progr
 
 // The first coverage-count recruits of the class ordered by distance from the program's campus (not
 // rounded), national rank, then id. `national_ranks` is aligned with the world's recruits.
-IdSet scouting_coverage(db::Connection& connection, const recruiting::RecruitingWorld& world,
-                        std::size_t program_index, std::span<const std::uint64_t> national_ranks);
+IdSet scouting_coverage(db::Connection& connection, const recruiting::RecruitingWorld& world, std::size_t program_index,
+                        std::span<const std::uint64_t> national_ranks);
 
 // The recruits the count covers, without the database (the count given).
 IdSet covered_recruits(const recruiting::RecruitingWorld& world, std::size_t program_index,

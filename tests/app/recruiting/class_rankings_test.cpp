@@ -13,11 +13,11 @@ namespace rt = recruiting::testing;
 
 // Programs 1 to 3 named so that school order differs from id order; recruits 10 to 14.
 recruiting::RecruitingWorld ranking_world() {
-    auto world = rt::world({rt::program(1), rt::program(2), rt::program(3)},
-                           {rt::recruit(10, Position::C, 5), rt::recruit(11, Position::SP, 4),
-                            rt::recruit(12, Position::SS, 2), rt::recruit(13, Position::CF, 1),
-                            rt::recruit(14, Position::RP, 4)},
-                           {});
+    auto world =
+        rt::world({rt::program(1), rt::program(2), rt::program(3)},
+                  {rt::recruit(10, Position::C, 5), rt::recruit(11, Position::SP, 4), rt::recruit(12, Position::SS, 2),
+                   rt::recruit(13, Position::CF, 1), rt::recruit(14, Position::RP, 4)},
+                  {});
     world.programs[0].school = "Zenith";
     world.programs[1].school = "Bay";
     world.programs[2].school = "Ba";
@@ -32,7 +32,7 @@ TEST(ClassRankingRows, ScoresCountsAndBestSigneeFromTheNationalRanks) {
     world.recruits[3].signed_with = 1;  // rank 101
     const std::vector<std::uint64_t> ranks{3, 1, 2, 101, 4};
     const std::map<std::int64_t, std::int64_t> conference_of{{1, 7}, {2, 8}};  // program 3 has no row
-    const std::map<std::int64_t, std::string> abbrevs{{7, "EC"}};               // conference 8 has none
+    const std::map<std::int64_t, std::string> abbrevs{{7, "EC"}};              // conference 8 has none
 
     const auto rows = build_class_ranking_rows(world, ranks, signees_by_program(world), conference_of, abbrevs);
     ASSERT_EQ(rows.size(), 3U);

@@ -59,7 +59,7 @@ TEST_F(HometownMapView, AnUnknownProgramIsADamagedSave) {
 
 TEST(RoundedMiles, HalvesAwayFromZeroAndNeverNegative) {
     EXPECT_EQ(rounded_miles(40.5, -90.25, 40.5, -90.25), 0U);
-    EXPECT_EQ(rounded_miles(40.5, -90.25, 35.0, -92.0), 392U);  // 391.83
+    EXPECT_EQ(rounded_miles(40.5, -90.25, 35.0, -92.0), 392U);     // 391.83
     EXPECT_EQ(rounded_miles(40.5, -90.25, -40.5, 89.75), 12437U);  // the far side of the globe
 }
 

@@ -19,7 +19,8 @@ struct Suitors {
 
     Suitors(std::vector<std::int32_t> interest, std::size_t user) {
         std::vector<recruiting::RecruitProgram> programs;
-        for (std::size_t i = 0; i < interest.size(); ++i) programs.push_back(rt::program(static_cast<std::int64_t>(i) + 1));
+        for (std::size_t i = 0; i < interest.size(); ++i)
+            programs.push_back(rt::program(static_cast<std::int64_t>(i) + 1));
         world = rt::world(std::move(programs), {rt::recruit(10)}, {std::move(interest)});
         inputs.user_index = user;
         inputs.national_ranks = {1};
@@ -67,8 +68,8 @@ TEST(BoardRow, WhatTheUserSeesOfHisOverall) {
         bool covered;
         std::int32_t width;  // hi - lo, or -1 for no range
     };
-    const Case cases[] = {{"scouted", 55, true, false, 4},    {"scouted and covered", 55, true, true, 4},
-                          {"covered", 55, false, true, 10},   {"covered, low", 18, false, true, 10},
+    const Case cases[] = {{"scouted", 55, true, false, 4},        {"scouted and covered", 55, true, true, 4},
+                          {"covered", 55, false, true, 10},       {"covered, low", 18, false, true, 10},
                           {"covered, high", 80, false, true, 10}, {"neither", 55, false, false, -1}};
     for (const Case& c : cases) {
         r.ovr = c.ovr;
@@ -143,8 +144,13 @@ TEST(CoveredRecruits, NearestFirstThenNationalRankThenId) {
         std::uint64_t count;
         IdSet covered;
     };
-    const Case cases[] = {{0, {}}, {1, {14}}, {2, {14, 12}}, {3, {14, 12, 13}}, {4, {14, 12, 13, 11}},
-                          {5, {10, 11, 12, 13, 14}}, {500, {10, 11, 12, 13, 14}}};
+    const Case cases[] = {{0, {}},
+                          {1, {14}},
+                          {2, {14, 12}},
+                          {3, {14, 12, 13}},
+                          {4, {14, 12, 13, 11}},
+                          {5, {10, 11, 12, 13, 14}},
+                          {500, {10, 11, 12, 13, 14}}};
     for (const Case& c : cases) EXPECT_EQ(covered_recruits(world, 0, ranks, c.count), c.covered) << c.count;
 }
 
@@ -168,13 +174,34 @@ TEST_F(RecruitsCommand, OneRowPerRecruitWithTheKeysInOrder) {
     ASSERT_EQ(rows.size(), 10U);
     std::vector<std::string> keys;
     for (const auto& [key, value] : rows[0].items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id",           "first_name",    "last_name", "position",
-                                              "hometown",     "home_state",    "stars",     "ovr",
-                                              "potential",    "scouted",       "interest",  "rank",
-                                              "pitched_this_week", "pitches",  "gained",    "busts",
-                                              "favorite",     "signed_with",   "leading",   "line",
-                                              "national_rank", "position_rank", "miles",    "depth",
-                                              "need",         "rival",         "margin",    "gap"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"id",
+                                              "first_name",
+                                              "last_name",
+                                              "position",
+                                              "hometown",
+                                              "home_state",
+                                              "stars",
+                                              "ovr",
+                                              "potential",
+                                              "scouted",
+                                              "interest",
+                                              "rank",
+                                              "pitched_this_week",
+                                              "pitches",
+                                              "gained",
+                                              "busts",
+                                              "favorite",
+                                              "signed_with",
+                                              "leading",
+                                              "line",
+                                              "national_rank",
+                                              "position_rank",
+                                              "miles",
+                                              "depth",
+                                              "need",
+                                              "rival",
+                                              "margin",
+                                              "gap"}));
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["id"], 100 + static_cast<int>(i));
     EXPECT_EQ(rows[0]["position"], "CF");
     EXPECT_EQ(rows[0]["miles"], 0);  // Northtown is the campus
@@ -198,7 +225,8 @@ TEST_F(RecruitsCommand, CoverageDecidesWhoShowsAnOverall) {
     };
     db.execute("UPDATE coaches SET scouting = 0");
     EXPECT_EQ(with_ovr(), 0U);
-    db.execute("INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (103, 1, 1, 2030, 1)");
+    db.execute(
+        "INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (103, 1, 1, 2030, 1)");
     EXPECT_EQ(with_ovr(), 1U);
     EXPECT_EQ(board()[3]["scouted"], true);
     EXPECT_EQ(board()[3]["potential"], "B");
@@ -212,7 +240,7 @@ TEST_F(RecruitsCommand, CoverageDecidesWhoShowsAnOverall) {
 TEST_F(RecruitsCommand, PitchesOfTheYearAndWeek) {
     pitch(100, 1, 7, false);
     pitch(101, 1, 9, true);
-    pitch(101, 2, 4, false);  // week 2 counts in the totals; the game row is in week 1
+    pitch(101, 2, 4, false);        // week 2 counts in the totals; the game row is in week 1
     pitch(102, 1, 5, false, 2, 2);  // another program's
     pitch(103, 1, 5, false, 1, 1, 2029);
     const OrderedJson rows = board();

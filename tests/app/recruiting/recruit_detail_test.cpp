@@ -92,7 +92,8 @@ TEST_F(RecruitPage, RatingsOnlyWithAReport) {
     EXPECT_FALSE(page_of(102)["recruit"]["ovr"].is_null());
     EXPECT_EQ(page_of(102)["ratings"], nullptr);
 
-    db.execute("INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (102, 1, 1, 2030, 1)");
+    db.execute(
+        "INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (102, 1, 1, 2030, 1)");
     const OrderedJson ratings = page_of(102)["ratings"];
     const recruiting::RecruitingWorld world = load_recruiting_world(db);
     const auto& truth = world.recruits[2].ratings;

@@ -34,7 +34,8 @@ TEST_F(StaffState, TheKeysInOrderAndTheStaffsWeek) {
     pitch(101, 1, 5);
     pitch(102, 1, 5);
     pitch(103, 2, 5);  // another week
-    db.execute("INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (104, 1, 4, 2030, 1)");
+    db.execute(
+        "INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES (104, 1, 4, 2030, 1)");
     budget(1, 250'000);
     EXPECT_EQ(state().dump(), OrderedJson::parse(R"({"week":1,"wave":0,"coaches":[
         {"coach_id":1,"name":"Hal Hoyt","role":"head","recruiting":50,"used":1,"max":6},
@@ -42,7 +43,7 @@ TEST_F(StaffState, TheKeysInOrderAndTheStaffsWeek) {
         {"coach_id":5,"name":"Lou Lane","role":"assistant","recruiting":100,"used":2,"max":6}],
         "scouts_used":1,"scouts_max":7,"coverage":203,"open_slots":31,"recommended_signings":[],"signed":0,
         "on_board":0,"class":null})")
-                                 .dump());
+                                  .dump());
 }
 
 TEST_F(StaffState, WhatEachWeekCounts) {
