@@ -157,7 +157,7 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
     {
       key: "ovr",
       label: "OVR",
-      width: 84,
+      width: 96,
       align: "right",
       render: (r) => {
         const change = reveal && reveal.id === r.id && r.ovr ? revealChange(reveal.before, r.ovr) : null;
@@ -174,7 +174,7 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       key: "need",
       label: "Need",
       title: "Your need at his position, and your returning players there",
-      width: 84,
+      width: 110,
       render: (r) => (
         <span title={`${r.depth} returning at ${r.position}`}>
           {needLevel(r.need)} <span className="muted">{`${r.depth} back`}</span>
