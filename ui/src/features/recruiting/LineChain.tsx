@@ -6,14 +6,14 @@ import type { PlaceEntry } from "../../shared/api/recruitingAnswers";
 import { motionReduced } from "../../shared/prefs/motion";
 import { schoolStyle } from "../../shared/widgets/School";
 
-function Chain({ line, leaving }: { line: PlaceEntry; leaving?: ReadonlySet<string> }) {
+function Chain({ line, leaving, entering }: { line: PlaceEntry; leaving?: ReadonlySet<string>; entering?: ReadonlySet<string> }) {
   const parts = [];
   if (line.out > 0) parts.push(<span key="out" className="chain-out" title="Passed on him or filled up">{`${line.out} out`}</span>);
   for (const s of line.ahead)
     parts.push(
       <span
         key={`a-${s.school}`}
-        className={`chain-school${leaving?.has(s.school) ? " leaving" : ""}`}
+        className={`chain-school${leaving?.has(s.school) ? " leaving" : ""}${entering?.has(s.school) ? " entering" : ""}`}
         style={schoolStyle(s.colors)}
         title={`${s.school} \u00b7 ${s.open} open`}
       >
@@ -60,6 +60,10 @@ export function LineChain({ line, before, delay = 600 }: { line: PlaceEntry; bef
   if (!changed && before) {
     const staying = new Set(line.ahead.map((s) => s.school));
     return <Chain line={before} leaving={new Set(before.ahead.map((s) => s.school).filter((s) => !staying.has(s)))} />;
+  }
+  if (before) {
+    const was = new Set(before.ahead.map((s) => s.school));
+    return <Chain line={line} entering={new Set(line.ahead.map((s) => s.school).filter((s) => !was.has(s)))} />;
   }
   return <Chain line={line} />;
 }
