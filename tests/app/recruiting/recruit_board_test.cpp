@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/recruiting/anchor.hpp"
+#include "engine/recruiting/suitors.hpp"
+#include "engine/rng/purpose_tags.hpp"
+#include "engine/rng/rng.hpp"
 #include "support/call.hpp"
 #include "tests/app/recruiting/recruiting_week_fixture.hpp"
 #include "tests/engine/recruiting/world_fixture.hpp"
@@ -54,6 +57,37 @@ TEST(BoardRow, RankRivalMarginAndGapFollowTheSuitorOrder) {
         EXPECT_EQ(row.rival, c.rival) << c.name;
         EXPECT_EQ(row.margin, c.margin) << c.name;
         EXPECT_EQ(row.gap, c.gap) << c.name;
+    }
+}
+
+// Two programs whose keys for recruit 10 are equal when their interest is: the same tie-break hash.
+std::pair<std::int64_t, std::int64_t> programs_with_equal_tie_break(std::int64_t seed) {
+    const auto tie = [&](std::int64_t program) {
+        return hash_keys(static_cast<std::uint64_t>(seed), tags::kSuitorTieBreak, std::int64_t{10}, program) % 1000;
+    };
+    for (std::int64_t q = 3;; ++q) {
+        if (tie(q) == tie(2)) return {2, q};
+    }
+}
+
+TEST(BoardRow, EqualKeysChooseTheFirstAheadOrTheLastBehind) {
+    Suitors s({0, 50, 50}, 0);
+    const auto [first, second] = programs_with_equal_tie_break(s.world.seed);
+    s.world.programs[1].id = first;
+    s.world.programs[2].id = second;
+    ASSERT_EQ(recruiting::suitor_key(s.world, 0, 1), recruiting::suitor_key(s.world, 0, 2));
+    struct Case {
+        const char* name;
+        std::int32_t user_interest;
+        std::uint64_t rank;
+        std::size_t rival;  // index into the programs
+    };
+    const Case cases[] = {{"both ahead: the first", 40, 3, 1}, {"both behind: the last", 60, 1, 2}};
+    for (const Case& c : cases) {
+        s.world.interest[0][0] = c.user_interest;
+        const RecruitRow row = s.row();
+        EXPECT_EQ(row.rank, c.rank) << c.name;
+        EXPECT_EQ(row.rival, s.world.programs[c.rival].school) << c.name;
     }
 }
 
