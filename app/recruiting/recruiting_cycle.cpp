@@ -27,11 +27,9 @@ void start_recruiting_class(db::Connection& connection, std::int64_t seed, std::
     connection.execute("UPDATE game SET recruiting_week = 1, signing_wave = 0 WHERE id = 1");
 }
 
-// Seams: each does nothing until the recruiting weeks and the signing waves land.
+// Seam: does nothing until the computer programs' recruiting week lands.
 
 void end_recruiting_week_for_all(db::Connection&) {}
-
-void run_signing_wave(db::Connection&, const std::optional<std::vector<std::int64_t>>&, bool) {}
 
 void rank_recruits(db::Connection& connection, std::int64_t seed, std::int64_t year) {
     const std::vector<recruiting::Recruit> recruits = load_class_recruits(connection, year);

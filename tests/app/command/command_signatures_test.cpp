@@ -17,8 +17,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     // Recruiting cycle, board and pitches.
     "auto_recruit_week",
     "end_recruiting_week",
-    "sign_recruits",
-    "finish_signing",
     // History, records and player pages.
     "season_review",
     "program_history",
