@@ -27,6 +27,8 @@ import { DepartingScreen } from "../team/DepartingScreen";
 import { PositionsScreen } from "../team/PositionsScreen";
 import { RosterScreen } from "../team/RosterScreen";
 import { PendingScreen } from "../frame/PendingScreen";
+import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
+import { RecruitingScreen } from "../recruiting/RecruitingScreen";
 
 // The phases a view or an entry shows in: only some, all but some, or every phase from one on.
 export type PhaseRule = { only: readonly Phase[] } | { except: readonly Phase[] } | { from: Phase };
@@ -69,8 +71,8 @@ export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string 
   postseason_wrap: { title: "Team Review", waitsFor: "season_review" },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
-  recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
-  class_rankings: { title: "Class Rankings", waitsFor: "class_rankings" },
+  recruiting: { title: "Recruiting", screen: RecruitingScreen },
+  class_rankings: { title: "Class Rankings", screen: ClassRankingsScreen },
   development: { title: "Development", waitsFor: "development_report" },
 };
 
@@ -123,7 +125,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   "class-rankings": {
     title: "Class Rankings",
     glyph: "◈",
-    waitsFor: "class_rankings",
+    screen: ClassRankingsScreen,
     shows: { only: ["development"] },
     nav: { group: "League", shows: { only: ["development"] } },
   },

@@ -15,14 +15,14 @@ import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
 import type {
+  AutoWeekReport,
   ClassRankingRow,
   HometownMap,
   PitchSessionView,
   RecruitDetail,
   RecruitingState,
   RecruitRow,
-  SigningAnswer,
-  StaffWeek,
+  SigningReport,
 } from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
@@ -106,13 +106,13 @@ export interface CommandAnswers {
   pitch_play: PitchSessionView;
   pitch_auto: PitchSessionView;
   scout: null;
-  auto_recruit_week: StaffWeek;
-  sign_recruits: SigningAnswer;
-  // Recruiting: the board, a recruit's page, the staff's state, class rankings and hometowns.
+  // Recruiting: the board, the staff's week, signing, classes and hometowns.
   recruits: RecruitRow[];
   favorite_recruit: null;
   recruit: RecruitDetail;
   recruiting_state: RecruitingState;
+  auto_recruit_week: AutoWeekReport;
+  sign_recruits: { game: GameState; report: SigningReport };
   class_rankings: ClassRankingRow[];
   hometown_map: HometownMap;
   // Budget, facilities and staff.
@@ -195,9 +195,9 @@ export interface CommandArgs {
   pitch_play: { card: number | null };
   pitch_auto: { recruitId: number; coachId: number };
   scout: { recruitId: number };
-  sign_recruits: { recruitIds: number[] };
   favorite_recruit: { recruitId: number; on: boolean };
   recruit: { id: number };
+  sign_recruits: { recruitIds: number[] };
   hometown_map: { programId: number };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };

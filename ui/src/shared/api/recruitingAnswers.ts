@@ -1,6 +1,6 @@
-// The answers of the pitch commands (`pitch_start`, `pitch_play`, `pitch_auto`).
+// The answers of the recruiting commands: the board, the recruit page, the staff panel, the pitch
+// commands, the staff's week, signing, the class rankings and the hometown map.
 import type { Colors } from "./programAnswers";
-import type { GameState } from "./saveAnswers";
 
 export interface PitchRange {
   min: number;
@@ -32,22 +32,21 @@ export interface PitchSessionView {
   result: number | null;
 }
 
-// The answers of the recruiting reads (`recruits`, `recruit`, `recruiting_state`, `class_rankings`,
-// `hometown_map`).
-
-// A shown range of whole points, never an exact rating.
+// A shown range of a rating: the overall or one rating as the user's scouting sees it.
 export interface RatingRange {
   lo: number;
   hi: number;
 }
 
+// A school in a recruit's signing line: its colours and its open roster spots.
 export interface PlaceProgram {
   school: string;
-  colors: { primary: string; secondary: string };
+  colors: Colors;
   open: number;
 }
 
-// The user's place on a recruit's suitor list in the signing week.
+// The user's place in a recruit's signing line: 1 leads; `out` schools ahead passed or filled up;
+// the first three open schools ahead; the next open school behind.
 export interface PlaceEntry {
   place: number;
   out: number;
@@ -55,7 +54,7 @@ export interface PlaceEntry {
   next: PlaceProgram | null;
 }
 
-// One row of the recruiting board, as the user's program sees the recruit.
+// One row of the recruiting board (`recruits`), as the user's program sees the recruit.
 export interface RecruitRow {
   id: number;
   first_name: string;
@@ -87,19 +86,22 @@ export interface RecruitRow {
   gap: number;
 }
 
+// A school's interest parts for one recruit; `total` is the sum of the six others.
+export interface InterestParts {
+  prestige: number;
+  location: number;
+  playing_time: number;
+  fit: number;
+  facilities: number;
+  pitches: number;
+  total: number;
+}
+
 export interface SuitorEntry {
   program_id: number;
   school: string;
   rank: number;
-  parts: {
-    prestige: number;
-    location: number;
-    playing_time: number;
-    fit: number;
-    facilities: number;
-    pitches: number;
-    total: number;
-  };
+  parts: InterestParts;
 }
 
 export interface PitchLogEntry {
@@ -109,6 +111,7 @@ export interface PitchLogEntry {
   busted: boolean;
 }
 
+// The recruit page (`recruit`): ratings are null until the user's program scouted him.
 export interface RecruitDetail {
   recruit: RecruitRow;
   bats: string;
@@ -128,6 +131,12 @@ export interface StaffPitchRow {
   max: number;
 }
 
+export interface ClassStanding {
+  rank: number;
+  points: number;
+}
+
+// The staff panel of the recruiting screen (`recruiting_state`).
 export interface RecruitingState {
   week: number;
   wave: number;
@@ -139,9 +148,66 @@ export interface RecruitingState {
   recommended_signings: number[];
   signed: number;
   on_board: number;
-  class: { rank: number; points: number } | null;
+  class: ClassStanding | null;
 }
 
+// The staff's automatic week (`auto_recruit_week`): what it scouted and pitched, in order.
+export interface AutoScouted {
+  recruit_id: number;
+  name: string;
+  position: string;
+  stars: number;
+}
+
+export interface AutoPitch extends AutoScouted {
+  coach: string;
+  gain: number;
+  before: number;
+  after: number;
+}
+
+export interface AutoWeekReport {
+  scouted: AutoScouted[];
+  pitches: AutoPitch[];
+}
+
+// One commitment of a signing report.
+export interface SigningEntry {
+  recruit_id: number;
+  name: string;
+  position: string;
+  stars: number;
+  national_rank: number | null;
+  school: string;
+  colors: Colors;
+  wave: number;
+  passed: boolean;
+}
+
+export interface BoardMove {
+  recruit_id: number;
+  name: string;
+  position: string;
+  stars: number;
+  before: PlaceEntry;
+  after: PlaceEntry;
+}
+
+// What the signing waves of one `sign_recruits` did.
+export interface SigningReport {
+  first_wave: number;
+  last_wave: number;
+  signed: SigningEntry[];
+  lost: SigningEntry[];
+  moves: BoardMove[];
+  national: SigningEntry[];
+  national_count: number;
+  class_before: ClassStanding;
+  class_after: ClassStanding;
+  done: boolean;
+}
+
+// One program's signing class (`class_rankings`), in rank order.
 export interface ClassRankingRow {
   program_id: number;
   school: string;
@@ -157,6 +223,14 @@ export interface ClassRankingRow {
   avg_stars: number;
   best: string | null;
   best_id: number | null;
+}
+
+// Where a program's players come from (`hometown_map`).
+export interface Campus {
+  city: string;
+  state: string;
+  lat: number;
+  lon: number;
 }
 
 export interface HometownPlayer {
@@ -175,64 +249,6 @@ export interface HometownPlayer {
 }
 
 export interface HometownMap {
-  campus: { city: string; state: string; lat: number; lon: number };
+  campus: Campus;
   players: HometownPlayer[];
-}
-
-// A recruit as the staff's week and the signing report name him.
-export interface RecruitMention {
-  recruit_id: number;
-  name: string;
-  position: string;
-  stars: number;
-}
-
-// A staff pitch: the coach's name, the gain, and the program's suitor rank before and after it.
-export interface StaffPitch extends RecruitMention {
-  coach: string;
-  gain: number;
-  before: number;
-  after: number;
-}
-
-export interface StaffWeek {
-  scouted: RecruitMention[];
-  pitches: StaffPitch[];
-}
-
-// One commitment of the report's waves; `passed` only in `lost`, when the user's program led him and let him go.
-export interface SigningEntry extends RecruitMention {
-  national_rank: number | null;
-  school: string;
-  colors: Colors;
-  wave: number;
-  passed: boolean;
-}
-
-export interface BoardMove extends RecruitMention {
-  before: PlaceEntry;
-  after: PlaceEntry;
-}
-
-export interface ClassStanding {
-  rank: number;
-  points: number;
-}
-
-export interface SigningReport {
-  first_wave: number;
-  last_wave: number;
-  signed: SigningEntry[];
-  lost: SigningEntry[];
-  moves: BoardMove[];
-  national: SigningEntry[];
-  national_count: number;
-  class_before: ClassStanding;
-  class_after: ClassStanding;
-  done: boolean;
-}
-
-export interface SigningAnswer {
-  game: GameState;
-  report: SigningReport;
 }
