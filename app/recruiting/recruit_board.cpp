@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/db/id_set.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/recruiting/board_place_writer.hpp"
 #include "app/recruiting/commitment_board.hpp"
@@ -60,12 +61,6 @@ IdSet to_id_set(const std::set<std::int64_t>& ids) { return IdSet(ids.begin(), i
 
 }  // namespace
 
-IdSet collect_id_set(db::Statement& statement) {
-    IdSet ids;
-    while (statement.step()) ids.insert(statement.get<std::int64_t>(0));
-    return ids;
-}
-
 PitchTotals load_pitch_totals(db::Connection& connection, std::int64_t year, std::int64_t program_id) {
     PitchTotals totals;
     for (const auto& row :
@@ -101,10 +96,10 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     db::Statement pitched =
         connection.cached("SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
     pitched.bind(world.year, week, user);
-    inputs.pitched_this_week = collect_id_set(pitched);
+    inputs.pitched_this_week = to_id_set(collect_id_set(pitched));
     inputs.totals = load_pitch_totals(connection, world.year, user);
     db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
-    inputs.favorites = collect_id_set(favorites);
+    inputs.favorites = to_id_set(collect_id_set(favorites));
     if (week == kSigningWeek) inputs.commitments = load_commitment_board(world, connection);
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);

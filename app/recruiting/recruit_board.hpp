@@ -61,9 +61,6 @@ struct PitchTotal {
 
 using PitchTotals = std::unordered_map<std::int64_t, PitchTotal>;
 
-// Column 0 of every row of the statement, already bound, as ids.
-IdSet collect_id_set(db::Statement& statement);
-
 // The program's pitches of the year by recruit; a count out of its field's range is the database error.
 PitchTotals load_pitch_totals(db::Connection& connection, std::int64_t year, std::int64_t program_id);
 
