@@ -29,9 +29,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "development_report",
     "player_profile",
     "player_history",
-    "records_meta",
-    "leaders",
-    "leaderboard",
     // Season preview, polls and odds.
     "standings_odds",
     "season_preview",
