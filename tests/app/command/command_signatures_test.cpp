@@ -26,9 +26,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "favorite_recruit",
     "hometown_map",
     // History, records and player pages.
-    "development_report",
-    "player_profile",
-    "player_history",
     // Season preview, polls and odds.
     "standings_odds",
     "season_preview",
