@@ -15,17 +15,6 @@ namespace {
 // and none is ever added: every other command of the table has a body. The list goes when it is empty.
 constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     // History, records and player pages.
-    "season_review",
-    "program_history",
-    "development_report",
-    "player_profile",
-    "player_history",
-    "records_meta",
-    "leaders",
-    "leaderboard",
-    "history_timeline",
-    "conference_history",
-    "program_ledger",
     // Season preview, polls and odds.
     "standings_odds",
     "season_preview",

@@ -8,6 +8,7 @@ import type { AwardCeremony, AwardEntry, RushmoreCarving, RushmoreFace, Rushmore
 import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "./budgetAnswers";
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
+import type { ConferenceYear, DevelopmentEntry, LedgerEntry, RecordTables, SeasonRow, TimelineYear } from "./historyAnswers";
 import type { HomeWeek, Leaders, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
 import type { ImportFile, RecordsMeta, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
@@ -32,7 +33,7 @@ import type { TeamStats } from "./statsAnswers";
 import type { BoardRow, PlayerProfile, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
 
 // A span and a scope of the leaders and leaderboards.
-export type LeaderSpan = { kind: "season"; year: number } | { kind: "career" };
+export type LeaderSpan = { kind: "season"; year: number } | { kind: "best_seasons" } | { kind: "career" };
 export type LeaderScope = { kind: "national" } | { kind: "conference"; id: number } | { kind: "program"; id: number };
 
 export interface CommandAnswers {
@@ -95,6 +96,14 @@ export interface CommandAnswers {
   week_notes: WeekNote[];
   leaders: Leaders;
   records_meta: RecordsMeta;
+  // History and the records book.
+  leaderboard: RecordTables;
+  program_ledger: LedgerEntry[];
+  conference_history: ConferenceYear[];
+  program_history: SeasonRow[];
+  season_review: SeasonRow[];
+  history_timeline: TimelineYear[];
+  development_report: DevelopmentEntry[];
   // Game Day.
   set_managed: GameState;
   game_day: GameDayView;
@@ -186,6 +195,10 @@ export interface CommandArgs {
   rpi_moves: { week: number };
   week_notes: { week: number };
   leaders: { span: LeaderSpan; scope: LeaderScope };
+  leaderboard: { span: LeaderSpan; scope: LeaderScope; stat: string; pitching: boolean };
+  conference_history: { conferenceId: number };
+  program_history: { programId: number };
+  development_report: { programId: number };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };
   start_game: { pick: GamePick };
