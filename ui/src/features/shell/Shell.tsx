@@ -7,6 +7,7 @@ import { ShellLinksContext } from "../../shared/game/shellLinks";
 import { useNavigationPosition } from "../../shared/prefs/useNavigationPosition";
 import { schoolTheme } from "../../shared/theme/teamTheme";
 import { useTeamTheme } from "../../shared/theme/useTeamTheme";
+import { PlayerPage } from "../player/PlayerPage";
 import { SettingsDialog } from "../settings/SettingsDialog";
 import { navItems } from "./navItems";
 import { PageScreen, routeTitle, ROUTES } from "./routes";
@@ -17,12 +18,6 @@ export interface ShellProps {
   state: GameState;
   onState: (state: GameState) => void;
   onMainMenu: () => void;
-}
-
-// The player page panel that opens over any screen from a player's name; it comes with the player
-// page and shows nothing until then.
-function PlayerPanel(_: { playerId: number; onClose: () => void }) {
-  return null;
 }
 
 export function Shell({ state, onState, onMainMenu }: ShellProps) {
@@ -55,7 +50,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
                     <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
                   </div>
                 </div>
-                {shell.playerId !== null && <PlayerPanel playerId={shell.playerId} onClose={shell.closePlayer} />}
+                {shell.playerId !== null && <PlayerPage playerId={shell.playerId} onClose={shell.closePlayer} />}
                 {shell.settingsOpen && <SettingsDialog onClose={() => shell.openSettings(false)} />}
               </ShellLinksContext.Provider>
             </PhaseInputsContext.Provider>

@@ -46,6 +46,9 @@ export type SeasonPitchingLine = Omit<PitchingRow, "player_id" | "name" | "posit
 
 export interface ProfileSeason {
   year: number;
+  program_id?: number;
+  school?: string;
+  class?: string;
   batting?: SeasonBattingLine | null;
   pitching?: SeasonPitchingLine | null;
   war?: number | null;
@@ -59,7 +62,72 @@ export interface Honor {
   team?: number | null;
 }
 
-// `player_profile`: who he is, where he plays, his ratings, his seasons and his honours.
+// A season's fielding at one program and position.
+export interface ProfileFielding {
+  year: number;
+  program_id: number;
+  position: string;
+  g: number;
+  outs: number;
+  po: number;
+  a: number;
+  e: number;
+  oaa: number;
+  fld: number;
+}
+
+// His OVR and ratings as one season's development left them (a rating may be missing).
+export interface RatingHistoryEntry {
+  year: number;
+  class: string;
+  ovr: number;
+  ratings: (number | null)[];
+}
+
+export interface GameLogBatting {
+  position: string;
+  ab: number;
+  r: number;
+  h: number;
+  doubles: number;
+  triples: number;
+  hr: number;
+  rbi: number;
+  bb: number;
+  so: number;
+  sb: number;
+}
+
+export interface GameLogPitching {
+  started: boolean;
+  outs: number;
+  h: number;
+  r: number;
+  er: number;
+  bb: number;
+  so: number;
+  hr: number;
+  pitches: number;
+  decision: string | null;
+}
+
+// One game of this year's game log, from his side.
+export interface GameLogEntry {
+  game_id: number;
+  week: number;
+  weekday: string;
+  stage: string;
+  home: boolean;
+  opponent: string;
+  opponent_id: number;
+  runs_for: number;
+  runs_against: number;
+  batting: GameLogBatting | null;
+  pitching: GameLogPitching | null;
+}
+
+// `player_profile`: who he is, where he plays, his ratings, his seasons, his honours and this
+// year's games. A recruit's or unsigned prospect's ratings, potential and OVR are hidden (null).
 export interface PlayerProfile {
   id: number;
   first_name: string;
@@ -72,11 +140,18 @@ export interface PlayerProfile {
   throws: string;
   hometown: string;
   home_state: string;
-  program: { id: number; school: string; colors: Colors } | null;
+  program: { id: number; school: string; nickname?: string; conference?: string; colors: Colors } | null;
+  stars?: number | null;
+  national_rank?: number | null;
+  position_rank?: number | null;
+  signed?: [number, number] | null;
   potential: string | null;
   ovr: number | null;
   ratings: number[] | null;
   seasons: ProfileSeason[];
+  fielding?: ProfileFielding[] | null;
+  games?: GameLogEntry[] | null;
+  rating_history?: RatingHistoryEntry[] | null;
   honors?: Honor[] | null;
 }
 
