@@ -8,7 +8,8 @@ import type { AwardCeremony, AwardEntry, RushmoreCarving, RushmoreFace, Rushmore
 import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "./budgetAnswers";
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
-import type { HomeWeek, Leaders, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
+import type { ConferenceYear, LeaderBoards, LedgerEntry, SeasonRow, TimelineYear } from "./historyAnswers";
+import type { HomeWeek, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
 import type { ImportFile, RecordsMeta, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
@@ -23,7 +24,7 @@ import type { TeamStats } from "./statsAnswers";
 import type { BoardRow, PlayerProfile, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
 
 // A span and a scope of the leaders and leaderboards.
-export type LeaderSpan = { kind: "season"; year: number } | { kind: "career" };
+export type LeaderSpan = { kind: "season"; year: number } | { kind: "best_seasons" } | { kind: "career" };
 export type LeaderScope = { kind: "national" } | { kind: "conference"; id: number } | { kind: "program"; id: number };
 
 export interface CommandAnswers {
@@ -84,8 +85,15 @@ export interface CommandAnswers {
   home_week: HomeWeek;
   rpi_moves: RpiMove[];
   week_notes: WeekNote[];
-  leaders: Leaders;
+  leaders: LeaderBoards;
   records_meta: RecordsMeta;
+  // History and records.
+  leaderboard: LeaderBoards;
+  history_timeline: TimelineYear[];
+  program_ledger: LedgerEntry[];
+  program_history: SeasonRow[];
+  conference_history: ConferenceYear[];
+  season_review: SeasonRow[];
   // Game Day.
   set_managed: GameState;
   game_day: GameDayView;
@@ -168,6 +176,9 @@ export interface CommandArgs {
   rpi_moves: { week: number };
   week_notes: { week: number };
   leaders: { span: LeaderSpan; scope: LeaderScope };
+  leaderboard: { span: LeaderSpan; scope: LeaderScope; stat: string; pitching: boolean };
+  program_history: { programId: number };
+  conference_history: { conferenceId: number };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };
   start_game: { pick: GamePick };

@@ -59,6 +59,11 @@ export interface ConferenceRef {
   name?: string;
 }
 
+// The league directory (`records_meta`): the finished seasons and award years, newest first, and
+// every conference and program.
 export interface RecordsMeta {
+  years: number[];
+  award_years: number[];
   conferences: ConferenceRef[];
+  programs: { id: number; school: string }[];
 }
