@@ -35,7 +35,7 @@ function Hero({ profile }: { profile: PlayerProfile }) {
         </h2>
         {program && (
           <div className="muted">
-            {program.conference && <ConferenceLink conference={program.conference} />}{" "}
+            {program.conference && <ConferenceLink conference={program.conference}>{program.conference}</ConferenceLink>}{" "}
             <SchoolLink programId={program.id} swatch={false}>
               {program.school}
             </SchoolLink>{" "}

@@ -9,7 +9,7 @@ import { useGameState } from "../../shared/game/gameContext";
 import type { ViewKey } from "../../shared/game/views";
 import { PHASES } from "../../shared/season/phases";
 import { CeremonyScreen } from "../awards/CeremonyScreen";
-import { HistoryScreen } from "../awards/HistoryScreen";
+import { HistoryScreen } from "../history/HistoryScreen";
 import { BudgetScreen } from "../budget/BudgetScreen";
 import { CareerScreen } from "../career/CareerScreen";
 import { EvaluationScreen } from "../career/EvaluationScreen";
