@@ -21,7 +21,7 @@ import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Setti
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
 import type { OddsRow, StandingsConference } from "./standingsAnswers";
 import type { TeamStats } from "./statsAnswers";
-import type { BoardRow, PlayerProfile, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
+import type { BoardRow, PlayerProfile, PlayerRatingsRow, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
 
 // A span and a scope of the leaders and leaderboards.
 export type LeaderSpan = { kind: "season"; year: number } | { kind: "best_seasons" } | { kind: "career" };
@@ -58,6 +58,7 @@ export interface CommandAnswers {
   training: TrainingSummary;
   player_profile: PlayerProfile;
   player_history: SeasonOvr[];
+  player_ratings: PlayerRatingsRow[];
   // The lineup card.
   lineup: LineupView;
   save_lineup: LineupView;

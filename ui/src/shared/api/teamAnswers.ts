@@ -160,3 +160,19 @@ export interface SeasonOvr {
   year: number;
   ovr: number;
 }
+
+// One rostered player of `player_ratings`: eight hitter or five pitcher ratings.
+export interface PlayerRatingsRow {
+  id: number;
+  first_name: string;
+  last_name: string;
+  program_id: number;
+  school: string;
+  conference: string;
+  conference_id: number;
+  position: string;
+  class: string;
+  ovr: number;
+  potential: string | null;
+  ratings: number[];
+}
