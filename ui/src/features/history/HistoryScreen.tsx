@@ -11,6 +11,7 @@ import { Select } from "../../shared/widgets/Select";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { AwardsView } from "../awards/AwardsView";
 import { Screen } from "../frame/Screen";
+import { LeaderControls } from "../leaders/LeaderControls";
 import { RushmoreView } from "../rushmore/RushmoreView";
 import { LeagueView } from "./LeagueView";
 import { ProgramHistoryBlock } from "./ProgramHistoryBlock";
@@ -52,6 +53,7 @@ function ProgramHistoryView({ meta }: { meta: RecordsMeta }) {
 
 function View({ view, meta }: { view: HistoryView; meta: RecordsMeta }) {
   const { program } = useUserTeam();
+  const user = useGameState().user_program_id;
   const userConference = meta.conferences.find((c) => c.abbrev === program?.conference);
   switch (view) {
     case "timeline":
@@ -67,7 +69,7 @@ function View({ view, meta }: { view: HistoryView; meta: RecordsMeta }) {
     case "hometowns":
       return <EmptyState title="Hometowns" text="The hometown map is not built yet." />;
     case "records":
-      return <EmptyState title="Record Book" text="The record book is not built yet." />;
+      return <LeaderControls meta={meta} userProgram={user} userConference={userConference?.id ?? null} mode="records" />;
   }
 }
 

@@ -15,6 +15,7 @@ import { CareerScreen } from "../career/CareerScreen";
 import { EvaluationScreen } from "../career/EvaluationScreen";
 import { GameDayScreen } from "../gameday/GameDayScreen";
 import { HomeScreen } from "../home/HomeScreen";
+import { LeaderboardsScreen } from "../leaders/LeaderboardsScreen";
 import { LineupScreen } from "../lineup/LineupScreen";
 import { PostseasonScreen } from "../postseason/PostseasonScreen";
 import { RankingsScreen } from "../rankings/RankingsScreen";
@@ -127,7 +128,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
     shows: { only: ["development"] },
     nav: { group: "League", shows: { only: ["development"] } },
   },
-  leaderboards: { title: "Leaderboards", glyph: "▧", waitsFor: "leaderboard", nav: { group: "League" } },
+  leaderboards: { title: "Leaderboards", glyph: "▧", screen: LeaderboardsScreen, nav: { group: "League" } },
   career: { title: "Career", glyph: "◉", screen: CareerScreen, nav: { group: "Office" } },
   history: { title: "History", glyph: "⟲", screen: HistoryScreen, nav: { group: "Office" } },
   program: { title: ({ program }) => program ?? "Program", glyph: "•", waitsFor: "program_history" },
