@@ -10,7 +10,7 @@ import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
 import type { ConferenceYear, LeaderBoards, LedgerEntry, SeasonRow, TimelineYear } from "./historyAnswers";
 import type { HomeWeek, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
-import type { ImportFile, RecordsMeta, Rules, Universe, UniverseRow } from "./leagueAnswers";
+import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
@@ -95,6 +95,8 @@ export interface CommandAnswers {
   program_history: SeasonRow[];
   conference_history: ConferenceYear[];
   season_review: SeasonRow[];
+  conference_summary: ConferenceSummaryRow[];
+  conference_revenue_review: RevenueReview;
   // Game Day.
   set_managed: GameState;
   game_day: GameDayView;
@@ -180,6 +182,7 @@ export interface CommandArgs {
   leaderboard: { span: LeaderSpan; scope: LeaderScope; stat: string; pitching: boolean };
   program_history: { programId: number };
   conference_history: { conferenceId: number };
+  conference_revenue_review: { programId: number };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };
   start_game: { pick: GamePick };

@@ -67,3 +67,27 @@ export interface RecordsMeta {
   conferences: ConferenceRef[];
   programs: { id: number; school: string }[];
 }
+
+// One conference of `conference_summary`: its rank, members, season and payout now and a year ago.
+export interface ConferenceSummaryRow {
+  conference_id: number;
+  conference: string;
+  name: string;
+  rank: number | null;
+  rank_before: number | null;
+  members: number;
+  members_before: number;
+  bids: number;
+  omaha: number;
+  best_finish: string;
+  prestige: number | null;
+  prestige_before: number | null;
+  payout: number | null;
+  payout_before: number | null;
+}
+
+// `conference_revenue_review` of a program: its conference and last year's payout.
+export interface RevenueReview {
+  conference_id: number;
+  previous_payout: number | null;
+}
