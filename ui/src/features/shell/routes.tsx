@@ -27,6 +27,9 @@ import { CutScreen } from "../team/CutScreen";
 import { DepartingScreen } from "../team/DepartingScreen";
 import { PositionsScreen } from "../team/PositionsScreen";
 import { RosterScreen } from "../team/RosterScreen";
+import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
+import { NationalReviewScreen } from "../review/NationalReview";
+import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
 
 // The phases a view or an entry shows in: only some, all but some, or every phase from one on.
@@ -67,7 +70,7 @@ export type Route = Page & {
 // The phase's own screen ("phase" view): the phases that have one, its title and its screen.
 export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
   preseason: { title: "Preview", waitsFor: "season_preview" },
-  postseason_wrap: { title: "Team Review", waitsFor: "season_review" },
+  postseason_wrap: { title: "Team Review", screen: TeamReviewScreen },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
@@ -95,8 +98,8 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   cuts: { title: "Cut Players", glyph: "✂", screen: CutScreen, shows: { only: ["roster_attrition"] }, task: { step: 2 } },
   positions: { title: "Positions", glyph: "⇄", screen: PositionsScreen, shows: PRESEASON, task: { step: 3 } },
   training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
-  national: { title: "National Review", glyph: "◎", waitsFor: "season_review", shows: WRAP, task: { step: 7 } },
-  "conference-summary": { title: "Conference Summary", glyph: "◫", waitsFor: "conference_summary", shows: WRAP, task: { step: 8 } },
+  national: { title: "National Review", glyph: "◎", screen: NationalReviewScreen, shows: WRAP, task: { step: 7 } },
+  "conference-summary": { title: "Conference Summary", glyph: "◫", screen: ConferenceSummaryScreen, shows: WRAP, task: { step: 8 } },
   awards: { title: "Awards", glyph: "✦", screen: CeremonyScreen, shows: WRAP, task: { step: 9 } },
   evaluation: { title: "Evaluation", glyph: "✓", screen: EvaluationScreen, shows: WRAP, task: { step: 10, badge: "coachPoints" } },
   home: { title: "Home", glyph: "⌂", screen: HomeScreen, nav: { group: "home" } },
