@@ -1,6 +1,6 @@
 // The in-game shell: navigation, the current view, the back stack, the header line and the
 // refresh model. It lives inside a notice area; its state is useShellState's.
-import type { CSSProperties } from "react";
+import { useMemo, type CSSProperties } from "react";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { GameActionsContext, GameStateContext, PhaseInputsContext, UserTeamContext, VersionContext } from "../../shared/game/gameContext";
 import { ShellLinksContext } from "../../shared/game/shellLinks";
@@ -29,6 +29,9 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
   const phase = state.phase;
   const items = navItems({ phase, hasGameDay: state.game_day !== null, view, trainingPicks: inputs.trainingPicks, coachPoints: inputs.coachPoints });
   const wash = view === "program" ? schoolTheme(schools.get(place.program ?? -1)?.colors)?.["--team"] : undefined;
+  // No preview cards over a player's page, nor on the Recruiting screen.
+  const previews = shell.playerId === null && !(view === "phase" && phase === "recruiting");
+  const links = useMemo(() => ({ ...shell.links, previews }), [shell.links, previews]);
   const title = routeTitle(view, { phase, program: schools.get(place.program ?? -1)?.school, conference: place.conference });
   return (
     <GameStateContext.Provider value={state}>
@@ -36,7 +39,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
         <GameActionsContext.Provider value={shell.actions}>
           <UserTeamContext.Provider value={shell.team}>
             <PhaseInputsContext.Provider value={inputs}>
-              <ShellLinksContext.Provider value={shell.links}>
+              <ShellLinksContext.Provider value={links}>
                 <div className={`frame nav-${position}`}>
                   <Sidebar
                     items={items}
