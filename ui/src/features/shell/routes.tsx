@@ -31,6 +31,7 @@ import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
 import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
+import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
 
 // The phases a view or an entry shows in: only some, all but some, or every phase from one on.
 export type PhaseRule = { only: readonly Phase[] } | { except: readonly Phase[] } | { from: Phase };
@@ -74,7 +75,7 @@ export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string 
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
-  class_rankings: { title: "Class Rankings", waitsFor: "class_rankings" },
+  class_rankings: { title: "Class Rankings", screen: ClassRankingsScreen },
   development: { title: "Development", waitsFor: "development_report" },
 };
 
@@ -127,7 +128,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   "class-rankings": {
     title: "Class Rankings",
     glyph: "◈",
-    waitsFor: "class_rankings",
+    screen: ClassRankingsScreen,
     shows: { only: ["development"] },
     nav: { group: "League", shows: { only: ["development"] } },
   },

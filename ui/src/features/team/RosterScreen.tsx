@@ -1,6 +1,7 @@
-// The Roster screen: the user's hitters or pitchers with their ratings, and the selected player's
-// card beside the table.
+// The Roster screen: the user's hitters or pitchers with their ratings, or the hometown map of the
+// roster, and the selected player's card beside them.
 import "./team.css";
+import { useState } from "react";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import type { Column } from "../../shared/widgets/DataTable";
 import { RatingChip } from "../../shared/widgets/Chips";
@@ -16,6 +17,10 @@ import { prestigeRank } from "./prestigeRank";
 import { GroupSwitch, GroupTable, useGroups } from "./rosterGroups";
 import { OvrHistory } from "./OvrHistory";
 import { PlayerCard } from "./PlayerCard";
+import { RosterMap } from "./RosterMap";
+import { Segmented } from "../../shared/widgets/Segmented";
+
+type RosterView = "table" | "map";
 
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
   const ratings = group === "pitchers" ? PITCHER_RATINGS : HITTER_RATINGS;
@@ -42,8 +47,14 @@ export function RosterScreen() {
   const { program, roster } = useUserTeam();
   const { schools } = useShellLinks();
   const { group, setGroup, clicked, click } = useGroups();
+  const [view, setView] = useState<RosterView>("table");
+  const [mapClicked, setMapClicked] = useState<number | null>(null);
   const shown = roster ? groupPlayers(roster, group) : [];
-  const player = selectedPlayer(shown, clicked);
+  const onMap = view === "map" ? roster?.find((p) => p.id === mapClicked) : undefined;
+  const player = onMap ?? selectedPlayer(shown, clicked);
+  const prestige = program && (
+    <StatTile label="Prestige" value={program.prestige} numeric sub={`No. ${prestigeRank(program.prestige, schools.values())} of ${schools.size} nationally`} />
+  );
 
   let body;
   if (!roster) body = <Skeleton />;
@@ -64,22 +75,39 @@ export function RosterScreen() {
         )
       }
     >
-      <GroupSwitch
-        group={group}
-        onChange={setGroup}
-        counts={roster ? [groupPlayers(roster, "hitters").length, groupPlayers(roster, "pitchers").length] : undefined}
-      />
-      {program && (
-        <TileGrid columns={3}>
-          <StatTile
-            label="Prestige"
-            value={program.prestige}
-            numeric
-            sub={`No. ${prestigeRank(program.prestige, schools.values())} of ${schools.size} nationally`}
+      <div className="toolbar">
+        <Segmented<RosterView>
+          label="Roster view"
+          value={view}
+          onChange={setView}
+          options={[
+            { value: "table", label: "Table" },
+            { value: "map", label: "Map" },
+          ]}
+        />
+      </div>
+      {view === "map" ? (
+        program && (
+          <RosterMap
+            programId={program.id}
+            school={program.school}
+            rosterSize={roster?.length ?? 0}
+            lead={prestige}
+            selected={player?.id ?? null}
+            onSelect={setMapClicked}
           />
-        </TileGrid>
+        )
+      ) : (
+        <>
+          <GroupSwitch
+            group={group}
+            onChange={setGroup}
+            counts={roster ? [groupPlayers(roster, "hitters").length, groupPlayers(roster, "pitchers").length] : undefined}
+          />
+          {prestige && <TileGrid columns={3}>{prestige}</TileGrid>}
+          {body}
+        </>
       )}
-      {body}
     </Screen>
   );
 }

@@ -55,6 +55,20 @@ beforeEach(() => {
         : [{ year: 2026, ovr: 60 }];
     },
     position_board: () => board,
+    hometown_map: (args) => {
+      calls.push(`map ${args.programId}`);
+      const home = { first_year: 2025, last_year: 2026, lat: 32.84, lon: -83.63, miles: 0, current: true };
+      return {
+        campus: { city: "Macon", state: "GA", lat: 32.84, lon: -83.63 },
+        players: [
+          { id: 1, first_name: "Ada", last_name: "Catcher", position: "C", hometown: "Macon", home_state: "GA", ...home },
+          { id: 2, first_name: "Bo", last_name: "Fielder", position: "LF", hometown: "Macon", home_state: "GA", ...home },
+          { id: 3, first_name: "Cy", last_name: "Starter", position: "SP", hometown: "Austin", home_state: "TX", ...home, lat: 30.27, lon: -97.74, miles: 850 },
+          { id: 4, first_name: "Di", last_name: "Closer", position: "RP", hometown: "Lyon", home_state: "FR", ...home, lat: 45.76, lon: 4.84, miles: 4600 },
+          { id: 9, first_name: "Ex", last_name: "Gone", position: "CF", hometown: "Macon", home_state: "GA", ...home, current: false },
+        ],
+      };
+    },
     relist_player: (args) => {
       calls.push(`relist ${args.playerId} ${args.position}`);
       if (args.position === "DH") refuse("he's already been trained at his position this preseason");
@@ -98,6 +112,29 @@ describe("the roster screen", () => {
     await waitFor(() => expect(calls).toContain("history 3"));
     expect(within(card()).queryByText("OVR by season")).toBeNull();
     expect(within(card()).queryByRole("alert")).toBeNull();
+  });
+});
+
+describe("the roster's map view", () => {
+  it("maps the players on the roster now: a foreign town has no circle but counts, and a town click selects its next player", async () => {
+    open("Roster");
+    fireEvent.click(screen.getByRole("button", { name: "Map" }));
+    const map = await screen.findByRole("img", { name: "Hometown map" });
+    expect(calls).toContain("map 7");
+    const towns = map.querySelectorAll("circle.map-town");
+    expect([...towns].map((t) => t.getAttribute("data-town"))).toEqual(["Macon, GA", "Austin, TX"]);
+    expect(towns[0]!.getAttribute("r")).toBe(String(4 + 3.2));
+    expect(screen.getByText("Prestige")).toBeTruthy();
+    expect(screen.getByText("3 states")).toBeTruthy();
+    expect(screen.getByText("2 from GA")).toBeTruthy();
+    const card = () => within(screen.getByRole("region", { name: "Player card" })).getByRole("heading", { level: 2 }).textContent;
+    fireEvent.click(towns[0]!);
+    await waitFor(() => expect(card()).toBe("Ada Catcher"));
+    fireEvent.click(map.querySelectorAll("circle.map-town")[0]!);
+    await waitFor(() => expect(card()).toBe("Bo Fielder"));
+    fireEvent.mouseEnter(map.querySelectorAll("circle.map-town")[1]!);
+    expect(screen.getByRole("tooltip").textContent).toContain("Austin, TX");
+    expect(screen.getByRole("tooltip").textContent).toContain("850 mi");
   });
 });
 

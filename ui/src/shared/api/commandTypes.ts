@@ -15,7 +15,16 @@ import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
 import type { PollRow } from "./rankingsAnswers";
-import type { PitchSessionView } from "./recruitingAnswers";
+import type {
+  AutoWeekReport,
+  ClassRankingRow,
+  HometownMap,
+  PitchSessionView,
+  RecruitDetail,
+  RecruitingState,
+  RecruitRow,
+  SigningReport,
+} from "./recruitingAnswers";
 import type { BoxScore, NationalGame } from "./resultsAnswers";
 import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Settings } from "./saveAnswers";
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
@@ -108,6 +117,15 @@ export interface CommandAnswers {
   pitch_play: PitchSessionView;
   pitch_auto: PitchSessionView;
   scout: null;
+  // Recruiting: the board, the staff's week, signing, classes and hometowns.
+  recruits: RecruitRow[];
+  favorite_recruit: null;
+  recruit: RecruitDetail;
+  recruiting_state: RecruitingState;
+  auto_recruit_week: AutoWeekReport;
+  sign_recruits: { game: GameState; report: SigningReport };
+  class_rankings: ClassRankingRow[];
+  hometown_map: HometownMap;
   // Budget, facilities and staff.
   budget: BudgetView;
   set_allocation: BudgetView;
@@ -192,6 +210,10 @@ export interface CommandArgs {
   pitch_play: { card: number | null };
   pitch_auto: { recruitId: number; coachId: number };
   scout: { recruitId: number };
+  favorite_recruit: { recruitId: number; on: boolean };
+  recruit: { id: number };
+  sign_recruits: { recruitIds: number[] };
+  hometown_map: { programId: number };
   universe_detail: { id: string };
   import_universe: { name: string; files: ImportFile[] };
   save_universe: { universe: Universe };
