@@ -171,6 +171,36 @@ describe("the History screen", () => {
     expect(within(screen.getByRole("table", { name: "Honors" })).getAllByRole("row")).toHaveLength(3);
   });
 
+  it("maps a program's hometowns over the chosen span", async () => {
+    const asked: unknown[] = [];
+    const home = { lat: 32.84, lon: -83.63, miles: 0, hometown: "Macon", home_state: "GA", position: "SS" };
+    fakeBackend(
+      backend({
+        hometown_map: (args) => {
+          asked.push(args);
+          return {
+            campus: { city: "Macon", state: "GA", lat: 32.84, lon: -83.63 },
+            players: [
+              { id: 1, first_name: "Ada", last_name: "Now", first_year: null, last_year: null, current: true, ...home },
+              { id: 2, first_name: "Bo", last_name: "Recent", first_year: 2024, last_year: 2026, current: false, ...home },
+              { id: 3, first_name: "Cy", last_name: "Old", first_year: 2001, last_year: 2004, current: false, ...home },
+            ],
+          };
+        },
+      }),
+    );
+    open();
+    view("Hometowns");
+    const players = () => screen.getByText("Players").nextElementSibling!.textContent;
+    await screen.findByText("Players");
+    expect(players()).toBe("3");
+    expect(asked).toEqual([{ programId: 7 }]);
+    fireEvent.click(within(screen.getByRole("group", { name: "Span" })).getByRole("button", { name: "Last 5" }));
+    expect(players()).toBe("2");
+    fireEvent.click(within(screen.getByRole("group", { name: "Span" })).getByRole("button", { name: "Roster" }));
+    expect(players()).toBe("1");
+  });
+
   it("shows a failed directory with Retry", async () => {
     let calls = 0;
     fakeBackend(

@@ -8,11 +8,12 @@ import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { Select } from "../../shared/widgets/Select";
-import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
+import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { AwardsView } from "../awards/AwardsView";
 import { Screen } from "../frame/Screen";
 import { LeaderControls } from "../leaders/LeaderControls";
 import { RushmoreView } from "../rushmore/RushmoreView";
+import { HometownsView } from "./HometownsView";
 import { LeagueView } from "./LeagueView";
 import { ProgramHistoryBlock } from "./ProgramHistoryBlock";
 import { TimelineView } from "./TimelineView";
@@ -67,7 +68,7 @@ function View({ view, meta }: { view: HistoryView; meta: RecordsMeta }) {
     case "awards":
       return <AwardsView />;
     case "hometowns":
-      return <EmptyState title="Hometowns" text="The hometown map is not built yet." />;
+      return <HometownsView meta={meta} />;
     case "records":
       return <LeaderControls meta={meta} userProgram={user} userConference={userConference?.id ?? null} mode="records" />;
   }
