@@ -1,10 +1,10 @@
 // One category's board as a card: its head (a button that opens the full ranking in a grid) and
 // its first rows.
-import type { Board, BoardRow } from "../../shared/api/historyAnswers";
+import type { RecordTable, RecordRow } from "../../shared/api/historyAnswers";
 import { PlayerLink, SchoolLink } from "../../shared/widgets/Links";
 import { boardValue } from "./leaders";
 
-export function BoardRowLine({ row, format, years, mine }: { row: BoardRow; format: string; years: boolean; mine: boolean }) {
+export function BoardRowLine({ row, format, years, mine }: { row: RecordRow; format: string; years: boolean; mine: boolean }) {
   return (
     <li className={mine ? "mine" : undefined}>
       <span className="rank num">{row.rank}</span>
@@ -29,7 +29,7 @@ export function BoardCard({
   userProgram,
   onOpen,
 }: {
-  board: Board;
+  board: RecordTable;
   limit: number;
   years: boolean;
   userProgram: number | null;

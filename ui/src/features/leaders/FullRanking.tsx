@@ -1,6 +1,6 @@
 // A category's full ranking: filters, the table and its pages.
 import { useState } from "react";
-import type { Board, BoardRow } from "../../shared/api/historyAnswers";
+import type { RecordTable, RecordRow } from "../../shared/api/historyAnswers";
 import { inningsFromOuts } from "../../shared/format/format";
 import { Button } from "../../shared/widgets/Button";
 import { DataTable, type Column } from "../../shared/widgets/DataTable";
@@ -12,8 +12,8 @@ import { Switch } from "../../shared/widgets/Switch";
 import { boardValue, filtersSet, listedPositions, NO_FILTERS, pageOf, rankingRows, type RankingFilters, type RankingSort } from "./leaders";
 import { Pager } from "./Pager";
 
-function columns(board: Board, pitching: boolean, years: boolean, userProgram: number | null): Column<BoardRow>[] {
-  const cols: Column<BoardRow>[] = [
+function columns(board: RecordTable, pitching: boolean, years: boolean, userProgram: number | null): Column<RecordRow>[] {
+  const cols: Column<RecordRow>[] = [
     { key: "rank", label: "Rank", align: "right", render: (r) => r.rank },
     {
       key: "player",
@@ -45,7 +45,7 @@ const SORTS: { value: RankingSort; label: string }[] = [
   { value: "school", label: "School A–Z" },
 ];
 
-export function FullRanking({ board, pitching, years, userProgram }: { board: Board; pitching: boolean; years: boolean; userProgram: number | null }) {
+export function FullRanking({ board, pitching, years, userProgram }: { board: RecordTable; pitching: boolean; years: boolean; userProgram: number | null }) {
   const [filters, setFilters] = useState<RankingFilters>(NO_FILTERS);
   const [size, setSize] = useState(25);
   const [page, setPage] = useState(0);

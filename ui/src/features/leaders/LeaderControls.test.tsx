@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { Board, BoardRow, LeaderBoards } from "../../shared/api/historyAnswers";
+import type { RecordTable, RecordRow, RecordTables } from "../../shared/api/historyAnswers";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
@@ -23,7 +23,7 @@ const meta = (years: number[]): RecordsMeta => ({
   ],
 });
 
-function rows(n: number): BoardRow[] {
+function rows(n: number): RecordRow[] {
   return Array.from({ length: n }, (_, i) => ({
     rank: i + 1,
     player_id: 100 + i,
@@ -38,8 +38,8 @@ function rows(n: number): BoardRow[] {
   }));
 }
 
-const board = (stat: string, title: string, n = 12): Board => ({ stat, title, format: "none", rows: rows(n) });
-const boards: LeaderBoards = {
+const board = (stat: string, title: string, n = 12): RecordTable => ({ stat, title, format: "count", rows: rows(n) });
+const boards: RecordTables = {
   batting: [board("WAR", "Wins above replacement"), board("HR", "Home runs")],
   pitching: [board("WAR", "Pitching wins above replacement")],
 };

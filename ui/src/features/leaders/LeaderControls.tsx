@@ -4,7 +4,7 @@
 import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { LeaderScope } from "../../shared/api/commandTypes";
-import type { LeaderBoards } from "../../shared/api/historyAnswers";
+import type { RecordTables } from "../../shared/api/historyAnswers";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import { useLoad } from "../../shared/api/useLoad";
 import { useVersion } from "../../shared/game/gameContext";
@@ -106,7 +106,7 @@ export function LeaderControls({ meta, userProgram, userConference, mode, fixedS
   const asking = group !== "ratings" && span !== null && meta.years.length > 0;
   const spanText = JSON.stringify(span);
   const key = scopeKey(scope);
-  const boards = useLoad<LeaderBoards | null>(() => {
+  const boards = useLoad<RecordTables | null>(() => {
     if (!asking || span === null) return Promise.resolve(null);
     if (category === null) return api().leaders({ span, scope });
     return api().leaderboard({ span, scope, stat: category, pitching });

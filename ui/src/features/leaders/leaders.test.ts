@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { BoardRow } from "../../shared/api/historyAnswers";
+import type { RecordRow } from "../../shared/api/historyAnswers";
 import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import {
   boardRating,
@@ -20,7 +20,7 @@ import {
   spanFor,
 } from "./leaders";
 
-function row(rank: number, name: string, school: string, over: Partial<BoardRow> = {}): BoardRow {
+function row(rank: number, name: string, school: string, over: Partial<RecordRow> = {}): RecordRow {
   return { rank, player_id: rank, name, program_id: 1, school, position: "SS", years: "2027", value: 1, pa: 100, outs: 0, ...over };
 }
 
@@ -73,7 +73,7 @@ describe("board values", () => {
     [2.149, "era", "2.15"],
     [3.44, "dec1", "3.4"],
     [136, "ip", "45.1"],
-    [12, "none", "12"],
+    [12, "count", "12"],
   ])("%f as %s reads %s", (value, format, text) => expect(boardValue(value, format)).toBe(text));
 });
 

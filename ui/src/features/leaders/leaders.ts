@@ -1,6 +1,6 @@
 // The rules of the leaders and the record book: scopes as keys, the categories, how a board's
 // values read, and the filters, sorts and pages of a full ranking and of the ratings board.
-import type { BoardRow } from "../../shared/api/historyAnswers";
+import type { RecordRow } from "../../shared/api/historyAnswers";
 import type { LeaderScope, LeaderSpan } from "../../shared/api/commandTypes";
 import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import { inningsFromOuts, rate } from "../../shared/format/format";
@@ -101,11 +101,11 @@ export function filtersSet(f: RankingFilters): boolean {
   return f.search !== "" || f.position !== "" || f.sort !== "rank" || f.mine;
 }
 
-export function listedPositions(rows: readonly BoardRow[]): string[] {
+export function listedPositions(rows: readonly RecordRow[]): string[] {
   return [...new Set(rows.map((r) => r.position))].sort();
 }
 
-export function rankingRows(rows: readonly BoardRow[], f: RankingFilters, userProgram: number | null): BoardRow[] {
+export function rankingRows(rows: readonly RecordRow[], f: RankingFilters, userProgram: number | null): RecordRow[] {
   const text = f.search.trim().toLowerCase();
   const kept = rows.filter(
     (r) =>

@@ -8,7 +8,7 @@ import type { AwardCeremony, AwardEntry, RushmoreCarving, RushmoreFace, Rushmore
 import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "./budgetAnswers";
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
-import type { ConferenceYear, LeaderBoards, LedgerEntry, SeasonRow, TimelineYear } from "./historyAnswers";
+import type { ConferenceYear, DevelopmentEntry, LedgerEntry, RecordTables, SeasonRow, TimelineYear } from "./historyAnswers";
 import type { HomeWeek, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
 import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
@@ -95,15 +95,16 @@ export interface CommandAnswers {
   home_week: HomeWeek;
   rpi_moves: RpiMove[];
   week_notes: WeekNote[];
-  leaders: LeaderBoards;
+  leaders: RecordTables;
   records_meta: RecordsMeta;
-  // History and records.
-  leaderboard: LeaderBoards;
-  history_timeline: TimelineYear[];
+  // History and the records book.
+  leaderboard: RecordTables;
   program_ledger: LedgerEntry[];
-  program_history: SeasonRow[];
   conference_history: ConferenceYear[];
+  program_history: SeasonRow[];
   season_review: SeasonRow[];
+  history_timeline: TimelineYear[];
+  development_report: DevelopmentEntry[];
   conference_summary: ConferenceSummaryRow[];
   conference_revenue_review: RevenueReview;
   // Game Day.
@@ -198,8 +199,9 @@ export interface CommandArgs {
   week_notes: { week: number };
   leaders: { span: LeaderSpan; scope: LeaderScope };
   leaderboard: { span: LeaderSpan; scope: LeaderScope; stat: string; pitching: boolean };
-  program_history: { programId: number };
   conference_history: { conferenceId: number };
+  program_history: { programId: number };
+  development_report: { programId: number };
   conference_revenue_review: { programId: number };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };

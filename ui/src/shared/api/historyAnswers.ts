@@ -1,23 +1,10 @@
-// The answers of the history and records commands: the league's seasons program by program and
-// conference by conference, the timeline of champions, the all-time ledger, and the leaders.
+// The answers of the history and records commands: season rows, the program ledger, a conference's
+// years, the timeline, the records book's full tables and the development report.
 import type { AwardEntry } from "./awardsAnswers";
 
 export type Finish = "none" | "conference" | "regional" | "super" | "cws" | "finals" | "champion";
 
-// A program's season as a line of another list (`history_timeline`, `conference_history`).
-export interface TeamLine {
-  program_id: number;
-  school: string;
-  conference: string;
-  w: number;
-  l: number;
-  conf_w: number;
-  conf_l: number;
-  rpi_rank: number | null;
-  finish: Finish;
-}
-
-// One closed season of one program (`program_history`, `season_review`).
+// One closed program-season (`program_history`, `season_review`).
 export interface SeasonRow {
   program_id: number;
   school: string;
@@ -35,7 +22,19 @@ export interface SeasonRow {
   prestige_after: number;
 }
 
-// One program's all-time line (`program_ledger`).
+// A program in one closed year, as the conference history and the timeline name it.
+export interface TeamLine {
+  program_id: number;
+  school: string;
+  conference: string;
+  w: number;
+  l: number;
+  conf_w: number;
+  conf_l: number;
+  rpi_rank: number | null;
+  finish: Finish;
+}
+
 export interface LedgerEntry {
   program_id: number;
   school: string;
@@ -56,7 +55,6 @@ export interface LedgerEntry {
   prestige_start: number;
 }
 
-// One season of a conference (`conference_history`).
 export interface ConferenceYear {
   year: number;
   regular: TeamLine | null;
@@ -66,14 +64,13 @@ export interface ConferenceYear {
 }
 
 export interface TimelineStory {
-  program_id: number | null;
-  player_id: number | null;
+  label: string;
   title: string;
   detail: string | null;
-  label: string;
+  program_id: number | null;
+  player_id: number | null;
 }
 
-// One finished season of the timeline (`history_timeline`).
 export interface TimelineYear {
   year: number;
   champion: TeamLine | null;
@@ -86,28 +83,46 @@ export interface TimelineYear {
   stories: TimelineStory[];
 }
 
-export interface BoardRow {
+// A ranked row of the records book (`leaders`, `leaderboard`).
+export interface RecordRow {
   rank: number;
-  player_id: number;
-  name: string;
-  program_id: number;
-  school: string;
-  position: string;
-  years: string;
-  value: number;
   pa: number;
   outs: number;
+  player_id: number;
+  name: string;
+  position: string;
+  program_id: number;
+  school: string;
+  years: string;
+  value: number;
 }
 
-// One category's ranking (a board of `leaders`, or the one board of `leaderboard`).
-export interface Board {
+export interface RecordTable {
   stat: string;
   title: string;
-  format: "avg" | "pct" | "era" | "dec1" | "ip" | "none" | string;
-  rows: BoardRow[];
+  format: "dec1" | "avg" | "pct" | "era" | "count" | "ip";
+  rows: RecordRow[];
 }
 
-export interface LeaderBoards {
-  batting: Board[];
-  pitching: Board[];
+export interface RecordTables {
+  batting: RecordTable[];
+  pitching: RecordTable[];
+}
+
+export interface RatingChange {
+  name: string;
+  before: number;
+  after: number;
+}
+
+export interface DevelopmentEntry {
+  player_id: number;
+  name: string;
+  position: string;
+  class: string;
+  potential: string;
+  ovr_before: number;
+  ovr_after: number;
+  expected: number;
+  ratings: RatingChange[];
 }
