@@ -7,7 +7,6 @@ import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Segmented } from "../../shared/widgets/Segmented";
-import { Select } from "../../shared/widgets/Select";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { AwardsView } from "../awards/AwardsView";
 import { Screen } from "../frame/Screen";
@@ -16,6 +15,7 @@ import { RushmoreView } from "../rushmore/RushmoreView";
 import { HometownsView } from "./HometownsView";
 import { LeagueView } from "./LeagueView";
 import { ProgramHistoryBlock } from "./ProgramHistoryBlock";
+import { useProgramChoice } from "./useProgramChoice";
 import { TimelineView } from "./TimelineView";
 import "./history.css";
 
@@ -32,21 +32,10 @@ const VIEWS: { value: HistoryView; label: string }[] = [
 ];
 
 function ProgramHistoryView({ meta }: { meta: RecordsMeta }) {
-  const user = useGameState().user_program_id;
-  const [chosen, setChosen] = useState<number | null>(null);
-  const programId = chosen ?? user ?? meta.programs[0]?.id ?? null;
-  const program = meta.programs.find((p) => p.id === programId);
+  const { program, select } = useProgramChoice(meta.programs);
   return (
     <div className="program-history-view">
-      <div className="toolbar">
-        <Select
-          label="Program"
-          search
-          value={programId}
-          options={meta.programs.map((p) => ({ value: p.id, label: p.id === user ? `${p.school} (Yours)` : p.school }))}
-          onChange={setChosen}
-        />
-      </div>
+      <div className="toolbar">{select}</div>
       {program && <ProgramHistoryBlock key={program.id} programId={program.id} school={program.school} />}
     </div>
   );

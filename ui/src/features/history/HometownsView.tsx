@@ -4,12 +4,12 @@ import { useState } from "react";
 import { api } from "../../shared/api/client";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import { useLoad } from "../../shared/api/useLoad";
-import { useGameState, useVersion } from "../../shared/game/gameContext";
+import { useVersion } from "../../shared/game/gameContext";
 import { HometownMap } from "../../shared/hometown/HometownMap";
 import { playersInSpan, type MapSpan } from "../../shared/hometown/hometown";
 import { Segmented } from "../../shared/widgets/Segmented";
-import { Select } from "../../shared/widgets/Select";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
+import { useProgramChoice } from "./useProgramChoice";
 
 const SPANS: { value: MapSpan; label: string }[] = [
   { value: "all", label: "All-Time" },
@@ -29,21 +29,12 @@ function ProgramMap({ programId, school, span, awardYear }: { programId: number;
 }
 
 export function HometownsView({ meta }: { meta: RecordsMeta }) {
-  const user = useGameState().user_program_id;
-  const [chosen, setChosen] = useState<number | null>(null);
+  const { program, select } = useProgramChoice(meta.programs);
   const [span, setSpan] = useState<MapSpan>("all");
-  const programId = chosen ?? user ?? meta.programs[0]?.id ?? null;
-  const program = meta.programs.find((p) => p.id === programId);
   return (
     <div className="hometowns-view">
       <div className="toolbar">
-        <Select
-          label="Program"
-          search
-          value={programId}
-          options={meta.programs.map((p) => ({ value: p.id, label: p.id === user ? `${p.school} (Yours)` : p.school }))}
-          onChange={setChosen}
-        />
+        {select}
         <Segmented label="Span" value={span} options={SPANS} onChange={setSpan} />
       </div>
       {program && <ProgramMap key={program.id} programId={program.id} school={program.school} span={span} awardYear={meta.award_years[0] ?? null} />}

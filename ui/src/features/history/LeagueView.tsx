@@ -5,7 +5,7 @@ import type { LedgerEntry } from "../../shared/api/historyAnswers";
 import type { ConferenceRef } from "../../shared/api/leagueAnswers";
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
-import { rate, signedNumber } from "../../shared/format/format";
+import { rate } from "../../shared/format/format";
 import { rewrite } from "../../shared/season/naming";
 import { finishLabel } from "../../shared/season/phases";
 import { DataTable, type Column } from "../../shared/widgets/DataTable";
@@ -13,6 +13,7 @@ import { SearchInput } from "../../shared/widgets/Inputs";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { Select } from "../../shared/widgets/Select";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
+import { PrestigeChange } from "./seasonColumns";
 import { filterLedger, finishDepth, ledgerCountText, winPct } from "./history";
 
 function count(key: keyof LedgerEntry & string, label: string, title: string, hide?: 1 | 2): Column<LedgerEntry> {
@@ -51,14 +52,7 @@ const COLUMNS: Column<LedgerEntry>[] = [
     title: "Now, and the change since the first season",
     align: "right",
     sort: (r) => r.prestige,
-    render: (r) => {
-      const change = r.prestige - r.prestige_start;
-      return (
-        <>
-          {r.prestige} <span className={change > 0 ? "good" : change < 0 ? "bad" : "faint"}>{signedNumber(change)}</span>
-        </>
-      );
-    },
+    render: (r) => <PrestigeChange now={r.prestige} before={r.prestige_start} />,
   },
 ];
 

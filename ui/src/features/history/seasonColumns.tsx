@@ -6,6 +6,16 @@ import type { Column } from "../../shared/widgets/DataTable";
 import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { finishDepth } from "./history";
 
+// Prestige now, and its signed change since before.
+export function PrestigeChange({ now, before }: { now: number; before: number }) {
+  const change = now - before;
+  return (
+    <>
+      {now} <span className={change > 0 ? "good" : change < 0 ? "bad" : "faint"}>{signedNumber(change)}</span>
+    </>
+  );
+}
+
 export const SCHOOL_COLUMNS: Column<SeasonRow>[] = [
   {
     key: "school",
@@ -43,14 +53,7 @@ export function seasonColumns({ classRank }: { classRank: boolean }): Column<Sea
       label: "Prestige",
       align: "right",
       sort: (r) => r.prestige_after,
-      render: (r) => {
-        const change = r.prestige_after - r.prestige_before;
-        return (
-          <>
-            {r.prestige_after} <span className={change > 0 ? "good" : change < 0 ? "bad" : "faint"}>{signedNumber(change)}</span>
-          </>
-        );
-      },
+      render: (r) => <PrestigeChange now={r.prestige_after} before={r.prestige_before} />,
     },
   ];
   if (classRank)

@@ -2,7 +2,7 @@
 // its first rows.
 import type { RecordTable, RecordRow } from "../../shared/api/historyAnswers";
 import { PlayerLink, SchoolLink } from "../../shared/widgets/Links";
-import { boardValue } from "./leaders";
+import { leaderValue } from "../home/leaders";
 
 export function BoardRowLine({ row, format, years, mine }: { row: RecordRow; format: string; years: boolean; mine: boolean }) {
   return (
@@ -17,7 +17,7 @@ export function BoardRowLine({ row, format, years, mine }: { row: RecordRow; for
           {years && ` · ${row.years}`}
         </span>
       </span>
-      <span className="value num">{boardValue(row.value, format)}</span>
+      <span className="value num">{leaderValue(row.value, format)}</span>
     </li>
   );
 }

@@ -9,7 +9,8 @@ import { PlayerLink, SchoolLink } from "../../shared/widgets/Links";
 import { Select } from "../../shared/widgets/Select";
 import { EmptyState } from "../../shared/widgets/States";
 import { Switch } from "../../shared/widgets/Switch";
-import { boardValue, filtersSet, listedPositions, NO_FILTERS, pageOf, rankingRows, type RankingFilters, type RankingSort } from "./leaders";
+import { leaderValue } from "../home/leaders";
+import { filtersSet, listedPositions, NO_FILTERS, pageOf, rankingRows, type RankingFilters, type RankingSort } from "./leaders";
 import { Pager } from "./Pager";
 
 function columns(board: RecordTable, pitching: boolean, years: boolean, userProgram: number | null): Column<RecordRow>[] {
@@ -34,7 +35,7 @@ function columns(board: RecordTable, pitching: boolean, years: boolean, userProg
     pitching
       ? { key: "ip", label: "IP", align: "right", render: (r) => inningsFromOuts(r.outs) }
       : { key: "pa", label: "PA", align: "right", render: (r) => r.pa },
-    { key: "stat", label: board.stat, title: board.title, align: "right", render: (r) => <strong>{boardValue(r.value, board.format)}</strong> },
+    { key: "stat", label: board.stat, title: board.title, align: "right", render: (r) => <strong>{leaderValue(r.value, board.format)}</strong> },
   );
   return cols;
 }

@@ -13,7 +13,7 @@ import { Stepper } from "../../shared/widgets/Inputs";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { Select } from "../../shared/widgets/Select";
-import { EmptyState, ErrorText, Skeleton } from "../../shared/widgets/States";
+import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { BoardCard } from "./BoardCard";
 import { FullRanking } from "./FullRanking";
 import { categories, categoryAfterGroup, ratesNote, scopeFromKey, scopeKey, shownYear, spanFor, type Mode, type SpanKind, type StatGroup } from "./leaders";
@@ -125,15 +125,7 @@ export function LeaderControls({ meta, userProgram, userConference, mode, fixedS
   let content;
   if (group === "ratings") content = <RatingsBoard scope={scope} userProgram={userProgram} />;
   else if (meta.years.length === 0) content = NO_GAMES;
-  else if (boards.error !== undefined)
-    content = (
-      <div className="load-error">
-        <ErrorText error={boards.error} />
-        <Button size="small" onClick={boards.retry}>
-          Retry rankings
-        </Button>
-      </div>
-    );
+  else if (boards.error !== undefined) content = <LoadError error={boards.error} onRetry={boards.retry} label="Retry rankings" />;
   else if (!boards.data) content = <Skeleton rows={8} />;
   else {
     const list = pitching ? boards.data.pitching : boards.data.batting;

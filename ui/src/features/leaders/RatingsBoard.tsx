@@ -13,7 +13,7 @@ import { DataTable, type Column } from "../../shared/widgets/DataTable";
 import { SearchInput } from "../../shared/widgets/Inputs";
 import { ConferenceLink, PlayerLink, SchoolLink } from "../../shared/widgets/Links";
 import { Select } from "../../shared/widgets/Select";
-import { EmptyState, ErrorText, Skeleton } from "../../shared/widgets/States";
+import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import {
   boardRating,
   classOrder,
@@ -78,15 +78,7 @@ export function RatingsBoard({ scope, userProgram }: { scope: LeaderScope; userP
     setFilters({ ...filters, ...next });
     setPage(0);
   };
-  if (ratings.error !== undefined)
-    return (
-      <div className="load-error">
-        <ErrorText error={ratings.error} />
-        <Button size="small" onClick={ratings.retry}>
-          Retry ratings
-        </Button>
-      </div>
-    );
+  if (ratings.error !== undefined) return <LoadError error={ratings.error} onRetry={ratings.retry} label="Retry ratings" />;
   if (!ratings.data) return <Skeleton rows={8} />;
   const all = ratingsRows(ratings.data, scope, NO_RATINGS_FILTERS);
   const rows = ratingsRows(ratings.data, scope, filters);

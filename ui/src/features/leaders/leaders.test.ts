@@ -3,7 +3,6 @@ import type { RecordRow } from "../../shared/api/historyAnswers";
 import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import {
   boardRating,
-  boardValue,
   categoryAfterGroup,
   filtersSet,
   listedPositions,
@@ -63,18 +62,6 @@ describe("spans and seasons", () => {
     expect(ratesNote("batting", "career").text).toBe("Rates: 300 PA or 100 IP");
     expect(ratesNote("pitching", "best_seasons").text).toBe("Rates: 2 PA or 1 IP per team game");
   });
-});
-
-describe("board values", () => {
-  it.each([
-    [0.3456, "avg", ".346"],
-    [1, "avg", "1.000"],
-    [0.125, "pct", "12.5%"],
-    [2.149, "era", "2.15"],
-    [3.44, "dec1", "3.4"],
-    [136, "ip", "45.1"],
-    [12, "count", "12"],
-  ])("%f as %s reads %s", (value, format, text) => expect(boardValue(value, format)).toBe(text));
 });
 
 describe("full ranking", () => {

@@ -3,7 +3,6 @@
 import type { RecordRow } from "../../shared/api/historyAnswers";
 import type { LeaderScope, LeaderSpan } from "../../shared/api/commandTypes";
 import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
-import { inningsFromOuts, rate } from "../../shared/format/format";
 
 export type Mode = "leaderboards" | "records";
 export type StatGroup = "batting" | "pitching" | "ratings";
@@ -65,24 +64,6 @@ export function ratesNote(group: StatGroup, span: SpanKind): RatesNote {
     text: "Rates: 2 PA or 1 IP per team game",
     title: "Rates need 2 PA or 1 IP per team game. Includes the postseason and the season in progress. Counting categories need a positive total.",
   };
-}
-
-// A board's value: ".345", "12.5%", "2.15", "3.4", "45.1", or the number as it comes.
-export function boardValue(value: number, format: string): string {
-  switch (format) {
-    case "avg":
-      return rate(value, 1);
-    case "pct":
-      return `${(value * 100).toFixed(1)}%`;
-    case "era":
-      return value.toFixed(2);
-    case "dec1":
-      return value.toFixed(1);
-    case "ip":
-      return inningsFromOuts(Math.round(value));
-    default:
-      return String(value);
-  }
 }
 
 // The full ranking's filters.

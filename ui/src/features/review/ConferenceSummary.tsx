@@ -6,11 +6,10 @@ import type { ConferenceSummaryRow, RevenueReview } from "../../shared/api/leagu
 import { useLoad } from "../../shared/api/useLoad";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { money, oneDecimal, ordinal, signedNumber } from "../../shared/format/format";
-import { Button } from "../../shared/widgets/Button";
 import { DataTable, type Column } from "../../shared/widgets/DataTable";
 import { InfoTip } from "../../shared/widgets/InfoTip";
 import { ConferenceLink } from "../../shared/widgets/Links";
-import { ErrorText, Skeleton } from "../../shared/widgets/States";
+import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { Screen } from "../frame/Screen";
 import { movement, payoutScale, seasonCell, summarySpots } from "./review";
@@ -201,15 +200,7 @@ export function ConferenceSummaryScreen() {
     [program, year, version],
   );
   let body;
-  if (loaded.error !== undefined)
-    body = (
-      <div className="load-error">
-        <ErrorText error={loaded.error} />
-        <Button size="small" onClick={loaded.retry}>
-          Retry
-        </Button>
-      </div>
-    );
+  if (loaded.error !== undefined) body = <LoadError error={loaded.error} onRetry={loaded.retry} />;
   else if (!loaded.data) body = <Skeleton rows={8} />;
   else body = <Summary rows={loaded.data[0]} review={loaded.data[1]} year={year} />;
   return <Screen title="Conference Summary">{body}</Screen>;

@@ -1,6 +1,6 @@
 // The answers of the roster, position board, training and player commands.
 import type { Colors, ProgramListEntry } from "./programAnswers";
-import type { BattingRow, PitchingRow } from "./statsAnswers";
+import type { BattingCounts, BattingRow, PitchingCounts, PitchingRow } from "./statsAnswers";
 
 export interface RosterPlayer {
   id: number;
@@ -84,29 +84,13 @@ export interface RatingHistoryEntry {
   ratings: (number | null)[];
 }
 
-export interface GameLogBatting {
+export interface GameLogBatting extends BattingCounts {
   position: string;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  sb: number;
 }
 
-export interface GameLogPitching {
+export interface GameLogPitching extends PitchingCounts {
   started: boolean;
-  outs: number;
-  h: number;
   r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
   pitches: number;
   decision: string | null;
 }
