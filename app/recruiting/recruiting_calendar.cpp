@@ -14,7 +14,7 @@ void require_class_recruit(db::Connection& connection, std::int64_t recruit_id, 
     if (!connection.query_value<bool>(
             "SELECT EXISTS (SELECT 1 FROM players WHERE id = ?1 AND hs_class = ?2 AND stars IS NOT NULL)", recruit_id,
             year)) {
-        raise(AppError::fixed("not a recruit in this class"));
+        raise(AppError::fixed(kNotAClassRecruit));
     }
 }
 

@@ -12,6 +12,9 @@ namespace bt {
 // Weeks 1 to 4 of the recruiting phase; "recruiting weeks are over" outside them.
 void require_pitching_week(const GameRow& game, std::int64_t recruiting_week);
 
+// The refusal of an id that is not a recruit of the year's class.
+inline constexpr const char* kNotAClassRecruit = "not a recruit in this class";
+
 // A starred player of the high-school class of `year`; "not a recruit in this class" for any other id.
 void require_class_recruit(db::Connection& connection, std::int64_t recruit_id, std::int64_t year);
 

@@ -19,12 +19,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "end_recruiting_week",
     "sign_recruits",
     "finish_signing",
-    "recruits",
-    "class_rankings",
-    "recruit",
-    "recruiting_state",
-    "favorite_recruit",
-    "hometown_map",
     // History, records and player pages.
     "season_review",
     "program_history",

@@ -2,6 +2,7 @@
 // of the rows shown, and the texts of the board's cells.
 import type { PlaceEntry, RatingRange, RecruitRow, RecruitingState } from "../../shared/api/recruitingAnswers";
 import { ordinal, range } from "../../shared/format/format";
+import { isPitcher } from "../../shared/format/ratings";
 
 const MINUS = "\u2212";
 export const SHOWN_ROWS = 400;
@@ -13,8 +14,6 @@ export function needLevel(need: number): "High" | "Med" | "Low" {
   if (need >= 0.35) return "Med";
   return "Low";
 }
-
-export const PITCHERS: readonly string[] = ["SP", "RP"];
 
 export type BoardList = "all" | "favorites" | "scouted" | "unscouted" | "pitched" | "leading" | "signed" | "unsigned";
 
@@ -86,7 +85,7 @@ export function linePlace(row: RecruitRow): number {
 }
 
 export function passesFilters(row: RecruitRow, f: BoardFilters, week: number): boolean {
-  const pitcher = PITCHERS.includes(row.position);
+  const pitcher = isPitcher(row.position);
   if (f.position === "bat" ? pitcher : f.position === "pit" ? !pitcher : f.position !== "all" && row.position !== f.position) return false;
   if (f.stars !== 0 && row.stars !== f.stars) return false;
   if (f.reach !== 0 && (week === 5 ? linePlace(row) : row.rank) > f.reach) return false;

@@ -32,6 +32,7 @@ import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
 import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
+import { RecruitingScreen } from "../recruiting/RecruitingScreen";
 
 // The phases a view or an entry shows in: only some, all but some, or every phase from one on.
 export type PhaseRule = { only: readonly Phase[] } | { except: readonly Phase[] } | { from: Phase };
@@ -74,7 +75,7 @@ export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string 
   postseason_wrap: { title: "Team Review", screen: TeamReviewScreen },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
-  recruiting: { title: "Recruiting", waitsFor: "recruiting_state" },
+  recruiting: { title: "Recruiting", screen: RecruitingScreen },
   class_rankings: { title: "Class Rankings", screen: ClassRankingsScreen },
   development: { title: "Development", waitsFor: "development_report" },
 };

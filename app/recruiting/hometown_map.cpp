@@ -1,0 +1,82 @@
+#include "app/recruiting/hometown_map.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <limits>
+
+#include "app/error/error.hpp"
+#include "engine/core/rounding.hpp"
+#include "engine/json/write.hpp"
+#include "engine/world/hometown.hpp"
+
+namespace bt {
+namespace {
+
+Campus load_campus(db::Connection& connection, std::int64_t program_id) {
+    const auto no_program = [&] { return AppError::damaged(fmt::format("no program {}", program_id)); };
+    try {
+        const auto row = connection.query_optional("SELECT city, state, lat, lon FROM programs WHERE id = ?1",
+                                                   program_id);
+        if (!row) raise(no_program());
+        const auto [city, state, lat, lon] = row->as<std::string, std::string, double, double>();
+        return {city, state, lat, lon};
+    } catch (const AppErrorException&) {
+        // A row that does not read is as damaged as a missing one.
+        raise(no_program());
+    }
+}
+
+}  // namespace
+
+std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) {
+    const std::int64_t miles = round_saturating(distance_miles(lat1, lon1, lat2, lon2));
+    return static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(miles, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
+    HometownMap map{load_campus(connection, program_id), {}};
+    for (const auto& row : connection.query(
+             "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
+             "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
+             "FROM players p\n"
+             "LEFT JOIN (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
+             "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id) s ON s.player_id = p.id\n"
+             "WHERE (p.program_id = ?1 AND p.status = 'rostered') OR s.player_id IS NOT NULL\n"
+             "ORDER BY p.id",
+             program_id)) {
+        HometownPlayer player;
+        std::tie(player.id, player.first_name, player.last_name, player.position, player.hometown, player.home_state,
+                 player.lat, player.lon) =
+            row.as<std::int64_t, std::string, std::string, std::string, std::string, std::string, double, double>();
+        player.first_year = row.get<std::optional<std::int64_t>>(8);
+        player.last_year = row.get<std::optional<std::int64_t>>(9);
+        player.current = row.get<bool>(10);
+        player.miles = rounded_miles(map.campus.lat, map.campus.lon, player.lat, player.lon);
+        map.players.push_back(std::move(player));
+    }
+    return map;
+}
+
+json::OrderedJson write_hometown_map(const HometownMap& map) {
+    json::OrderedJson players = json::OrderedJson::array();
+    for (const HometownPlayer& p : map.players) {
+        players.push_back({{"id", p.id},
+                           {"first_name", p.first_name},
+                           {"last_name", p.last_name},
+                           {"position", p.position},
+                           {"hometown", p.hometown},
+                           {"home_state", p.home_state},
+                           {"lat", p.lat},
+                           {"lon", p.lon},
+                           {"miles", p.miles},
+                           {"first_year", json::nullable(p.first_year)},
+                           {"last_year", json::nullable(p.last_year)},
+                           {"current", p.current}});
+    }
+    return {{"campus",
+             {{"city", map.campus.city}, {"state", map.campus.state}, {"lat", map.campus.lat}, {"lon", map.campus.lon}}},
+            {"players", std::move(players)}};
+}
+
+}  // namespace bt

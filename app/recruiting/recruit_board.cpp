@@ -1,0 +1,231 @@
+#include "app/recruiting/recruit_board.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/game/save_readers.hpp"
+#include "app/recruiting/scouting.hpp"
+#include "app/recruiting/world_loader.hpp"
+#include "app/world/founding_year.hpp"
+#include "engine/core/enum_json.hpp"
+#include "engine/core/rounding.hpp"
+#include "engine/json/write.hpp"
+#include "engine/recruiting/ranking.hpp"
+#include "engine/recruiting/scouting/scouted_view.hpp"
+#include "engine/recruiting/suitors.hpp"
+#include "engine/world/hometown.hpp"
+
+namespace bt {
+namespace {
+
+using recruiting::Recruit;
+using recruiting::RecruitingWorld;
+
+// a - b with 32-bit wrap-around.
+std::int32_t wrapping_sub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// The programs ahead of the user's are those with a greater key; the rival is the nearest of them (the
+// first in program order on equal keys), or with none ahead the best of the rest (the last on equal keys).
+struct SuitorStanding {
+    std::uint64_t ahead = 0;
+    std::optional<std::size_t> rival;
+};
+
+SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t user_index) {
+    const std::int64_t mine = recruiting::suitor_key(world, recruit_index, user_index);
+    SuitorStanding standing;
+    std::optional<std::size_t> nearest_ahead;
+    std::int64_t nearest_key = 0;
+    std::optional<std::size_t> best_behind;
+    std::int64_t best_key = 0;
+    for (std::size_t p = 0; p < world.programs.size(); ++p) {
+        if (p == user_index) continue;
+        const std::int64_t key = recruiting::suitor_key(world, recruit_index, p);
+        if (key > mine) {
+            ++standing.ahead;
+            if (!nearest_ahead || key < nearest_key) nearest_ahead = p, nearest_key = key;
+        } else if (!best_behind || key >= best_key) {
+            best_behind = p, best_key = key;
+        }
+    }
+    standing.rival = nearest_ahead ? nearest_ahead : best_behind;
+    return standing;
+}
+
+IdSet to_id_set(const std::set<std::int64_t>& ids) { return IdSet(ids.begin(), ids.end()); }
+
+}  // namespace
+
+IdSet collect_id_set(db::Statement& statement) {
+    IdSet ids;
+    while (statement.step()) ids.insert(statement.get<std::int64_t>(0));
+    return ids;
+}
+
+PitchTotals load_pitch_totals(db::Connection& connection, std::int64_t year, std::int64_t program_id) {
+    PitchTotals totals;
+    for (const auto& row :
+         connection.query("SELECT recruit_id, COUNT(*), COALESCE(SUM(CASE WHEN busted THEN 0 ELSE gain END), 0), "
+                          "COALESCE(SUM(busted), 0)\n"
+                          "             FROM recruit_pitches WHERE year = ?1 AND program_id = ?2 GROUP BY 1",
+                          year, program_id)) {
+        const auto [recruit_id, pitches, gained, busts] =
+            row.as<std::int64_t, std::uint32_t, std::int32_t, std::uint32_t>();
+        totals.emplace(recruit_id, PitchTotal{pitches, gained, busts});
+    }
+    return totals;
+}
+
+std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const RecruitingWorld& world) {
+    if (!world.user_program_id) return std::nullopt;
+    const auto user_index = recruiting::find_program(world, *world.user_program_id);
+    if (!user_index) return std::nullopt;
+    const std::int64_t user = *world.user_program_id;
+
+    BoardInputs inputs;
+    inputs.user_index = *user_index;
+    const std::int32_t week = load_recruiting_week(connection);
+    inputs.scouted = to_id_set(load_scouted_ids(connection, user));
+    db::Statement pitched = connection.cached(
+        "SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
+    pitched.bind(world.year, week, user);
+    inputs.pitched_this_week = collect_id_set(pitched);
+    inputs.totals = load_pitch_totals(connection, world.year, user);
+    db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
+    inputs.favorites = collect_id_set(favorites);
+    for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
+    recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
+    inputs.national_ranks = std::move(ranks.national);
+    inputs.position_ranks = std::move(ranks.position);
+    inputs.covered = scouting_coverage(connection, world, inputs.user_index, inputs.national_ranks);
+    for (const Recruit& recruit : world.recruits) {
+        if (recruit.signed_with == user) ++inputs.signees[enum_index(recruit.position)];
+    }
+    return inputs;
+}
+
+RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, std::size_t recruit_index) {
+    const Recruit& r = world.recruits[recruit_index];
+    const recruiting::RecruitProgram& user = world.programs[inputs.user_index];
+    const std::vector<std::int32_t>& interest = world.interest[recruit_index];
+
+    RecruitRow row;
+    row.id = r.id;
+    row.first_name = r.first_name;
+    row.last_name = r.last_name;
+    row.position = r.position;
+    row.hometown = r.hometown;
+    row.home_state = r.home_state;
+    row.stars = r.stars;
+
+    const SuitorStanding standing = suitor_standing(world, recruit_index, inputs.user_index);
+    if (inputs.commitments) {
+        if (const auto place = recruiting::board_place(*inputs.commitments, r.id, user.id)) {
+            row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
+            row.leading = place->ahead.empty();
+        }
+    }
+    if (inputs.scouted.contains(r.id)) {
+        row.scouted = true;
+        row.ovr = recruiting::scouted_view(world.seed, r.id, r.ovr, r.ratings).ovr;
+        row.potential = r.potential;
+    } else if (inputs.covered.contains(r.id)) {
+        row.ovr = recruiting::public_window(world.seed, r.id, r.ovr);
+    }
+    row.interest = interest[inputs.user_index];
+    row.rank = 1 + standing.ahead;
+    row.pitched_this_week = inputs.pitched_this_week.contains(r.id);
+    row.favorite = inputs.favorites.contains(r.id);
+    if (const auto totals = inputs.totals.find(r.id); totals != inputs.totals.end()) {
+        row.pitches = totals->second.pitches;
+        row.gained = totals->second.gained;
+        row.busts = totals->second.busts;
+    }
+    if (r.signed_with) {
+        const auto school = inputs.schools.find(*r.signed_with);
+        row.signed_with = school == inputs.schools.end() ? std::string() : school->second;
+    }
+    row.national_rank = inputs.national_ranks[recruit_index];
+    row.position_rank = inputs.position_ranks[recruit_index];
+    row.miles = round_saturating_i32(distance_miles(r.home_lat, r.home_lon, user.lat, user.lon));
+    row.depth = user.depth[enum_index(r.position)].size();
+    row.need = recruiting::position_need(world.programs, inputs.user_index, r.position, inputs.signees);
+    if (standing.rival) {
+        row.rival = world.programs[*standing.rival].school;
+        row.margin = wrapping_sub(row.interest, interest[*standing.rival]);
+    }
+    std::optional<std::int32_t> best_other;
+    for (std::size_t p = 0; p < interest.size(); ++p) {
+        if (p != inputs.user_index && (!best_other || interest[p] > *best_other)) best_other = interest[p];
+    }
+    if (best_other) row.gap = wrapping_sub(row.interest, *best_other);
+    return row;
+}
+
+std::vector<RecruitRow> build_recruit_board(db::Connection& connection, const RecruitingWorld& world) {
+    const std::optional<BoardInputs> inputs = load_board_inputs(connection, world);
+    std::vector<RecruitRow> rows;
+    if (!inputs) return rows;
+    rows.reserve(world.recruits.size());
+    for (std::size_t i = 0; i < world.recruits.size(); ++i) rows.push_back(board_row(world, *inputs, i));
+    return rows;
+}
+
+std::vector<RecruitRow> build_recruit_board(db::Connection& connection) {
+    return build_recruit_board(connection, load_recruiting_world(connection));
+}
+
+json::OrderedJson write_rating_range(const recruiting::RatingRange& range) {
+    return {{"lo", range.lo}, {"hi", range.hi}};
+}
+
+json::OrderedJson write_recruit_row(const RecruitRow& row) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["id"] = row.id;
+    out["first_name"] = row.first_name;
+    out["last_name"] = row.last_name;
+    write_position_field(out, "position", row.position);
+    out["hometown"] = row.hometown;
+    out["home_state"] = row.home_state;
+    out["stars"] = row.stars;
+    out["ovr"] = row.ovr ? write_rating_range(*row.ovr) : json::OrderedJson(nullptr);
+    out["potential"] = json::nullable(row.potential);
+    out["scouted"] = row.scouted;
+    out["interest"] = row.interest;
+    out["rank"] = row.rank;
+    out["pitched_this_week"] = row.pitched_this_week;
+    out["pitches"] = row.pitches;
+    out["gained"] = row.gained;
+    out["busts"] = row.busts;
+    out["favorite"] = row.favorite;
+    out["signed_with"] = json::nullable(row.signed_with);
+    out["leading"] = row.leading;
+    out["line"] = nullptr;
+    out["national_rank"] = row.national_rank;
+    out["position_rank"] = row.position_rank;
+    out["miles"] = row.miles;
+    out["depth"] = row.depth;
+    out["need"] = row.need;
+    out["rival"] = json::nullable(row.rival);
+    out["margin"] = row.margin;
+    out["gap"] = row.gap;
+    return out;
+}
+
+json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows) {
+    json::OrderedJson out = json::OrderedJson::array();
+    for (const RecruitRow& row : rows) out.push_back(write_recruit_row(row));
+    return out;
+}
+
+void set_favorite_recruit(db::Connection& connection, std::int64_t recruit_id, bool on) {
+    if (on) {
+        connection.execute("INSERT OR IGNORE INTO recruit_favorites (recruit_id) VALUES (?1)", recruit_id);
+    } else {
+        connection.execute("DELETE FROM recruit_favorites WHERE recruit_id = ?1", recruit_id);
+    }
+}
+
+}  // namespace bt
