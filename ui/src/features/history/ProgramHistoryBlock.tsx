@@ -13,6 +13,7 @@ import { PlayerLink } from "../../shared/widgets/Links";
 import { Segmented } from "../../shared/widgets/Segmented";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
+import { Trophy } from "../../shared/widgets/Trophy";
 import { ProgramStrip } from "../rushmore/ProgramStrip";
 import { honorGrid, programHonorText, programTiles, programTrend, shownHonors, type TrendMetric } from "./history";
 import { seasonColumns } from "./seasonColumns";
@@ -25,12 +26,13 @@ const HONOR_COLUMNS: Column<AwardEntry>[] = [
   {
     key: "honor",
     label: "Honor",
+    clip: true,
     render: (h) => {
       const { text, bold } = programHonorText(h);
       return bold ? <strong>{text}</strong> : text;
     },
   },
-  { key: "player", label: "Player", clip: true, sort: (h) => h.name, render: (h) => <PlayerLink playerId={h.player_id}>{h.name}</PlayerLink> },
+  { key: "player", label: "Player", sort: (h) => h.name, render: (h) => <PlayerLink playerId={h.player_id}>{h.name}</PlayerLink> },
   { key: "pos", label: "Pos", render: (h) => h.slot ?? h.position },
   { key: "yr", label: "Yr", render: (h) => h.class },
   { key: "line", label: "Season", hide: 2, clip: true, render: (h) => <span className="faint">{h.line}</span> },
@@ -91,8 +93,8 @@ function Honors({ honors }: { honors: readonly AwardEntry[] }) {
       </div>
       <div className="honor-grid" aria-label="All-time honors">
         {honorGrid(honors).map((t) => (
-          <div key={t.label} className={t.count === 0 ? "trophy empty" : "trophy"}>
-            <span aria-hidden="true">🏆</span> {t.label} <span className="num">{t.count === 0 ? "" : `x${t.count}`}</span>
+          <div key={t.label} className={t.count === 0 ? "honor-trophy zero" : "honor-trophy"}>
+            <Trophy /> {t.label} <span className="num">{t.count === 0 ? "" : `x${t.count}`}</span>
           </div>
         ))}
       </div>

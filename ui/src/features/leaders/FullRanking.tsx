@@ -19,11 +19,10 @@ function columns(board: RecordTable, pitching: boolean, years: boolean, userProg
     {
       key: "player",
       label: "Player",
-      clip: true,
       render: (r) => (
         <>
           <PlayerLink playerId={r.player_id}>{r.name}</PlayerLink>
-          {r.program_id === userProgram && <span className="chip small">Your program</span>}
+          {r.program_id === userProgram && <span className="faint"> Your program</span>}
         </>
       ),
     },

@@ -81,15 +81,8 @@ export function GameLog({ games, pitcher }: { games: readonly GameLogEntry[]; pi
           Previous week
         </Button>
         {groups.map((g, i) => (
-          <button
-            key={g.key}
-            type="button"
-            className={`btn small quiet ${g.w > g.l ? "good" : g.l > g.w ? "bad" : ""}`}
-            aria-pressed={i === index}
-            title={`${g.label}: ${g.w}-${g.l}`}
-            onClick={() => go(i)}
-          >
-            {g.short} <span className="num">{`${g.w}-${g.l}`}</span>
+          <button key={g.key} type="button" className="btn small quiet" aria-pressed={i === index} title={`${g.label}: ${g.w}-${g.l}`} onClick={() => go(i)}>
+            {g.short} <span className={`num ${g.w > g.l ? "good" : g.l > g.w ? "bad" : ""}`}>{`${g.w}-${g.l}`}</span>
           </button>
         ))}
         <Button size="small" disabled={index === groups.length - 1} onClick={() => go(index + 1)}>

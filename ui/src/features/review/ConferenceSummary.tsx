@@ -11,6 +11,7 @@ import { InfoTip } from "../../shared/widgets/InfoTip";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { LoadError, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
+import { Trophy } from "../../shared/widgets/Trophy";
 import { Screen } from "../frame/Screen";
 import { movement, payoutScale, seasonCell, summarySpots } from "./review";
 import "./review.css";
@@ -69,7 +70,7 @@ function columns(scale: number): Column<ConferenceSummaryRow>[] {
             {cell.champion && (
               <>
                 {" · "}
-                <span aria-hidden="true">🏆</span> Champion
+                <Trophy /> Champion
               </>
             )}
           </>

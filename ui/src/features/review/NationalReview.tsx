@@ -15,6 +15,7 @@ import { ConferenceLink, SchoolLink } from "../../shared/widgets/Links";
 import { SchoolScope } from "../../shared/widgets/School";
 import { Select } from "../../shared/widgets/Select";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
+import { Trophy } from "../../shared/widgets/Trophy";
 import { Screen } from "../frame/Screen";
 import { reachedOmaha } from "../history/history";
 import { SCHOOL_COLUMNS, seasonColumns } from "../history/seasonColumns";
@@ -29,9 +30,7 @@ function ChampionBanner({ row, year }: { row: SeasonRow; year: number }) {
   const school = schools.get(row.program_id);
   return (
     <SchoolScope colors={school?.colors} className="champion-banner">
-      <span className="trophy" aria-hidden="true">
-        🏆
-      </span>
+      <Trophy size={36} />
       <div>
         <div className="eyebrow">{`${year} National Champion`}</div>
         <h2>
