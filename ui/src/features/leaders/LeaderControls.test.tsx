@@ -3,10 +3,10 @@ import { fireEvent, screen, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import type { RecordTable, RecordRow, RecordTables } from "../../shared/api/historyAnswers";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
-import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
+import { ratingsRow } from "./leaderFixtures";
 
 const program = homeProgram();
 
@@ -43,24 +43,6 @@ const boards: RecordTables = {
   batting: [board("WAR", "Wins above replacement"), board("HR", "Home runs")],
   pitching: [board("WAR", "Pitching wins above replacement")],
 };
-
-function ratingsRow(over: Partial<PlayerRatingsRow>): PlayerRatingsRow {
-  return {
-    id: 1,
-    first_name: "Cal",
-    last_name: "Rook",
-    program_id: 7,
-    school: "Home U",
-    conference: "MWC",
-    conference_id: 2,
-    position: "SS",
-    class: "FR",
-    ovr: 50,
-    potential: "B",
-    ratings: [40, 41, 42, 43, 44, 45, 46, 47],
-    ...over,
-  };
-}
 
 function backend(asked: unknown[], extra: Answers = {}): Answers {
   return {

@@ -1,6 +1,5 @@
 import { describe, expect, it } from "vitest";
 import type { RecordRow } from "../../shared/api/historyAnswers";
-import type { PlayerRatingsRow } from "../../shared/api/teamAnswers";
 import {
   boardRating,
   categoryAfterGroup,
@@ -18,6 +17,7 @@ import {
   shownYear,
   spanFor,
 } from "./leaders";
+import { ratingsRow } from "./leaderFixtures";
 
 function row(rank: number, name: string, school: string, over: Partial<RecordRow> = {}): RecordRow {
   return { rank, player_id: rank, name, program_id: 1, school, position: "SS", years: "2027", value: 1, pa: 100, outs: 0, ...over };
@@ -111,25 +111,10 @@ describe("ratings board", () => {
     [null, 0],
   ])("potential %j sorts as %i", (grade, value) => expect(potentialValue(grade)).toBe(value));
 
-  const player = (over: Partial<PlayerRatingsRow>): PlayerRatingsRow => ({
-    id: 1,
-    first_name: "Cal",
-    last_name: "Rook",
-    program_id: 7,
-    school: "Home U",
-    conference: "MWC",
-    conference_id: 2,
-    position: "SS",
-    class: "FR",
-    ovr: 50,
-    potential: "B",
-    ratings: [1, 2, 3, 4, 5, 6, 7, 8],
-    ...over,
-  });
   it("gives a pitcher no hitter ratings and a hitter no pitcher ratings", () => {
-    const pitcher = player({ position: "SP", ratings: [60, 61, 62, 63, 64] });
+    const pitcher = ratingsRow({ position: "SP", ratings: [60, 61, 62, 63, 64] });
     expect([boardRating(pitcher, 0), boardRating(pitcher, 8), boardRating(pitcher, 12)]).toEqual([null, 60, 64]);
-    expect([boardRating(player({}), 7), boardRating(player({}), 8)]).toEqual([8, null]);
+    expect([boardRating(ratingsRow({}), 7), boardRating(ratingsRow({}), 8)]).toEqual([47, null]);
   });
   it.each([
     [{ kind: "national" }, {}, [1, 2, 3]],
@@ -141,9 +126,9 @@ describe("ratings board", () => {
     [{ kind: "national" }, { cls: "--" }, [2]],
   ] as const)("scope %o and filters %o keep %j", (scope, f, ids) => {
     const rows = [
-      player({ id: 1 }),
-      player({ id: 2, program_id: 9, school: "Far State", class: "--" }),
-      player({ id: 3, conference: "SEA", conference_id: 3, position: "SP" }),
+      ratingsRow({ id: 1 }),
+      ratingsRow({ id: 2, program_id: 9, school: "Far State", class: "--" }),
+      ratingsRow({ id: 3, conference: "SEA", conference_id: 3, position: "SP" }),
     ];
     expect(ratingsRows(rows, scope, { ...NO_RATINGS_FILTERS, ...f }).map((r) => r.id)).toEqual(ids);
   });

@@ -5,6 +5,7 @@ import { setApi } from "../../shared/api/client";
 import type { GameLogEntry, PlayerProfile } from "../../shared/api/teamAnswers";
 import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { PlayerPage } from "./PlayerPage";
+import { game } from "./playerFixtures";
 
 const batting = { g: 10, pa: 40, ab: 36, r: 5, h: 12, doubles: 2, triples: 0, hr: 1, rbi: 6, bb: 3, so: 7, hbp: 1, sb: 2, cs: 0, sf: 0 };
 const pitching = { g: 0, gs: 0, w: 0, l: 0, sv: 0, outs: 0, h: 0, r: 0, er: 0, bb: 0, so: 0, hr: 0, hbp: 0, fip_base: 0 };
@@ -39,23 +40,8 @@ function profile(over: Partial<PlayerProfile> = {}): PlayerProfile {
   };
 }
 
-function game(over: Partial<GameLogEntry>): GameLogEntry {
-  const line = { position: "SS", ab: 4, r: 1, h: 2, doubles: 0, triples: 0, hr: 0, rbi: 1, bb: 0, so: 1, sb: 0 };
-  return {
-    game_id: 1,
-    week: 1,
-    weekday: "Fri",
-    stage: "regular",
-    home: true,
-    opponent: "Far State",
-    opponent_id: 9,
-    runs_for: 4,
-    runs_against: 2,
-    batting: line,
-    pitching: null,
-    ...over,
-  };
-}
+const line = { position: "SS", ab: 4, r: 1, h: 2, doubles: 0, triples: 0, hr: 0, rbi: 1, bb: 0, so: 1, sb: 0 };
+const played = (over: Partial<GameLogEntry>) => game({ runs_for: 4, runs_against: 2, batting: line, ...over });
 
 function open(answer: PlayerProfile | (() => never)) {
   fakeBackend({ player_profile: typeof answer === "function" ? answer : () => answer });
@@ -145,9 +131,9 @@ describe("player page", () => {
 
   it("opens the game log on its last group and moves between groups", async () => {
     const games = [
-      game({ game_id: 1, week: 1 }),
-      game({ game_id: 2, week: 2, runs_for: 1, runs_against: 3 }),
-      game({ game_id: 3, week: 9, stage: "conference" }),
+      played({ game_id: 1, week: 1 }),
+      played({ game_id: 2, week: 2, runs_for: 1, runs_against: 3 }),
+      played({ game_id: 3, week: 9, stage: "conference" }),
     ];
     await open(profile({ games }));
     expect((await screen.findByText("Conference Tournament")).tagName).toBe("STRONG");

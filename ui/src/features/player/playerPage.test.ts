@@ -16,28 +16,12 @@ import {
   storedCareerTab,
   type CareerTab,
 } from "./playerPage";
+import { game } from "./playerFixtures";
 
 type TabInput = Parameters<typeof careerTabs>[0];
 const season = { year: 2027, program_id: 1, school: "Home U", class: "FR" };
 const fieldingRow = { year: 2027, program_id: 1, position: "SS", g: 1, outs: 3, po: 1, a: 1, e: 0, oaa: 0, fld: 0 };
 const history: RatingHistoryEntry = { year: 2027, class: "FR", ovr: 50, ratings: [] };
-
-function game(over: Partial<GameLogEntry>): GameLogEntry {
-  return {
-    game_id: 1,
-    week: 1,
-    weekday: "Fri",
-    stage: "regular",
-    home: true,
-    opponent: "Far State",
-    opponent_id: 9,
-    runs_for: 5,
-    runs_against: 3,
-    batting: null,
-    pitching: null,
-    ...over,
-  };
-}
 
 const bat = (over: Partial<NonNullable<GameLogEntry["batting"]>> = {}) => ({
   position: "SS",

@@ -1,35 +1,15 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { SeasonRow } from "../../shared/api/historyAnswers";
 import type { ConferenceSummaryRow } from "../../shared/api/leagueAnswers";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
 import { evaluationView } from "../career/testFixtures";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
+import { season } from "./reviewFixtures";
 
 const program = homeProgram();
 const wrap = gameState({ phase: "postseason_wrap", next_day: null, week: null });
-
-function season(program_id: number, school: string, finish: SeasonRow["finish"], rpi_rank: number | null, over: Partial<SeasonRow> = {}): SeasonRow {
-  return {
-    program_id,
-    school,
-    conference: "MWC",
-    year: 2027,
-    w: 30,
-    l: 25,
-    conf_w: 15,
-    conf_l: 15,
-    conf_rank: 4,
-    rpi_rank,
-    class_rank: null,
-    finish,
-    prestige_before: 50,
-    prestige_after: 50,
-    ...over,
-  };
-}
 
 const review = [
   season(3, "Cole", "champion", 4, { w: 50, l: 15, prestige_after: 56 }),

@@ -1,5 +1,4 @@
 import { afterEach, describe, expect, it } from "vitest";
-import type { SeasonRow } from "../../shared/api/historyAnswers";
 import type { ConferenceSummaryRow } from "../../shared/api/leagueAnswers";
 import { installNaming } from "../../shared/season/naming";
 import {
@@ -15,28 +14,9 @@ import {
   seasonOrder,
   summarySpots,
 } from "./review";
+import { season } from "./reviewFixtures";
 
 afterEach(() => installNaming(null));
-
-function season(program_id: number, school: string, finish: SeasonRow["finish"], rpi_rank: number | null, over: Partial<SeasonRow> = {}): SeasonRow {
-  return {
-    program_id,
-    school,
-    conference: "MWC",
-    year: 2027,
-    w: 30,
-    l: 25,
-    conf_w: 15,
-    conf_l: 15,
-    conf_rank: 4,
-    rpi_rank,
-    class_rank: null,
-    finish,
-    prestige_before: 50,
-    prestige_after: 50,
-    ...over,
-  };
-}
 
 const rows = [
   season(1, "Able", "none", 3),

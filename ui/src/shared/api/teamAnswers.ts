@@ -1,6 +1,6 @@
 // The answers of the roster, position board, training and player commands.
 import type { Colors, ProgramListEntry } from "./programAnswers";
-import type { BattingCounts, BattingRow, PitchingCounts, PitchingRow } from "./statsAnswers";
+import type { BattingCounts, BattingRow, FieldingRow, PitchingCounts, PitchingRow } from "./statsAnswers";
 
 export interface RosterPlayer {
   id: number;
@@ -63,17 +63,9 @@ export interface Honor {
 }
 
 // A season's fielding at one program and position.
-export interface ProfileFielding {
+export interface ProfileFielding extends Omit<FieldingRow, "player_id" | "name"> {
   year: number;
   program_id: number;
-  position: string;
-  g: number;
-  outs: number;
-  po: number;
-  a: number;
-  e: number;
-  oaa: number;
-  fld: number;
 }
 
 // His OVR and ratings as one season's development left them (a rating may be missing).
