@@ -65,11 +65,7 @@ json::OrderedJson write_pitching_line(const PitchingStatRow& row) {
     return out;
 }
 
-json::OrderedJson write_fielding_row(const FieldingStatRow& row) {
-    json::OrderedJson out = json::OrderedJson::object();
-    const FieldingLine& f = row.line;
-    out["player_id"] = row.player_id;
-    out["name"] = row.name;
+void write_fielding_fields(json::OrderedJson& out, const FieldingLine& f) {
     out["year"] = f.year;
     out["program_id"] = f.program_id;
     write_position_field(out, "position", f.position);
@@ -81,6 +77,13 @@ json::OrderedJson write_fielding_row(const FieldingStatRow& row) {
     out["e"] = f.e;
     out["oaa"] = f.oaa_above_league;
     out["fld"] = f.fld_above_league;
+}
+
+json::OrderedJson write_fielding_row(const FieldingStatRow& row) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["player_id"] = row.player_id;
+    out["name"] = row.name;
+    write_fielding_fields(out, row.line);
     return out;
 }
 

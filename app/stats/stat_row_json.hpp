@@ -10,8 +10,10 @@ namespace bt {
 json::OrderedJson write_batting_line(const BattingStatRow& row);
 // player_id, name, position, g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, fip_base, war.
 json::OrderedJson write_pitching_line(const PitchingStatRow& row);
-// player_id, name, year, program_id, position, g, pa, outs, po, a, e, then oaa and fld measured
-// against the league.
+// The entries year, program_id, position, g, pa, outs, po, a, e, then oaa and fld measured against
+// the league, added to `out`.
+void write_fielding_fields(json::OrderedJson& out, const FieldingLine& line);
+// player_id, name, then the fielding line's entries.
 json::OrderedJson write_fielding_row(const FieldingStatRow& row);
 
 // {"batting": [...], "pitching": [...], "fielding": [...]}.

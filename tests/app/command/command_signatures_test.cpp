@@ -20,17 +20,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "sign_recruits",
     "finish_signing",
     // History, records and player pages.
-    "season_review",
-    "program_history",
-    "development_report",
-    "player_profile",
-    "player_history",
-    "records_meta",
-    "leaders",
-    "leaderboard",
-    "history_timeline",
-    "conference_history",
-    "program_ledger",
     // Season preview, polls and odds.
     "standings_odds",
     "season_preview",

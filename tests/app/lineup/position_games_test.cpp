@@ -71,6 +71,22 @@ TEST_F(PositionGamesTest, CountsBattingLinesByPositionAndPitchingLinesOfTheYear)
     EXPECT_TRUE(count_position_games(db, 2030, 5).empty());
 }
 
+TEST_F(PositionGamesTest, ALineWithoutAFieldingPositionCountsAtNone) {
+    game(1, 2030);
+    game(2, 2030);
+    bat(1, 3, "");  // he pinch hit
+    bat(2, 3, "LF");
+    bat(1, 4, "");  // only ever pinch ran
+    for (const std::optional<std::int64_t> player : {std::optional<std::int64_t>(), std::optional<std::int64_t>(3)}) {
+        const auto counted = count_position_games(db, 2030, player);
+        ASSERT_TRUE(counted.contains(3));
+        ASSERT_EQ(counted.at(3).positions.size(), 1U);
+        EXPECT_EQ(counted.at(3).positions[0].position, P::LF);
+        EXPECT_EQ(counted.at(3).positions[0].count, 1U);
+        EXPECT_FALSE(counted.contains(4));
+    }
+}
+
 TEST_F(PositionGamesTest, AnUnknownPositionInABattingLineDamagesTheSave) {
     game(1, 2030);
     bat(1, 3, "P");

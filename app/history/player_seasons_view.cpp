@@ -1,0 +1,210 @@
+#include "app/history/player_seasons_view.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/history/optional_json.hpp"
+#include "app/stats/box_line_sums.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "engine/history/player_labels.hpp"
+
+namespace bt {
+namespace {
+
+const std::string kRunningBatting = fmt::format(
+    "SELECT b.program_id, p.school, {} FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "JOIN programs p ON p.id = b.program_id WHERE b.player_id = ?1 AND g.year = ?2 GROUP BY b.program_id "
+    "ORDER BY b.program_id",
+    kBattingSums);
+
+const std::string kRunningPitching = fmt::format(
+    "SELECT l.program_id, p.school, {} FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+    "JOIN programs p ON p.id = l.program_id WHERE l.player_id = ?1 AND g.year = ?2 GROUP BY l.program_id "
+    "ORDER BY l.program_id",
+    kPitchingSums);
+
+// The game columns both log queries share, then their own columns, then the opponent's id.
+constexpr std::string_view kLogHead =
+    "g.id, g.day, g.stage, g.home_id = x.program_id, o.school, CASE WHEN g.home_id = x.program_id THEN "
+    "g.home_runs ELSE g.away_runs END, CASE WHEN g.home_id = x.program_id THEN g.away_runs ELSE g.home_runs END";
+constexpr std::string_view kLogTail =
+    "JOIN games g ON g.id = x.game_id JOIN programs o ON o.id = CASE WHEN g.home_id = x.program_id THEN "
+    "g.away_id ELSE g.home_id END WHERE x.player_id = ?1 AND g.year = ?2 AND g.home_runs IS NOT NULL";
+
+const std::string kLogBatting = fmt::format(
+    "SELECT {}, x.position, x.ab, x.r, x.h, x.doubles, x.triples, x.hr, x.rbi, x.bb, x.so, x.sb, o.id "
+    "FROM batting_lines x {}",
+    kLogHead, kLogTail);
+const std::string kLogPitching = fmt::format(
+    "SELECT {}, x.seq = 0, x.outs, x.h, x.r, x.er, x.bb, x.so, x.hr, x.pitches, x.decision, o.id "
+    "FROM pitching_lines x {}",
+    kLogHead, kLogTail);
+
+history::LoggedGame logged_game(const db::Row& row, int opponent_column) {
+    return {row.get<std::int64_t>(0), row.get<std::int32_t>(1), row.get<std::string>(2),
+            row.get<bool>(3),         row.get<std::string>(4),  row.get<std::int64_t>(opponent_column),
+            row.get<std::int32_t>(5), row.get<std::int32_t>(6)};
+}
+
+}  // namespace
+
+std::vector<history::CareerSeason> load_career_seasons(db::Connection& connection, std::int64_t player_id,
+                                                       std::int64_t year, std::int64_t hs_class) {
+    std::vector<history::CareerSeason> seasons;
+    for (const auto& row : connection.query(
+             "SELECT s.year, s.program_id, p.school, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, "
+             "s.bb, s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, "
+             "s.p_er, s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s JOIN programs p ON p.id = s.program_id "
+             "WHERE s.player_id = ?1 ORDER BY s.year, s.program_id",
+             player_id)) {
+        history::CareerSeason season;
+        season.year = row.get<std::int64_t>(0);
+        season.program_id = row.get<std::int64_t>(1);
+        season.school = row.get<std::string>(2);
+        season.class_text = std::string(history::class_label(season.year, hs_class));
+        season.batting = read_batting_line(row, 3);
+        season.pitching = read_pitching_line(row, 18);
+        seasons.push_back(std::move(season));
+    }
+    if (history::has_season_of(seasons, year)) return seasons;
+
+    std::vector<history::ProgramBatting> batting;
+    for (const auto& row : connection.query(kRunningBatting, player_id, year)) {
+        batting.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_batting_line(row, 2)});
+    }
+    std::vector<history::ProgramPitching> pitching;
+    for (const auto& row : connection.query(kRunningPitching, player_id, year)) {
+        pitching.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_pitching_line(row, 2)});
+    }
+    history::add_running_season(seasons, year, hs_class, std::move(batting), std::move(pitching));
+    return seasons;
+}
+
+void value_career_seasons(std::vector<history::CareerSeason>& seasons, const BaselinesByYear& baselines,
+                          Position listed, const std::vector<FieldingLine>& fielding) {
+    for (history::CareerSeason& season : seasons) {
+        const auto league = baselines_of(baselines, season.year);
+        season.war =
+            player_value(league, season.year, season.program_id, listed, season.batting, season.pitching, fielding).war;
+        season.fip_base = league ? fip_base(season.pitching.outs, league->fip_constant) : 0.0;
+    }
+}
+
+std::vector<history::GameLogEntry> load_game_log(db::Connection& connection, std::int64_t player_id,
+                                                 std::int64_t year) {
+    std::vector<history::BattedGame> batted;
+    for (const auto& row : connection.query(kLogBatting, player_id, year)) {
+        history::GameBatting line{row.get<std::string>(7),   row.get<std::int32_t>(8),  row.get<std::int32_t>(9),
+                                  row.get<std::int32_t>(10), row.get<std::int32_t>(11), row.get<std::int32_t>(12),
+                                  row.get<std::int32_t>(13), row.get<std::int32_t>(14), row.get<std::int32_t>(15),
+                                  row.get<std::int32_t>(16), row.get<std::int32_t>(17)};
+        batted.push_back({logged_game(row, 18), std::move(line)});
+    }
+    std::vector<history::PitchedGame> pitched;
+    for (const auto& row : connection.query(kLogPitching, player_id, year)) {
+        history::GamePitching line{row.get<bool>(7),          row.get<std::int32_t>(8),
+                                   row.get<std::int32_t>(9),  row.get<std::int32_t>(10),
+                                   row.get<std::int32_t>(11), row.get<std::int32_t>(12),
+                                   row.get<std::int32_t>(13), row.get<std::int32_t>(14),
+                                   row.get<std::int32_t>(15), row.get<std::optional<std::string>>(16)};
+        pitched.push_back({logged_game(row, 17), std::move(line)});
+    }
+    return history::build_game_log(std::move(batted), std::move(pitched));
+}
+
+json::OrderedJson write_career_season(const history::CareerSeason& season) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["year"] = season.year;
+    out["program_id"] = season.program_id;
+    out["school"] = season.school;
+    out["class"] = season.class_text;
+    const BattingLine& b = season.batting;
+    json::OrderedJson batting = json::OrderedJson::object();
+    batting["g"] = b.g;
+    batting["pa"] = b.pa;
+    batting["ab"] = b.ab;
+    batting["r"] = b.r;
+    batting["h"] = b.h;
+    batting["doubles"] = b.doubles;
+    batting["triples"] = b.triples;
+    batting["hr"] = b.hr;
+    batting["rbi"] = b.rbi;
+    batting["bb"] = b.bb;
+    batting["so"] = b.so;
+    batting["hbp"] = b.hbp;
+    batting["sb"] = b.sb;
+    batting["cs"] = b.cs;
+    batting["sf"] = b.sf;
+    out["batting"] = std::move(batting);
+    const PitchingLine& p = season.pitching;
+    json::OrderedJson pitching = json::OrderedJson::object();
+    pitching["g"] = p.g;
+    pitching["gs"] = p.gs;
+    pitching["w"] = p.w;
+    pitching["l"] = p.l;
+    pitching["sv"] = p.sv;
+    pitching["outs"] = p.outs;
+    pitching["h"] = p.h;
+    pitching["r"] = p.r;
+    pitching["er"] = p.er;
+    pitching["bb"] = p.bb;
+    pitching["so"] = p.so;
+    pitching["hr"] = p.hr;
+    pitching["hbp"] = p.hbp;
+    pitching["fip_base"] = season.fip_base;
+    out["pitching"] = std::move(pitching);
+    out["war"] = season.war;
+    return out;
+}
+
+json::OrderedJson write_game_log_entry(const history::GameLogEntry& entry) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["game_id"] = entry.game.game_id;
+    out["week"] = entry.week;
+    out["weekday"] = entry.weekday;
+    out["stage"] = entry.game.stage;
+    out["home"] = entry.game.home;
+    out["opponent"] = entry.game.opponent;
+    out["opponent_id"] = entry.game.opponent_id;
+    out["runs_for"] = entry.game.runs_for;
+    out["runs_against"] = entry.game.runs_against;
+    if (entry.batting) {
+        const history::GameBatting& b = *entry.batting;
+        json::OrderedJson batting = json::OrderedJson::object();
+        batting["position"] = b.position;
+        batting["ab"] = b.ab;
+        batting["r"] = b.r;
+        batting["h"] = b.h;
+        batting["doubles"] = b.doubles;
+        batting["triples"] = b.triples;
+        batting["hr"] = b.hr;
+        batting["rbi"] = b.rbi;
+        batting["bb"] = b.bb;
+        batting["so"] = b.so;
+        batting["sb"] = b.sb;
+        out["batting"] = std::move(batting);
+    } else {
+        out["batting"] = nullptr;
+    }
+    if (entry.pitching) {
+        const history::GamePitching& p = *entry.pitching;
+        json::OrderedJson pitching = json::OrderedJson::object();
+        pitching["started"] = p.started;
+        pitching["outs"] = p.outs;
+        pitching["h"] = p.h;
+        pitching["r"] = p.r;
+        pitching["er"] = p.er;
+        pitching["bb"] = p.bb;
+        pitching["so"] = p.so;
+        pitching["hr"] = p.hr;
+        pitching["pitches"] = p.pitches;
+        pitching["decision"] = optional_json(p.decision);
+        out["pitching"] = std::move(pitching);
+    } else {
+        out["pitching"] = nullptr;
+    }
+    return out;
+}
+
+}  // namespace bt

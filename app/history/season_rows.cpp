@@ -1,0 +1,159 @@
+#include "app/history/season_rows.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "app/game/stored_values.hpp"
+#include "app/history/optional_json.hpp"
+#include "app/recruiting/class_ranks.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kSeasonRowSelect =
+    "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, s.rpi_rank, "
+    "s.finish, s.prestige_before, s.prestige_after FROM seasons s JOIN programs p ON p.id = s.program_id "
+    "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) WHERE {}";
+
+const std::string kProgramSeasons = fmt::format(kSeasonRowSelect, "s.program_id = ?1");
+const std::string kYearSeasons = fmt::format(kSeasonRowSelect, "s.year = ?1");
+
+std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::string& sql, std::int64_t parameter) {
+    std::vector<SeasonRow> rows;
+    for (const auto& row : connection.query(sql, parameter)) {
+        SeasonRow season;
+        season.program_id = row.get<std::int64_t>(0);
+        season.school = row.get<std::string>(1);
+        season.conference = row.get<std::string>(2);
+        season.year = row.get<std::int64_t>(3);
+        season.w = row.get<std::uint32_t>(4);
+        season.l = row.get<std::uint32_t>(5);
+        season.conf_w = row.get<std::uint32_t>(6);
+        season.conf_l = row.get<std::uint32_t>(7);
+        season.conf_rank = row.get<std::uint32_t>(8);
+        season.rpi_rank = row.get<std::optional<std::uint32_t>>(9);
+        season.finish = parse_stored_finish(row.get<std::string>(10));
+        season.prestige_before = row.get<std::int64_t>(11);
+        season.prestige_after = row.get<std::int64_t>(12);
+        rows.push_back(std::move(season));
+    }
+    return rows;
+}
+
+// Every program's class rank of a year. Without a ranked commitment every program has no points, and
+// the order of equal points (program id) is the whole ranking.
+std::map<std::int64_t, std::int64_t> class_ranks(db::Connection& connection, std::int64_t year) {
+    if (auto ranks = rank_recruiting_classes(connection, year)) return std::move(*ranks);
+    std::map<std::int64_t, std::int64_t> ranks;
+    std::int64_t place = 0;
+    for (const auto& row : connection.query("SELECT id FROM programs ORDER BY id")) {
+        ranks[row.get<std::int64_t>(0)] = ++place;
+    }
+    return ranks;
+}
+
+}  // namespace
+
+std::vector<SeasonRow> load_program_season_rows(db::Connection& connection, std::int64_t program_id) {
+    return load_season_rows(connection, kProgramSeasons, program_id);
+}
+
+std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::int64_t year) {
+    return load_season_rows(connection, kYearSeasons, year);
+}
+
+std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
+    std::vector<SeasonRow> rows = load_program_season_rows(connection, program_id);
+    for (SeasonRow& row : rows) {
+        const auto ranks = class_ranks(connection, row.year);
+        if (const auto it = ranks.find(program_id); it != ranks.end()) {
+            row.class_rank = static_cast<std::uint64_t>(it->second);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
+    return rows;
+}
+
+std::vector<history::HistoryRow> load_history_rows(db::Connection& connection) {
+    std::vector<history::HistoryRow> rows;
+    for (const auto& row : connection.query(
+             "SELECT s.program_id, p.school, c.abbrev, c.id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, "
+             "s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, r.rank FROM seasons s "
+             "JOIN programs p ON p.id = s.program_id JOIN conferences c ON c.id = COALESCE(s.conference_id, "
+             "p.conference_id) LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id "
+             "ORDER BY s.program_id, s.year")) {
+        history::HistoryRow season;
+        season.program_id = row.get<std::int64_t>(0);
+        season.school = row.get<std::string>(1);
+        season.conference = row.get<std::string>(2);
+        season.conference_id = row.get<std::int64_t>(3);
+        season.year = row.get<std::int32_t>(4);
+        season.w = row.get<std::uint32_t>(5);
+        season.l = row.get<std::uint32_t>(6);
+        season.conf_w = row.get<std::uint32_t>(7);
+        season.conf_l = row.get<std::uint32_t>(8);
+        season.conf_rank = row.get<std::uint32_t>(9);
+        season.rpi_rank = row.get<std::optional<std::uint32_t>>(10);
+        season.finish = parse_stored_finish(row.get<std::string>(11));
+        season.prestige_before = row.get<std::int64_t>(12);
+        season.prestige_after = row.get<std::int64_t>(13);
+        season.preseason_rank = row.get<std::optional<std::uint32_t>>(14);
+        rows.push_back(std::move(season));
+    }
+    return rows;
+}
+
+std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {
+    std::vector<ConferenceChampion> champions;
+    for (const auto& row : connection.query(
+             "SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE b.stage = 'conference' AND "
+             "b.champion_id IS NOT NULL AND (b.number % 10 = 0 OR NOT EXISTS (SELECT 1 FROM brackets o WHERE "
+             "o.year = b.year AND o.stage = 'conference' AND o.number = b.number - b.number % 10 + 2)) "
+             "ORDER BY b.year, b.number")) {
+        const auto [year, conference_id, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        champions.push_back({year, conference_id, champion_id});
+    }
+    return champions;
+}
+
+json::OrderedJson write_season_row(const SeasonRow& row) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["program_id"] = row.program_id;
+    out["school"] = row.school;
+    out["conference"] = row.conference;
+    out["year"] = row.year;
+    out["w"] = row.w;
+    out["l"] = row.l;
+    out["conf_w"] = row.conf_w;
+    out["conf_l"] = row.conf_l;
+    out["conf_rank"] = row.conf_rank;
+    out["rpi_rank"] = optional_json(row.rpi_rank);
+    out["class_rank"] = optional_json(row.class_rank);
+    out["finish"] = row.finish;
+    out["prestige_before"] = row.prestige_before;
+    out["prestige_after"] = row.prestige_after;
+    return out;
+}
+
+json::OrderedJson write_season_rows(std::span<const SeasonRow> rows) {
+    json::OrderedJson list = json::OrderedJson::array();
+    for (const SeasonRow& row : rows) list.push_back(write_season_row(row));
+    return list;
+}
+
+json::OrderedJson write_team_line(const std::optional<history::TeamLine>& line) {
+    if (!line) return nullptr;
+    json::OrderedJson out = json::OrderedJson::object();
+    out["program_id"] = line->program_id;
+    out["school"] = line->school;
+    out["conference"] = line->conference;
+    out["w"] = line->w;
+    out["l"] = line->l;
+    out["conf_w"] = line->conf_w;
+    out["conf_l"] = line->conf_l;
+    out["rpi_rank"] = optional_json(line->rpi_rank);
+    out["finish"] = line->finish;
+    return out;
+}
+
+}  // namespace bt

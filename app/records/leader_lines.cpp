@@ -1,0 +1,154 @@
+#include "app/records/leader_lines.hpp"
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/game/stored_values.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_lines.hpp"
+
+namespace bt {
+namespace {
+
+struct PairHash {
+    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& key) const {
+        return std::hash<std::int64_t>{}(key.first) * 1000003U ^ std::hash<std::int64_t>{}(key.second);
+    }
+};
+
+using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint64_t, PairHash>;
+
+// Finished games of every program in every year, each stage counted, a game once for each side.
+TeamGames load_team_games(db::Connection& connection) {
+    TeamGames games;
+    for (const auto& row : connection.query(
+             "SELECT t, year, COUNT(*) FROM (SELECT home_id AS t, year FROM games WHERE home_runs IS NOT NULL "
+             "UNION ALL SELECT away_id, year FROM games WHERE home_runs IS NOT NULL) GROUP BY t, year")) {
+        games[{row.get<std::int64_t>(0), row.get<std::int64_t>(1)}] = row.get<std::uint64_t>(2);
+    }
+    return games;
+}
+
+bool admitted(const Scope& scope, std::int64_t program_id,
+              const std::unordered_map<std::int64_t, std::optional<std::int64_t>>& conferences) {
+    switch (scope.kind) {
+    case ScopeKind::National: return true;
+    case ScopeKind::Program: return program_id == scope.id;
+    case ScopeKind::Conference: {
+        const auto it = conferences.find(program_id);
+        return it != conferences.end() && it->second == scope.id;
+    }
+    }
+    return false;
+}
+
+std::vector<records::LeaderLine> season_lines(db::Connection& connection, const records::Span& span, const Scope& scope,
+                                              std::int64_t current_year) {
+    std::unordered_map<std::int64_t, std::optional<std::int64_t>> conferences;
+    for (const auto& row : connection.query("SELECT id, conference_id FROM programs")) {
+        conferences[row.get<std::int64_t>(0)] = row.get<std::optional<std::int64_t>>(1);
+    }
+    const TeamGames team_games = load_team_games(connection);
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
+    const std::optional<std::int64_t> year =
+        span.kind == records::Span::Kind::Season ? span.year : std::optional<std::int64_t>();
+    const FieldingScope fielding_scope =
+        year ? FieldingScope{FieldingScope::Year{*year}} : FieldingScope{FieldingScope::All{}};
+    const FieldingByPlayer fielding = load_fielding_lines(connection, fielding_scope, current_year, baselines);
+    std::unordered_map<std::int64_t, std::string> positions;
+    for (const auto& row : connection.query("SELECT id, position FROM players")) {
+        positions[row.get<std::int64_t>(0)] = row.get<std::string>(1);
+    }
+
+    const std::vector<FieldingLine> no_fielding;
+    std::vector<records::LeaderLine> lines;
+    for (const SeasonStatRow& row : load_season_stat_totals(connection, year, current_year)) {
+        if (!admitted(scope, row.program_id, conferences)) continue;
+        const auto listed = positions.find(row.player_id);
+        const Position position = listed == positions.end() ? Position::DH : parse_stored_position(listed->second);
+        const auto season_baselines = baselines_of(baselines, row.year);
+        const auto own_fielding = fielding.find(row.player_id);
+        records::LeaderLine line;
+        line.player_id = row.player_id;
+        line.program_id = row.program_id;
+        line.first_year = row.year;
+        line.last_year = row.year;
+        line.batting = row.batting;
+        line.pitching = row.pitching;
+        line.value = player_value(season_baselines, row.year, row.program_id, position, row.batting, row.pitching,
+                                  own_fielding == fielding.end() ? no_fielding : own_fielding->second);
+        line.fip_base = season_baselines ? fip_base(row.pitching.outs, season_baselines->fip_constant) : 0.0;
+        const auto games = team_games.find({row.program_id, row.year});
+        const records::Thresholds needed = records::season_thresholds(games == team_games.end() ? 0 : games->second);
+        line.pa_needed = needed.pa_needed;
+        line.outs_needed = needed.outs_needed;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+json::OrderedJson write_tables(const std::vector<records::LeaderTable>& tables) {
+    json::OrderedJson list = json::OrderedJson::array();
+    for (const records::LeaderTable& table : tables) {
+        json::OrderedJson out = json::OrderedJson::object();
+        out["stat"] = table.stat;
+        out["title"] = table.title;
+        out["format"] = table.format;
+        json::OrderedJson rows = json::OrderedJson::array();
+        for (const records::LeaderRow& row : table.rows) {
+            json::OrderedJson r = json::OrderedJson::object();
+            r["rank"] = row.rank;
+            r["pa"] = row.pa;
+            r["outs"] = row.outs;
+            r["player_id"] = row.player_id;
+            r["name"] = row.name;
+            r["position"] = row.position;
+            r["program_id"] = row.program_id;
+            r["school"] = row.school;
+            r["years"] = row.years;
+            r["value"] = row.value;
+            rows.push_back(std::move(r));
+        }
+        out["rows"] = std::move(rows);
+        list.push_back(std::move(out));
+    }
+    return list;
+}
+
+}  // namespace
+
+records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
+                                      std::int64_t current_year, const records::StatChoice& choice) {
+    std::vector<records::LeaderLine> lines = season_lines(connection, span, scope, current_year);
+    if (span.kind == records::Span::Kind::Career) lines = records::merge_career_lines(lines);
+
+    std::map<std::pair<std::int64_t, std::int64_t>, std::optional<records::LeaderIdentity>> identities;
+    return records::rank_leaders(
+        lines, choice, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<records::LeaderIdentity> {
+            const auto key = std::make_pair(player_id, program_id);
+            if (const auto known = identities.find(key); known != identities.end()) return known->second;
+            std::optional<records::LeaderIdentity> identity;
+            if (const auto row = connection.query_optional(
+                    "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+                    "WHERE p.id = ?1 AND g.id = ?2",
+                    player_id, program_id)) {
+                identity =
+                    records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
+                                            parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};
+            }
+            identities.emplace(key, identity);
+            return identity;
+        });
+}
+
+json::OrderedJson write_leader_tables(const records::LeaderTables& tables) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["batting"] = write_tables(tables.batting);
+    out["pitching"] = write_tables(tables.pitching);
+    return out;
+}
+
+}  // namespace bt

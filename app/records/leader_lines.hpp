@@ -1,0 +1,23 @@
+#pragma once
+// The records book read from the save: every season line of the span that the scope admits, valued
+// against its year's league, with its qualifying sample; then ranked by the catalogue and named.
+
+#include <cstdint>
+
+#include "app/db/connection.hpp"
+#include "engine/core/scope.hpp"
+#include "engine/json/read.hpp"
+#include "engine/records/leaders.hpp"
+#include "engine/records/span.hpp"
+
+namespace bt {
+
+// The chosen tables over the span and scope; `current_year` is the game row's year. A stored
+// position that is no code is the damaged-save error.
+records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
+                                      std::int64_t current_year, const records::StatChoice& choice);
+
+// {"batting": [...], "pitching": [...]}, each table {"stat", "title", "format", "rows"}.
+json::OrderedJson write_leader_tables(const records::LeaderTables& tables);
+
+}  // namespace bt

@@ -1,0 +1,63 @@
+// The records book: the top ten of every statistic, one statistic's whole ranking, and the lists of
+// years, conferences and programs the book can be asked about.
+
+#include "app/command/dispatcher.hpp"
+#include "app/game/game_row.hpp"
+#include "app/records/leader_lines.hpp"
+
+namespace bt {
+namespace {
+
+json::OrderedJson records_meta(db::Connection& connection) {
+    json::OrderedJson out = json::OrderedJson::object();
+    json::OrderedJson years = json::OrderedJson::array();
+    for (const auto& row :
+         connection.query("SELECT year FROM games WHERE home_runs IS NOT NULL UNION SELECT year FROM player_seasons "
+                          "ORDER BY year DESC")) {
+        years.push_back(row.get<std::int64_t>(0));
+    }
+    json::OrderedJson programs = json::OrderedJson::array();
+    for (const auto& row : connection.query("SELECT id, school FROM programs ORDER BY school, id")) {
+        json::OrderedJson program = json::OrderedJson::object();
+        program["id"] = row.get<std::int64_t>(0);
+        program["school"] = row.get<std::string>(1);
+        programs.push_back(std::move(program));
+    }
+    json::OrderedJson award_years = json::OrderedJson::array();
+    for (const auto& row : connection.query("SELECT DISTINCT year FROM awards ORDER BY year DESC")) {
+        award_years.push_back(row.get<std::int64_t>(0));
+    }
+    json::OrderedJson conferences = json::OrderedJson::array();
+    for (const auto& row : connection.query("SELECT id, name, abbrev FROM conferences ORDER BY name, id")) {
+        json::OrderedJson conference = json::OrderedJson::object();
+        conference["id"] = row.get<std::int64_t>(0);
+        conference["name"] = row.get<std::string>(1);
+        conference["abbrev"] = row.get<std::string>(2);
+        conferences.push_back(std::move(conference));
+    }
+    out["years"] = std::move(years);
+    out["award_years"] = std::move(award_years);
+    out["conferences"] = std::move(conferences);
+    out["programs"] = std::move(programs);
+    return out;
+}
+
+}  // namespace
+
+void register_records_commands(CommandTable& table) {
+    table.on_save<records::Span, Scope>("leaders", [](OpenSave& save, const records::Span& span, const Scope& scope) {
+        const GameRow game = load_game_row(save.connection);
+        return write_leader_tables(
+            compute_leaders(save.connection, span, scope, game.year, records::StatChoice::all()));
+    });
+    table.on_save<records::Span, Scope, std::string, bool>(
+        "leaderboard",
+        [](OpenSave& save, const records::Span& span, const Scope& scope, const std::string& stat, bool pitching) {
+            const GameRow game = load_game_row(save.connection);
+            return write_leader_tables(
+                compute_leaders(save.connection, span, scope, game.year, records::StatChoice::one(stat, pitching)));
+        });
+    table.on_save("records_meta", [](OpenSave& save) { return records_meta(save.connection); });
+}
+
+}  // namespace bt
