@@ -34,6 +34,7 @@ import {
 import { FieldTree } from "./FieldTree";
 import { bracketTip, stageTip } from "./rulesTips";
 import type { Bracket } from "../../shared/api/postseasonAnswers";
+import { Trophy } from "../../shared/widgets/Trophy";
 
 export function PostseasonScreen() {
   const state = useGameState();
@@ -81,9 +82,7 @@ function ChampionBand({ brackets }: { brackets: readonly Bracket[] }) {
   const school = schools.get(champion.program_id);
   return (
     <section className="champion-band" aria-label="National Champion">
-      <svg className="trophy" viewBox="0 0 24 24" width="36" height="36" aria-hidden="true">
-        <path d="M7 3h10v2h3v3a4 4 0 0 1-4 4h-.3A5 5 0 0 1 13 14.9V18h3v3H8v-3h3v-3.1A5 5 0 0 1 8.3 12H8a4 4 0 0 1-4-4V5h3V3zm0 4H6v1a2 2 0 0 0 1 1.7V7zm10 0v2.7A2 2 0 0 0 18 8V7h-1z" />
-      </svg>
+      <Trophy size={36} />
       <div>
         <div className="eyebrow">National Champion</div>
         <h2>

@@ -1,12 +1,13 @@
 // The in-game shell: navigation, the current view, the back stack, the header line and the
 // refresh model. It lives inside a notice area; its state is useShellState's.
-import type { CSSProperties } from "react";
+import { useMemo, type CSSProperties } from "react";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { GameActionsContext, GameStateContext, PhaseInputsContext, UserTeamContext, VersionContext } from "../../shared/game/gameContext";
 import { ShellLinksContext } from "../../shared/game/shellLinks";
 import { useNavigationPosition } from "../../shared/prefs/useNavigationPosition";
 import { schoolTheme } from "../../shared/theme/teamTheme";
 import { useTeamTheme } from "../../shared/theme/useTeamTheme";
+import { PlayerPage } from "../player/PlayerPage";
 import { SettingsDialog } from "../settings/SettingsDialog";
 import { navItems } from "./navItems";
 import { PageScreen, routeTitle, ROUTES } from "./routes";
@@ -19,12 +20,6 @@ export interface ShellProps {
   onMainMenu: () => void;
 }
 
-// The player page panel that opens over any screen from a player's name; it comes with the player
-// page and shows nothing until then.
-function PlayerPanel(_: { playerId: number; onClose: () => void }) {
-  return null;
-}
-
 export function Shell({ state, onState, onMainMenu }: ShellProps) {
   const shell = useShellState(state, onState);
   const position = useNavigationPosition();
@@ -34,6 +29,9 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
   const phase = state.phase;
   const items = navItems({ phase, hasGameDay: state.game_day !== null, view, trainingPicks: inputs.trainingPicks, coachPoints: inputs.coachPoints });
   const wash = view === "program" ? schoolTheme(schools.get(place.program ?? -1)?.colors)?.["--team"] : undefined;
+  // No preview cards over a player's page, nor on the Recruiting screen.
+  const previews = shell.playerId === null && !(view === "phase" && phase === "recruiting");
+  const links = useMemo(() => ({ ...shell.links, previews }), [shell.links, previews]);
   const title = routeTitle(view, { phase, program: schools.get(place.program ?? -1)?.school, conference: place.conference });
   return (
     <GameStateContext.Provider value={state}>
@@ -41,7 +39,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
         <GameActionsContext.Provider value={shell.actions}>
           <UserTeamContext.Provider value={shell.team}>
             <PhaseInputsContext.Provider value={inputs}>
-              <ShellLinksContext.Provider value={shell.links}>
+              <ShellLinksContext.Provider value={links}>
                 <div className={`frame nav-${position}`}>
                   <Sidebar
                     items={items}
@@ -55,7 +53,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
                     <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
                   </div>
                 </div>
-                {shell.playerId !== null && <PlayerPanel playerId={shell.playerId} onClose={shell.closePlayer} />}
+                {shell.playerId !== null && <PlayerPage playerId={shell.playerId} onClose={shell.closePlayer} />}
                 {shell.settingsOpen && <SettingsDialog onClose={() => shell.openSettings(false)} />}
               </ShellLinksContext.Provider>
             </PhaseInputsContext.Provider>

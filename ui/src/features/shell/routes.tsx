@@ -9,12 +9,13 @@ import { useGameState } from "../../shared/game/gameContext";
 import type { ViewKey } from "../../shared/game/views";
 import { PHASES } from "../../shared/season/phases";
 import { CeremonyScreen } from "../awards/CeremonyScreen";
-import { HistoryScreen } from "../awards/HistoryScreen";
+import { HistoryScreen } from "../history/HistoryScreen";
 import { BudgetScreen } from "../budget/BudgetScreen";
 import { CareerScreen } from "../career/CareerScreen";
 import { EvaluationScreen } from "../career/EvaluationScreen";
 import { GameDayScreen } from "../gameday/GameDayScreen";
 import { HomeScreen } from "../home/HomeScreen";
+import { LeaderboardsScreen } from "../leaders/LeaderboardsScreen";
 import { LineupScreen } from "../lineup/LineupScreen";
 import { PostseasonScreen } from "../postseason/PostseasonScreen";
 import { RankingsScreen } from "../rankings/RankingsScreen";
@@ -26,6 +27,9 @@ import { CutScreen } from "../team/CutScreen";
 import { DepartingScreen } from "../team/DepartingScreen";
 import { PositionsScreen } from "../team/PositionsScreen";
 import { RosterScreen } from "../team/RosterScreen";
+import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
+import { NationalReviewScreen } from "../review/NationalReview";
+import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
 import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
 import { RecruitingScreen } from "../recruiting/RecruitingScreen";
@@ -68,7 +72,7 @@ export type Route = Page & {
 // The phase's own screen ("phase" view): the phases that have one, its title and its screen.
 export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
   preseason: { title: "Preview", waitsFor: "season_preview" },
-  postseason_wrap: { title: "Team Review", waitsFor: "season_review" },
+  postseason_wrap: { title: "Team Review", screen: TeamReviewScreen },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", screen: RecruitingScreen },
@@ -96,8 +100,8 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   cuts: { title: "Cut Players", glyph: "✂", screen: CutScreen, shows: { only: ["roster_attrition"] }, task: { step: 2 } },
   positions: { title: "Positions", glyph: "⇄", screen: PositionsScreen, shows: PRESEASON, task: { step: 3 } },
   training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
-  national: { title: "National Review", glyph: "◎", waitsFor: "season_review", shows: WRAP, task: { step: 7 } },
-  "conference-summary": { title: "Conference Summary", glyph: "◫", waitsFor: "conference_summary", shows: WRAP, task: { step: 8 } },
+  national: { title: "National Review", glyph: "◎", screen: NationalReviewScreen, shows: WRAP, task: { step: 7 } },
+  "conference-summary": { title: "Conference Summary", glyph: "◫", screen: ConferenceSummaryScreen, shows: WRAP, task: { step: 8 } },
   awards: { title: "Awards", glyph: "✦", screen: CeremonyScreen, shows: WRAP, task: { step: 9 } },
   evaluation: { title: "Evaluation", glyph: "✓", screen: EvaluationScreen, shows: WRAP, task: { step: 10, badge: "coachPoints" } },
   home: { title: "Home", glyph: "⌂", screen: HomeScreen, nav: { group: "home" } },
@@ -129,7 +133,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
     shows: { only: ["development"] },
     nav: { group: "League", shows: { only: ["development"] } },
   },
-  leaderboards: { title: "Leaderboards", glyph: "▧", waitsFor: "leaderboard", nav: { group: "League" } },
+  leaderboards: { title: "Leaderboards", glyph: "▧", screen: LeaderboardsScreen, nav: { group: "League" } },
   career: { title: "Career", glyph: "◉", screen: CareerScreen, nav: { group: "Office" } },
   history: { title: "History", glyph: "⟲", screen: HistoryScreen, nav: { group: "Office" } },
   program: { title: ({ program }) => program ?? "Program", glyph: "•", waitsFor: "program_history" },

@@ -84,6 +84,15 @@ function careerLine<R extends BattingRow | PitchingRow>(
   return total as R;
 }
 
+// His career batting and pitching lines: every season's line summed.
+export function careerBatting(seasons: readonly ProfileSeason[]): BattingRow {
+  return careerLine<BattingRow>(BATTING_ZERO, seasons, (s) => s.batting);
+}
+
+export function careerPitching(seasons: readonly ProfileSeason[]): PitchingRow {
+  return careerLine<PitchingRow>(PITCHING_ZERO, seasons, (s) => s.pitching);
+}
+
 export interface CareerSummary {
   seasons: number;
   tiles: [string, string][];
@@ -93,7 +102,7 @@ export interface CareerSummary {
 export function careerSummary(profile: PlayerProfile, pitcher: boolean): CareerSummary | null {
   const seasons = profile.seasons ?? [];
   if (pitcher) {
-    const p = careerLine<PitchingRow>(PITCHING_ZERO, seasons, (s) => s.pitching);
+    const p = careerPitching(seasons);
     if (p.g === 0) return null;
     return {
       seasons: seasons.length,
@@ -107,7 +116,7 @@ export function careerSummary(profile: PlayerProfile, pitcher: boolean): CareerS
       ],
     };
   }
-  const b = careerLine<BattingRow>(BATTING_ZERO, seasons, (s) => s.batting);
+  const b = careerBatting(seasons);
   if (b.g === 0) return null;
   return {
     seasons: seasons.length,

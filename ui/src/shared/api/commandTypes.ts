@@ -9,8 +9,8 @@ import type { AllocationForecast, BudgetView, FacilityKind, StaffMember } from "
 import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate, Pennant } from "./careerAnswers";
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
 import type { ConferenceYear, DevelopmentEntry, LedgerEntry, RecordTables, SeasonRow, TimelineYear } from "./historyAnswers";
-import type { HomeWeek, Leaders, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
-import type { ImportFile, RecordsMeta, Rules, Universe, UniverseRow } from "./leagueAnswers";
+import type { HomeWeek, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
+import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
@@ -30,7 +30,7 @@ import type { Achievement, AppInfo, CrashNotice, GameState, SaveListEntry, Setti
 import type { ScheduleGame, SlateRow, SwapOptions } from "./scheduleAnswers";
 import type { OddsRow, StandingsConference } from "./standingsAnswers";
 import type { TeamStats } from "./statsAnswers";
-import type { BoardRow, PlayerProfile, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
+import type { BoardRow, PlayerProfile, PlayerRatingsRow, Roster, SeasonOvr, TrainingSummary } from "./teamAnswers";
 
 // A span and a scope of the leaders and leaderboards.
 export type LeaderSpan = { kind: "season"; year: number } | { kind: "best_seasons" } | { kind: "career" };
@@ -67,6 +67,7 @@ export interface CommandAnswers {
   training: TrainingSummary;
   player_profile: PlayerProfile;
   player_history: SeasonOvr[];
+  player_ratings: PlayerRatingsRow[];
   // The lineup card.
   lineup: LineupView;
   save_lineup: LineupView;
@@ -94,7 +95,7 @@ export interface CommandAnswers {
   home_week: HomeWeek;
   rpi_moves: RpiMove[];
   week_notes: WeekNote[];
-  leaders: Leaders;
+  leaders: RecordTables;
   records_meta: RecordsMeta;
   // History and the records book.
   leaderboard: RecordTables;
@@ -104,6 +105,8 @@ export interface CommandAnswers {
   season_review: SeasonRow[];
   history_timeline: TimelineYear[];
   development_report: DevelopmentEntry[];
+  conference_summary: ConferenceSummaryRow[];
+  conference_revenue_review: RevenueReview;
   // Game Day.
   set_managed: GameState;
   game_day: GameDayView;
@@ -199,6 +202,7 @@ export interface CommandArgs {
   conference_history: { conferenceId: number };
   program_history: { programId: number };
   development_report: { programId: number };
+  conference_revenue_review: { programId: number };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };
   start_game: { pick: GamePick };

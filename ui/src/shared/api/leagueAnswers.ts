@@ -59,6 +59,35 @@ export interface ConferenceRef {
   name?: string;
 }
 
+// The league directory (`records_meta`): the finished seasons and award years, newest first, and
+// every conference and program.
 export interface RecordsMeta {
+  years: number[];
+  award_years: number[];
   conferences: ConferenceRef[];
+  programs: { id: number; school: string }[];
+}
+
+// One conference of `conference_summary`: its rank, members, season and payout now and a year ago.
+export interface ConferenceSummaryRow {
+  conference_id: number;
+  conference: string;
+  name: string;
+  rank: number | null;
+  rank_before: number | null;
+  members: number;
+  members_before: number;
+  bids: number;
+  omaha: number;
+  best_finish: string;
+  prestige: number | null;
+  prestige_before: number | null;
+  payout: number | null;
+  payout_before: number | null;
+}
+
+// `conference_revenue_review` of a program: its conference and last year's payout.
+export interface RevenueReview {
+  conference_id: number;
+  previous_payout: number | null;
 }

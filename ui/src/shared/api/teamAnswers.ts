@@ -1,6 +1,6 @@
 // The answers of the roster, position board, training and player commands.
 import type { Colors, ProgramListEntry } from "./programAnswers";
-import type { BattingRow, PitchingRow } from "./statsAnswers";
+import type { BattingCounts, BattingRow, FieldingRow, PitchingCounts, PitchingRow } from "./statsAnswers";
 
 export interface RosterPlayer {
   id: number;
@@ -46,6 +46,9 @@ export type SeasonPitchingLine = Omit<PitchingRow, "player_id" | "name" | "posit
 
 export interface ProfileSeason {
   year: number;
+  program_id?: number;
+  school?: string;
+  class?: string;
   batting?: SeasonBattingLine | null;
   pitching?: SeasonPitchingLine | null;
   war?: number | null;
@@ -59,7 +62,48 @@ export interface Honor {
   team?: number | null;
 }
 
-// `player_profile`: who he is, where he plays, his ratings, his seasons and his honours.
+// A season's fielding at one program and position.
+export interface ProfileFielding extends Omit<FieldingRow, "player_id" | "name"> {
+  year: number;
+  program_id: number;
+}
+
+// His OVR and ratings as one season's development left them (a rating may be missing).
+export interface RatingHistoryEntry {
+  year: number;
+  class: string;
+  ovr: number;
+  ratings: (number | null)[];
+}
+
+export interface GameLogBatting extends BattingCounts {
+  position: string;
+}
+
+export interface GameLogPitching extends PitchingCounts {
+  started: boolean;
+  r: number;
+  pitches: number;
+  decision: string | null;
+}
+
+// One game of this year's game log, from his side.
+export interface GameLogEntry {
+  game_id: number;
+  week: number;
+  weekday: string;
+  stage: string;
+  home: boolean;
+  opponent: string;
+  opponent_id: number;
+  runs_for: number;
+  runs_against: number;
+  batting: GameLogBatting | null;
+  pitching: GameLogPitching | null;
+}
+
+// `player_profile`: who he is, where he plays, his ratings, his seasons, his honours and this
+// year's games. A recruit's or unsigned prospect's ratings, potential and OVR are hidden (null).
 export interface PlayerProfile {
   id: number;
   first_name: string;
@@ -72,11 +116,18 @@ export interface PlayerProfile {
   throws: string;
   hometown: string;
   home_state: string;
-  program: { id: number; school: string; colors: Colors } | null;
+  program: { id: number; school: string; nickname?: string; conference?: string; colors: Colors } | null;
+  stars?: number | null;
+  national_rank?: number | null;
+  position_rank?: number | null;
+  signed?: [number, number] | null;
   potential: string | null;
   ovr: number | null;
   ratings: number[] | null;
   seasons: ProfileSeason[];
+  fielding?: ProfileFielding[] | null;
+  games?: GameLogEntry[] | null;
+  rating_history?: RatingHistoryEntry[] | null;
   honors?: Honor[] | null;
 }
 
@@ -84,4 +135,20 @@ export interface PlayerProfile {
 export interface SeasonOvr {
   year: number;
   ovr: number;
+}
+
+// One rostered player of `player_ratings`: eight hitter or five pitcher ratings.
+export interface PlayerRatingsRow {
+  id: number;
+  first_name: string;
+  last_name: string;
+  program_id: number;
+  school: string;
+  conference: string;
+  conference_id: number;
+  position: string;
+  class: string;
+  ovr: number;
+  potential: string | null;
+  ratings: number[];
 }

@@ -8,6 +8,8 @@ export interface ShellLinks {
   openProgram: (programId: number) => void;
   openConference: (conference: string | number) => void;
   openPlayer: (playerId: number) => void;
+  // Whether player links show preview cards (not while a player page is open); true when absent.
+  previews?: boolean;
 }
 
 export const ShellLinksContext = createContext<ShellLinks>({

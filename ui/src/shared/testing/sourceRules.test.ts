@@ -25,7 +25,7 @@ export async function casts() {
 }
 
 export async function unread() {
-  await api().conferenceSummary();
+  await api().league();
   const typed: GameState = await api().gameState();
   return typed;
 }
@@ -80,7 +80,7 @@ describe("command answers", () => {
   });
 
   it("count as untyped when the command has no answer type", () => {
-    expect(untypedAnswers(program, sample).map((f) => f.text)).toEqual(["api().conferenceSummary"]);
+    expect(untypedAnswers(program, sample).map((f) => f.text)).toEqual(["api().league"]);
   });
 });
 

@@ -65,6 +65,26 @@ describe("player link", () => {
   });
 });
 
+describe("player link without previews", () => {
+  it("shows no card while the shell has previews off, and still opens the page", async () => {
+    const transport = vi.fn(async () => profile);
+    setApi(makeClient(transport));
+    const openPlayer = vi.fn();
+    render(
+      <ShellLinksContext.Provider value={{ schools: new Map(), openProgram: () => {}, openConference: () => {}, openPlayer, previews: false }}>
+        <PlayerLink playerId={11}>Sam Ortiz</PlayerLink>
+      </ShellLinksContext.Provider>,
+    );
+    const link = screen.getByRole("button", { name: "Sam Ortiz" });
+    fireEvent.mouseEnter(link);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    expect(screen.queryByText("Click name for full profile")).toBeNull();
+    expect(transport).not.toHaveBeenCalled();
+    fireEvent.click(link);
+    expect(openPlayer).toHaveBeenCalledWith(11);
+  });
+});
+
 describe("school and conference links", () => {
   it("open their pages without the click reaching the row", () => {
     const openProgram = vi.fn();

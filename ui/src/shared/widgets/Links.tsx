@@ -168,14 +168,14 @@ function PreviewCard({ playerId, anchor, onEnter, onLeave }: { playerId: number;
 
 // A player's name: a click opens the player page; resting on it opens a preview card.
 export function PlayerLink({ playerId, children, preview = true }: { playerId: number; children: ReactNode; preview?: boolean }) {
-  const { openPlayer } = useShellLinks();
+  const { openPlayer, previews = true } = useShellLinks();
   const [anchor, setAnchor] = useState<Element | null>(null);
   const button = useRef<HTMLButtonElement>(null);
   const showTimer = useRef<number | undefined>(undefined);
   const hideTimer = useRef<number | undefined>(undefined);
 
   const scheduleShow = () => {
-    if (!preview) return;
+    if (!preview || !previews) return;
     window.clearTimeout(hideTimer.current);
     window.clearTimeout(showTimer.current);
     showTimer.current = window.setTimeout(() => button.current && setAnchor(button.current), PREVIEW_DELAY_MS);

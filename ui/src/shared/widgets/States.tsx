@@ -31,12 +31,12 @@ export function ErrorText({ error }: { error: unknown }) {
   );
 }
 
-export function LoadError({ error, onRetry }: { error: unknown; onRetry: () => void }) {
+export function LoadError({ error, onRetry, label = "Retry" }: { error: unknown; onRetry: () => void; label?: string }) {
   return (
     <div className="load-error">
       <ErrorText error={error} />
       <Button size="small" onClick={onRetry}>
-        Retry
+        {label}
       </Button>
     </div>
   );

@@ -1,0 +1,127 @@
+// History, records and player pages against the real backend: a new save's first season closed
+// through the commands, then the season review screens, a player page opened from the roster (its
+// career tab remembered for the next player, its game log in groups), the History screen's
+// Timeline, League, Program History and Record Book (a full ranking paged), and the Leaderboards
+// with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
+// player or result. Screenshots are kept in e2e-artifacts.
+import assert from "node:assert/strict";
+import { invoke, openNewSave, shot } from "../harness.mjs";
+
+export const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+const LONG = 120000;
+
+async function step(bridge, name, args = {}) {
+  const answer = await invoke(bridge, name, args);
+  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
+  return answer.value;
+}
+
+function nav(page, name) {
+  return page.locator(".sidebar .nav-item", { hasText: name }).first().click();
+}
+
+test("the season reviews, a player page, the History screen and the Leaderboards after a closed season", async (env) => {
+  const { bridge, page, program } = await openNewSave(env, "History");
+  try {
+    await step(bridge, "advance");
+    await step(bridge, "sim", { scope: "phase" });
+    await step(bridge, "advance");
+    await step(bridge, "sim", { scope: "phase" });
+    const state = await step(bridge, "advance");
+    assert.equal(state.phase, "postseason_wrap");
+    await page.reload();
+    await page.getByRole("button", { name: "Continue" }).click();
+
+    // The season review screens.
+    await nav(page, "Team Review");
+    await page.getByRole("heading", { name: "Team Review", level: 1 }).waitFor({ timeout: LONG });
+    await page.getByRole("region", { name: "Season" }).waitFor({ timeout: LONG });
+    await page
+      .getByText(/^(Met|Missed)$/)
+      .first()
+      .waitFor();
+    await shot(page, "history-team-review");
+    await nav(page, "National Review");
+    await page.getByRole("table", { name: "Season review" }).waitFor({ timeout: LONG });
+    await page.getByText(`${state.year} National Champion`).waitFor();
+    const all = await page.getByText(/^\d+ of \d+ schools$/).textContent();
+    await page.getByRole("button", { name: /Postseason finish/ }).click();
+    await page.getByRole("option", { name: "Omaha teams" }).click();
+    const omaha = page.getByText(/^\d+ of \d+ schools$/);
+    await page.waitForFunction((text) => !document.body.innerText.includes(text), all);
+    const [shown, total] = (await omaha.textContent()).match(/\d+/g).map(Number);
+    assert.ok(shown > 0 && shown < total, "the Omaha field is a part of the nation");
+    await page.getByRole("button", { name: "Clear filters" }).click();
+    await page.getByText(all).waitFor();
+    await shot(page, "history-national-review");
+    await nav(page, "Conference Summary");
+    await page.getByRole("heading", { name: "Conference Summary", level: 1 }).waitFor();
+    await page.getByRole("table", { name: "Conference rankings" }).or(page.getByRole("alert")).first().waitFor({ timeout: LONG });
+    await shot(page, "history-conference-summary");
+
+    // A player page from a roster link: the chosen career tab is remembered for the next player.
+    await nav(page, "Roster");
+    const links = page.locator("table.data tbody tr").locator("button.link");
+    await links.first().waitFor({ timeout: LONG });
+    await links.first().click();
+    const dialog = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Career" }) });
+    await dialog.waitFor({ timeout: LONG });
+    await dialog.getByRole("group", { name: "Career stats" }).getByRole("button", { name: "Advanced" }).click();
+    await dialog.getByRole("table", { name: "Career stats" }).waitFor();
+    const weeks = dialog.getByRole("group", { name: "Game log weeks" });
+    await weeks.waitFor();
+    assert.ok((await weeks.getByRole("button").count()) > 3, "the game log has groups");
+    await shot(page, "history-player-page");
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached" });
+    await links.nth(1).click();
+    const next = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Career" }) });
+    await next.waitFor({ timeout: LONG });
+    assert.equal(await next.getByRole("group", { name: "Career stats" }).getByRole("button", { name: "Advanced" }).getAttribute("aria-pressed"), "true");
+    await page.keyboard.press("Escape");
+
+    // History: Timeline, League, Program History with the strip and honours, Record Book.
+    await nav(page, "History");
+    await page.getByRole("heading", { name: "History", level: 1 }).waitFor();
+    const views = page.getByRole("group", { name: "History view" });
+    await page.getByRole("table", { name: "Champions" }).waitFor({ timeout: LONG });
+    await shot(page, "history-timeline");
+    await views.getByRole("button", { name: "League" }).click();
+    await page.getByRole("table", { name: "Program ledger" }).waitFor({ timeout: LONG });
+    await page.getByText(/^\d+ programs · 1 season$/).waitFor();
+    await shot(page, "history-league");
+    await views.getByRole("button", { name: "Program History" }).click();
+    await page.getByRole("table", { name: "Seasons" }).waitFor({ timeout: LONG });
+    await page.getByLabel("All-time honors").waitFor();
+    await page.getByText(`${program.school} (Yours)`).waitFor();
+    await shot(page, "history-program");
+    await views.getByRole("button", { name: "Record Book" }).click();
+    const open = page.getByRole("button", { name: /: full ranking$/ }).first();
+    await open.waitFor({ timeout: LONG });
+    await open.click();
+    await page.getByText(/^Page 1 of \d+$/).waitFor({ timeout: LONG });
+    const nextPage = page.getByRole("button", { name: "Next page" });
+    if (await nextPage.isEnabled()) {
+      await nextPage.click();
+      await page.getByText(/^Page 2 of \d+$/).waitFor();
+    }
+    await shot(page, "history-record-book");
+
+    // Leaderboards with the ratings board.
+    await nav(page, "Leaderboards");
+    await page.getByRole("heading", { name: "Leaderboards", level: 1 }).waitFor();
+    await page
+      .getByRole("button", { name: /: full ranking$/ })
+      .first()
+      .waitFor({ timeout: LONG });
+    await shot(page, "history-leaderboards");
+    await page.getByRole("group", { name: "Stat group" }).getByRole("button", { name: "Ratings" }).click();
+    await page.getByRole("table", { name: "Player ratings" }).waitFor({ timeout: LONG });
+    await page.getByText(/^[\d,]+ players$/).waitFor();
+    await shot(page, "history-ratings-board");
+  } finally {
+    await page.close();
+    bridge.stop();
+  }
+});
