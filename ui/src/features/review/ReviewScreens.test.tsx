@@ -73,6 +73,20 @@ describe("Team Review", () => {
     expect(screen.getByText("No games played")).toBeTruthy();
   });
 
+  it("leaves the mandate out while the season has no grade, but shows any other refusal", async () => {
+    fakeBackend(backend({ evaluation: () => refuse("no evaluation this season") }));
+    open("Team Review");
+    const hero = await screen.findByRole("region", { name: "Season" });
+    expect(hero.textContent).not.toContain("Mandate");
+    expect(hero.textContent).toContain("50 → 48 −2");
+  });
+
+  it("shows an evaluation refused for another reason as the screen's error", async () => {
+    fakeBackend(backend({ evaluation: () => refuse("database error: disk I/O error") }));
+    open("Team Review");
+    expect((await screen.findByRole("alert")).textContent).toContain("database error: disk I/O error");
+  });
+
   it("says when the program played no season", async () => {
     fakeBackend(backend({ season_review: () => [] }));
     open("Team Review");

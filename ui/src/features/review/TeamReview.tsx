@@ -2,6 +2,7 @@
 // the standouts, the carvings, the team against the field and the players' tables.
 import { useState } from "react";
 import { api } from "../../shared/api/client";
+import { CommandError } from "../../shared/api/transport";
 import type { AwardEntry } from "../../shared/api/awardsAnswers";
 import type { EvaluationView } from "../../shared/api/careerAnswers";
 import type { SeasonRow } from "../../shared/api/historyAnswers";
@@ -28,7 +29,8 @@ import "./review.css";
 
 interface TeamSeason {
   row: SeasonRow | undefined;
-  evaluation: EvaluationView;
+  // None until the season's grade is written.
+  evaluation: EvaluationView | null;
   stats: TeamStats;
   ranks: TeamRank[];
   roster: Roster;
@@ -40,8 +42,19 @@ function rankText(r: TeamRank | undefined): { value: string; sub?: string } {
   return { value: r.value.toFixed(2), sub: `${ordinal(r.national)} of ${r.teams}` };
 }
 
-function Hero({ row, evaluation, year }: { row: SeasonRow; evaluation: EvaluationView; year: number }) {
+function Mandate({ row, evaluation }: { row: SeasonRow; evaluation: EvaluationView }) {
   const met = mandateMet(evaluation.goal, row);
+  return (
+    <div>
+      <div className="muted">Mandate</div>
+      <div>
+        {goalText(evaluation.goal)} <span className={`chip ${met ? "good" : "bad"}`}>{met ? "Met" : "Missed"}</span>
+      </div>
+    </div>
+  );
+}
+
+function Hero({ row, evaluation, year }: { row: SeasonRow; evaluation: EvaluationView | null; year: number }) {
   const change = row.prestige_after - row.prestige_before;
   return (
     <section className="review-hero card" aria-label="Season">
@@ -55,12 +68,7 @@ function Hero({ row, evaluation, year }: { row: SeasonRow; evaluation: Evaluatio
           {row.rpi_rank !== null && ` · RPI ${row.rpi_rank}`}
         </div>
       </div>
-      <div>
-        <div className="muted">Mandate</div>
-        <div>
-          {goalText(evaluation.goal)} <span className={`chip ${met ? "good" : "bad"}`}>{met ? "Met" : "Missed"}</span>
-        </div>
-      </div>
+      {evaluation && <Mandate row={row} evaluation={evaluation} />}
       <div>
         <div className="muted">Prestige</div>
         <div>
@@ -216,10 +224,23 @@ function Review({ season, year, programId }: { season: TeamSeason; year: number;
   );
 }
 
+// The backend's refusal while the season has no grade yet.
+const NOT_GRADED = "no evaluation this season";
+
+// The season's evaluation, or none while the season is not graded yet; any other refusal stands.
+async function evaluationIfGraded(): Promise<EvaluationView | null> {
+  try {
+    return await api().evaluation();
+  } catch (error) {
+    if (error instanceof CommandError && error.message === NOT_GRADED) return null;
+    throw error;
+  }
+}
+
 async function loadTeamSeason(programId: number, year: number): Promise<TeamSeason> {
   const [review, evaluation, stats, ranks, roster, awards] = await Promise.all([
     api().seasonReview(),
-    api().evaluation(),
+    evaluationIfGraded(),
     api().teamStats({ programId }),
     api().teamRanks({ programId }),
     api().roster({ programId }),

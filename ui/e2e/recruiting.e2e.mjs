@@ -4,7 +4,7 @@
 // lead signed and one passed, the results, Auto-Sign Rest; the Class Rankings and the Roster's map.
 // Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "../harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });

@@ -5,7 +5,7 @@
 // with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
 // player or result. Screenshots are kept in e2e-artifacts.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "../harness.mjs";
+import { invoke, openNewSave, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -37,10 +37,13 @@ test("the season reviews, a player page, the History screen and the Leaderboards
     await nav(page, "Team Review");
     await page.getByRole("heading", { name: "Team Review", level: 1 }).waitFor({ timeout: LONG });
     await page.getByRole("region", { name: "Season" }).waitFor({ timeout: LONG });
-    await page
-      .getByText(/^(Met|Missed)$/)
-      .first()
-      .waitFor();
+    // The mandate's verdict stands once the season is graded; until then the hero leaves it out.
+    if ((await invoke(bridge, "evaluation")).ok) {
+      await page
+        .getByText(/^(Met|Missed)$/)
+        .first()
+        .waitFor();
+    }
     await shot(page, "history-team-review");
     await nav(page, "National Review");
     await page.getByRole("table", { name: "Season review" }).waitFor({ timeout: LONG });
