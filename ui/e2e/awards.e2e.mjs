@@ -70,6 +70,7 @@ test("the awards ceremony and a face carved and reset on the user's mountain", a
     assert.ok(candidates.length > 0, "the seniors of the first season finished their careers");
     await page.locator(".sidebar .nav-item", { hasText: "History" }).click();
     await page.getByRole("heading", { name: "History", level: 1 }).waitFor();
+    await page.getByRole("group", { name: "History view" }).getByRole("button", { name: "Rushmore" }).click();
     await page.getByRole("group", { name: "Mountain" }).getByRole("button", { name: "Program" }).click();
     await page.getByRole("heading", { name: `${program.school} · Mount Rushmore` }).waitFor({ timeout: LONG });
     await page.getByRole("button", { name: "Pick" }).first().click();
