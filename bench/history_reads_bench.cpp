@@ -23,26 +23,15 @@
 #include "app/db/transaction.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
+#include "bench/command_client.hpp"
 
 namespace {
 namespace fs = std::filesystem;
+using bench::Client;
 
 constexpr std::int64_t kSeed = 2031;
 constexpr std::int64_t kUserProgram = 12;
 constexpr int kCopiedSeasons = 9;
-
-struct Client {
-    bt::Session session;
-    bt::HeadlessShell shell;
-    bt::Context ctx{session, shell};
-
-    bt::OrderedJson operator()(const std::string& name, bt::json::Json args = bt::json::Json::object()) {
-        bt::Answer answer = bt::run_command(ctx, name, args);
-        if (!answer.ok) throw std::runtime_error(name + ": " + answer.value.dump());
-        return std::move(answer.value);
-    }
-    bt::db::Connection& db() { return session.save->connection; }
-};
 
 // The columns of `table` in order, and the same list with the year column replaced by ?1.
 std::pair<std::string, std::string> columns_with_year(bt::db::Connection& db, const std::string& table) {
@@ -87,12 +76,7 @@ public:
         Client client;
         bt::create_save_with_seed(client.session, "History Bench", std::nullopt, std::nullopt, kSeed);
         id_ = client.session.save->id;
-        client("choose_program", {{"programId", kUserProgram},
-                                  {"firstName", "Dana"},
-                                  {"lastName", "Reyes"},
-                                  {"recruiting", 34},
-                                  {"scouting", 33},
-                                  {"development", 33}});
+        bench::coach_program(client, kUserProgram);
         year_ = client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
         client("advance");
         client("sim", {{"scope", "phase"}});

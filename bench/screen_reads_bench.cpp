@@ -30,28 +30,16 @@
 #include "app/history/season_archive.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
+#include "bench/command_client.hpp"
 
 namespace {
 namespace fs = std::filesystem;
+using bench::Client;
 
 constexpr std::int64_t kSeed = 2027;
 constexpr std::int64_t kUserProgram = 12;
 constexpr int kWeeksToMidSeason = 7;
 constexpr int kClosedSeasons = 30;
-
-// The session with one save open, and a way to call its commands on this thread.
-struct Client {
-    bt::Session session;
-    bt::HeadlessShell shell;
-    bt::Context ctx{session, shell};
-
-    bt::OrderedJson operator()(const std::string& name, bt::json::Json args = bt::json::Json::object()) {
-        bt::Answer answer = bt::run_command(ctx, name, args);
-        if (!answer.ok) throw std::runtime_error(name + ": " + answer.value.dump());
-        return std::move(answer.value);
-    }
-    bt::db::Connection& db() { return session.save->connection; }
-};
 
 // The columns of `table` as a select list, with `replace` giving the expressions of some of them.
 std::string select_list(bt::db::Connection& db, const std::string& table,
@@ -112,12 +100,7 @@ public:
         Client client;
         bt::create_save_with_seed(client.session, "Bench", std::nullopt, std::nullopt, kSeed);
         id_ = client.session.save->id;
-        client("choose_program", {{"programId", kUserProgram},
-                                  {"firstName", "Dana"},
-                                  {"lastName", "Reyes"},
-                                  {"recruiting", 34},
-                                  {"scouting", 33},
-                                  {"development", 33}});
+        bench::coach_program(client, kUserProgram);
         client("advance");
         year_ = client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
         for (int week = 0; week < kWeeksToMidSeason; ++week) client("sim", {{"scope", "week"}});

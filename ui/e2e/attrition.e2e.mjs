@@ -1,16 +1,10 @@
 // Roster turnover against the real backend: a new save's year played through the commands to the
 // roster_attrition phase, the departing seniors, and a returning player cut. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
-
-async function step(bridge, name, args = {}) {
-  const answer = await invoke(bridge, name, args);
-  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
-  return answer.value;
-}
 
 const tileValue = (page, label) => page.locator(".tile", { has: page.locator(".label", { hasText: new RegExp(`^${label}$`) }) }).locator(".value");
 

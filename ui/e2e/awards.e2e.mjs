@@ -3,17 +3,11 @@
 // then replayed), and a face carved on the user's own mountain through the picker, then reset.
 // Saves are seeded from the clock, so nothing here counts on a particular player or result.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 const LONG = 120000;
-
-async function step(bridge, name, args = {}) {
-  const answer = await invoke(bridge, name, args);
-  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
-  return answer.value;
-}
 
 test("the awards ceremony and a face carved and reset on the user's mountain", async (env) => {
   const { bridge, page, program } = await openNewSave(env, "Awards");

@@ -5,16 +5,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
-
-async function step(bridge, name, args = {}) {
-  const answer = await invoke(bridge, name, args);
-  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
-  return answer.value;
-}
 
 // The one save file of the bridge's data folder.
 function saveFile(home) {

@@ -104,6 +104,13 @@ export async function invoke(bridge, name, args = {}) {
   return { ok: res.ok, value: await res.json() };
 }
 
+// A command that must succeed: its answer, or the test fails with the backend's refusal.
+export async function step(bridge, name, args = {}) {
+  const answer = await invoke(bridge, name, args);
+  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
+  return answer.value;
+}
+
 // What the real backend answers for a command, to compare with what the page shows.
 export function backendAnswer(env, name, args = {}) {
   return invoke(env.bridge, name, args);

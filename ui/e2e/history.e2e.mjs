@@ -5,17 +5,11 @@
 // with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
 // player or result. Screenshots are kept in e2e-artifacts.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 const LONG = 120000;
-
-async function step(bridge, name, args = {}) {
-  const answer = await invoke(bridge, name, args);
-  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
-  return answer.value;
-}
 
 function nav(page, name) {
   return page.locator(".sidebar .nav-item", { hasText: name }).first().click();

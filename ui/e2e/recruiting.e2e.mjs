@@ -4,16 +4,10 @@
 // lead signed and one passed, the results, Auto-Sign Rest; the Class Rankings and the Roster's map.
 // Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
-
-async function step(bridge, name, args = {}) {
-  const answer = await invoke(bridge, name, args);
-  assert.equal(answer.ok, true, `${name}: ${JSON.stringify(answer.value)}`);
-  return answer.value;
-}
 
 const tileValue = (page, label) => page.locator(".tile", { has: page.locator(".label", { hasText: new RegExp(`^${label}$`) }) }).locator(".value");
 
