@@ -1,7 +1,7 @@
 // Roster turnover against the real backend: a new save's year played through the commands to the
 // roster_attrition phase, the departing seniors, and a returning player cut. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot, step } from "./harness.mjs";
+import { invoke, openNewSave, playToRosterTurnover, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -11,15 +11,7 @@ const tileValue = (page, label) => page.locator(".tile", { has: page.locator(".l
 test("roster turnover: the departing seniors with their careers, then a returning player cut", async (env) => {
   const { bridge, page, program } = await openNewSave(env, "Turnover");
   try {
-    // Preseason, the regular season, the postseason, the season review and the budget.
-    await step(bridge, "advance");
-    await step(bridge, "sim", { scope: "phase" });
-    await step(bridge, "advance");
-    await step(bridge, "sim", { scope: "phase" });
-    await step(bridge, "advance");
-    await step(bridge, "advance");
-    const state = await step(bridge, "advance");
-    assert.equal(state.phase, "roster_attrition");
+    await playToRosterTurnover(bridge);
 
     const roster = (await step(bridge, "roster", { programId: program.id })).players;
     const seniors = roster.filter((p) => p.class === "SR");

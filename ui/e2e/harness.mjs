@@ -111,6 +111,20 @@ export async function step(bridge, name, args = {}) {
   return answer.value;
 }
 
+// A new save's first year played by commands through the preseason, the regular season, the
+// postseason, the season review and the budget, up to roster turnover; the game state there.
+export async function playToRosterTurnover(bridge) {
+  await step(bridge, "advance");
+  await step(bridge, "sim", { scope: "phase" });
+  await step(bridge, "advance");
+  await step(bridge, "sim", { scope: "phase" });
+  await step(bridge, "advance");
+  await step(bridge, "advance");
+  const state = await step(bridge, "advance");
+  assert.equal(state.phase, "roster_attrition");
+  return state;
+}
+
 // What the real backend answers for a command, to compare with what the page shows.
 export function backendAnswer(env, name, args = {}) {
   return invoke(env.bridge, name, args);

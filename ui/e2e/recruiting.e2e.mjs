@@ -4,7 +4,7 @@
 // lead signed and one passed, the results, Auto-Sign Rest; the Class Rankings and the Roster's map.
 // Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { openNewSave, shot, step } from "./harness.mjs";
+import { openNewSave, playToRosterTurnover, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -29,15 +29,7 @@ async function playPitch(page) {
 test("recruiting: board, scouting and pitches, the staff's week, Signing Day, Class Rankings and the map", async (env) => {
   const { bridge, page, program } = await openNewSave(env, "Recruiting");
   try {
-    // Preseason, the regular season, the postseason, the season review and the budget.
-    await step(bridge, "advance");
-    await step(bridge, "sim", { scope: "phase" });
-    await step(bridge, "advance");
-    await step(bridge, "sim", { scope: "phase" });
-    await step(bridge, "advance");
-    await step(bridge, "advance");
-    const state = await step(bridge, "advance");
-    assert.equal(state.phase, "roster_attrition");
+    await playToRosterTurnover(bridge);
     await page.reload();
     await page.getByRole("button", { name: "Continue" }).click();
 
