@@ -1,8 +1,7 @@
 // The outline of the states, already projected with the Albers USA composite at scale 1300 in a
 // 975 by 610 frame, and the same projection for towns and the campus.
 import { geoAlbersUsa, geoPath } from "d3-geo";
-import { feature, mesh } from "topojson-client";
-import type { GeometryCollection, Topology } from "topojson-specification";
+import { feature, mesh, type GeometryCollection, type Topology } from "topojson-client";
 import states from "us-atlas/states-albers-10m.json";
 import { MAP_HEIGHT, MAP_WIDTH, type Project } from "./hometown";
 
