@@ -8,9 +8,9 @@
 #include "app/game/game_row.hpp"
 #include "app/history/conference_history.hpp"
 #include "app/history/history_timeline.hpp"
-#include "app/history/optional_json.hpp"
 #include "app/history/program_ledger.hpp"
 #include "app/history/season_rows.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 namespace {
@@ -31,7 +31,7 @@ json::OrderedJson write_ledger_entry(const history::LedgerEntry& entry) {
     out["conf_tourneys"] = entry.conf_tourneys;
     out["best"] = entry.best;
     out["best_year"] = entry.best_year;
-    out["last_title"] = optional_json(entry.last_title);
+    out["last_title"] = json::nullable(entry.last_title);
     out["prestige"] = entry.prestige;
     out["prestige_start"] = entry.prestige_start;
     return out;

@@ -9,9 +9,9 @@
 
 #include "app/awards/award_entries.hpp"
 #include "app/game/naming_store.hpp"
-#include "app/history/optional_json.hpp"
 #include "app/history/season_rows.hpp"
 #include "engine/history/timeline.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 namespace {
@@ -66,9 +66,9 @@ json::OrderedJson write_story(const history::TimelineStory& story) {
     json::OrderedJson out = json::OrderedJson::object();
     out["label"] = story.label;
     out["title"] = story.title;
-    out["detail"] = optional_json(story.detail);
-    out["program_id"] = optional_json(story.program_id);
-    out["player_id"] = optional_json(story.player_id);
+    out["detail"] = json::nullable(story.detail);
+    out["program_id"] = json::nullable(story.program_id);
+    out["player_id"] = json::nullable(story.player_id);
     return out;
 }
 
@@ -94,7 +94,7 @@ json::OrderedJson history_timeline(db::Connection& connection) {
         out["year"] = year.year;
         out["champion"] = write_team_line(year.champion);
         out["runner_up"] = write_team_line(year.runner_up);
-        out["final_series"] = optional_json(year.final_series);
+        out["final_series"] = json::nullable(year.final_series);
         json::OrderedJson omaha = json::OrderedJson::array();
         for (const history::TeamLine& line : year.omaha) omaha.push_back(write_team_line(line));
         out["omaha"] = std::move(omaha);

@@ -11,7 +11,6 @@
 #include "app/error/error.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
-#include "app/history/optional_json.hpp"
 #include "app/history/player_seasons_view.hpp"
 #include "app/lineup/position_games.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -21,6 +20,7 @@
 #include "engine/core/enum_json.hpp"
 #include "engine/history/player_labels.hpp"
 #include "engine/history/rating_history.hpp"
+#include "engine/json/write.hpp"
 #include "engine/ratings/ratings.hpp"
 
 namespace bt {
@@ -68,10 +68,10 @@ json::OrderedJson load_player_honors(db::Connection& connection, std::int64_t pl
         honor["year"] = row.get<std::int64_t>(0);
         honor["kind"] = parse_award_kind(row.get<std::string>(1)).value_or(AwardKind::AllConference);
         const auto conference = row.get<std::optional<std::string>>(2);
-        honor["conference"] = optional_json(conference);
+        honor["conference"] = json::nullable(conference);
         honor["team"] = row.get<std::uint8_t>(3);
         const auto slot = row.get<std::optional<std::string>>(4);
-        honor["slot"] = optional_json(slot);
+        honor["slot"] = json::nullable(slot);
         honors.push_back(std::move(honor));
     }
     return honors;
@@ -85,7 +85,7 @@ json::OrderedJson write_rating_history(const std::vector<history::RatingHistoryE
         out["class"] = entry.class_text;
         out["ovr"] = entry.ovr;
         json::OrderedJson ratings = json::OrderedJson::array();
-        for (const auto& value : entry.ratings) ratings.push_back(optional_json(value));
+        for (const auto& value : entry.ratings) ratings.push_back(json::nullable(value));
         out["ratings"] = std::move(ratings);
         list.push_back(std::move(out));
     }
@@ -158,9 +158,9 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
     } else {
         out["program"] = nullptr;
     }
-    out["stars"] = optional_json(row.get<std::optional<std::int32_t>>(9));
-    out["national_rank"] = optional_json(row.get<std::optional<std::int32_t>>(17));
-    out["position_rank"] = optional_json(row.get<std::optional<std::int32_t>>(18));
+    out["stars"] = json::nullable(row.get<std::optional<std::int32_t>>(9));
+    out["national_rank"] = json::nullable(row.get<std::optional<std::int32_t>>(17));
+    out["position_rank"] = json::nullable(row.get<std::optional<std::int32_t>>(18));
     out["signed"] = load_commitment(connection, player_id);
 
     json::OrderedJson rating_history = json::OrderedJson::array();
@@ -170,7 +170,7 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
         out["ratings"] = nullptr;
     } else {
         const auto potential = row.get<std::optional<std::string>>(10);
-        out["potential"] = optional_json(potential);
+        out["potential"] = json::nullable(potential);
         const std::int32_t ovr = overall_rating(playing.value_or(listed), ratings);
         out["ovr"] = ovr;
         write_int_array_field(out, "ratings", ratings);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/history/optional_json.hpp"
 #include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "engine/history/player_labels.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 namespace {
@@ -199,7 +199,7 @@ json::OrderedJson write_game_log_entry(const history::GameLogEntry& entry) {
         pitching["so"] = p.so;
         pitching["hr"] = p.hr;
         pitching["pitches"] = p.pitches;
-        pitching["decision"] = optional_json(p.decision);
+        pitching["decision"] = json::nullable(p.decision);
         out["pitching"] = std::move(pitching);
     } else {
         out["pitching"] = nullptr;

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "app/game/stored_values.hpp"
-#include "app/history/optional_json.hpp"
 #include "app/recruiting/class_ranks.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 namespace {
@@ -127,8 +127,8 @@ json::OrderedJson write_season_row(const SeasonRow& row) {
     out["conf_w"] = row.conf_w;
     out["conf_l"] = row.conf_l;
     out["conf_rank"] = row.conf_rank;
-    out["rpi_rank"] = optional_json(row.rpi_rank);
-    out["class_rank"] = optional_json(row.class_rank);
+    out["rpi_rank"] = json::nullable(row.rpi_rank);
+    out["class_rank"] = json::nullable(row.class_rank);
     out["finish"] = row.finish;
     out["prestige_before"] = row.prestige_before;
     out["prestige_after"] = row.prestige_after;
@@ -151,7 +151,7 @@ json::OrderedJson write_team_line(const std::optional<history::TeamLine>& line) 
     out["l"] = line->l;
     out["conf_w"] = line->conf_w;
     out["conf_l"] = line->conf_l;
-    out["rpi_rank"] = optional_json(line->rpi_rank);
+    out["rpi_rank"] = json::nullable(line->rpi_rank);
     out["finish"] = line->finish;
     return out;
 }

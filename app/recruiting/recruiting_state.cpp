@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/recruiting/class_standing.hpp"
 #include "app/recruiting/commitment_board.hpp"
 #include "app/recruiting/pitch_allowance.hpp"
@@ -58,8 +59,8 @@ RecruitingState load_recruiting_state(db::Connection& connection) {
     const std::int64_t program_id = require_user_program(game);
 
     RecruitingState state;
-    const auto calendar = connection.query_one("SELECT recruiting_week, signing_wave FROM game WHERE id = 1");
-    std::tie(state.week, state.wave) = calendar.as<std::int32_t, std::int64_t>();
+    state.week = load_recruiting_week(connection);
+    state.wave = load_signing_wave(connection);
     state.coaches = load_staff_pitches(connection, program_id, game.year, state.week);
     if (state.week >= 1 && state.week <= kPitchingWeeks) {
         std::uint64_t used = 0;

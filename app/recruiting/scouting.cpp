@@ -1,5 +1,6 @@
 #include "app/recruiting/scouting.hpp"
 
+#include "app/db/id_set.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/recruiting/pitch_allowance.hpp"
@@ -9,11 +10,9 @@
 namespace bt {
 
 std::set<std::int64_t> load_scouted_ids(db::Connection& connection, std::int64_t program_id) {
-    std::set<std::int64_t> ids;
-    for (const auto& row :
-         connection.query("SELECT recruit_id FROM scouting_reports WHERE program_id = ?1", program_id))
-        ids.insert(row.get<std::int64_t>(0));
-    return ids;
+    db::Statement scouted = connection.cached("SELECT recruit_id FROM scouting_reports WHERE program_id = ?1");
+    scouted.bind(program_id);
+    return collect_id_set(scouted);
 }
 
 std::vector<recruiting::ScoutingCapacity> load_scouting_capacity(db::Connection& connection,

@@ -36,9 +36,10 @@ export interface PitchDialogProps {
 
 function Result({ view, start }: { view: PitchSessionView; start: StartSnapshot }) {
   const gain = shownGain(view);
-  const counted = useCountUp(view.status === "busted" ? gain : gain, 700, 0);
+  const counted = useCountUp(gain, 700, 0);
+  const moved = view.status === "busted" ? 0 : gain;
   const head = resultHead(view, start);
-  const move = resultMove(start, view.status === "busted" ? 0 : gain);
+  const move = resultMove(start, moved);
   return (
     <section className="pitch-result" aria-label="Result">
       {view.status === "busted" ? (
@@ -54,7 +55,7 @@ function Result({ view, start }: { view: PitchSessionView; start: StartSnapshot 
         </>
       )}
       <ol className="pitch-ladder">
-        {resultLadder(start, view.status === "busted" ? 0 : gain).map((rung, i) => (
+        {resultLadder(start, moved).map((rung, i) => (
           <li key={i} className={rung.you ? "you" : rung.passed ? "passed" : undefined}>
             <span>{rung.you ? "You" : rung.school}</span>
             <span className="num">{rung.total}</span>

@@ -11,19 +11,21 @@ import { Modal } from "../../shared/widgets/Modal";
 import { schoolStyle } from "../../shared/widgets/School";
 import { ovrText } from "./board";
 import { LineChain } from "./LineChain";
-import { rankAt, reportFoot, reportHead, reportTimes } from "./signing";
+import { RANK_COUNT_MS, rankAt, reportFoot, reportHead, reportTimes } from "./signing";
 
-function useElapsed(skipped: boolean): number {
+// Milliseconds since the dialog opened, counted frame by frame until `end`, when every section
+// and the rank count-up are done; then it stops asking for frames.
+function useElapsed(skipped: boolean, end: number): number {
   const [elapsed, setElapsed] = useState(0);
   useEffect(() => {
     if (skipped) return;
     const t0 = performance.now();
     let frame = requestAnimationFrame(function step(now) {
-      setElapsed(now - t0);
-      frame = requestAnimationFrame(step);
+      setElapsed(Math.min(now - t0, end));
+      if (now - t0 < end) frame = requestAnimationFrame(step);
     });
     return () => cancelAnimationFrame(frame);
-  }, [skipped]);
+  }, [skipped, end]);
   return skipped ? Number.POSITIVE_INFINITY : elapsed;
 }
 
@@ -39,8 +41,9 @@ export function SigningResults({
   onClose: () => void;
 }) {
   const [skipped, setSkipped] = useState(() => motionReduced());
-  const elapsed = useElapsed(skipped);
   const times = reportTimes(report);
+  const end = Math.max(0, ...times.signed, ...times.moves, ...times.lost, ...times.national, (times.classRank ?? 0) + RANK_COUNT_MS);
+  const elapsed = useElapsed(skipped, end);
   const head = reportHead(report);
   const foot = reportFoot(report.done, skipped);
   const byId = new Map(board.map((r) => [r.id, r]));

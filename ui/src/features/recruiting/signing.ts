@@ -96,9 +96,12 @@ export function reportTimes(report: SigningReport): ReportTimes {
   };
 }
 
-// The class rank counting from the old to the new over 800 ms with a cubic ease-out.
+// How long the class rank takes to count from the old to the new.
+export const RANK_COUNT_MS = 800;
+
+// The class rank counting from the old to the new with a cubic ease-out.
 export function rankAt(from: number, to: number, elapsed: number): number {
-  const t = Math.min(1, Math.max(0, elapsed / 800));
+  const t = Math.min(1, Math.max(0, elapsed / RANK_COUNT_MS));
   const eased = 1 - (1 - t) ** 3;
   return Math.round(from + (to - from) * eased);
 }
