@@ -53,6 +53,10 @@ std::int64_t booster_gift(std::int64_t capacity, std::int32_t enthusiasm) {
     return round_saturating((e * kGiftPerEnthusiasm / 100 + kGiftBase) * static_cast<double>(capacity));
 }
 
+std::int64_t conference_payout(double average_prestige) {
+    return round_saturating(average_prestige * kConferencePerPrestige + kConferenceBase);
+}
+
 double win_percentage(std::int64_t wins, std::int64_t losses) {
     const WideInt games = WideInt{wins} + losses;
     return static_cast<double>(wins) / static_cast<double>(games == 0 ? 1 : games);
@@ -80,7 +84,7 @@ SeasonBooks season_books(std::int64_t year, const SeasonFinanceInputs& in) {
     b.year = year;
     const double average_prestige = static_cast<double>(in.conference_prestige) /
                                     static_cast<double>(std::max<std::int64_t>(in.conference_members, 1));
-    b.conference = round_saturating(average_prestige * kConferencePerPrestige + kConferenceBase);
+    b.conference = conference_payout(average_prestige);
     b.tickets = round_saturating(static_cast<double>(in.home_games) * out.fans * out.ticket_price);
     b.postseason = postseason_purse(in.finish) + (in.hosted_regional ? kRegionalHosting : 0) +
                    (in.hosted_super ? kSuperHosting : 0);

@@ -48,6 +48,10 @@ struct SeasonBooks {
 // held to 0..100, rounded to the dollar.
 std::int64_t booster_gift(std::int64_t capacity, std::int32_t enthusiasm);
 
+// A conference's yearly revenue share, paid in full to every member: 20,000 dollars a point of its
+// members' average prestige (unrounded) and 100,000, rounded half away from zero.
+std::int64_t conference_payout(double average_prestige);
+
 // Wins over games played (at least one).
 double win_percentage(std::int64_t wins, std::int64_t losses);
 

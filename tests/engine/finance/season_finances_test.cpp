@@ -106,5 +106,15 @@ TEST(SeasonFinances, BoosterGifts) {
     EXPECT_EQ(booster_gift(std::numeric_limits<std::int64_t>::max(), 100), std::numeric_limits<std::int64_t>::max());
 }
 
+TEST(ConferencePayout, UsesTheUnroundedAveragePrestige) {
+    struct Case {
+        double average;
+        std::int64_t payout;
+    };
+    for (const Case c : {Case{50.0, 1'100'000}, Case{62.5, 1'350'000}, Case{0.0, 100'000}, Case{100.0 / 3, 766'667}}) {
+        EXPECT_EQ(conference_payout(c.average), c.payout) << c.average;
+    }
+}
+
 }  // namespace
 }  // namespace bt
