@@ -118,7 +118,11 @@ ColumnRef Statement::column(int index) const {
     sqlite3_stmt* stmt = handle_.get();
     ColumnRef c;
     c.index = index;
-    c.name = column_name(index);
+    // The names are looked up once per statement, not once per value read; a statement SQLite
+    // prepared again with more columns (a schema change under `SELECT *`) asks for the new ones.
+    const std::vector<std::string>& names = *this->names();
+    c.name = static_cast<std::size_t>(index) < names.size() ? std::string_view(names[static_cast<std::size_t>(index)])
+                                                            : column_name(index);
     switch (sqlite3_column_type(stmt, index)) {
     case SQLITE_INTEGER:
         c.storage = Storage::Integer;
