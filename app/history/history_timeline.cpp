@@ -4,7 +4,9 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/awards/award_entries.hpp"
@@ -19,28 +21,44 @@ namespace {
 constexpr std::string_view kNationalSingleAwards =
     "a.conference_id IS NULL AND a.kind IN ('player_of_year', 'pitcher_of_year', 'freshman_of_year')";
 
-// Each year's leader of a season-total column: the greatest value, the smaller player id on a tie;
-// a year whose greatest value is 0 has none.
-std::vector<history::SeasonLeader> load_season_leaders(db::Connection& connection, std::string_view column) {
-    const std::string sql = fmt::format(
-        "SELECT year, player_id, program_id, v FROM (SELECT year, player_id, program_id, {0} AS v, "
-        "ROW_NUMBER() OVER (PARTITION BY year ORDER BY {0} DESC, player_id, program_id) AS n FROM player_seasons) "
-        "WHERE n = 1 AND v > 0 ORDER BY year",
-        column);
-    std::vector<history::SeasonLeader> leaders;
-    for (const auto& row : connection.query(sql)) {
-        const auto [year, player_id, program_id, value] =
-            row.as<std::int64_t, std::int64_t, std::int64_t, std::int64_t>();
-        leaders.push_back({year, player_id, program_id, value});
+using SeasonLeaders = std::array<std::vector<history::SeasonLeader>, history::kRecordCategories.size()>;
+
+// Each year's leader of every record category's season-total column, in one pass over the season
+// rows: the greatest value, the smaller player id (then program id) on a tie; a year whose greatest
+// value is 0 has none. Each category's leaders are in year order.
+SeasonLeaders load_season_leaders(db::Connection& connection) {
+    constexpr std::size_t kCategories = history::kRecordCategories.size();
+    std::string columns;
+    for (const history::RecordCategory& category : history::kRecordCategories) {
+        columns += fmt::format(", {}", category.column);
+    }
+    std::map<std::int64_t, std::array<std::optional<history::SeasonLeader>, kCategories>> best;
+    for (const auto& row :
+         connection.query(fmt::format("SELECT year, player_id, program_id{} FROM player_seasons", columns))) {
+        const auto [year, player_id, program_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        auto& slots = best[year];
+        for (std::size_t i = 0; i < kCategories; ++i) {
+            const auto value = row.get<std::int64_t>(static_cast<int>(i) + 3);
+            if (value <= 0) continue;
+            std::optional<history::SeasonLeader>& slot = slots[i];
+            if (!slot || value > slot->value ||
+                (value == slot->value &&
+                 std::pair(player_id, program_id) < std::pair(slot->player_id, slot->program_id))) {
+                slot = history::SeasonLeader{year, player_id, program_id, value};
+            }
+        }
+    }
+    SeasonLeaders leaders;
+    for (const auto& [year, slots] : best) {
+        for (std::size_t i = 0; i < kCategories; ++i) {
+            if (slots[i]) leaders[i].push_back(*slots[i]);
+        }
     }
     return leaders;
 }
 
 history::RecordStories record_stories(db::Connection& connection) {
-    std::array<std::vector<history::SeasonLeader>, history::kRecordCategories.size()> leaders;
-    for (std::size_t i = 0; i < leaders.size(); ++i) {
-        leaders[i] = load_season_leaders(connection, history::kRecordCategories[i].column);
-    }
+    const SeasonLeaders leaders = load_season_leaders(connection);
     return history::season_record_stories(
         leaders, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<history::RecordHolder> {
             const auto row = connection.query_optional(
