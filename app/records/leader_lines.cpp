@@ -24,10 +24,11 @@ using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std:
 // Finished games of every program in every year, each stage counted, a game once for each side.
 TeamGames load_team_games(db::Connection& connection) {
     TeamGames games;
-    for (const auto& row : connection.query(
-             "SELECT t, year, COUNT(*) FROM (SELECT home_id AS t, year FROM games WHERE home_runs IS NOT NULL "
-             "UNION ALL SELECT away_id, year FROM games WHERE home_runs IS NOT NULL) GROUP BY t, year")) {
-        games[{row.get<std::int64_t>(0), row.get<std::int64_t>(1)}] = row.get<std::uint64_t>(2);
+    db::Statement rows = connection.cached("SELECT home_id, away_id, year FROM games WHERE home_runs IS NOT NULL");
+    while (rows.step()) {
+        const auto year = rows.get<std::int64_t>(2);
+        ++games[{rows.get<std::int64_t>(0), year}];
+        ++games[{rows.get<std::int64_t>(1), year}];
     }
     return games;
 }
@@ -52,9 +53,12 @@ std::vector<records::LeaderLine> season_lines(db::Connection& connection, const 
         conferences[row.get<std::int64_t>(0)] = row.get<std::optional<std::int64_t>>(1);
     }
     const TeamGames team_games = load_team_games(connection);
-    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
     const std::optional<std::int64_t> year =
         span.kind == records::Span::Kind::Season ? span.year : std::optional<std::int64_t>();
+    const std::vector<SeasonStatRow> season_rows = load_season_stat_totals(connection, year, current_year);
+    // Every year's rows are at hand without a season: the archived league sums come from them.
+    const BaselinesByYear baselines = year ? load_league_baselines(connection, current_year)
+                                           : load_league_baselines(connection, current_year, season_rows);
     const FieldingScope fielding_scope =
         year ? FieldingScope{FieldingScope::Year{*year}} : FieldingScope{FieldingScope::All{}};
     const FieldingByPlayer fielding = load_fielding_lines(connection, fielding_scope, current_year, baselines);
@@ -65,7 +69,8 @@ std::vector<records::LeaderLine> season_lines(db::Connection& connection, const 
 
     const std::vector<FieldingLine> no_fielding;
     std::vector<records::LeaderLine> lines;
-    for (const SeasonStatRow& row : load_season_stat_totals(connection, year, current_year)) {
+    lines.reserve(season_rows.size());
+    for (const SeasonStatRow& row : season_rows) {
         if (!admitted(scope, row.program_id, conferences)) continue;
         const auto listed = positions.find(row.player_id);
         const Position position = listed == positions.end() ? Position::DH : parse_stored_position(listed->second);
