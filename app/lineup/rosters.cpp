@@ -1,5 +1,6 @@
 #include "app/lineup/rosters.hpp"
 
+#include <array>
 #include <fmt/format.h>
 #include <string>
 
@@ -12,12 +13,13 @@ namespace {
 // Columns of the roster statement: id, program_id, position, bats, throws, then the rating block.
 constexpr int kHittingFirst = 5;
 constexpr int kPitchingFirst = kHittingFirst + static_cast<int>(sim::kHittingCount);
-constexpr int kPitchingEnd = kPitchingFirst + static_cast<int>(sim::kPitchingCount);
 
+// The N ratings in tenths from column `first` of the current row, on the whole-point scale; a NULL
+// or non-integer is a database error.
 template <std::size_t N>
-std::array<double, N> to_scale(const std::vector<std::int32_t>& tenths) {
+std::array<double, N> read_scaled(const db::Statement& row, int first) {
     std::array<double, N> ratings{};
-    for (std::size_t i = 0; i < N; ++i) ratings[i] = tenths[i] / 10.0;
+    for (std::size_t i = 0; i < N; ++i) ratings[i] = row.get<std::int32_t>(first + static_cast<int>(i)) / 10.0;
     return ratings;
 }
 
@@ -39,7 +41,10 @@ RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> p
         "WHERE program_id = ?1 AND status = 'rostered' ORDER BY id",
         HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);
     RosterMap rosters;
-    for (const db::Row& row : program_id ? connection.query(program_sql, *program_id) : connection.query(league_sql)) {
+    // Stepped rather than collected: the whole league's rows are read once, straight into the rosters.
+    db::Statement row = connection.cached(program_id ? program_sql : league_sql);
+    if (program_id) row.bind(*program_id);
+    while (row.step()) {
         const auto id = row.get<std::int64_t>(0);
         const Position position = parse_stored_position(row.get<std::string>(2));
         ProgramRoster& roster = rosters[row.get<std::int64_t>(1)];
@@ -48,14 +53,14 @@ RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> p
             p.id = id;
             p.listed = position;
             p.throws = hand_from_text(row.get<std::string>(4));
-            p.ratings = to_scale<sim::kPitchingCount>(read_rating_columns(row, kPitchingFirst, kPitchingEnd));
+            p.ratings = read_scaled<sim::kPitchingCount>(row, kPitchingFirst);
             roster.pitchers.push_back(p);
         } else {
             sim::Hitter h;
             h.id = id;
             h.listed = position;
             h.bats = hand_from_text(row.get<std::string>(3));
-            h.ratings = to_scale<sim::kHittingCount>(read_rating_columns(row, kHittingFirst, kPitchingFirst));
+            h.ratings = read_scaled<sim::kHittingCount>(row, kHittingFirst);
             roster.hitters.push_back(h);
         }
     }
