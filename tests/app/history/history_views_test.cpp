@@ -211,5 +211,28 @@ TEST_F(HistoryViews, ARecordStoryWhoseHolderIsGoneIsLeftOutAndTheTimelineStillAn
     EXPECT_EQ(without[1]["stories"].size(), 2U);
 }
 
+TEST_F(HistoryViews, AYearsRecordLeaderIsItsGreatestValueAndTheSmallerPlayerOnATie) {
+    for (std::int64_t year = 2024; year <= 2027; ++year) season(1, year, "none", 2, 10, 1);
+    const auto line = [&](std::int64_t player, std::int64_t year, std::int64_t hr, std::int64_t p_so) {
+        db.execute("INSERT INTO player_seasons (player_id, year, program_id, hr, p_so) VALUES (?1, ?2, 1, ?3, ?4)",
+                   player, year, hr, p_so);
+    };
+    for (std::int64_t year = 2024; year <= 2026; ++year) {  // the seasons that set the marks
+        line(1, year, 20, 0);
+        line(2, year, 0, 90);
+    }
+    line(3, 2027, 31, 95);  // ties player 2's home runs and player 1's strikeouts
+    line(2, 2027, 31, 0);
+    line(1, 2027, 0, 95);
+    const OrderedJson timeline = ok("history_timeline");
+    ASSERT_EQ(timeline[0]["year"], 2027);
+    // Home runs, then strikeouts (the categories with no value above 0 have no leader), then the best record.
+    const OrderedJson& stories = timeline[0]["stories"];
+    ASSERT_EQ(stories.size(), 3U);
+    EXPECT_EQ(stories[0]["player_id"], 2);
+    EXPECT_EQ(stories[1]["player_id"], 1);
+    EXPECT_EQ(stories[2]["label"], "Best record");
+}
+
 }  // namespace
 }  // namespace bt
