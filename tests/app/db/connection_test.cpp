@@ -66,6 +66,17 @@ TEST(DbConnection, StreamedReadsMatchRows) {
     while (stmt.step()) ids.push_back(stmt.get<std::int64_t>(0));
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(stmt.column_name(1), "s");
+
+    // A stepped read that does not fit names its own column, on every row.
+    Statement typed = conn.cached("SELECT id, s FROM t ORDER BY id");
+    typed.bind();
+    while (typed.step()) {
+        EXPECT_EQ(error_text([&] { typed.get<std::string>(0); }),
+                  "database error: Invalid column type Integer at index: 0, name: id");
+        EXPECT_EQ(error_text([&] { typed.get<std::int64_t>(1); }),
+                  "database error: Invalid column type Text at index: 1, name: s");
+    }
+    EXPECT_EQ(error_text([&] { typed.get<std::int64_t>(2); }), "database error: Invalid column index: 2");
 }
 
 TEST(DbConnection, Binding) {
