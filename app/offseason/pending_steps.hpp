@@ -32,9 +32,6 @@ void close_season_finances(db::Connection& connection, const GameRow& row);
 // The computer programs' assistant hires and releases.
 void run_ai_staff_moves(db::Connection& connection, const GameRow& game);
 
-// The yearly development of every returning player.
-void develop_players(db::Connection& connection, const GameRow& row);
-
 // Facility projects ready by `new_year` take effect.
 void complete_facility_projects(db::Connection& connection, std::int64_t new_year);
 
