@@ -3,7 +3,6 @@
 namespace bt::pending {
 
 void run_ai_training(db::Connection&, const GameRow&) {}
-void change_positions(db::Connection&, std::int64_t) {}
 void close_booster_year(db::Connection&, const GameRow&) {}
 void evaluate_coaches(db::Connection&, const GameRow&) {}
 void close_coaching_vacancies(db::Connection&, const GameRow&) {}

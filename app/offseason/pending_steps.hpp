@@ -14,9 +14,6 @@ namespace bt::pending {
 // Preseason training of the computer programs.
 void run_ai_training(db::Connection& connection, const GameRow& row);
 
-// Every rostered player listed at the position he played most.
-void change_positions(db::Connection& connection, std::int64_t year);
-
 // The boosters' reaction to the season.
 void close_booster_year(db::Connection& connection, const GameRow& row);
 

@@ -3,6 +3,7 @@
 #include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
 #include "app/development/player_development.hpp"
+#include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/pending_steps.hpp"
@@ -52,7 +53,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         archive_player_seasons(c, year);
         select_awards(c, year);
         update_rushmore(c, year);
-        pending::change_positions(c, year);
+        change_positions(c, year);
         pending::close_booster_year(c, row);
         pending::evaluate_coaches(c, row);
         select_coach_awards(c, year);
