@@ -2,7 +2,6 @@
 
 namespace bt::pending {
 
-void run_ai_training(db::Connection&, const GameRow&) {}
 void close_booster_year(db::Connection&, const GameRow&) {}
 void evaluate_coaches(db::Connection&, const GameRow&) {}
 void close_coaching_vacancies(db::Connection&, const GameRow&) {}

@@ -11,9 +11,6 @@
 
 namespace bt::pending {
 
-// Preseason training of the computer programs.
-void run_ai_training(db::Connection& connection, const GameRow& row);
-
 // The boosters' reaction to the season.
 void close_booster_year(db::Connection& connection, const GameRow& row);
 

@@ -2,6 +2,7 @@
 
 #include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
+#include "app/development/ai_training.hpp"
 #include "app/development/player_development.hpp"
 #include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
@@ -43,7 +44,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
 
     switch (game.phase) {
     case Phase::Preseason:  // into regular_season
-        pending::run_ai_training(c, row);
+        run_ai_training(c, row);
         return;
     case Phase::RegularSeason:  // into postseason
         start_postseason(c, year);

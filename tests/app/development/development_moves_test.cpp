@@ -15,6 +15,18 @@ protected:
     std::int64_t count(const char* sql) { return db.query_value<std::int64_t>(sql); }
 };
 
+TEST_F(DevelopmentMoves, TheComputerProgramsTrainWhenThePreseasonEnds) {
+    db.execute("UPDATE game SET user_program_id = 1 WHERE id = 1");
+    const Answer a = call(ctx, "advance");
+    ASSERT_TRUE(a.ok) << a.value;
+    EXPECT_EQ(a.value["phase"], "regular_season");
+    // Program 2's head coach brings three picks for its two players; the user's program gets none.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM training t JOIN players p ON p.id = t.player_id WHERE t.year = 2030 AND "
+                    "p.program_id = 2"),
+              2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM training t JOIN players p ON p.id = t.player_id WHERE p.program_id = 1"), 0);
+}
+
 TEST_F(DevelopmentMoves, ReturningPlayersDevelopInTheMoveIntoDevelopmentAndAFailureUndoesTheMove) {
     db.execute("UPDATE game SET phase = 'class_rankings', user_program_id = 1 WHERE id = 1");
     const auto arm = count("SELECT arm FROM players WHERE id = 3");
