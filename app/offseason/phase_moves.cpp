@@ -2,6 +2,9 @@
 
 #include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
+#include "app/development/ai_training.hpp"
+#include "app/development/player_development.hpp"
+#include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/pending_steps.hpp"
@@ -41,7 +44,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
 
     switch (game.phase) {
     case Phase::Preseason:  // into regular_season
-        pending::run_ai_training(c, row);
+        run_ai_training(c, row);
         return;
     case Phase::RegularSeason:  // into postseason
         start_postseason(c, year);
@@ -51,7 +54,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         archive_player_seasons(c, year);
         select_awards(c, year);
         update_rushmore(c, year);
-        pending::change_positions(c, year);
+        change_positions(c, year);
         pending::close_booster_year(c, row);
         pending::evaluate_coaches(c, row);
         select_coach_awards(c, year);
@@ -70,7 +73,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
     case Phase::Recruiting:  // into class_rankings: no step
         return;
     case Phase::ClassRankings:  // into development
-        pending::develop_players(c, row);
+        develop_players(c, row);
         c.execute("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
         return;
     case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit
