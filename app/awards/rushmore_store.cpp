@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
@@ -47,9 +48,10 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
 RushmoreCareers load_rushmore_careers(db::Connection& connection) {
     const std::int64_t current_year = load_game_row(connection).year;
     const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
-    const BaselinesByYear baselines = load_league_baselines(connection, current_year, totals);
-    const FieldingByPlayer fielding =
-        load_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year, baselines);
+    FieldingRead read = read_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year);
+    const BaselinesByYear baselines = load_league_baselines(
+        connection, current_year, totals, std::span<const FieldingLine>(read.lines).first(read.archived));
+    const FieldingByPlayer fielding = fielding_by_player(std::move(read.lines), baselines);
 
     std::map<std::int64_t, Position> positions;
     RushmorePlayers players;

@@ -1,11 +1,15 @@
 #include "app/stats/league_baselines.hpp"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace bt {
 namespace {
+
+constexpr double kThousandthsPerUnit = 1000.0;
 
 // The archived years' sums, every year's (?1 is not read) or one year's; then their fielding.
 constexpr std::string_view kArchivedTotals =
@@ -108,16 +112,69 @@ std::optional<TotalsByYear> sum_archived_rows(std::span<const SeasonStatRow> row
     return totals;
 }
 
+// The archived lines' sums by year and position, as kArchivedFielding adds them up (oaa and fld as whole
+// thousandths); none when a count leaves the 32 bits the query's reader takes or a value is no whole
+// number of thousandths (the query then answers as ever).
+std::optional<std::vector<FieldingLine>> sum_archived_fielding(std::span<const FieldingLine> lines) {
+    struct Sums {
+        std::uint64_t pa = 0;
+        std::uint64_t outs = 0;
+        std::int64_t oaa = 0;
+        std::int64_t fld = 0;
+    };
+    const auto thousandths = [](double value) -> std::optional<std::int64_t> {
+        const std::int64_t whole = std::llround(value * kThousandthsPerUnit);
+        if (static_cast<double>(whole) / kThousandthsPerUnit != value) return std::nullopt;
+        return whole;
+    };
+    std::map<std::pair<std::int64_t, Position>, Sums> sums;
+    for (const FieldingLine& line : lines) {
+        const auto oaa = thousandths(line.oaa);
+        const auto fld = thousandths(line.fld);
+        if (!oaa || !fld) return std::nullopt;
+        Sums& s = sums[{line.year, line.position}];
+        s.pa += line.pa;
+        s.outs += line.outs;
+        s.oaa += *oaa;
+        s.fld += *fld;
+    }
+    std::vector<FieldingLine> out;
+    out.reserve(sums.size());
+    for (const auto& [key, s] : sums) {
+        constexpr std::uint64_t kMost = std::numeric_limits<std::uint32_t>::max();
+        if (s.pa > kMost || s.outs > kMost) return std::nullopt;
+        FieldingLine line;
+        line.year = key.first;
+        line.position = key.second;
+        line.pa = static_cast<std::uint32_t>(s.pa);
+        line.outs = static_cast<std::uint32_t>(s.outs);
+        line.oaa = static_cast<double>(s.oaa) / kThousandthsPerUnit;
+        line.fld = static_cast<double>(s.fld) / kThousandthsPerUnit;
+        out.push_back(line);
+    }
+    return out;
+}
+
+// `year` when it is not archived yet.
+std::optional<std::int64_t> open_year_of(db::Connection& connection, std::int64_t year) {
+    if (season_is_archived(connection, year)) return std::nullopt;
+    return year;
+}
+
 // The archived years (all, or only `year`), then `year` from its kept totals unless it is archived.
-// `archived` holds the archived years' batting and pitching sums when the caller has them.
+// `archived` holds the archived years' batting and pitching sums, `archived_fielding` their fielding
+// sums, when the caller has them.
 BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year,
-                               std::optional<TotalsByYear> archived = std::nullopt) {
+                               std::optional<TotalsByYear> archived = std::nullopt,
+                               std::optional<std::vector<FieldingLine>> archived_fielding = std::nullopt) {
     TotalsByYear totals = archived ? std::move(*archived) : TotalsByYear{};
     const db::Value parameters[] = {db::Value{year}};
     if (!archived)
         accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
-    add_league_stints(query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
-                                           every_year ? std::span<const db::Value>() : parameters),
+    add_league_stints(archived_fielding
+                          ? *archived_fielding
+                          : query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
+                                                 every_year ? std::span<const db::Value>() : parameters),
                       totals);
     if (!season_is_archived(connection, year)) {
         accumulate_year_totals(connection, kOpenBatting, year, totals);
@@ -137,9 +194,14 @@ BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t y
 
 BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
                                       std::span<const SeasonStatRow> season_rows) {
-    const std::optional<std::int64_t> open_year =
-        season_is_archived(connection, year) ? std::nullopt : std::optional<std::int64_t>(year);
-    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year));
+    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year_of(connection, year)));
+}
+
+BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
+                                      std::span<const SeasonStatRow> season_rows,
+                                      std::span<const FieldingLine> archived_fielding) {
+    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year_of(connection, year)),
+                          sum_archived_fielding(archived_fielding));
 }
 
 BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year) {

@@ -161,19 +161,22 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
     return rows;
 }
 
-FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
-                                     const BaselinesByYear& baselines) {
+FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year) {
     const ScopeFilter filter = filter_of(scope, current_year);
-    std::vector<FieldingLine> lines =
-        query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
+    FieldingRead read;
+    read.lines = query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
+    read.archived = read.lines.size();
 
     const bool open_year_in_scope = !filter.year || *filter.year == current_year;
     if (open_year_in_scope && !season_is_archived(connection, current_year)) {
         const std::vector<FieldingLine> open =
             query_fielding_lines(connection, open_fielding_sql(filter.query->open), filter.values);
-        lines.insert(lines.end(), open.begin(), open.end());
+        read.lines.insert(read.lines.end(), open.begin(), open.end());
     }
+    return read;
+}
 
+FieldingByPlayer fielding_by_player(std::vector<FieldingLine> lines, const BaselinesByYear& baselines) {
     FieldingByPlayer by_player;
     for (FieldingLine& line : lines) {
         if (const auto league = baselines.find(line.year); league != baselines.end()) {
@@ -184,6 +187,11 @@ FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingS
         by_player[line.player_id].push_back(line);
     }
     return by_player;
+}
+
+FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
+                                     const BaselinesByYear& baselines) {
+    return fielding_by_player(read_fielding_lines(connection, scope, current_year).lines, baselines);
 }
 
 }  // namespace bt

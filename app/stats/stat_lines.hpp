@@ -84,4 +84,14 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
 FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year,
                                      const BaselinesByYear& baselines);
 
+// The same lines in the same order, before they are grouped: the first `archived` are player_fielding's.
+struct FieldingRead {
+    std::vector<FieldingLine> lines;
+    std::size_t archived = 0;
+};
+FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year);
+
+// Read lines grouped by player, measured against their year's baselines as load_fielding_lines does.
+FieldingByPlayer fielding_by_player(std::vector<FieldingLine> lines, const BaselinesByYear& baselines);
+
 }  // namespace bt

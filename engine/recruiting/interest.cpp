@@ -1,9 +1,12 @@
 #include "engine/recruiting/interest.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/rounding.hpp"
 #include "engine/rng/purpose_tags.hpp"
@@ -40,15 +43,19 @@ std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program)
     return round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(std::min<std::int64_t>(n, 64))));
 }
 
-// The parts with both places prepared, so a table of many pairs prepares each place once.
-InterestParts parts_between(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
-                            const GeoPoint& home, const GeoPoint& campus) {
+// The location points before the home-state bonus, falling off with the miles between the two places.
+double location_falloff(const GeoPoint& home, const GeoPoint& campus) {
+    return kLocationPoints * std::exp(distance_miles(home, campus) / kLocationFalloffMiles);
+}
+
+// The parts with the location falloff already known, so a table of many pairs works out each distance once.
+InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
+                                 double falloff) {
     InterestParts parts;
     parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
                                           static_cast<double>(program.prestige));
-    const double miles = distance_miles(home, campus);
     const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
-    parts.location = round_saturating_i32(kLocationPoints * std::exp(miles / kLocationFalloffMiles) + bonus);
+    parts.location = round_saturating_i32(falloff + bonus);
     parts.playing_time = playing_time(recruit, program);
     parts.fit = static_cast<std::int32_t>(
         hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id, program.id) % kFitValues);
@@ -59,8 +66,9 @@ InterestParts parts_between(std::int64_t seed, const Recruit& recruit, const Rec
 }  // namespace
 
 InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
-    return parts_between(seed, recruit, program, geo_point(recruit.home_lat, recruit.home_lon),
-                         geo_point(program.lat, program.lon));
+    return parts_with_falloff(
+        seed, recruit, program,
+        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)));
 }
 
 std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
@@ -77,12 +85,23 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     std::vector<GeoPoint> campuses;
     campuses.reserve(programs.size());
     for (const RecruitProgram& program : programs) campuses.push_back(geo_point(program.lat, program.lon));
+    // Recruits share hometowns, so each hometown's falloff to every campus is worked out once; the key is
+    // the exact bits of the two degrees, so only the very same place shares a row.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<double>> falloffs;
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
-        const GeoPoint home = geo_point(recruits[r].home_lat, recruits[r].home_lon);
+        const Recruit& recruit = recruits[r];
+        const auto key =
+            std::pair{std::bit_cast<std::uint64_t>(recruit.home_lat), std::bit_cast<std::uint64_t>(recruit.home_lon)};
+        auto [row, fresh] = falloffs.try_emplace(key);
+        if (fresh) {
+            const GeoPoint home = geo_point(recruit.home_lat, recruit.home_lon);
+            row->second.reserve(programs.size());
+            for (const GeoPoint& campus : campuses) row->second.push_back(location_falloff(home, campus));
+        }
         interest[r].reserve(programs.size());
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            interest[r].push_back(interest_total(parts_between(seed, recruits[r], programs[p], home, campuses[p]), 0));
+            interest[r].push_back(interest_total(parts_with_falloff(seed, recruit, programs[p], row->second[p]), 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so

@@ -1,6 +1,7 @@
 #include "engine/recruiting/suitors.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/rng/purpose_tags.hpp"
@@ -10,6 +11,29 @@ namespace bt::recruiting {
 namespace {
 
 constexpr std::int64_t kKeyPerInterest = 1000;
+
+// A key and a program id packed into one number whose ascending order is the suitor order (key descending,
+// then id ascending), for ids below 2^22: the greatest key less the key fits in 42 bits.
+constexpr int kIdBits = 22;
+constexpr std::int64_t kGreatestKey =
+    std::int64_t{std::numeric_limits<std::int32_t>::max()} * kKeyPerInterest + (kKeyPerInterest - 1);
+
+bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (std::int64_t{1} << kIdBits); }
+
+std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
+    std::vector<std::uint64_t> packed;
+    packed.reserve(world.programs.size());
+    for (std::size_t p = 0; p < world.programs.size(); ++p) {
+        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - suitor_key(world, recruit_index, p));
+        packed.push_back(below_top << kIdBits | static_cast<std::uint64_t>(world.programs[p].id));
+    }
+    std::sort(packed.begin(), packed.end());
+    std::vector<std::int64_t> order;
+    order.reserve(packed.size());
+    const std::uint64_t id_mask = (std::uint64_t{1} << kIdBits) - 1;
+    for (const std::uint64_t entry : packed) order.push_back(static_cast<std::int64_t>(entry & id_mask));
+    return order;
+}
 
 }  // namespace
 
@@ -22,6 +46,10 @@ std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index,
 }
 
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index) {
+    if (std::all_of(world.programs.begin(), world.programs.end(),
+                    [](const RecruitProgram& program) { return packs(program.id); })) {
+        return packed_order(world, recruit_index);
+    }
     std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, program id)
     keyed.reserve(world.programs.size());
     for (std::size_t p = 0; p < world.programs.size(); ++p) {

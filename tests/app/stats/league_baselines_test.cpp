@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "support/app_error.hpp"
@@ -63,6 +64,31 @@ TEST_F(LeagueBaselinesTest, AnArchivedYearIsNotCountedTwice) {
     test::insert_stats_year(db, kYear);
     db.execute("INSERT INTO player_seasons (player_id, year, program_id, p_outs, p_r) VALUES (2, ?1, 1, 27, 9)", kYear);
     EXPECT_EQ(load_league_baselines(db, kYear).at(kYear).ra9, 9.0);
+}
+
+TEST_F(LeagueBaselinesTest, SummedFromTheRowsReadForEveryPlayerTheSameAsReadAgain) {
+    test::insert_stats_year(db, kYear);
+    db.execute(
+        "INSERT INTO player_seasons (player_id, year, program_id, pa, p_outs, p_r) VALUES "
+        "(1, 2028, 1, 10, 27, 4), (2, 2028, 2, 5, 27, 2), (3, 2029, 1, 7, 30, 5)");
+    // Several players at one year and position, odd thousandths of both signs, a year with fielding only.
+    db.execute(
+        "INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, oaa, fld) VALUES "
+        "(1, 2028, 1, 'SS', 10, 40, 200, 401, -3), (2, 2028, 2, 'SS', 3, 9, 31, -77, 1), "
+        "(2, 2028, 2, 'C', 5, 20, 60, 13, 999), (3, 2029, 1, 'CF', 8, 30, 90, -1, -1001), "
+        "(4, 2027, 1, '1B', 2, 4, 7, 3, 7)");
+    const std::int64_t current_year = kYear;
+    const std::vector<SeasonStatRow> rows = load_season_stat_totals(db, std::nullopt, current_year);
+    const FieldingRead read = read_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year);
+    ASSERT_EQ(read.archived, 5U);
+    ASSERT_GT(read.lines.size(), read.archived);  // the open year's lines follow
+    const BaselinesByYear summed =
+        load_league_baselines(db, current_year, rows, std::span<const FieldingLine>(read.lines).first(read.archived));
+    const BaselinesByYear queried = load_league_baselines(db, current_year);
+    EXPECT_EQ(years_of(summed), (std::vector<std::int64_t>{2027, 2028, 2029, kYear}));
+    EXPECT_EQ(summed, queried);
+    EXPECT_EQ(fielding_by_player(read.lines, summed),
+              load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year, queried));
 }
 
 TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {

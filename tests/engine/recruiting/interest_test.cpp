@@ -153,6 +153,34 @@ TEST(InterestMatrix, RowsPerRecruitAndGainsOnTop) {
     EXPECT_TRUE(no_programs[0].empty());
 }
 
+TEST(InterestMatrix, RecruitsOfOneHometownEachGetTheirOwnLocation) {
+    // Three recruits share a hometown (in and out of the campus's state), one lives a hair away and one sits
+    // at -0.0 against the campus's 0.0: every entry matches the pair worked out alone.
+    std::vector<RecruitProgram> programs{program(4), program(8)};
+    programs[0].lat = 30.0;
+    programs[0].lon = -97.0;
+    programs[0].state = "TX";
+    programs[1].lat = 0.0;
+    programs[1].lon = 0.0;
+    std::vector<Recruit> recruits;
+    const double places[][2] = {{30.0, -97.0}, {30.0, -97.0},       {32.0, -96.0},
+                                {30.0, -97.0}, {30.0000001, -97.0}, {-0.0, 0.0}};
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        Recruit r = recruit(static_cast<std::int64_t>(20 + i));
+        r.home_lat = places[i][0];
+        r.home_lon = places[i][1];
+        r.home_state = i % 2 == 0 ? "TX" : "OK";
+        recruits.push_back(r);
+    }
+    const auto interest = compute_interest_matrix(recruits, programs, 5, {});
+    ASSERT_EQ(interest.size(), recruits.size());
+    for (std::size_t r = 0; r < recruits.size(); ++r) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            EXPECT_EQ(interest[r][p], interest_total(interest_parts(5, recruits[r], programs[p]), 0)) << r << "," << p;
+        }
+    }
+}
+
 TEST(ClubhouseLevel, LevelLessTheAgePenalty) {
     struct Case {
         const char* what;

@@ -1,5 +1,6 @@
 #include "engine/recruiting/suitors.hpp"
 
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,24 @@ TEST(SuitorOrder, KeyDescendingThenProgramId) {
 TEST(SuitorOrder, NoProgramsNoSuitors) {
     const RecruitingWorld w = testing::world({}, {recruit(40)}, {{}}, kSeed);
     EXPECT_TRUE(suitor_order(w, 0).empty());
+}
+
+TEST(SuitorOrder, ExtremeInterestAndAnyProgramIds) {
+    // The largest and smallest interests, with small ids, the largest small id, a large and a negative id.
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::vector<std::int64_t> ids;
+    };
+    const Case cases[] = {{{1, 2, 3, 4, 5}}, {{7, (1 << 22) - 1, 2, 9, 3}}, {{7, 1 << 22, 2, -4, 3}}};
+    for (const Case& c : cases) {
+        std::vector<RecruitProgram> programs;
+        for (const std::int64_t id : c.ids) programs.push_back(program(id));
+        const RecruitingWorld w =
+            testing::world(programs, {recruit(40)}, {{kBottom, kTop, 0, kTop - 1, kBottom + 1}}, kSeed);
+        EXPECT_EQ(suitor_order(w, 0), (std::vector<std::int64_t>{c.ids[1], c.ids[3], c.ids[2], c.ids[4], c.ids[0]}))
+            << c.ids[1];
+    }
 }
 
 TEST(SuitorOrder, TieBreakOutweighedByOnePointOfInterest) {
