@@ -31,6 +31,7 @@ import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
 import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
+import { PreviewScreen } from "../preview/PreviewScreen";
 import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
 import { RecruitingScreen } from "../recruiting/RecruitingScreen";
 
@@ -71,7 +72,7 @@ export type Route = Page & {
 
 // The phase's own screen ("phase" view): the phases that have one, its title and its screen.
 export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
-  preseason: { title: "Preview", waitsFor: "season_preview" },
+  preseason: { title: "Preview", screen: PreviewScreen },
   postseason_wrap: { title: "Team Review", screen: TeamReviewScreen },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },

@@ -14,6 +14,7 @@ import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rule
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
+import type { SeasonPreview } from "./previewAnswers";
 import type { PollRow } from "./rankingsAnswers";
 import type {
   AutoWeekReport,
@@ -65,6 +66,7 @@ export interface CommandAnswers {
   relist_player: BoardRow[];
   release_player: null;
   training: TrainingSummary;
+  train: number;
   player_profile: PlayerProfile;
   player_history: SeasonOvr[];
   player_ratings: PlayerRatingsRow[];
@@ -89,6 +91,7 @@ export interface CommandAnswers {
   standings: StandingsConference[];
   standings_odds: OddsRow[] | null;
   preseason_poll: PollRow[];
+  season_preview: SeasonPreview;
   brackets: Bracket[];
   team_stats: TeamStats;
   team_ranks: TeamRank[];
@@ -184,6 +187,7 @@ export interface CommandArgs {
   release_player: { playerId: number };
   player_profile: { playerId: number };
   player_history: { playerId: number };
+  train: { playerId: number; rating: number };
   save_lineup: { card: Card };
   auto_depth: { order: readonly Slot[] };
   sim: { scope: "day" | "week" | "round" | "phase" };

@@ -35,9 +35,17 @@ export interface BoardRow {
   trained: boolean;
 }
 
+// One training pick of this preseason: the rating's long label and the gain in whole points.
+export interface TrainingPick {
+  player_id: number;
+  rating: string;
+  gain: number;
+}
+
 export interface TrainingSummary {
   used: number;
   max: number;
+  picks: TrainingPick[];
 }
 
 // A season's line of a player: the season line without its player, his name and position.
