@@ -32,6 +32,8 @@ import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
 import { PreviewScreen } from "../preview/PreviewScreen";
+import { DevelopmentScreen } from "../training/DevelopmentScreen";
+import { TrainingScreen } from "../training/TrainingScreen";
 import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
 import { RecruitingScreen } from "../recruiting/RecruitingScreen";
 
@@ -78,7 +80,7 @@ export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string 
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", screen: RecruitingScreen },
   class_rankings: { title: "Class Rankings", screen: ClassRankingsScreen },
-  development: { title: "Development", waitsFor: "development_report" },
+  development: { title: "Development", screen: DevelopmentScreen },
 };
 
 export function phasePage(phase: string): (Page & { title: string }) | undefined {
@@ -100,7 +102,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   },
   cuts: { title: "Cut Players", glyph: "✂", screen: CutScreen, shows: { only: ["roster_attrition"] }, task: { step: 2 } },
   positions: { title: "Positions", glyph: "⇄", screen: PositionsScreen, shows: PRESEASON, task: { step: 3 } },
-  training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
+  training: { title: "Training", glyph: "▲", screen: TrainingScreen, shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
   national: { title: "National Review", glyph: "◎", screen: NationalReviewScreen, shows: WRAP, task: { step: 7 } },
   "conference-summary": { title: "Conference Summary", glyph: "◫", screen: ConferenceSummaryScreen, shows: WRAP, task: { step: 8 } },
   awards: { title: "Awards", glyph: "✦", screen: CeremonyScreen, shows: WRAP, task: { step: 9 } },
