@@ -20,10 +20,15 @@ test("training: a pick with its toast and the badge, a refusal, and the Developm
     const before = await step(bridge, "training");
     assert.ok(before.max >= 1, "a new program's staff brings training picks");
     assert.equal(before.used, 0);
-    await badgeOf(page).filter({ hasText: String(before.max) }).waitFor();
+    await badgeOf(page)
+      .filter({ hasText: String(before.max) })
+      .waitFor();
 
     // The first returning hitter is selected; train his first rating that counts.
-    await page.getByRole("button", { name: /^Training/ }).first().click();
+    await page
+      .getByRole("button", { name: /^Training/ })
+      .first()
+      .click();
     await page.getByRole("heading", { name: "Training", level: 1 }).waitFor();
     await page.getByText(`${before.max} of ${before.max} picks left`).waitFor();
     const card = page.getByRole("region", { name: "Player card" });
@@ -41,9 +46,15 @@ test("training: a pick with its toast and the badge, a refusal, and the Developm
     const gain = after.picks[0].gain;
     assert.match(await toast.locator(".toast-title").textContent(), new RegExp(`^${label} ${gain < 0 ? MINUS : "\\+"}${Math.abs(gain)}$`));
     // The row carries the pick, the button is done and the badge counts one pick fewer.
-    await page.getByRole("table", { name: "Hitters" }).getByText(`${label} ${gain < 0 ? MINUS : "+"}${Math.abs(gain)}`).waitFor();
+    await page
+      .getByRole("table", { name: "Hitters" })
+      .getByText(`${label} ${gain < 0 ? MINUS : "+"}${Math.abs(gain)}`)
+      .waitFor();
     assert.equal(await buttons.first().isDisabled(), true);
-    if (before.max > 1) await badgeOf(page).filter({ hasText: String(before.max - 1) }).waitFor();
+    if (before.max > 1)
+      await badgeOf(page)
+        .filter({ hasText: String(before.max - 1) })
+        .waitFor();
     await shot(page, "training-pick");
 
     // The same rating again is refused by the backend; the page never offers it.
