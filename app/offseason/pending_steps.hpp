@@ -14,9 +14,6 @@ namespace bt::pending {
 // Preseason training of the computer programs.
 void run_ai_training(db::Connection& connection, const GameRow& row);
 
-// Every rostered player listed at the position he played most.
-void change_positions(db::Connection& connection, std::int64_t year);
-
 // The boosters' reaction to the season.
 void close_booster_year(db::Connection& connection, const GameRow& row);
 
@@ -31,9 +28,6 @@ void close_season_finances(db::Connection& connection, const GameRow& row);
 
 // The computer programs' assistant hires and releases.
 void run_ai_staff_moves(db::Connection& connection, const GameRow& game);
-
-// The yearly development of every returning player.
-void develop_players(db::Connection& connection, const GameRow& row);
 
 // Facility projects ready by `new_year` take effect.
 void complete_facility_projects(db::Connection& connection, std::int64_t new_year);

@@ -2,6 +2,8 @@
 
 #include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
+#include "app/development/player_development.hpp"
+#include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/pending_steps.hpp"
@@ -51,7 +53,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         archive_player_seasons(c, year);
         select_awards(c, year);
         update_rushmore(c, year);
-        pending::change_positions(c, year);
+        change_positions(c, year);
         pending::close_booster_year(c, row);
         pending::evaluate_coaches(c, row);
         select_coach_awards(c, year);
@@ -70,7 +72,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
     case Phase::Recruiting:  // into class_rankings: no step
         return;
     case Phase::ClassRankings:  // into development
-        pending::develop_players(c, row);
+        develop_players(c, row);
         c.execute("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
         return;
     case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit
