@@ -39,12 +39,12 @@ const LIST_LIMIT = 6;
 
 function Line({ p }: { p: number }) {
   const line = bettingLine(p);
-  return <span className={["num", "line", lineTone(line)].filter(Boolean).join(" ")}>{line}</span>;
+  return <span className={["num", "sp-line", lineTone(line)].filter(Boolean).join(" ")}>{line}</span>;
 }
 
 function Card({ title, tools, children, foot }: { title: ReactNode; tools?: ReactNode; children: ReactNode; foot?: ReactNode }) {
   return (
-    <section className="preview-card" aria-label={typeof title === "string" ? title : undefined}>
+    <section className="sp-card" aria-label={typeof title === "string" ? title : undefined}>
       <header>
         <h2>{title}</h2>
         {tools}
@@ -64,7 +64,8 @@ function Hero({ preview }: { preview: SeasonPreview }) {
       </div>
       <div>
         <p className="picked">
-          Picked {ordinal(preview.conf_poll_rank)} of {preview.conf_size} in the <ConferenceLink conference={preview.conference} />
+          Picked {ordinal(preview.conf_poll_rank)} of {preview.conf_size} in the{" "}
+          <ConferenceLink conference={preview.conference}>{preview.conference}</ConferenceLink>
         </p>
         {preview.outlook.map((paragraph, i) => (
           <p key={i}>{paragraph}</p>
@@ -116,7 +117,7 @@ function Units({ preview }: { preview: SeasonPreview }) {
             <RatingChip value={u.value} />
             <span>{nationalText(u.national)}</span>
             <span>
-              {ordinal(u.conference)} in <ConferenceLink conference={preview.conference} />
+              {ordinal(u.conference)} in <ConferenceLink conference={preview.conference}>{preview.conference}</ConferenceLink>
             </span>
             {unitChange(u.value, u.last) && <span className="muted">{unitChange(u.value, u.last)}</span>}
           </li>
@@ -264,8 +265,9 @@ function ConferenceOutlook({ preview, programId }: { preview: SeasonPreview; pro
 }
 
 const SCHEDULE_COLUMNS: Column<PreviewSeries>[] = [
-  { key: "week", label: "Wk", width: 36, align: "right", render: (s) => <span className="num">{s.week}</span> },
-  { key: "days", label: "Days", render: (s) => seriesDays(s.days) },
+  // The answer counts weeks from 0; the screens count them from 1.
+  { key: "week", label: "Wk", width: 36, align: "right", render: (s) => <span className="num">{s.week + 1}</span> },
+  { key: "days", label: "Days", width: 76, render: (s) => seriesDays(s.days) },
   {
     key: "opponent",
     label: "Opponent",
@@ -291,7 +293,14 @@ const SCHEDULE_COLUMNS: Column<PreviewSeries>[] = [
       </span>
     ),
   },
-  { key: "exp", label: "Exp W", title: "Expected wins in the series", align: "right", render: (s) => <span className="num">{expectedWinsText(s)}</span> },
+  {
+    key: "exp",
+    label: "Exp W",
+    title: "Expected wins in the series",
+    width: 76,
+    align: "right",
+    render: (s) => <span className="num">{expectedWinsText(s)}</span>,
+  },
 ];
 
 function Schedule({ preview }: { preview: SeasonPreview }) {

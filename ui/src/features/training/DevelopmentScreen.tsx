@@ -19,7 +19,7 @@ import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { Screen } from "../frame/Screen";
 import { OvrHistory } from "../team/OvrHistory";
 import { classOrder, positionOrder, potentialOrder } from "../team/roster";
-import { byGain, classTable, developmentTiles, gain, highlightLine, highlights, signedTenth } from "./development";
+import { byGain, classTable, developmentTiles, gain, highlightLine, highlights, ratingLongName, signedTenth } from "./development";
 
 function GainText({ value }: { value: number }) {
   return <span className={["num", value > 0 ? "good" : value < 0 ? "bad" : ""].filter(Boolean).join(" ")}>{signedNumber(value)}</span>;
@@ -114,7 +114,7 @@ function PlayerPanel({ entry, roster }: { entry: DevelopmentEntry; roster: reado
       <ul className="rating-changes">
         {entry.ratings.map((r) => (
           <li key={r.name}>
-            <span>{r.name}</span>
+            <span>{ratingLongName(r.name)}</span>
             <span>
               <span className="num">{r.after}</span> <GainText value={r.after - r.before} />
             </span>

@@ -27,6 +27,7 @@ function columns(picks: readonly TrainingPick[]): Column<RosterPlayer>[] {
     {
       key: "trained",
       label: "Trained",
+      width: 180,
       render: (p) => (
         <span className="pick-tags">
           {picksOf(picks, p.id).map((pick) => (

@@ -2,6 +2,7 @@
 // highlight lists, the table by class and the order of the full list.
 import type { DevelopmentEntry } from "../../shared/api/historyAnswers";
 import { oneDecimal, signedNumber } from "../../shared/format/format";
+import { HITTER_RATINGS, PITCHER_RATINGS } from "../../shared/format/ratings";
 
 export const gain = (e: Pick<DevelopmentEntry, "ovr_before" | "ovr_after">) => e.ovr_after - e.ovr_before;
 
@@ -71,4 +72,9 @@ export function classTable(rows: readonly DevelopmentEntry[]): { cls: string; pl
 // The line of a highlight entry: position, class and potential, then the OVR before and after.
 export function highlightLine(e: DevelopmentEntry): string {
   return `${[e.position, e.class, e.potential].join(" \u00b7 ")} \u00b7 ${e.ovr_before} \u2192 ${e.ovr_after}`;
+}
+
+// A rating as the report names it (its column, "c_glove") by its long label ("Catcher glove").
+export function ratingLongName(name: string): string {
+  return [...HITTER_RATINGS, ...PITCHER_RATINGS].find(([key]) => key === name)?.[2] ?? name;
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { DevelopmentEntry } from "../../shared/api/historyAnswers";
 import type { RosterPlayer, TrainingPick } from "../../shared/api/teamAnswers";
-import { byGain, classTable, developmentTiles, highlightLine, highlights, signedTenth } from "./development";
+import { byGain, classTable, developmentTiles, highlightLine, highlights, ratingLongName, signedTenth } from "./development";
 import { gainToast, pickTag, picksLeftText, ratingButtons, trainButtonText, trainees } from "./training";
 
 function player(id: number, position: string, cls: string, ovr: number): RosterPlayer {
@@ -129,5 +129,6 @@ describe("the development report", () => {
   it("writes a highlight's line and the signed tenths", () => {
     expect(highlightLine(entry(2, "FR", 40, 47, "A-"))).toBe("SS \u00b7 FR \u00b7 A- \u00b7 40 \u2192 47");
     expect([2.5, 0.04, -0.6].map(signedTenth)).toEqual(["+2.5", "0.0", "\u22120.6"]);
+    expect(["c_glove", "iq", "Contact"].map(ratingLongName)).toEqual(["Catcher glove", "IQ", "Contact"]);
   });
 });

@@ -22,7 +22,7 @@ test("season preview: odds as lines, the win curve, units and Edit; the poll; th
     const preview = await step(bridge, "season_preview");
     assert.equal(preview.school, program.school);
     await page.getByRole("heading", { name: "Season Preview", level: 1 }).waitFor();
-    const hero = page.getByRole("region", { name: "Outlook" });
+    const hero = page.getByRole("region", { name: "Outlook", exact: true });
     await hero.waitFor();
     const pollText = preview.poll_rank !== null && preview.poll_rank <= 25 ? `No. ${preview.poll_rank}` : "NR";
     assert.equal(await hero.locator(".poll strong").textContent(), pollText);
@@ -31,11 +31,11 @@ test("season preview: odds as lines, the win curve, units and Edit; the poll; th
     // Every odds line reads as a betting line; the field's is a favourite's exactly when the
     // projection makes the field more likely than not by a clear margin.
     const odds = page.getByRole("region", { name: "Odds" });
-    await odds.locator(".line").first().waitFor();
-    const lines = await odds.locator(".line").allTextContents();
+    await odds.locator(".sp-line").first().waitFor();
+    const lines = await odds.locator(".sp-line").allTextContents();
     assert.ok(lines.length >= 5, lines.join(","));
     for (const line of lines) assert.match(line, LINE);
-    const field = await odds.locator("div", { hasText: "National Tournament" }).locator(".line").textContent();
+    const field = await odds.locator("div", { hasText: "National Tournament" }).locator(".sp-line").textContent();
     if (preview.projection.field > 0.52) assert.match(field, /^\u2212/);
     if (preview.projection.field < 0.5) assert.match(field, /^(\+|OTB)/);
 
@@ -44,8 +44,10 @@ test("season preview: odds as lines, the win curve, units and Edit; the poll; th
     assert.equal(await reading.locator("strong").textContent(), `${Math.round(preview.projection.wins)} wins`);
     assert.match(await reading.textContent(), /projected · likely \d+–\d+/);
     const plot = page.getByRole("figure", { name: "Win total" }).locator("svg");
+    await shot(page, "preview-season");
+    await plot.scrollIntoViewIfNeeded();
     const box = await plot.boundingBox();
-    await page.mouse.move(box.x + box.width * 0.75, box.y + box.height / 2);
+    await plot.hover({ position: { x: box.width * 0.75, y: box.height / 2 } });
     await reading.getByText(/^\d+\+ wins$/).waitFor();
     assert.match(await reading.locator(".num").last().textContent(), LINE);
     await page.mouse.move(0, 0);
@@ -58,8 +60,7 @@ test("season preview: odds as lines, the win curve, units and Edit; the poll; th
     }
     const lineup = page.getByRole("region", { name: "Opening Day lineup" });
     assert.equal(await lineup.locator("li").count(), preview.lineup.length);
-    await shot(page, "preview-season");
-    await page.getByRole("region", { name: "Schedule" }).scrollIntoViewIfNeeded();
+    await page.getByRole("region", { name: "Schedule", exact: true }).scrollIntoViewIfNeeded();
     await shot(page, "preview-season-lower");
 
     // "Edit" switches to the Lineup.
