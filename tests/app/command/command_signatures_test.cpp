@@ -14,10 +14,6 @@ namespace {
 // The commands whose subsystems are not built yet. A name leaves this list when its body is built,
 // and none is ever added: every other command of the table has a body. The list goes when it is empty.
 constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
-    // Season preview, polls and odds.
-    "standings_odds",
-    "season_preview",
-    "preseason_poll",
     // League, conferences and schedule swaps.
     "swap_slate",
     "swap_options",

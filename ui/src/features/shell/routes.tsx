@@ -31,6 +31,9 @@ import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
 import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
 import { PendingScreen } from "../frame/PendingScreen";
+import { PreviewScreen } from "../preview/PreviewScreen";
+import { DevelopmentScreen } from "../training/DevelopmentScreen";
+import { TrainingScreen } from "../training/TrainingScreen";
 import { ClassRankingsScreen } from "../recruiting/ClassRankingsScreen";
 import { RecruitingScreen } from "../recruiting/RecruitingScreen";
 
@@ -71,13 +74,13 @@ export type Route = Page & {
 
 // The phase's own screen ("phase" view): the phases that have one, its title and its screen.
 export const PHASE_PAGES: Readonly<Partial<Record<Phase, Page & { title: string }>>> = {
-  preseason: { title: "Preview", waitsFor: "season_preview" },
+  preseason: { title: "Preview", screen: PreviewScreen },
   postseason_wrap: { title: "Team Review", screen: TeamReviewScreen },
   program_investment: { title: "Budget", screen: BudgetScreen },
   roster_attrition: { title: "Departing Players", screen: DepartingScreen },
   recruiting: { title: "Recruiting", screen: RecruitingScreen },
   class_rankings: { title: "Class Rankings", screen: ClassRankingsScreen },
-  development: { title: "Development", waitsFor: "development_report" },
+  development: { title: "Development", screen: DevelopmentScreen },
 };
 
 export function phasePage(phase: string): (Page & { title: string }) | undefined {
@@ -99,7 +102,7 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   },
   cuts: { title: "Cut Players", glyph: "✂", screen: CutScreen, shows: { only: ["roster_attrition"] }, task: { step: 2 } },
   positions: { title: "Positions", glyph: "⇄", screen: PositionsScreen, shows: PRESEASON, task: { step: 3 } },
-  training: { title: "Training", glyph: "▲", waitsFor: "training", shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
+  training: { title: "Training", glyph: "▲", screen: TrainingScreen, shows: PRESEASON, task: { step: 4, badge: "trainingPicks" } },
   national: { title: "National Review", glyph: "◎", screen: NationalReviewScreen, shows: WRAP, task: { step: 7 } },
   "conference-summary": { title: "Conference Summary", glyph: "◫", screen: ConferenceSummaryScreen, shows: WRAP, task: { step: 8 } },
   awards: { title: "Awards", glyph: "✦", screen: CeremonyScreen, shows: WRAP, task: { step: 9 } },

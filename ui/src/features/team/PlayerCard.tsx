@@ -1,5 +1,5 @@
 // The player card beside the team tables: portrait, position, name, the card line, OVR and
-// potential, and his ratings with those his position does not use marked off.
+// potential, and (unless left out) his ratings with those his position does not use marked off.
 import "./team.css";
 import type { ReactNode } from "react";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
@@ -11,7 +11,17 @@ import { classYear, playerSeed } from "../../shared/portrait/traits";
 import { cardLine, playerName, ratingTiles } from "./roster";
 import { useUserTeam } from "../../shared/game/gameContext";
 
-export function PlayerCard({ player, status, children }: { player: RosterPlayer; status?: ReactNode; children?: ReactNode }) {
+export function PlayerCard({
+  player,
+  status,
+  ratings = true,
+  children,
+}: {
+  player: RosterPlayer;
+  status?: ReactNode;
+  ratings?: boolean;
+  children?: ReactNode;
+}) {
   const { program } = useUserTeam();
   const { tiles, off } = ratingTiles(player);
   return (
@@ -31,8 +41,12 @@ export function PlayerCard({ player, status, children }: { player: RosterPlayer;
         <StatTile label="OVR" value={player.ovr} numeric rating={player.ovr} />
         <StatTile label="Potential" value={<GradeChip grade={player.potential} />} />
       </TileGrid>
-      <h3>Ratings</h3>
-      <RatingTiles ratings={tiles} off={off} />
+      {ratings && (
+        <>
+          <h3>Ratings</h3>
+          <RatingTiles ratings={tiles} off={off} />
+        </>
+      )}
       {children}
     </section>
   );
