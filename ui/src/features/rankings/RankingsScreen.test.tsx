@@ -49,6 +49,7 @@ function poll(n: number): PollRow[] {
     program_id: i === 1 ? 7 : 100 + i,
     school: i === 1 ? "Home U" : `Poll ${i + 1}`,
     conference: "MWC",
+    prestige: 50,
     power: 60.5 - i / 10,
     units: [55.5, 50.4, 49.6, 61],
     last: i === 0 ? { w: 40, l: 20, rpi_rank: 3, finish: "cws" } : i === 1 ? { w: 30, l: 25, rpi_rank: null, finish: "none" } : null,

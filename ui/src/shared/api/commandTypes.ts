@@ -14,6 +14,7 @@ import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rule
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
+import type { SeasonPreview } from "./previewAnswers";
 import type { PollRow } from "./rankingsAnswers";
 import type {
   AutoWeekReport,
@@ -89,6 +90,7 @@ export interface CommandAnswers {
   standings: StandingsConference[];
   standings_odds: OddsRow[] | null;
   preseason_poll: PollRow[];
+  season_preview: SeasonPreview;
   brackets: Bracket[];
   team_stats: TeamStats;
   team_ranks: TeamRank[];

@@ -13,6 +13,7 @@ export interface PollRow {
   program_id: number;
   school: string;
   conference: string;
+  prestige: number; // today's
   power: number;
   units: [number, number, number, number];
   last: LastSeason | null;
