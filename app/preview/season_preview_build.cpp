@@ -1,6 +1,5 @@
 #include "app/preview/season_preview_build.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
