@@ -12,8 +12,7 @@ OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int
     for (const auto& row : connection.query(
              "SELECT program_id, conf_title, field, cws FROM standings_odds WHERE year = ?1 AND played = ?2", year,
              played)) {
-        line.emplace(row.get<std::int64_t>(0),
-                     OddsLine{row.get<double>(1), row.get<double>(2), row.get<double>(3)});
+        line.emplace(row.get<std::int64_t>(0), OddsLine{row.get<double>(1), row.get<double>(2), row.get<double>(3)});
     }
     return line;
 }

@@ -1,6 +1,5 @@
 #include "app/preview/season_preview_build.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -33,8 +32,8 @@ std::int32_t ovr_from_row(const db::Row& row, int first, Position position) {
 std::vector<GamePairing> load_pairings(db::Connection& connection, std::int64_t year) {
     std::vector<GamePairing> pairings;
     // In id order, so that the strength-of-schedule sums run the same way every time.
-    for (const auto& row :
-         connection.query("SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id", year)) {
+    for (const auto& row : connection.query(
+             "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id", year)) {
         pairings.push_back(GamePairing{row.get<std::int64_t>(0), row.get<std::int64_t>(1)});
     }
     return pairings;
@@ -79,8 +78,8 @@ std::vector<DepartedPlayer> load_departed(db::Connection& connection, std::span<
     for (const std::int64_t id : ids) {
         const db::Row row = connection.query_one(sql, id);  // a missing player is the no-row error
         const Position position = parse_stored_position(row.get<std::string>(1));
-        departed.push_back(
-            DepartedPlayer{id, row.get<std::string>(0), position, row.get<std::int64_t>(2), ovr_from_row(row, 3, position)});
+        departed.push_back(DepartedPlayer{id, row.get<std::string>(0), position, row.get<std::int64_t>(2),
+                                          ovr_from_row(row, 3, position)});
     }
     return departed;
 }

@@ -45,11 +45,13 @@ TEST_F(SeasonPreviewTest, AnswersEveryKeyWithTheProjectionOfTheSameState) {
     const OrderedJson& p = answer.value;
     std::vector<std::string> keys;
     for (const auto& [key, value] : p.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "year", "school", "conference", "poll_rank", "conf_poll_rank", "conf_size", "power",
-                        "power_rank", "units", "projection", "conference_table", "last", "last_poll_rank", "schedule",
-                        "sos_rank", "home_games", "away_games", "ranked_series", "returning", "newcomers",
-                        "departures", "war_returning", "lineup", "staff", "breakouts", "outlook"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "year",           "school",     "conference", "poll_rank",     "conf_poll_rank",   "conf_size",
+                  "power",          "power_rank", "units",      "projection",    "conference_table", "last",
+                  "last_poll_rank", "schedule",   "sos_rank",   "home_games",    "away_games",       "ranked_series",
+                  "returning",      "newcomers",  "departures", "war_returning", "lineup",           "staff",
+                  "breakouts",      "outlook"}));
     EXPECT_EQ(p["school"], "North State");
     EXPECT_EQ(p["conference"], "EC");
     EXPECT_TRUE(p["poll_rank"].is_null());
@@ -73,8 +75,13 @@ TEST_F(SeasonPreviewTest, AnswersEveryKeyWithTheProjectionOfTheSameState) {
 // The user coached elsewhere last season, so the box lines of program 1's games of 2029 were pruned;
 // the season archive still holds its players' lines. Player 105 returns; player 900 has left.
 TEST_F(SeasonPreviewTest, LastSeasonComesFromTheArchivedRows) {
-    test::insert_player(db, {.id = 900, .program_id = std::nullopt, .position = Position::CF, .status = "departed",
-                             .first_name = "Gone", .last_name = "Away", .hs_class = 2025});
+    test::insert_player(db, {.id = 900,
+                             .program_id = std::nullopt,
+                             .position = Position::CF,
+                             .status = "departed",
+                             .first_name = "Gone",
+                             .last_name = "Away",
+                             .hs_class = 2025});
     db.execute(
         "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, h, hr, rbi) VALUES "
         "(105, 2029, 1, 50, 200, 180, 54, 6, 31), (900, 2029, 1, 55, 240, 210, 70, 12, 48), "
