@@ -21,15 +21,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     // Offseason training.
     "training",
     "train",
-    // League, conferences and schedule swaps.
-    "swap_slate",
-    "swap_options",
-    "swap_opponent",
-    "conference_revenue_review",
-    "conference_summary",
-    "league",
-    "set_league_rules",
-    "realign",
 });
 // Sixty names were waiting when the list was made; it may only shrink from there.
 static_assert(kNotBuiltYet.size() <= 60);
