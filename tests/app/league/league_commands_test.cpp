@@ -4,6 +4,7 @@
 
 #include "support/call.hpp"
 #include "support/save_fixture.hpp"
+#include "tests/app/league/league_programs.hpp"
 
 namespace bt {
 namespace {
@@ -16,11 +17,8 @@ struct LeagueCommands : test::SaveFixture {
     void add_programs(int count, std::int64_t conference_id = 2) {
         for (int i = 0; i < count; ++i) {
             const std::int64_t id = 4 + i;
-            db.execute(
-                "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
-                "roster_limit, primary_color, secondary_color) VALUES (?1, ?2, ?3, 'Nicks', 'Town', 'ST', 30.0, "
-                "-90.0, 45, 34, '#000000', '#FFFFFF')",
-                id, conference_id, fmt::format("School {:03}", id));
+            test::add_league_program(
+                db, {.id = id, .conference_id = conference_id, .school = fmt::format("School {:03}", id)});
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "support/call.hpp"
 #include "support/save_fixture.hpp"
+#include "tests/app/league/league_programs.hpp"
 
 namespace bt {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 struct Realign : test::SaveFixture {
     Realign() {
         for (std::int64_t id = 4; id <= 9; ++id) {
-            db.execute(
-                "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
-                "roster_limit, primary_color, secondary_color) VALUES (?1, 2, ?2, 'Nicks', 'Town', 'ST', 30.0, "
-                "-90.0, ?3, 34, '#000000', '#FFFFFF')",
-                id, fmt::format("School {}", id), 40 + id);
+            test::add_league_program(db, {.id = id, .school = fmt::format("School {}", id), .prestige = 40 + id});
         }
         db.execute(
             "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "

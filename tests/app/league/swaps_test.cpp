@@ -6,6 +6,7 @@
 #include "support/call.hpp"
 #include "support/game_rows.hpp"
 #include "support/save_fixture.hpp"
+#include "tests/app/league/league_programs.hpp"
 
 namespace bt {
 namespace {
@@ -25,11 +26,7 @@ struct Swaps : test::SaveFixture {
                                                     {45.0, -100.0}, {30.0, -85.0}, {31.0, -86.0}};
         for (std::int64_t id = 4; id <= 9; ++id) {
             const auto [lat, lon] = places[id - 4];
-            db.execute(
-                "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
-                "roster_limit, primary_color, secondary_color) VALUES (?1, 2, ?2, 'Nicks', 'Town', 'ST', ?3, ?4, 45, "
-                "34, '#000000', '#FFFFFF')",
-                id, fmt::format("School {}", id), lat, lon);
+            test::add_league_program(db, {.id = id, .school = fmt::format("School {}", id), .lat = lat, .lon = lon});
         }
         db.execute("UPDATE game SET user_program_id = 1");
         db.execute(
