@@ -1,7 +1,6 @@
 #include "app/command/command_signatures.hpp"
 
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -10,26 +9,6 @@
 
 namespace bt {
 namespace {
-
-// The commands whose subsystems are not built yet. A name leaves this list when its body is built,
-// and none is ever added: every other command of the table has a body. The list goes when it is empty.
-constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
-    // League, conferences and schedule swaps.
-    "swap_slate",
-    "swap_options",
-    "swap_opponent",
-    "conference_revenue_review",
-    "conference_summary",
-    "league",
-    "set_league_rules",
-    "realign",
-});
-// Sixty names were waiting when the list was made; it may only shrink from there.
-static_assert(kNotBuiltYet.size() <= 60);
-
-bool not_built_yet(std::string_view name) {
-    return std::find(kNotBuiltYet.begin(), kNotBuiltYet.end(), name) != kNotBuiltYet.end();
-}
 
 TEST(CommandSignatures, NamesAreUniqueAndReadByTheInterfaceGenerator) {
     // The interface's command client is written from this table by a line pattern that takes names
@@ -55,16 +34,10 @@ TEST(CommandSignatures, OnlyCoachEffectsRunsOnTheCallersThread) {
     }
 }
 
-TEST(CommandSignatures, EveryCommandHasABodyOrWaitsForItsSubsystem) {
+TEST(CommandSignatures, EveryCommandHasABody) {
     for (const auto& signature : command_signatures()) {
-        EXPECT_TRUE(command_table().has_body(signature.name) || not_built_yet(signature.name))
-            << signature.name << " has no body: its area's register function is not called, or it belongs on the list";
-    }
-    std::set<std::string_view> listed;
-    for (const std::string_view name : kNotBuiltYet) {
-        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
-        EXPECT_NE(find_command_signature(name), nullptr) << name << " is no command";
-        EXPECT_FALSE(command_table().has_body(name)) << name << " has its body now: take it off the list";
+        EXPECT_TRUE(command_table().has_body(signature.name))
+            << signature.name << " has no body: its area's register function is not called";
     }
 }
 

@@ -121,12 +121,13 @@ function Spot({ label, row, text }: { label: string; row: ConferenceSummaryRow |
   );
 }
 
-function Summary({ rows, review, year }: { rows: readonly ConferenceSummaryRow[]; review: RevenueReview; year: number }) {
+function Summary({ rows, review, year }: { rows: readonly ConferenceSummaryRow[]; review: RevenueReview | null; year: number }) {
   const ranked = rows.filter((r) => r.rank !== null);
-  const mine = rows.find((r) => r.conference_id === review.conference_id);
+  // A program without a season this year has no review.
+  const mine = review === null ? undefined : rows.find((r) => r.conference_id === review.conference_id);
   const spots = summarySpots(rows);
   const previousYear = year - 1;
-  const previous = review.previous_payout;
+  const previous = review?.previous_payout ?? null;
   return (
     <>
       {mine && (
@@ -181,7 +182,7 @@ function Summary({ rows, review, year }: { rows: readonly ConferenceSummaryRow[]
         rows={rows}
         columns={columns(payoutScale(rows))}
         rowKey={(r) => r.conference_id}
-        rowClass={(r) => (r.conference_id === review.conference_id ? "mine" : undefined)}
+        rowClass={(r) => (r.conference_id === mine?.conference_id ? "mine" : undefined)}
       />
       <p className="faint legend">
         <i className="legend-mark" /> Last year's payout

@@ -151,4 +151,17 @@ describe("Conference Summary", () => {
     expect(hero.textContent).toContain("+$30K vs. your 2026 books");
     expect(hero.textContent).toContain("+1.5 from 49.0");
   });
+
+  it("shows the table alone for a program without a season this year", async () => {
+    fakeBackend(
+      backend({
+        conference_summary: () => [conference({})],
+        conference_revenue_review: () => null,
+        rushmore_carvings: () => refuse("unused"),
+      }),
+    );
+    open("Conference Summary");
+    await screen.findByRole("table", { name: "Conference rankings" });
+    expect(screen.queryByRole("region", { name: "Your conference" })).toBeNull();
+  });
 });

@@ -10,7 +10,7 @@ import type { CoachEffects, CoachingCareer, CoachRecord, EvaluationView, Mandate
 import type { Action, GameDayView, GamePick } from "./gameDayAnswers";
 import type { ConferenceYear, DevelopmentEntry, LedgerEntry, RecordTables, SeasonRow, TimelineYear } from "./historyAnswers";
 import type { HomeWeek, RpiMove, TeamRank, WeekNote } from "./homeAnswers";
-import type { ConferenceSummaryRow, ImportFile, RecordsMeta, RevenueReview, Rules, Universe, UniverseRow } from "./leagueAnswers";
+import type { ConferenceEdit, ConferenceSummaryRow, ImportFile, League, RecordsMeta, RevenueReview, Rules, Universe, UniverseRow } from "./leagueAnswers";
 import type { Card, Depth, LineupView, Slot } from "./lineupAnswers";
 import type { Bracket } from "./postseasonAnswers";
 import type { ProgramListEntry, ProgramPreview } from "./programAnswers";
@@ -110,7 +110,7 @@ export interface CommandAnswers {
   history_timeline: TimelineYear[];
   development_report: DevelopmentEntry[];
   conference_summary: ConferenceSummaryRow[];
-  conference_revenue_review: RevenueReview;
+  conference_revenue_review: RevenueReview | null;
   // Game Day.
   set_managed: GameState;
   game_day: GameDayView;
@@ -159,6 +159,9 @@ export interface CommandAnswers {
   rushmore_unpick: null;
   // League rules and universes.
   league_rules: Rules;
+  league: League;
+  set_league_rules: League;
+  realign: League;
   list_universes: UniverseRow[];
   universe_detail: Universe;
   import_universe: UniverseRow;
@@ -209,6 +212,8 @@ export interface CommandArgs {
   program_history: { programId: number };
   development_report: { programId: number };
   conference_revenue_review: { programId: number };
+  set_league_rules: { rules: Partial<Rules> };
+  realign: { conferences: ConferenceEdit[] };
   set_managed: { gameId: number; on: boolean };
   game_day: { pick: GamePick };
   start_game: { pick: GamePick };

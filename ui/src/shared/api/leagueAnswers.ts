@@ -86,8 +86,47 @@ export interface ConferenceSummaryRow {
   payout_before: number | null;
 }
 
-// `conference_revenue_review` of a program: its conference and last year's payout.
+// `conference_revenue_review` of a program: its conference's share now, and the conference money
+// of its books last year.
 export interface RevenueReview {
   conference_id: number;
+  conference: string;
+  name: string;
+  members: number;
+  average_prestige: number;
+  starting_average_prestige: number | null;
+  projected_payout: number;
   previous_payout: number | null;
+}
+
+// The league of the open save (`league`, and the answer of `set_league_rules` and `realign`).
+export interface LeagueMember {
+  program_id: number;
+  school: string;
+  nickname: string;
+  prestige: number;
+  primary: string;
+  secondary: string;
+}
+
+export interface LeagueConference {
+  id: number;
+  abbrev: string;
+  name: string;
+  members: LeagueMember[];
+}
+
+export interface League {
+  universe: string | null;
+  rules: Rules;
+  editable: boolean;
+  conferences: LeagueConference[];
+}
+
+// One conference of a new alignment: an existing one by id, or a new one without.
+export interface ConferenceEdit {
+  id?: number | null;
+  abbrev: string;
+  name: string;
+  members: number[];
 }
