@@ -17,29 +17,7 @@ void run_ai_training(db::Connection& connection, const GameRow& row);
 // Every rostered player listed at the position he played most.
 void change_positions(db::Connection& connection, std::int64_t year);
 
-// The boosters' reaction to the season.
-void close_booster_year(db::Connection& connection, const GameRow& row);
-
-// The athletic directors' evaluation of every head coach, ending with the user's job offers.
-void evaluate_coaches(db::Connection& connection, const GameRow& row);
-
-// New head coaches for the programs without one.
-void close_coaching_vacancies(db::Connection& connection, const GameRow& game);
-
-// The year-end books of every program.
-void close_season_finances(db::Connection& connection, const GameRow& row);
-
-// The computer programs' assistant hires and releases.
-void run_ai_staff_moves(db::Connection& connection, const GameRow& game);
-
 // The yearly development of every returning player.
 void develop_players(db::Connection& connection, const GameRow& row);
-
-// Facility projects ready by `new_year` take effect.
-void complete_facility_projects(db::Connection& connection, std::int64_t new_year);
-
-// The program the user coached in `year`, whose box lines are kept; for now the user's program.
-std::optional<std::int64_t> find_user_prior_program(db::Connection& connection,
-                                                    std::optional<std::int64_t> user_program_id, std::int64_t year);
 
 }  // namespace bt::pending
