@@ -40,6 +40,8 @@ TEST(BudgetLedger, IncomeAndSpendingLines) {
     EXPECT_EQ(budget_spending(huge), kMax);
     huge.tickets = 0;
     huge.conference = 0;
+    EXPECT_EQ(budget_net_before_allocations(huge), -kMax);
+    huge.salaries = kMax;
     EXPECT_EQ(budget_net_before_allocations(huge), std::numeric_limits<std::int64_t>::min());
 }
 
