@@ -20,6 +20,8 @@ Phase parse_stored_phase(std::string_view text) { return parse_stored(parse_phas
 
 Position parse_stored_position(std::string_view text) { return parse_stored(parse_position, text); }
 
+Grade parse_stored_grade(std::string_view text) { return parse_stored(parse_grade, text); }
+
 Finish parse_stored_finish(std::string_view text) { return parse_finish(text).value_or(Finish::None); }
 
 }  // namespace bt

@@ -27,6 +27,10 @@ static_assert(kRatingColumns.substr(0, HITTER_RATING_COLUMNS.size()) == HITTER_R
 // The integer columns first..end-1 of the row, in column order; a NULL or non-integer is a database error.
 std::vector<std::int32_t> read_rating_columns(const db::Row& row, int first, int end);
 
+// The stored tenths of the set of `position`, read from the rating block that starts at column `first`
+// of the row. A NULL in that set is a database error; the other set is not read.
+std::vector<std::int32_t> read_rating_set(const db::Row& row, int first, Position position);
+
 // The whole-point ratings of the set of `position`, read from the rating block that starts at column
 // `first` of the row: the eight hitting ratings for C to DH, the five pitching ratings for SP and RP.
 // A NULL in that set is a database error; the other set is not read.

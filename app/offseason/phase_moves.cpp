@@ -9,9 +9,11 @@
 #include "app/career/coach_evaluations.hpp"
 #include "app/career/coaching_vacancies.hpp"
 #include "app/career/prior_program.hpp"
+#include "app/development/ai_training.hpp"
+#include "app/development/player_development.hpp"
+#include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
-#include "app/offseason/pending_steps.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
@@ -48,7 +50,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
 
     switch (game.phase) {
     case Phase::Preseason:  // into regular_season
-        pending::run_ai_training(c, row);
+        run_ai_training(c, row);
         return;
     case Phase::RegularSeason:  // into postseason
         start_postseason(c, year);
@@ -58,7 +60,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         archive_player_seasons(c, year);
         select_awards(c, year);
         update_rushmore(c, year);
-        pending::change_positions(c, year);
+        change_positions(c, year);
         close_booster_year(c, row);
         evaluate_coaches(c, row);
         select_coach_awards(c, year);
@@ -77,7 +79,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
     case Phase::Recruiting:  // into class_rankings: no step
         return;
     case Phase::ClassRankings:  // into development
-        pending::develop_players(c, row);
+        develop_players(c, row);
         c.execute("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
         return;
     case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit

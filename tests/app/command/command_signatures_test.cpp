@@ -18,9 +18,6 @@ constexpr auto kNotBuiltYet = std::to_array<std::string_view>({
     "standings_odds",
     "season_preview",
     "preseason_poll",
-    // Offseason training.
-    "training",
-    "train",
     // League, conferences and schedule swaps.
     "swap_slate",
     "swap_options",

@@ -1,6 +1,7 @@
 // The offseason through the command interface: a new built-in save plays its year, recruiting by its
 // staff's commands. Before each move a fault is injected into one of its late statements and the move
-// must leave the save as it was; then the move runs and its rows are checked. The user's coach is made
+// must leave the save as it was; then the move runs and its rows are checked, the players' development
+// and the computer programs' training picks among them. The user's coach is made
 // insecure before the season closes, is fired, and cannot leave the season review until he takes a job.
 
 #include <string>
@@ -23,6 +24,8 @@ struct MoveFault {
 };
 
 const MoveFault kFaults[] = {
+    {"preseason", "BEFORE INSERT ON training WHEN EXISTS (SELECT 1 FROM training WHERE year = NEW.year)",
+     "SELECT (SELECT COUNT(*) FROM training) || '/' || (SELECT TOTAL(contact + power + eye) FROM players)"},
     {"regular_season", "BEFORE INSERT ON bracket_teams", "SELECT '' || COUNT(*) FROM brackets"},
     {"postseason", "BEFORE INSERT ON evaluations",
      "SELECT (SELECT COUNT(*) FROM seasons) || '/' || (SELECT COUNT(*) FROM player_seasons) || '/' || "
@@ -184,6 +187,7 @@ TEST_F(OffseasonAcceptance, EveryMoveWritesItsRowsAndAFailedMoveWritesNone) {
     ASSERT_NO_FATAL_FAILURE(recruit_by_staff());
     advance_into("class_rankings");
     advance_into("development");
+    EXPECT_GT(value("SELECT COUNT(*) FROM development WHERE year = " + y), 0);
 
     // Into the next preseason: the projects ready this year open, the box lines of the program he
     // coached this year are kept.
@@ -203,27 +207,10 @@ TEST_F(OffseasonAcceptance, EveryMoveWritesItsRowsAndAFailedMoveWritesNone) {
                     " AND g.home_id <> 1 AND g.away_id <> 1"),
               0);
     EXPECT_EQ(value("SELECT year FROM game"), year + 1);
-}
 
-// The player steps' rows: development rows when the year moves into development, and the computer
-// programs' training picks when the next season begins. Enabled once those steps are on this branch.
-TEST_F(OffseasonAcceptance, DISABLED_PlayerStepsWriteDevelopmentRowsAndTrainingPicks) {
-    ASSERT_NO_FATAL_FAILURE(play_season());
-    const std::string y = std::to_string(value("SELECT year FROM game"));
-    for (const char* next : {"postseason_wrap"}) advance_into(next);
-    if (value("SELECT COUNT(*) FROM job_offers WHERE status = 'open'") > 0 &&
-        text("SELECT outcome FROM evaluations e JOIN game g ON e.year = g.year JOIN coaches c ON c.id = e.coach_id "
-             "WHERE c.program_id = g.user_program_id AND c.role = 'head'") == "fired") {
-        ASSERT_TRUE(save("accept_offer", {{"programId", value("SELECT MIN(program_id) FROM job_offers WHERE status = "
-                                                              "'open'")}})
-                        .ok);
-    }
-    for (const char* next : {"program_investment", "roster_attrition", "recruiting"}) advance_into(next);
-    ASSERT_NO_FATAL_FAILURE(recruit_by_staff());
-    for (const char* next : {"class_rankings", "development"}) advance_into(next);
-    EXPECT_GT(value("SELECT COUNT(*) FROM development WHERE year = " + y), 0);
-    for (const char* next : {"preseason", "regular_season"}) advance_into(next);
-    EXPECT_GT(value("SELECT COUNT(*) FROM training"), 0);
+    // Into the new season: the computer programs spend their training picks.
+    advance_into("regular_season");
+    EXPECT_GT(value("SELECT COUNT(*) FROM training WHERE year = " + std::to_string(year + 1)), 0);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ export interface CommandAnswers {
   relist_player: BoardRow[];
   release_player: null;
   training: TrainingSummary;
+  // The gain in whole points.
+  train: number;
   player_profile: PlayerProfile;
   player_history: SeasonOvr[];
   player_ratings: PlayerRatingsRow[];
@@ -181,6 +183,8 @@ export interface CommandArgs {
   open_folder: { kind: "saves" | "logs" };
   roster: { programId: number };
   relist_player: { playerId: number; position: string };
+  // `rating` is the index in the player's set: 0 contact to 7 arm, or 0 stamina to 4 iq.
+  train: { playerId: number; rating: number };
   release_player: { playerId: number };
   player_profile: { playerId: number };
   player_history: { playerId: number };

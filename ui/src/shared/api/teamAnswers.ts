@@ -35,9 +35,18 @@ export interface BoardRow {
   trained: boolean;
 }
 
+// One training pick of the year: the rating's label ("C Glove") and its rise in whole points.
+export interface TrainingPick {
+  player_id: number;
+  rating: string;
+  gain: number;
+}
+
+// The user's picks of the current year (by player, then label), with the picks his staff allows now.
 export interface TrainingSummary {
   used: number;
   max: number;
+  picks: TrainingPick[];
 }
 
 // A season's line of a player: the season line without its player, his name and position.
