@@ -2,12 +2,18 @@
 
 #include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
+#include "app/budget/ai_staff_moves.hpp"
+#include "app/budget/booster_year_end.hpp"
+#include "app/budget/project_completion.hpp"
+#include "app/budget/year_end_books.hpp"
+#include "app/career/coach_evaluations.hpp"
+#include "app/career/coaching_vacancies.hpp"
+#include "app/career/prior_program.hpp"
 #include "app/development/ai_training.hpp"
 #include "app/development/player_development.hpp"
 #include "app/development/position_reset.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
-#include "app/offseason/pending_steps.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
@@ -55,16 +61,16 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         select_awards(c, year);
         update_rushmore(c, year);
         change_positions(c, year);
-        pending::close_booster_year(c, row);
-        pending::evaluate_coaches(c, row);
+        close_booster_year(c, row);
+        evaluate_coaches(c, row);
         select_coach_awards(c, year);
         return;
     case Phase::PostseasonWrap:  // into program_investment; every program has a head coach before its books
-        pending::close_coaching_vacancies(c, game);
-        pending::close_season_finances(c, row);
+        close_coaching_vacancies(c, game);
+        close_season_finances(c, row);
         return;
     case Phase::ProgramInvestment:  // into roster_attrition
-        pending::run_ai_staff_moves(c, game);
+        run_ai_staff_moves(c, game);
         return;
     case Phase::RosterAttrition:  // into recruiting
         graduate_players(c, year);
@@ -77,8 +83,8 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         c.execute("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
         return;
     case Phase::Development: {  // into the next year's preseason; its schedule and ranking follow the commit
-        pending::complete_facility_projects(c, year + 1);
-        const auto prior_program = pending::find_user_prior_program(c, game.user_program_id, year);
+        complete_facility_projects(c, year + 1);
+        const auto prior_program = find_user_prior_program(c, game.user_program_id, year);
         prune_ai_box_lines(c, year, prior_program);
         return;
     }

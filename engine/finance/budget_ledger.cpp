@@ -12,16 +12,21 @@ WideInt income_of(const BudgetYear& b) {
     return WideInt{b.conference} + b.tickets + b.postseason + b.boosters + b.donors + b.camps + b.university;
 }
 
-WideInt spending_of(const BudgetYear& b) {
-    return WideInt{b.salaries} + b.scholarships + b.upkeep + b.travel + b.operations + b.development + b.recruiting +
-           b.projects;
+WideInt fixed_costs_of(const BudgetYear& b) {
+    return WideInt{b.salaries} + b.scholarships + b.upkeep + b.travel + b.operations;
 }
+
+WideInt spending_of(const BudgetYear& b) { return fixed_costs_of(b) + b.development + b.recruiting + b.projects; }
 
 }  // namespace
 
 std::int64_t budget_income(const BudgetYear& books) { return saturate_i64(income_of(books)); }
 
 std::int64_t budget_spending(const BudgetYear& books) { return saturate_i64(spending_of(books)); }
+
+std::int64_t budget_net_before_allocations(const BudgetYear& books) {
+    return saturate_i64(income_of(books) - fixed_costs_of(books));
+}
 
 BudgetHistory budget_history(std::span<const BudgetYear> books, std::int64_t reserves) {
     BudgetHistory out;

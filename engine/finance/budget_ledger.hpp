@@ -46,6 +46,10 @@ std::int64_t budget_income(const BudgetYear& books);
 // the 64-bit range.
 std::int64_t budget_spending(const BudgetYear& books);
 
+// The income (the university's line included) less the fixed costs (salaries, scholarships, upkeep,
+// travel, operations), held to the 64-bit range: what the year left before any allocation or project.
+std::int64_t budget_net_before_allocations(const BudgetYear& books);
+
 // A year's books with the reserves left when they were done.
 struct LedgerYear {
     BudgetYear books;

@@ -23,7 +23,7 @@ GeneratedCoach draw_coach(const WorldData& world, double centre, CoachRole role,
 
 }  // namespace
 
-double coach_rating_centre(std::uint8_t prestige) { return prestige * 0.3 + 35.0; }
+double coach_rating_centre(std::int64_t prestige) { return static_cast<double>(prestige) * 0.3 + 35.0; }
 
 std::uint8_t coach_rating(double centre, double n) {
     return static_cast<std::uint8_t>(std::clamp(std::round(centre + kRatingSpread * n), 1.0, 99.0));
@@ -36,6 +36,10 @@ std::array<GeneratedCoach, 4> generate_program_coaches(const WorldData& world, s
         staff[i] = draw_coach(world, centre, i == 0 ? CoachRole::Head : CoachRole::Assistant, rng);
     }
     return staff;
+}
+
+GeneratedCoach generate_head_coach(const WorldData& world, std::int64_t prestige, Rng& rng) {
+    return draw_coach(world, coach_rating_centre(prestige), CoachRole::Head, rng);
 }
 
 GeneratedCoach generate_free_agent_coach(const WorldData& world, Rng& rng) {

@@ -30,7 +30,7 @@ struct GeneratedCoach {
 };
 
 // prestige * 0.3 + 35: 35 at prestige 0, 50 at 50, 64.7 at 99.
-double coach_rating_centre(std::uint8_t prestige);
+double coach_rating_centre(std::int64_t prestige);
 
 // round(centre + 12 * n), halves away from zero, clamped to 1..99; n is a standard-normal draw.
 std::uint8_t coach_rating(double centre, double n);
@@ -38,6 +38,10 @@ std::uint8_t coach_rating(double centre, double n);
 // The head coach first, then three assistants, each drawn in the order first name, last name,
 // recruiting, scouting, development.
 std::array<GeneratedCoach, 4> generate_program_coaches(const WorldData& world, std::uint8_t prestige, Rng& rng);
+
+// A head coach for a program left without one, rated around the centre of its prestige (drawn like the
+// head coach of generate_program_coaches).
+GeneratedCoach generate_head_coach(const WorldData& world, std::int64_t prestige, Rng& rng);
 
 // An assistant for the unemployed pool, ratings centred on 40.
 GeneratedCoach generate_free_agent_coach(const WorldData& world, Rng& rng);

@@ -1,7 +1,7 @@
 #pragma once
 // Seasons of a test::NewSave played through `advance` and `sim`, as far as the awards need them: the
-// regular season and the postseason to its champion, a head coach's evaluation seeded for the coach
-// awards (the evaluations are not built yet), and the offseason back to the next preseason.
+// regular season and the postseason to its champion, the season's close with every head coach's
+// evaluation, and the offseason back to the next preseason.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,7 @@ inline void advance_to(NewSave& save, const std::string& phase) {
     ASSERT_EQ(answer.value["phase"], phase);
 }
 
-// From the preseason, or from within the regular season, to the season's review; program 1's head
-// coach has the year's evaluation.
+// From the preseason, or from within the regular season, to the season's review.
 inline void close_season(NewSave& save, std::int64_t year) {
     if (save.db().query_value<std::string>("SELECT phase FROM game WHERE id = 1") == "preseason")
         advance_to(save, "regular_season");
@@ -32,11 +31,6 @@ inline void close_season(NewSave& save, std::int64_t year) {
             break;
         ASSERT_TRUE(save("sim", {{"scope", "round"}}).ok);
     }
-    save.db().execute(
-        "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, "
-        "seasons, outcome) SELECT id, ?1, program_id, 40, 60, 70, 60, 1, 'kept' FROM coaches "
-        "WHERE program_id = 1 AND role = 'head'",
-        year);
     advance_to(save, "postseason_wrap");
 }
 

@@ -30,6 +30,7 @@ TEST(BudgetLedger, IncomeAndSpendingLines) {
                        400,  800, 1'600, 3'200, 6'400, 12'800, 30, 5'000, 4'000, 1'250};
     EXPECT_EQ(budget_income(b), 127);
     EXPECT_EQ(budget_spending(b), 25'500);
+    EXPECT_EQ(budget_net_before_allocations(b), 127 - 3'100) << "the allocations and projects stay out";
     BudgetYear huge{};
     huge.conference = kMax;
     huge.tickets = kMax;
@@ -37,6 +38,11 @@ TEST(BudgetLedger, IncomeAndSpendingLines) {
     huge.projects = kMax;
     EXPECT_EQ(budget_income(huge), kMax);
     EXPECT_EQ(budget_spending(huge), kMax);
+    huge.tickets = 0;
+    huge.conference = 0;
+    EXPECT_EQ(budget_net_before_allocations(huge), -kMax);
+    huge.salaries = kMax;
+    EXPECT_EQ(budget_net_before_allocations(huge), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(BudgetLedger, ReservesWorkedBackFromTheLatestYear) {
