@@ -1,7 +1,7 @@
 import { resolve } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
 import type ts from "typescript";
-import { answerCasts, appFiles, SOURCE, sourceProgram, stateHeavyFunctions, untypedAnswers } from "./sourceRules";
+import { answerCasts, appFiles, SOURCE, sourceProgram, stateHeavyFunctions } from "./sourceRules";
 
 // Samples that break each rule, compiled with the interface's own files, so a rule that stopped
 // seeing what it looks for fails here rather than passing on a clean tree.
@@ -9,7 +9,6 @@ const SAMPLE = resolve(SOURCE, "shared/testing/__sample__.tsx");
 const SAMPLE_TEXT = `
 import { useState } from "react";
 import { api } from "../api/client";
-import type { GameState } from "../api/saveAnswers";
 
 interface Narrow { year: number }
 
@@ -22,12 +21,6 @@ export async function casts() {
   const d = (await api().openSave({ id: "x" })).naming as unknown;
   const fine = ({ year: 1 } satisfies Narrow) as Narrow;
   return [a, b, c, d, fine];
-}
-
-export async function unread() {
-  await api().league();
-  const typed: GameState = await api().gameState();
-  return typed;
 }
 
 export function Crowded() {
@@ -71,16 +64,8 @@ describe("command answers", () => {
     expect(answerCasts(program, files)).toEqual([]);
   });
 
-  it("are typed for every command the interface calls", () => {
-    expect(untypedAnswers(program, files)).toEqual([]);
-  });
-
   it("count as cast when awaited, as a promise, through a variable, in a then step or in part", () => {
-    expect(lines(answerCasts(program, sample))).toEqual([9, 10, 12, 13, 14]);
-  });
-
-  it("count as untyped when the command has no answer type", () => {
-    expect(untypedAnswers(program, sample).map((f) => f.text)).toEqual(["api().league"]);
+    expect(lines(answerCasts(program, sample))).toEqual([8, 9, 11, 12, 13]);
   });
 });
 

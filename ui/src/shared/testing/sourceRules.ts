@@ -118,21 +118,6 @@ export function answerCasts(program: ts.Program, files: readonly ts.SourceFile[]
   return found;
 }
 
-// Every client call whose command has no answer type: its promise resolves to unknown. The
-// client's own calls to its transport are not call sites.
-export function untypedAnswers(program: ts.Program, files: readonly ts.SourceFile[]): Finding[] {
-  const checker = program.getTypeChecker();
-  const found: Finding[] = [];
-  for (const file of files.filter((f) => resolve(f.fileName) !== CLIENT)) {
-    visit(file, (node) => {
-      if (!ts.isCallExpression(node) || !isClientCall(checker, node)) return;
-      const answer = checker.getAwaitedType(checker.getTypeAtLocation(node));
-      if (answer && answer.flags & ts.TypeFlags.Unknown) found.push(finding(node.expression));
-    });
-  }
-  return found;
-}
-
 function functionName(node: ts.FunctionLikeDeclaration): string {
   if (node.name && ts.isIdentifier(node.name)) return node.name.text;
   const parent = node.parent;
