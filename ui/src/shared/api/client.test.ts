@@ -37,7 +37,8 @@ describe("the client", () => {
     expectTypeOf(client.standings).returns.resolves.toEqualTypeOf<StandingsConference[]>();
     expectTypeOf(client.sim).returns.resolves.toEqualTypeOf<GameState>();
     expectTypeOf(client.chooseProgram).returns.resolves.toEqualTypeOf<GameState>();
-    expectTypeOf(client.train).returns.resolves.toEqualTypeOf<number>();
+    // A command the interface does not read yet answers unknown, which a call site cannot use.
+    expectTypeOf(client.train).returns.resolves.toBeUnknown();
     expectTypeOf(client.sim).parameter(0).toEqualTypeOf<{ scope: "day" | "week" | "round" | "phase" }>();
     // @ts-expect-error a key the command does not take
     void client.roster({ program: 7 });
