@@ -1,7 +1,8 @@
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { describe, expect, expectTypeOf, it, vi } from "vitest";
-import { COMMANDS } from "./commands.generated";
+import type { AnsweredCommand } from "./commandTypes";
+import { COMMANDS, type CommandName } from "./commands.generated";
 import { camelCase, makeClient } from "./client";
 import type { GameState } from "./saveAnswers";
 import type { StandingsConference } from "./standingsAnswers";
@@ -37,8 +38,8 @@ describe("the client", () => {
     expectTypeOf(client.standings).returns.resolves.toEqualTypeOf<StandingsConference[]>();
     expectTypeOf(client.sim).returns.resolves.toEqualTypeOf<GameState>();
     expectTypeOf(client.chooseProgram).returns.resolves.toEqualTypeOf<GameState>();
-    // A command the interface does not read yet answers unknown, which a call site cannot use.
-    expectTypeOf(client.train).returns.resolves.toBeUnknown();
+    // Every command's answer is typed: a new command without its answer type fails here.
+    expectTypeOf<Exclude<CommandName, AnsweredCommand>>().toBeNever();
     expectTypeOf(client.sim).parameter(0).toEqualTypeOf<{ scope: "day" | "week" | "round" | "phase" }>();
     // @ts-expect-error a key the command does not take
     void client.roster({ program: 7 });
