@@ -288,7 +288,7 @@ export function ConferenceScreen() {
   const frame: Frame = (content, detail) => (
     <Screen
       title={shown?.ref.name ?? abbrev}
-      eyebrow={`${state.year} \u00b7 Conference`}
+      eyebrow="Conference"
       tools={
         <>
           {options.length > 0 && <Select label="Conference" value={abbrev} options={options} onChange={(a) => a !== abbrev && openConference(a)} />}
