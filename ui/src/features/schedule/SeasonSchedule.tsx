@@ -34,27 +34,32 @@ function PlayBox({ game, busy, onChange }: { game: ScheduleGame; busy: boolean; 
   );
 }
 
+// The schedule's columns without the Play boxes; the Program page shows these alone.
+export const SCHEDULE_COLUMNS: Column<ScheduleLine>[] = [
+  { key: "wk", label: "Wk", title: "Week", width: 56, render: (l) => weekCell(l.game) },
+  { key: "day", label: "Day", width: 52, render: (l) => l.game.weekday },
+  {
+    key: "opponent",
+    label: "Opponent",
+    render: ({ game }) => (
+      <span className="opponent">
+        <span className="faint">{venue(game)}</span> <SchoolLink programId={game.opponent_id}>{game.opponent}</SchoolLink>
+        {game.conference && <span className="conf-mark">Conf</span>}
+      </span>
+    ),
+  },
+  {
+    key: "result",
+    label: "Result",
+    width: 88,
+    render: (l) => <span className={`num${l.won === null ? "" : l.won ? " good" : " bad"}`}>{resultText(l.game)}</span>,
+  },
+  { key: "record", label: "Record", width: 72, align: "right", render: (l) => <span className="num">{l.record}</span> },
+];
+
 function columns(pending: ReadonlySet<number>, toggle: (game: ScheduleGame, on: boolean) => void): Column<ScheduleLine>[] {
   return [
-    { key: "wk", label: "Wk", title: "Week", width: 56, render: (l) => weekCell(l.game) },
-    { key: "day", label: "Day", width: 52, render: (l) => l.game.weekday },
-    {
-      key: "opponent",
-      label: "Opponent",
-      render: ({ game }) => (
-        <span className="opponent">
-          <span className="faint">{venue(game)}</span> <SchoolLink programId={game.opponent_id}>{game.opponent}</SchoolLink>
-          {game.conference && <span className="conf-mark">Conf</span>}
-        </span>
-      ),
-    },
-    {
-      key: "result",
-      label: "Result",
-      width: 88,
-      render: (l) => <span className={`num${l.won === null ? "" : l.won ? " good" : " bad"}`}>{resultText(l.game)}</span>,
-    },
-    { key: "record", label: "Record", width: 72, align: "right", render: (l) => <span className="num">{l.record}</span> },
+    ...SCHEDULE_COLUMNS,
     {
       key: "play",
       label: "Play",

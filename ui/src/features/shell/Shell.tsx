@@ -4,6 +4,7 @@ import { useMemo, type CSSProperties } from "react";
 import type { GameState } from "../../shared/api/saveAnswers";
 import { GameActionsContext, GameStateContext, PhaseInputsContext, UserTeamContext, VersionContext } from "../../shared/game/gameContext";
 import { ShellLinksContext } from "../../shared/game/shellLinks";
+import { ShownPageContext } from "../../shared/game/shownPage";
 import { useNavigationPosition } from "../../shared/prefs/useNavigationPosition";
 import { schoolTheme } from "../../shared/theme/teamTheme";
 import { useTeamTheme } from "../../shared/theme/useTeamTheme";
@@ -50,7 +51,9 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
                     onSettings={() => shell.openSettings(true)}
                   />
                   <div className="frame-body" style={wash ? ({ ["--wash" as string]: wash } as CSSProperties) : undefined}>
-                    <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
+                    <ShownPageContext.Provider value={place}>
+                      <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
+                    </ShownPageContext.Provider>
                   </div>
                 </div>
                 {shell.playerId !== null && <PlayerPage playerId={shell.playerId} onClose={shell.closePlayer} />}

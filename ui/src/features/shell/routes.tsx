@@ -23,6 +23,8 @@ import { ScoreboardScreen } from "../results/ScoreboardScreen";
 import { ScheduleScreen } from "../schedule/ScheduleScreen";
 import { StandingsScreen } from "../standings/StandingsScreen";
 import { StatsScreen } from "../stats/StatsScreen";
+import { ConferenceScreen } from "../conference/ConferenceScreen";
+import { ProgramScreen } from "../program/ProgramScreen";
 import { CutScreen } from "../team/CutScreen";
 import { DepartingScreen } from "../team/DepartingScreen";
 import { PositionsScreen } from "../team/PositionsScreen";
@@ -139,8 +141,8 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   leaderboards: { title: "Leaderboards", glyph: "▧", screen: LeaderboardsScreen, nav: { group: "League" } },
   career: { title: "Career", glyph: "◉", screen: CareerScreen, nav: { group: "Office" } },
   history: { title: "History", glyph: "⟲", screen: HistoryScreen, nav: { group: "Office" } },
-  program: { title: ({ program }) => program ?? "Program", glyph: "•", waitsFor: "program_history" },
-  conference: { title: ({ conference }) => conference ?? "Conference", glyph: "•", waitsFor: "conference_history" },
+  program: { title: ({ program }) => program ?? "Program", glyph: "•", screen: ProgramScreen },
+  conference: { title: ({ conference }) => conference ?? "Conference", glyph: "•", screen: ConferenceScreen },
 };
 
 export function routeTitle(view: ViewKey, at: TitleAt): string {

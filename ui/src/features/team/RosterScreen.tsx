@@ -4,12 +4,10 @@ import "./team.css";
 import { useState } from "react";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import type { Column } from "../../shared/widgets/DataTable";
-import { RatingChip } from "../../shared/widgets/Chips";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
-import { HITTER_RATINGS, PITCHER_RATINGS } from "../../shared/format/ratings";
-import { groupPlayers, ratingOff, selectedPlayer, type RosterGroup } from "./roster";
-import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, YR_COLUMN } from "./playerColumns";
+import { groupPlayers, selectedPlayer, type RosterGroup } from "./roster";
+import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, ratingColumns, YR_COLUMN } from "./playerColumns";
 import { useUserTeam } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { Screen } from "../frame/Screen";
@@ -23,7 +21,6 @@ import { Segmented } from "../../shared/widgets/Segmented";
 type RosterView = "table" | "map";
 
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
-  const ratings = group === "pitchers" ? PITCHER_RATINGS : HITTER_RATINGS;
   return [
     POS_COLUMN,
     NAME_COLUMN,
@@ -31,15 +28,7 @@ function columns(group: RosterGroup): Column<RosterPlayer>[] {
     { key: "bt", label: "B/T", width: 52, hide: 1, render: (p) => `${p.bats}/${p.throws}` },
     OVR_COLUMN,
     POT_COLUMN,
-    ...ratings.map(([key, short, long], i): Column<RosterPlayer> => ({
-      key,
-      label: short,
-      title: long,
-      width: 52,
-      align: "right",
-      sort: (p) => p.ratings[i] ?? 0,
-      render: (p) => <RatingChip value={p.ratings[i]} off={ratingOff(p.position, i)} />,
-    })),
+    ...ratingColumns(group),
   ];
 }
 

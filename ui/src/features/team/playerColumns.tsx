@@ -3,7 +3,8 @@ import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { GradeChip, PositionTag, RatingChip } from "../../shared/widgets/Chips";
 import type { Column } from "../../shared/widgets/DataTable";
 import { PlayerLink } from "../../shared/widgets/Links";
-import { classOrder, playerName, positionOrder, potentialOrder } from "./roster";
+import { HITTER_RATINGS, PITCHER_RATINGS } from "../../shared/format/ratings";
+import { classOrder, playerName, positionOrder, potentialOrder, ratingOff, type RosterGroup } from "./roster";
 
 type PlayerColumn = Column<RosterPlayer>;
 
@@ -48,3 +49,17 @@ export const POT_COLUMN: PlayerColumn = {
   sort: (p) => potentialOrder(p.potential),
   render: (p) => <GradeChip grade={p.potential} />,
 };
+
+// A group's ratings by short label, each a column.
+export function ratingColumns(group: RosterGroup): PlayerColumn[] {
+  const ratings = group === "pitchers" ? PITCHER_RATINGS : HITTER_RATINGS;
+  return ratings.map(([key, short, long], i) => ({
+    key,
+    label: short,
+    title: long,
+    width: 52,
+    align: "right",
+    sort: (p) => p.ratings[i] ?? 0,
+    render: (p) => <RatingChip value={p.ratings[i]} off={ratingOff(p.position, i)} />,
+  }));
+}
