@@ -141,7 +141,8 @@ function Summary({ rows, review, year }: { rows: readonly ConferenceSummaryRow[]
             </h2>
             <div>
               {mine.rank !== null && `Ranked ${ordinal(mine.rank)} of ${ranked.length} `}
-              <Movement row={mine} /> {`${mine.members} schools`}
+              <Movement row={mine} />
+              {` · ${mine.members} schools`}
             </div>
           </div>
           <StatTile
