@@ -1,5 +1,5 @@
-// The Budget screen against the real backend: a new save played to the budget phase, its first books
-// written into the save file by the test, the sliders, "Set Budget", a build, a hire and a release;
+// The Budget screen against the real backend: a new save played to the budget phase with its first
+// books, reserves raised in the save file by the test, the sliders, "Set Budget", a build, a hire and a release;
 // then Finances in the next phase, read-only. Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -25,15 +25,10 @@ function saveFile(home) {
   return found[0];
 }
 
-// The user's books of the year just played, and reserves enough for the field's next level.
-function writeBooks(file, programId, year) {
+// Reserves enough for the field's next level, over the books the season's close wrote.
+function fundReserves(file, programId) {
   const sql = `
 PRAGMA busy_timeout = 5000;
-INSERT INTO budgets (program_id, year, conference, tickets, postseason, boosters, donors, camps, university,
-                     salaries, scholarships, upkeep, travel, operations, development, recruiting, projects,
-                     home_games, demand, fans, ticket_price)
-VALUES (${programId}, ${year}, 1500000, 700000, 100000, 300000, 80000, 150000, 200000,
-        600000, 1100000, 150000, 220000, 90000, 0, 0, 0, 25, 5200, 4000, 1400);
 UPDATE programs SET reserves = 6000000 WHERE id = ${programId};`;
   execFileSync("sqlite3", [file], { input: sql });
 }
@@ -50,7 +45,7 @@ test("budget: sliders, Set Budget, a build, a hire and a release; Finances read-
     await step(bridge, "advance");
     const state = await step(bridge, "advance");
     assert.equal(state.phase, "program_investment");
-    writeBooks(saveFile(bridge.home), program.id, state.year);
+    fundReserves(saveFile(bridge.home), program.id);
 
     await page.reload();
     await page.getByRole("button", { name: "Continue" }).click();
