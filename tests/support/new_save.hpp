@@ -36,6 +36,17 @@ public:
         return harness(command, std::move(args));
     }
 
+    // Takes over `program_id` as the tests' coach, Ada Park, with 34/33/33 in recruiting, scouting and
+    // development.
+    Answer choose_program(std::int64_t program_id) {
+        return harness("choose_program", {{"programId", program_id},
+                                          {"firstName", "Ada"},
+                                          {"lastName", "Park"},
+                                          {"recruiting", 34},
+                                          {"scouting", 33},
+                                          {"development", 33}});
+    }
+
     TempHome home;  // first: HOME points here before anything is made
     Harness harness;
     std::string id;

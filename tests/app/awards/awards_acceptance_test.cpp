@@ -52,13 +52,7 @@ void reopen(test::NewSave& save, const std::string& id) {
 
 TEST(AwardsAcceptance, TwoSeasonsOfAwardsAndMountains) {
     test::NewSave save;
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     const std::int64_t first = save.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
 
     for (const std::int64_t year : {first, first + 1}) {

@@ -81,13 +81,7 @@ struct AwardsAnswers : ::testing::Test {
 };
 
 TEST_F(AwardsAnswers, MatchTheSnapshot) {
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     const std::int64_t first = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
 
     test::close_season(save, first);

@@ -35,13 +35,7 @@ OrderedJson ok(test::NewSave& save, const std::string& command, Json args = Json
 
 TEST(HistoryAcceptance, TwoClosedSeasonsFillEveryHistoryView) {
     test::NewSave save;
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     db::Connection& db = save.db();
     const auto first = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     const auto conference = db.query_value<std::int64_t>("SELECT conference_id FROM programs WHERE id = 1");

@@ -40,13 +40,7 @@ TEST(LeagueAcceptance, ARealignedLeaguePlaysItsNextSeason) {
     db::Connection& db = save.db();
     const auto count = [&](const std::string& sql) { return db.query_value<std::int64_t>(sql); };
     const std::int64_t year = count("SELECT year FROM game WHERE id = 1");
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     EXPECT_EQ(test::error_of(save("realign", {{"conferences", Json::array()}})),
               "the league can change in the offseason");
     play_season(save);

@@ -84,13 +84,7 @@ protected:
     }
 
     void play_season() {
-        ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                            {"firstName", "Ada"},
-                                            {"lastName", "Park"},
-                                            {"recruiting", 34},
-                                            {"scouting", 33},
-                                            {"development", 33}})
-                        .ok);
+        ASSERT_TRUE(save.choose_program(1).ok);
         advance_into("regular_season");
         ASSERT_TRUE(save("sim", {{"scope", "phase"}}).ok);
         advance_into("postseason");

@@ -23,13 +23,7 @@ TEST(YearCycle, ANewSavePlaysItsYearAndReachesTheNextPreseason) {
     const std::int64_t programs = count("SELECT COUNT(*) FROM programs");
 
     EXPECT_EQ(test::error_of(save("advance")), "choose a program first");
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     expect_phase(save("advance"), "regular_season");
     EXPECT_EQ(test::error_of(save("advance")), "finish the regular season first");
 

@@ -27,13 +27,7 @@ OrderedJson odds_of(const OrderedJson& rows, std::int64_t program_id) {
 TEST(PreviewAcceptance, PreseasonThenTheFirstWeek) {
     test::NewSave save;
     EXPECT_EQ(test::error_of(save("season_preview")), "choose a program first");
-    ASSERT_TRUE(save("choose_program", {{"programId", 1},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(1).ok);
     db::Connection& db = save.db();
     const auto programs = db.query_value<std::int64_t>("SELECT COUNT(*) FROM programs");
     const auto year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");

@@ -8,12 +8,7 @@
 namespace bt::test {
 
 inline void take_program_into_roster_turnover(NewSave& save) {
-    const Answer chosen = save("choose_program", {{"programId", 1},
-                                                  {"firstName", "Ada"},
-                                                  {"lastName", "Park"},
-                                                  {"recruiting", 34},
-                                                  {"scouting", 33},
-                                                  {"development", 33}});
+    const Answer chosen = save.choose_program(1);
     ASSERT_TRUE(chosen.ok) << error_of(chosen);
     save.db().execute("UPDATE game SET phase = 'roster_attrition' WHERE id = 1");
 }

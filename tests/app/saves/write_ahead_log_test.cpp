@@ -14,13 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(WriteAheadLog, ClosingASaveEmptiesItsLog) {
     test::NewSave save;
-    ASSERT_TRUE(save("choose_program", {{"programId", 5},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(5).ok);
     ASSERT_TRUE(save("advance").ok);
     ASSERT_TRUE(save("sim", {{"scope", "day"}}).ok);
 

@@ -86,13 +86,7 @@ TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
         ASSERT_TRUE(answer.ok) << test::error_of(answer);
         ASSERT_EQ(answer.value["phase"], phase);
     };
-    ASSERT_TRUE(save("choose_program", {{"programId", 3},
-                                        {"firstName", "Ada"},
-                                        {"lastName", "Park"},
-                                        {"recruiting", 34},
-                                        {"scouting", 33},
-                                        {"development", 33}})
-                    .ok);
+    ASSERT_TRUE(save.choose_program(3).ok);
     advance_to("regular_season");
     ASSERT_TRUE(save("sim", {{"scope", "week"}}).ok);
     ASSERT_GT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM program_season_totals WHERE year = ?1", year), 300);
