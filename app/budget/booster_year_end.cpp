@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/budget/booster_generation.hpp"
+#include "app/game/stored_values.hpp"
 #include "engine/finance/booster_reaction.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/world/world_data.hpp"
@@ -38,7 +39,7 @@ void close_booster_year(db::Connection& connection, const GameRow& game) {
         const auto state = program.get<std::string>(2);
         const BoosterSeason season{program.get<std::int64_t>(3), program.get<std::int64_t>(4),
                                    program.get<std::optional<std::int64_t>>(5).value_or(0),
-                                   parse_finish(program.get<std::string>(6)).value_or(Finish::None)};
+                                   parse_stored_finish(program.get<std::string>(6))};
         const auto listed = facilities.find(program_id);
         const std::span<const FacilityLevel> levels = listed == facilities.end()
                                                           ? std::span<const FacilityLevel>{}

@@ -6,6 +6,7 @@
 #include "app/career/head_coach.hpp"
 #include "app/career/job_offers.hpp"
 #include "app/game/rules_store.hpp"
+#include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
 #include "engine/career/grading.hpp"
 
@@ -23,7 +24,7 @@ std::map<std::int64_t, SeasonRow> load_season_rows(db::Connection& connection, s
     for (const db::Row& row :
          connection.query("SELECT program_id, prestige_before, rpi_rank, finish FROM seasons WHERE year = ?1", year)) {
         seasons[row.get<std::int64_t>(0)] = {row.get<std::int64_t>(1), row.get<std::optional<std::int64_t>>(2),
-                                             parse_finish(row.get<std::string>(3)).value_or(Finish::None)};
+                                             parse_stored_finish(row.get<std::string>(3))};
     }
     return seasons;
 }

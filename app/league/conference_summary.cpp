@@ -4,6 +4,7 @@
 #include <compare>
 #include <map>
 
+#include "app/game/stored_values.hpp"
 #include "engine/finance/season_finances.hpp"
 #include "engine/json/write.hpp"
 
@@ -79,7 +80,7 @@ std::vector<ConferenceSummaryRow> load_conference_summary(db::Connection& connec
         Tally& tally = before[conference_id];
         ++tally.count;
         tally.sum += prestige_before;
-        finishes[conference_id].push_back(finish ? parse_finish(*finish).value_or(Finish::None) : Finish::None);
+        finishes[conference_id].push_back(finish ? parse_stored_finish(*finish) : Finish::None);
     }
     std::map<std::int64_t, Tally> now;
     for (const db::Row& row :
