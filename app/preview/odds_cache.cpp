@@ -43,14 +43,15 @@ std::optional<std::vector<OddsRow>> standings_odds(db::Connection& connection) {
     OddsMap now = load_cached_odds(connection, game.year, played);
     if (opening.empty() || now.empty()) {
         const ProgramStrengths strengths = load_team_strengths(connection, game.user_program_id);
-        if (opening.empty()) {
-            opening = extract_odds(simulate_season_odds(connection, game, strengths, true));
-            store_cached_odds(connection, game.year, kOpeningLine, opening);
-        }
-        if (now.empty()) {
-            now = extract_odds(simulate_season_odds(connection, game, strengths, false));
-            store_cached_odds(connection, game.year, played, now);
-        }
+        const bool new_opening = opening.empty();
+        const bool new_now = now.empty();
+        if (new_opening) opening = extract_odds(simulate_season_odds(connection, game, strengths, true));
+        if (new_now) now = extract_odds(simulate_season_odds(connection, game, strengths, false));
+        // The opening line is stored before the current one, and both or neither.
+        db::Transaction tx(connection);
+        if (new_opening) store_cached_odds(connection, game.year, kOpeningLine, opening);
+        if (new_now) store_cached_odds(connection, game.year, played, now);
+        tx.commit();
     }
     return odds_rows(now, opening);
 }

@@ -85,6 +85,15 @@ TEST_F(StandingsOddsTest, RegularSeasonCachesTheOpeningAndTheCurrentLine) {
     EXPECT_NE(after[0]["now"]["conf_title"], 0.25);
 }
 
+TEST_F(StandingsOddsTest, TheFirstLinesAreStoredTogetherOrNotAtAll) {
+    set_phase("regular_season");
+    db.execute(
+        "CREATE TRIGGER refuse_current BEFORE INSERT ON standings_odds WHEN NEW.played >= 0 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(test::call(ctx, "standings_odds").ok);
+    EXPECT_TRUE(stored_lines(2030).empty()) << "the opening line went without the current one";
+}
+
 TEST_F(StandingsOddsTest, NullOutsideThePreseasonAndTheRegularSeason) {
     db.execute("INSERT INTO standings_odds VALUES (2030, -1, 1, 0.5, 0.5, 0.5)");
     for (const char* phase : {"postseason", "postseason_wrap", "recruiting"}) {
