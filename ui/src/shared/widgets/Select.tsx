@@ -92,8 +92,10 @@ export function Select<T>({ label, value, options, onChange, placeholder, search
       const target = e.target as Node;
       if (!popup.current?.contains(target) && !button.current?.contains(target)) close(false);
     };
+    // A scroll of the page moves the button, so the list follows it. Closing instead raced with
+    // the scroll that brings the button into view: that event can arrive just after the click.
     const onScroll = (e: Event) => {
-      if (!popup.current?.contains(e.target as Node)) close(false);
+      if (!popup.current?.contains(e.target as Node) && button.current) setPlacement(place(button.current));
     };
     const onResize = () => close(false);
     window.addEventListener("mousedown", onPress);

@@ -148,6 +148,15 @@ describe("Select", () => {
     expect(change).toHaveBeenCalledWith(3);
   });
 
+  it("stays open and follows its button when the page scrolls", () => {
+    render(<Select label="Pick" value={0} options={options(3)} onChange={() => {}} />);
+    fireEvent.click(screen.getByRole("button", { name: "Pick" }));
+    fireEvent.scroll(document);
+    expect(screen.getByRole("listbox", { name: "Pick" })).toBeTruthy();
+    fireEvent.mouseDown(document.body);
+    expect(document.querySelector(".popup")).toBeNull();
+  });
+
   it("picking the chosen option only closes", () => {
     const change = vi.fn();
     render(<Select label="Pick" value={1} options={options(3)} onChange={change} />);
