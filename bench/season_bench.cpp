@@ -5,7 +5,7 @@
 //
 // Counters: games played; the engine's share of the regular season's time (the staff's choices and
 // the games without the database, measured separately); the process's peak and current memory. The
-// "phase" run's label is the season signature (bench/season_signature.hpp). The "phase" run also
+// "phase" run's label is the season signature (tests/support/season_signature.hpp). The "phase" run also
 // measures, in the same run, the engine alone and the bare cost of writing the season's rows (its
 // games' results and box lines by plain prepared statements in one transaction, on a copy of the
 // schema without the triggers that keep season totals), and reports the ratio of the season's CPU time
@@ -38,9 +38,9 @@
 #include "app/season/season_start.hpp"
 #include "app/season/team_staff.hpp"
 #include "app/world/create_world.hpp"
-#include "bench/season_signature.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
+#include "tests/support/season_signature.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -238,7 +238,7 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         phase_ms += thread_cpu_ms() - start;
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
-        const std::uint64_t this_run = bench::season_signature(connection, kYear);
+        const std::uint64_t this_run = bt::test::season_signature(connection, kYear);
         if (signature && *signature != this_run) state.SkipWithError("the same season played differently");
         signature = this_run;
         const SeasonRows rows = read_season_rows(connection);

@@ -2,7 +2,7 @@
 // The season signature: a 64-bit FNV-1a hash (the games' fingerprint of the engine tests) of every
 // stored game of a year: each row of `games` and of its batting and pitching lines, every column, in
 // key order. A change that should not alter play keeps it; a change that alters play says so in its
-// commit message.
+// commit message. The same hash of any query's rows fingerprints a whole table.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +12,10 @@
 #include "app/db/connection.hpp"
 #include "tests/engine/sim/game/result_hash.hpp"
 
-namespace bench {
+namespace bt::test {
 
 // A column's storage class, then its value; text and blobs by their length, then eight bytes a word.
-inline void add_value(bt::test::ResultHash& hash, const bt::db::Value& value) {
+inline void add_value(ResultHash& hash, const bt::db::Value& value) {
     hash.add(std::uint64_t{value.index()});
     const auto add_bytes = [&](const auto& bytes) {
         hash.add(std::uint64_t{bytes.size()});
@@ -33,8 +33,18 @@ inline void add_value(bt::test::ResultHash& hash, const bt::db::Value& value) {
     if (const auto* b = std::get_if<bt::db::Blob>(&value)) add_bytes(*b);
 }
 
+// Every value of every row `sql` answers, in its order: the query fixes the order (a full ORDER BY).
+template <typename... Params>
+std::uint64_t rows_hash(bt::db::Connection& connection, const std::string& sql, const Params&... params) {
+    ResultHash hash;
+    for (const bt::db::Row& row : connection.query(sql, params...)) {
+        for (const bt::db::Value& value : row.values()) add_value(hash, value);
+    }
+    return hash.value();
+}
+
 inline std::uint64_t season_signature(bt::db::Connection& connection, std::int64_t year) {
-    bt::test::ResultHash hash;
+    ResultHash hash;
     for (const char* sql : {
              "SELECT * FROM games WHERE year = ?1 ORDER BY id",
              "SELECT l.* FROM batting_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
@@ -49,4 +59,4 @@ inline std::uint64_t season_signature(bt::db::Connection& connection, std::int64
     return hash.value();
 }
 
-}  // namespace bench
+}  // namespace bt::test
