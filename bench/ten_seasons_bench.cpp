@@ -39,11 +39,17 @@ double process_cpu_seconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The phases in the order a year plays them; a phase's time runs from its first command to the move
-// out of it, that move included.
-const std::vector<std::string> kPhases{"preseason",       "regular_season",     "postseason",
-                                       "postseason_wrap", "program_investment", "roster_attrition",
-                                       "recruiting",      "class_rankings",     "development"};
+// The phases in the order a year plays them, with their column heads; a phase's time runs from its
+// first command to the move out of it, that move included.
+struct PhaseColumn {
+    const char* phase;
+    const char* head;
+};
+const std::vector<PhaseColumn> kPhases{
+    {"preseason", "pre"},          {"regular_season", "regular"},    {"postseason", "post"},
+    {"postseason_wrap", "review"}, {"program_investment", "budget"}, {"roster_attrition", "attrition"},
+    {"recruiting", "recruit"},     {"class_rankings", "rankings"},   {"development", "develop"},
+};
 
 struct Season {
     std::int64_t year = 0;

@@ -10,6 +10,7 @@
 #include "app/lineup/rosters.hpp"
 #include "engine/development/graduation.hpp"
 #include "engine/lineup/validate.hpp"
+#include "engine/sim/refusal.hpp"
 
 namespace bt::test {
 namespace {
@@ -73,9 +74,14 @@ Breaches programs_unable_to_field(db::Connection& connection) {
             found.push_back(fmt::format("program {} ({}) has nobody rostered", id, school));
             continue;
         }
-        const CardCheck check = validate_lineup(build_staff_card(*roster), *roster);
-        if (const auto* refusal = std::get_if<CardRefusal>(&check))
-            found.push_back(fmt::format("program {} ({}) cannot field a team: {}", id, school, refusal->text));
+        // The staff refuses a roster it cannot fill a lineup from: that is a breach too.
+        try {
+            const CardCheck check = validate_lineup(build_staff_card(*roster), *roster);
+            if (const auto* refusal = std::get_if<CardRefusal>(&check))
+                found.push_back(fmt::format("program {} ({}) cannot field a team: {}", id, school, refusal->text));
+        } catch (const sim::StaffRefusal& e) {
+            found.push_back(fmt::format("program {} ({}) cannot field a team: {}", id, school, e.what()));
+        }
     }
     return found;
 }
