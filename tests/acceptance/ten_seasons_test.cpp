@@ -98,6 +98,30 @@ TEST_F(LongRun, TenYearsKeepTheLeagueWhole) {
     }
 }
 
+// A coach who has failed at his program for three seasons before this one is fired at its review; the
+// year goes on at the program whose offer he takes.
+TEST_F(LongRun, AFiredCoachTakesAnOfferAndTheYearGoesOn) {
+    ASSERT_TRUE(save.choose_program(kFirstProgram).ok);
+    const std::int64_t year = value("SELECT year FROM game");
+    const std::int64_t coach = value("SELECT id FROM coaches WHERE program_id = 1 AND role = 'head'");
+    YearHooks hooks;
+    hooks.entering = [&](std::string_view phase) {
+        if (phase != "postseason") return;
+        db.execute("UPDATE coaches SET hired_year = ?1 WHERE id = ?2", year - 3, coach);
+        for (std::int64_t back = 1; back <= 3; ++back)
+            db.execute(
+                "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
+                "outcome) VALUES (?1, ?2, 1, 90, 20, -70, 10, ?3, 'kept')",
+                coach, year - back, 4 - back);
+    };
+    ASSERT_NO_THROW(play_year(calls_of(save), hooks));
+    EXPECT_EQ(value("SELECT year FROM game"), year + 1);
+    EXPECT_EQ(value("SELECT program_id FROM coaches WHERE id = (SELECT coach_id FROM evaluations WHERE outcome = "
+                    "'fired' AND program_id = 1 AND year = (SELECT year - 1 FROM game))"),
+              value("SELECT user_program_id FROM game"));
+    EXPECT_NE(value("SELECT user_program_id FROM game"), kFirstProgram);
+}
+
 // What two years of a seed leave behind: each season's signature at its end, and the players table.
 struct TwoYears {
     std::vector<std::uint64_t> signatures;
