@@ -195,6 +195,8 @@ async function recruiting(page, faults, bridge, year) {
   }
   await page.getByRole("region", { name: "Signing wave" }).waitFor({ timeout: LONG });
   await visit(page, faults, year, "Signing Day", "signing-day");
+  const leading = (await step(bridge, "recruits")).filter((r) => r.leading).length;
+  assert.equal(await page.getByRole("button", { name: /^Leading/ }).textContent(), `Leading${leading}`, `${year}: the leads of the first wave`);
   await confirmAction(page, "Auto-Sign Rest", "Staff Signs the Rest");
   const onward = action(page, "Continue to Class Rankings");
   await onward.waitFor({ timeout: LONG });
@@ -218,6 +220,10 @@ async function playYear(page, faults, bridge, year, first) {
   await rosterTurnover(page, faults, year);
   await recruiting(page, faults, bridge, year);
   await visit(page, faults, year, "Class Rankings", "class-rankings");
+  const program = (await step(bridge, "game_state")).user_program_id;
+  const mine = (await step(bridge, "class_rankings")).find((c) => c.program_id === program);
+  const signees = page.getByRole("heading", { name: /^Your signees/ });
+  if (mine.signees > 0) assert.equal(await signees.textContent(), `Your signees ${mine.signees}`, `${year}: the class's signees listed`);
   await action(page, "Continue to Development").click();
   await visit(page, faults, year, "Development", "development");
   await action(page, `Start ${year + 1} Preseason`).click();
