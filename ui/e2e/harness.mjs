@@ -173,3 +173,8 @@ export async function startSeason(page) {
   if (await confirm.isVisible()) await confirm.click();
   await header.waitFor();
 }
+
+// The navigation's entry whose label holds the name, clicked.
+export function navTo(page, name) {
+  return page.locator(".sidebar .nav-item", { hasText: name }).first().click();
+}

@@ -5,15 +5,11 @@
 // with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
 // player or result. Screenshots are kept in e2e-artifacts.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot, step } from "./harness.mjs";
+import { invoke, navTo as nav, openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 const LONG = 120000;
-
-function nav(page, name) {
-  return page.locator(".sidebar .nav-item", { hasText: name }).first().click();
-}
 
 test("the season reviews, a player page, the History screen and the Leaderboards after a closed season", async (env) => {
   const { bridge, page, program } = await openNewSave(env, "History");

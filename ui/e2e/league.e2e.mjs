@@ -3,16 +3,12 @@
 // and a conference formed by realignment in the offseason. Its own bridge and data folder; the
 // world is new each run, so the test picks what it needs from the backend's answers.
 import assert from "node:assert/strict";
-import { openNewSave, shot, step } from "./harness.mjs";
+import { navTo as nav, openNewSave, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
 const LONG = 120000;
-
-function nav(page, name) {
-  return page.locator(".sidebar .nav-item", { hasText: name }).first().click();
-}
 
 function tab(page, group, name) {
   return page.getByRole("group", { name: group }).getByRole("button", { name, exact: true }).click();

@@ -9,7 +9,8 @@ import { classRow, recruitRow } from "./recruitingTestKit";
 
 setUpShellTests();
 
-function show(classes: ClassRankingRow[], recruits: RecruitRow[]) {
+// The board answers with the recruits given, or never when they are "pending".
+function show(classes: ClassRankingRow[], recruits: RecruitRow[] | "pending") {
   const program = homeProgram();
   fakeBackend({
     list_programs: () => [program, homeProgram({ id: 8, school: "Other U" })],
@@ -17,7 +18,7 @@ function show(classes: ClassRankingRow[], recruits: RecruitRow[]) {
     standings: () => [],
     take_unlocks: () => [],
     class_rankings: () => classes,
-    recruits: () => recruits,
+    recruits: () => (recruits === "pending" ? new Promise(() => {}) : recruits),
   });
   renderShell(gameState({ phase: "class_rankings", next_day: null, week: null, can_advance: true, recruiting_week: 6 }));
 }
@@ -79,5 +80,15 @@ describe("the class rankings screen", () => {
     expect(within(panel()).getByText("Home U")).toBeTruthy();
     fireEvent.click(empty);
     expect(within(panel()).getByText("None")).toBeTruthy();
+  });
+
+  it("counts no signees and says no None while the board that names them is loading", async () => {
+    const classes = [classRow({ program_id: 7, school: "Home U", rank: 1, points: 174, signees: 2, four: 2, avg_stars: 4, best: "Jay", best_id: 2 })];
+    show(classes, "pending");
+    await screen.findByRole("region", { name: "Your class" });
+    expect(screen.getByRole("heading", { name: "Your signees" }).textContent).toBe("Your signees ");
+    const panel = screen.getByRole("region", { name: "Class" });
+    expect(within(panel).queryByText("None")).toBeNull();
+    expect(within(panel).getByRole("status", { name: "Loading" })).toBeTruthy();
   });
 });

@@ -48,7 +48,8 @@ const COLUMNS: Column<ClassRankingRow>[] = [
   },
 ];
 
-function YourClass({ row, rows, signees }: { row: ClassRankingRow; rows: readonly ClassRankingRow[]; signees: readonly RecruitRow[] }) {
+// The signees are null while the board that names them is loading: neither a count nor "None" then.
+function YourClass({ row, rows, signees }: { row: ClassRankingRow; rows: readonly ClassRankingRow[]; signees: readonly RecruitRow[] | null }) {
   const { program } = useUserTeam();
   const { place, of } = conferencePlace(rows, row);
   return (
@@ -71,11 +72,10 @@ function YourClass({ row, rows, signees }: { row: ClassRankingRow; rows: readonl
           </div>
         )}
       </section>
-      <h2>
-        Your signees <span className="count">{signees.length}</span>
-      </h2>
+      <h2>Your signees {signees && <span className="count">{signees.length}</span>}</h2>
+      {!signees && <Skeleton rows={2} />}
       <div className="signee-cards">
-        {signees.map((r) => (
+        {(signees ?? []).map((r) => (
           <div key={r.id} className="signee-card">
             <Portrait seed={playerSeed(r)} colors={program?.colors} school={program?.school} year={0} size={64} />
             <div>
@@ -92,7 +92,7 @@ function YourClass({ row, rows, signees }: { row: ClassRankingRow; rows: readonl
   );
 }
 
-function ClassPanel({ row, signees }: { row: ClassRankingRow; signees: readonly RecruitRow[] }) {
+function ClassPanel({ row, signees }: { row: ClassRankingRow; signees: readonly RecruitRow[] | null }) {
   const { schools } = useShellLinks();
   return (
     <section className="class-panel" aria-label="Class">
@@ -105,10 +105,10 @@ function ClassPanel({ row, signees }: { row: ClassRankingRow; signees: readonly 
         <StatTile label="Points" value={row.points} numeric />
         <StatTile label="Signees" value={row.signees} numeric />
       </TileGrid>
-      <h3>
-        Signees <span className="count">{signees.length}</span>
-      </h3>
-      {signees.length === 0 ? (
+      <h3>Signees {signees && <span className="count">{signees.length}</span>}</h3>
+      {!signees ? (
+        <Skeleton rows={2} />
+      ) : signees.length === 0 ? (
         <p className="muted">None</p>
       ) : (
         <ul className="panel-signees">
@@ -135,7 +135,8 @@ export function ClassRankingsScreen() {
   const board = useLoad(() => api().recruits(), [version]);
   const [chosen, setChosen] = useState<number | null>(null);
   const rows = classes.data;
-  const recruits = board.data ?? [];
+  const recruits = board.data;
+  const signees = (school: string) => (recruits ? signeesOf(recruits, school) : null);
 
   let body;
   let detail;
@@ -147,10 +148,10 @@ export function ClassRankingsScreen() {
   else {
     const mine = rows.find((r) => r.program_id === program?.id);
     const shown = rows.find((r) => r.program_id === chosen) ?? mine ?? rows[0];
-    detail = shown && <ClassPanel row={shown} signees={signeesOf(recruits, shown.school)} />;
+    detail = shown && <ClassPanel row={shown} signees={signees(shown.school)} />;
     body = (
       <>
-        {mine && <YourClass row={mine} rows={rows} signees={signeesOf(recruits, mine.school)} />}
+        {mine && <YourClass row={mine} rows={rows} signees={signees(mine.school)} />}
         <h2>
           Every class <span className="count">{rows.length}</span>
         </h2>

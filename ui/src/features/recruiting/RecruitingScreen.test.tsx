@@ -53,17 +53,30 @@ interface World {
   rows: RecruitRow[];
   state: RecruitingState;
   calls: string[];
+  // The board's answer to wait for instead of the rows (one that never comes).
+  pending?: Promise<never>;
+  // The weeks of the staff's state asked for, when kept.
+  asked?: number[];
 }
 
-function show(world: World) {
+function show(world: World, follows = false) {
   const program = homeProgram();
   fakeBackend({
     list_programs: () => [program],
     roster: () => ({ program, players: [] }),
     standings: () => [],
     take_unlocks: () => [],
-    recruits: () => world.rows,
-    recruiting_state: () => world.state,
+    recruits: () => world.pending ?? world.rows,
+    recruiting_state: () => {
+      world.asked?.push(world.state.week);
+      return world.state;
+    },
+    end_recruiting_week: () => {
+      world.calls.push("end week");
+      world.state = staff(world.state.week + 1);
+      world.pending = new Promise(() => {});
+      return gameState({ phase: "recruiting", next_day: null, week: null, recruiting_week: world.state.week, signing_wave: 1 });
+    },
     recruit: (args) => detail(world.rows.find((r) => r.id === args.id)!),
     favorite_recruit: (args) => {
       world.calls.push(`favorite ${args.recruitId} ${args.on}`);
@@ -143,7 +156,7 @@ function show(world: World) {
       };
     },
   });
-  renderShell(gameState({ phase: "recruiting", next_day: null, week: null, recruiting_week: world.week }));
+  renderShell(gameState({ phase: "recruiting", next_day: null, week: null, recruiting_week: world.week }), { follows });
 }
 
 describe("the recruiting board", () => {
@@ -294,5 +307,17 @@ describe("signing day", () => {
     expect(world.calls).toContain("sign [1,2]");
     expect(within(dialog).getByText("Waves 2\u20134 \u00b7 40 signed nationally")).toBeTruthy();
     expect(within(dialog).getByText("No Signings")).toBeTruthy();
+  });
+
+  it("opens on the new week's board, never the last week's kept rows under the signing wave", async () => {
+    localStorage.setItem(PRIMER_SEEN_KEY, "1");
+    const world: World = { week: 4, rows: [recruitRow({ id: 1, stars: 5 })], state: staff(4), calls: [], asked: [] };
+    show(world, true);
+    await screen.findByRole("table", { name: "Recruits" });
+    fireEvent.click(screen.getByRole("button", { name: "End Week 4" }));
+    await waitFor(() => expect(world.asked).toContain(5));
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.queryByRole("region", { name: "Signing wave" })).toBeNull();
+    expect(screen.getByRole("status", { name: "Loading" })).toBeTruthy();
   });
 });

@@ -66,17 +66,19 @@ export function RecruitingScreen() {
   const version = useVersion();
   const actions = useGameActions();
   const { program } = useUserTeam();
+  const game = useGameState();
   const board = useLoad(() => api().recruits(), [version]);
   const staff = useLoad(() => api().recruitingState(), [version]);
-  const boardRows = useKept(board.data);
-  const state = useKept(staff.data);
+  const stage = `${game.recruiting_week}/${game.signing_wave}`;
+  const boardRows = useKept(board.data, stage);
+  const state = useKept(staff.data, stage);
   const filters = useFilters();
   const week = state?.week ?? 0;
   const [list, setList] = useStateFor<BoardList>(week, () => boardLists(week)[0]!);
   const [clicked, setClicked] = useState<number | null>(null);
   const [busy, setBusy] = useState<string | null>(null);
   // The primer opens by itself in week 1 until it was closed once.
-  const openingWeek = useGameState().recruiting_week;
+  const openingWeek = game.recruiting_week;
   const [dialog, setDialog] = useState<Dialog | null>(() => (openingWeek === 1 && !primerSeen() ? { kind: "primer" } : null));
   const [marks, setMarks] = useState<Marks>(NO_MARKS);
   const [autoPitch, setAutoPitch] = useAutoPitch();
