@@ -14,6 +14,7 @@
 #include "engine/rng/rng.hpp"
 #include "engine/sim/action.hpp"
 #include "engine/sim/model.hpp"
+#include "engine/sim/pa_rates.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt::sim {
@@ -63,6 +64,7 @@ struct TeamState {
     const Side* side = nullptr;
     std::array<std::size_t, kLineupSize> slot_line{};  // the current line of each slot
     std::size_t next_slot = 0;                         // the slot due up
+    std::array<RatesMemo, kLineupSize> rates_memo{};   // each slot's last rates at the plate
 
     // Scaled defensive factors, recomputed whenever the fielders' positions change.
     double of_arm = 0.0;

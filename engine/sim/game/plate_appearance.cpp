@@ -103,6 +103,7 @@ bool chance(MatchState& s, double p) { return rng_uniform(s.rng) < p; }
 // Who the plate appearance is about: the batter, his line, and how things stood when he came up.
 struct AtBat {
     const Hitter* batter;
+    std::size_t slot;
     std::size_t line;
     std::uint8_t outs_before;
 };
@@ -460,7 +461,8 @@ PlayKind play_swing(MatchState& s, const AtBat& ab, const Swing& swing) {
 
 PlayKind swing_away(MatchState& s, const AtBat& ab) {
     const GamePitchingLine& pitcher = current_pitching(fielding_team(s));
-    const PaRates rates = plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
+    const PaRates& rates = remembered_rates(batting_team(s).rates_memo[ab.slot], *ab.batter, *pitcher.pitcher,
+                                            s.half == 1, pitcher_fatigue(pitcher));
     Swing swing{draw_outcome(s, rates)};
     if (swing.outcome == Outcome::InPlay) draw_batted_ball(s, rates, swing);
     book_swing(s, ab, rates, swing, pitches_for(s, swing.outcome));
@@ -495,7 +497,7 @@ void plate_appearance(MatchState& s, std::optional<Call> call) {
     }
     const std::size_t slot = bat.next_slot;
     bat.next_slot = (slot + 1) % kLineupSize;
-    const AtBat ab{bat.lineup[slot].hitter, bat.slot_line[slot], s.outs};
+    const AtBat ab{bat.lineup[slot].hitter, slot, bat.slot_line[slot], s.outs};
     const std::int32_t runs_before = bat.runs;
 
     PlayKind event;
