@@ -1,6 +1,7 @@
 #include "engine/recruiting/interest.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -39,8 +40,15 @@ std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program)
     const auto ahead = std::upper_bound(list.begin(), list.end(), recruit.ovr, std::greater<>()) - list.begin();
     const std::int64_t slot = ahead + 1;
     const std::int64_t n = slot >= places_at(recruit.position) ? slot - places_at(recruit.position) : 0;
-    // 25 / 2^n; past 2^64 every value rounds to 0 alike.
-    return round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(std::min<std::int64_t>(n, 64))));
+    // 25 / 2^n, rounded once for each n; past 2^64 every value rounds to 0 alike.
+    static const std::array<std::int32_t, 65> kPoints = [] {
+        std::array<std::int32_t, 65> points{};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(i)));
+        }
+        return points;
+    }();
+    return kPoints[static_cast<std::size_t>(std::min<std::int64_t>(n, 64))];
 }
 
 // The location points before the home-state bonus, falling off with the miles between the two places.
@@ -48,8 +56,13 @@ double location_falloff(const GeoPoint& home, const GeoPoint& campus) {
     return kLocationPoints * std::exp(distance_miles(home, campus) / kLocationFalloffMiles);
 }
 
+// The fit draw's keys folded up to the recruit's id: a table of many pairs folds each program's id last.
+std::uint64_t fit_prefix(std::int64_t seed, const Recruit& recruit) {
+    return hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id);
+}
+
 // The parts with the location falloff already known, so a table of many pairs works out each distance once.
-InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
+InterestParts parts_with_falloff(std::uint64_t fit_keys, const Recruit& recruit, const RecruitProgram& program,
                                  double falloff) {
     InterestParts parts;
     parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
@@ -57,8 +70,7 @@ InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, cons
     const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
     parts.location = round_saturating_i32(falloff + bonus);
     parts.playing_time = playing_time(recruit, program);
-    parts.fit = static_cast<std::int32_t>(
-        hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id, program.id) % kFitValues);
+    parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(program.id)) % kFitValues);
     parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
     return parts;
 }
@@ -67,7 +79,7 @@ InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, cons
 
 InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
     return parts_with_falloff(
-        seed, recruit, program,
+        fit_prefix(seed, recruit), recruit, program,
         location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)));
 }
 
@@ -100,8 +112,10 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
             for (const GeoPoint& campus : campuses) row->second.push_back(location_falloff(home, campus));
         }
         interest[r].reserve(programs.size());
+        const std::uint64_t fit_keys = fit_prefix(seed, recruit);
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            interest[r].push_back(interest_total(parts_with_falloff(seed, recruit, programs[p], row->second[p]), 0));
+            interest[r].push_back(
+                interest_total(parts_with_falloff(fit_keys, recruit, programs[p], row->second[p]), 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so

@@ -18,13 +18,27 @@ constexpr int kIdBits = 22;
 constexpr std::int64_t kGreatestKey =
     std::int64_t{std::numeric_limits<std::int32_t>::max()} * kKeyPerInterest + (kKeyPerInterest - 1);
 
+// The tie-break draw's keys folded up to the recruit's id; each program's id is folded last.
+std::uint64_t tie_prefix(const RecruitingWorld& world, std::size_t recruit_index) {
+    return hash_keys(static_cast<std::uint64_t>(world.seed), tags::kSuitorTieBreak, world.recruits[recruit_index].id);
+}
+
+std::int64_t key_with(const RecruitingWorld& world, std::uint64_t tie_keys, std::size_t recruit_index,
+                      std::size_t program_index) {
+    const std::uint64_t tie = fold_key(tie_keys, static_cast<std::uint64_t>(world.programs[program_index].id)) %
+                              static_cast<std::uint64_t>(kKeyPerInterest);
+    return std::int64_t{world.interest[recruit_index][program_index]} * kKeyPerInterest +
+           static_cast<std::int64_t>(tie);
+}
+
 bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (std::int64_t{1} << kIdBits); }
 
 std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
     std::vector<std::uint64_t> packed;
     packed.reserve(world.programs.size());
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - suitor_key(world, recruit_index, p));
+        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - key_with(world, tie_keys, recruit_index, p));
         packed.push_back(below_top << kIdBits | static_cast<std::uint64_t>(world.programs[p].id));
     }
     std::sort(packed.begin(), packed.end());
@@ -38,11 +52,7 @@ std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t
 }  // namespace
 
 std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
-    const std::uint64_t tie = hash_keys(static_cast<std::uint64_t>(world.seed), tags::kSuitorTieBreak,
-                                        world.recruits[recruit_index].id, world.programs[program_index].id) %
-                              static_cast<std::uint64_t>(kKeyPerInterest);
-    return std::int64_t{world.interest[recruit_index][program_index]} * kKeyPerInterest +
-           static_cast<std::int64_t>(tie);
+    return key_with(world, tie_prefix(world, recruit_index), recruit_index, program_index);
 }
 
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index) {
@@ -52,8 +62,9 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
     }
     std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, program id)
     keyed.reserve(world.programs.size());
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        keyed.emplace_back(suitor_key(world, recruit_index, p), world.programs[p].id);
+        keyed.emplace_back(key_with(world, tie_keys, recruit_index, p), world.programs[p].id);
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
@@ -65,10 +76,11 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
 }
 
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
-    const std::int64_t own = suitor_key(world, recruit_index, program_index);
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
+    const std::int64_t own = key_with(world, tie_keys, recruit_index, program_index);
     std::uint64_t rank = 1;
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        if (p != program_index && suitor_key(world, recruit_index, p) > own) ++rank;
+        if (p != program_index && key_with(world, tie_keys, recruit_index, p) > own) ++rank;
     }
     return rank;
 }
