@@ -1,6 +1,7 @@
 #include "engine/recruiting/suitors.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -33,6 +34,27 @@ std::int64_t key_with(const RecruitingWorld& world, std::uint64_t tie_keys, std:
 
 bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (std::int64_t{1} << kIdBits); }
 
+// Sorts packed suitor keys ascending: a least-significant-digit radix sort by bytes, one stable pass per
+// byte in which the keys differ. The keys are distinct (each ends in its program's id), so the order is
+// the one any sort gives; this one costs a few passes over the keys instead of a comparison per step.
+void sort_packed(std::vector<std::uint64_t>& keys) {
+    if (keys.size() < 2) return;
+    constexpr int kDigits = 8;
+    std::array<std::array<std::size_t, 256>, kDigits> counts{};
+    for (const std::uint64_t key : keys) {
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+    }
+    std::vector<std::uint64_t> buffer(keys.size());
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<std::size_t, 256>& count = counts[d];
+        if (count[(keys.front() >> (8 * d)) & 0xFF] == keys.size()) continue;  // one digit for every key
+        std::size_t next = 0;
+        for (std::size_t& c : count) next += std::exchange(c, next);
+        for (const std::uint64_t key : keys) buffer[count[(key >> (8 * d)) & 0xFF]++] = key;
+        keys.swap(buffer);
+    }
+}
+
 std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
     std::vector<std::uint64_t> packed;
     packed.reserve(world.programs.size());
@@ -41,7 +63,7 @@ std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t
         const auto below_top = static_cast<std::uint64_t>(kGreatestKey - key_with(world, tie_keys, recruit_index, p));
         packed.push_back(below_top << kIdBits | static_cast<std::uint64_t>(world.programs[p].id));
     }
-    std::sort(packed.begin(), packed.end());
+    sort_packed(packed);
     std::vector<std::int64_t> order;
     order.reserve(packed.size());
     const std::uint64_t id_mask = (std::uint64_t{1} << kIdBits) - 1;
