@@ -63,13 +63,13 @@ std::uint64_t fit_prefix(std::int64_t seed, const Recruit& recruit) {
 
 // The parts with the location falloff already known, so a table of many pairs works out each distance once.
 InterestParts parts_with_falloff(std::uint64_t fit_keys, const Recruit& recruit, const RecruitProgram& program,
-                                 double falloff) {
+                                 double falloff, std::int32_t playing_time_points) {
     InterestParts parts;
     parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
                                           static_cast<double>(program.prestige));
     const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
     parts.location = round_saturating_i32(falloff + bonus);
-    parts.playing_time = playing_time(recruit, program);
+    parts.playing_time = playing_time_points;
     parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(program.id)) % kFitValues);
     parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
     return parts;
@@ -80,7 +80,8 @@ InterestParts parts_with_falloff(std::uint64_t fit_keys, const Recruit& recruit,
 InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
     return parts_with_falloff(
         fit_prefix(seed, recruit), recruit, program,
-        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)));
+        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)),
+        playing_time(recruit, program));
 }
 
 std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
@@ -100,6 +101,8 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     // Recruits share hometowns, so each hometown's falloff to every campus is worked out once; the key is
     // the exact bits of the two degrees, so only the very same place shares a row.
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<double>> falloffs;
+    // Playing time depends on the recruit only through his position and ovr, which many share.
+    std::map<std::pair<Position, std::int32_t>, std::vector<std::int32_t>> playing_times;
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
@@ -111,11 +114,16 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
             row->second.reserve(programs.size());
             for (const GeoPoint& campus : campuses) row->second.push_back(location_falloff(home, campus));
         }
+        auto [points, new_points] = playing_times.try_emplace(std::pair{recruit.position, recruit.ovr});
+        if (new_points) {
+            points->second.reserve(programs.size());
+            for (const RecruitProgram& program : programs) points->second.push_back(playing_time(recruit, program));
+        }
         interest[r].reserve(programs.size());
         const std::uint64_t fit_keys = fit_prefix(seed, recruit);
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            interest[r].push_back(
-                interest_total(parts_with_falloff(fit_keys, recruit, programs[p], row->second[p]), 0));
+            interest[r].push_back(interest_total(
+                parts_with_falloff(fit_keys, recruit, programs[p], row->second[p], points->second[p]), 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so
