@@ -1,6 +1,7 @@
 #include "engine/recruiting/interest.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -39,8 +40,15 @@ std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program)
     const auto ahead = std::upper_bound(list.begin(), list.end(), recruit.ovr, std::greater<>()) - list.begin();
     const std::int64_t slot = ahead + 1;
     const std::int64_t n = slot >= places_at(recruit.position) ? slot - places_at(recruit.position) : 0;
-    // 25 / 2^n; past 2^64 every value rounds to 0 alike.
-    return round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(std::min<std::int64_t>(n, 64))));
+    // 25 / 2^n, rounded once for each n; past 2^64 every value rounds to 0 alike.
+    static const std::array<std::int32_t, 65> kPoints = [] {
+        std::array<std::int32_t, 65> points{};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = round_saturating_i32(std::ldexp(kPlayingTimePoints, -static_cast<int>(i)));
+        }
+        return points;
+    }();
+    return kPoints[static_cast<std::size_t>(std::min<std::int64_t>(n, 64))];
 }
 
 // The location points before the home-state bonus, falling off with the miles between the two places.
@@ -48,17 +56,21 @@ double location_falloff(const GeoPoint& home, const GeoPoint& campus) {
     return kLocationPoints * std::exp(distance_miles(home, campus) / kLocationFalloffMiles);
 }
 
+// The fit draw's keys folded up to the recruit's id: a table of many pairs folds each program's id last.
+std::uint64_t fit_prefix(std::int64_t seed, const Recruit& recruit) {
+    return hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id);
+}
+
 // The parts with the location falloff already known, so a table of many pairs works out each distance once.
-InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program,
-                                 double falloff) {
+InterestParts parts_with_falloff(std::uint64_t fit_keys, const Recruit& recruit, const RecruitProgram& program,
+                                 double falloff, std::int32_t playing_time_points) {
     InterestParts parts;
     parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
                                           static_cast<double>(program.prestige));
     const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
     parts.location = round_saturating_i32(falloff + bonus);
-    parts.playing_time = playing_time(recruit, program);
-    parts.fit = static_cast<std::int32_t>(
-        hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id, program.id) % kFitValues);
+    parts.playing_time = playing_time_points;
+    parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(program.id)) % kFitValues);
     parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
     return parts;
 }
@@ -67,8 +79,9 @@ InterestParts parts_with_falloff(std::int64_t seed, const Recruit& recruit, cons
 
 InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
     return parts_with_falloff(
-        seed, recruit, program,
-        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)));
+        fit_prefix(seed, recruit), recruit, program,
+        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)),
+        playing_time(recruit, program));
 }
 
 std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
@@ -88,6 +101,8 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     // Recruits share hometowns, so each hometown's falloff to every campus is worked out once; the key is
     // the exact bits of the two degrees, so only the very same place shares a row.
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<double>> falloffs;
+    // Playing time depends on the recruit only through his position and ovr, which many share.
+    std::map<std::pair<Position, std::int32_t>, std::vector<std::int32_t>> playing_times;
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
@@ -99,9 +114,16 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
             row->second.reserve(programs.size());
             for (const GeoPoint& campus : campuses) row->second.push_back(location_falloff(home, campus));
         }
+        auto [points, new_points] = playing_times.try_emplace(std::pair{recruit.position, recruit.ovr});
+        if (new_points) {
+            points->second.reserve(programs.size());
+            for (const RecruitProgram& program : programs) points->second.push_back(playing_time(recruit, program));
+        }
         interest[r].reserve(programs.size());
+        const std::uint64_t fit_keys = fit_prefix(seed, recruit);
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            interest[r].push_back(interest_total(parts_with_falloff(seed, recruit, programs[p], row->second[p]), 0));
+            interest[r].push_back(interest_total(
+                parts_with_falloff(fit_keys, recruit, programs[p], row->second[p], points->second[p]), 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so

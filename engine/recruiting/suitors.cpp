@@ -1,6 +1,7 @@
 #include "engine/recruiting/suitors.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -18,16 +19,51 @@ constexpr int kIdBits = 22;
 constexpr std::int64_t kGreatestKey =
     std::int64_t{std::numeric_limits<std::int32_t>::max()} * kKeyPerInterest + (kKeyPerInterest - 1);
 
+// The tie-break draw's keys folded up to the recruit's id; each program's id is folded last.
+std::uint64_t tie_prefix(const RecruitingWorld& world, std::size_t recruit_index) {
+    return hash_keys(static_cast<std::uint64_t>(world.seed), tags::kSuitorTieBreak, world.recruits[recruit_index].id);
+}
+
+std::int64_t key_with(const RecruitingWorld& world, std::uint64_t tie_keys, std::size_t recruit_index,
+                      std::size_t program_index) {
+    const std::uint64_t tie = fold_key(tie_keys, static_cast<std::uint64_t>(world.programs[program_index].id)) %
+                              static_cast<std::uint64_t>(kKeyPerInterest);
+    return std::int64_t{world.interest[recruit_index][program_index]} * kKeyPerInterest +
+           static_cast<std::int64_t>(tie);
+}
+
 bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (std::int64_t{1} << kIdBits); }
+
+// Sorts packed suitor keys ascending: a least-significant-digit radix sort by bytes, one stable pass per
+// byte in which the keys differ. The keys are distinct (each ends in its program's id), so the order is
+// the one any sort gives; this one costs a few passes over the keys instead of a comparison per step.
+void sort_packed(std::vector<std::uint64_t>& keys) {
+    if (keys.size() < 2) return;
+    constexpr int kDigits = 8;
+    std::array<std::array<std::size_t, 256>, kDigits> counts{};
+    for (const std::uint64_t key : keys) {
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+    }
+    std::vector<std::uint64_t> buffer(keys.size());
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<std::size_t, 256>& count = counts[d];
+        if (count[(keys.front() >> (8 * d)) & 0xFF] == keys.size()) continue;  // one digit for every key
+        std::size_t next = 0;
+        for (std::size_t& c : count) next += std::exchange(c, next);
+        for (const std::uint64_t key : keys) buffer[count[(key >> (8 * d)) & 0xFF]++] = key;
+        keys.swap(buffer);
+    }
+}
 
 std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
     std::vector<std::uint64_t> packed;
     packed.reserve(world.programs.size());
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - suitor_key(world, recruit_index, p));
+        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - key_with(world, tie_keys, recruit_index, p));
         packed.push_back(below_top << kIdBits | static_cast<std::uint64_t>(world.programs[p].id));
     }
-    std::sort(packed.begin(), packed.end());
+    sort_packed(packed);
     std::vector<std::int64_t> order;
     order.reserve(packed.size());
     const std::uint64_t id_mask = (std::uint64_t{1} << kIdBits) - 1;
@@ -38,11 +74,7 @@ std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t
 }  // namespace
 
 std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
-    const std::uint64_t tie = hash_keys(static_cast<std::uint64_t>(world.seed), tags::kSuitorTieBreak,
-                                        world.recruits[recruit_index].id, world.programs[program_index].id) %
-                              static_cast<std::uint64_t>(kKeyPerInterest);
-    return std::int64_t{world.interest[recruit_index][program_index]} * kKeyPerInterest +
-           static_cast<std::int64_t>(tie);
+    return key_with(world, tie_prefix(world, recruit_index), recruit_index, program_index);
 }
 
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index) {
@@ -52,8 +84,9 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
     }
     std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, program id)
     keyed.reserve(world.programs.size());
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        keyed.emplace_back(suitor_key(world, recruit_index, p), world.programs[p].id);
+        keyed.emplace_back(key_with(world, tie_keys, recruit_index, p), world.programs[p].id);
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
@@ -65,10 +98,11 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
 }
 
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
-    const std::int64_t own = suitor_key(world, recruit_index, program_index);
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
+    const std::int64_t own = key_with(world, tie_keys, recruit_index, program_index);
     std::uint64_t rank = 1;
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        if (p != program_index && suitor_key(world, recruit_index, p) > own) ++rank;
+        if (p != program_index && key_with(world, tie_keys, recruit_index, p) > own) ++rank;
     }
     return rank;
 }

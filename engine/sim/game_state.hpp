@@ -4,8 +4,10 @@
 // the Side it was built from, whose lifetime covers the game.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/rng/rng.hpp"
 #include "engine/sim/action.hpp"
 #include "engine/sim/model.hpp"
+#include "engine/sim/pa_rates.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt::sim {
@@ -51,6 +54,32 @@ struct Fielder {
     Position position = Position::C;
 };
 
+// exp(x) for the last x asked: a game asks the same exponential again while the players it depends on
+// stay, and a stored value is the very one std::exp gives.
+struct ExpMemo {
+    double x = std::numeric_limits<double>::quiet_NaN();  // equal to nothing: the first ask computes
+    double value = 0.0;
+};
+inline double remembered_exp(ExpMemo& memo, double x) {
+    if (!(memo.x == x)) {
+        memo.x = x;
+        memo.value = std::exp(x);
+    }
+    return memo.value;
+}
+
+// The fielding positions C to RF, which a ball or a play can name.
+inline constexpr std::size_t kFieldingPositions = 8;
+inline constexpr std::uint8_t kNoSlot = 0xFF;
+
+// Who fields a position: his lineup slot (kNoSlot when nobody plays it) and his range there (0 then).
+struct PositionFielder {
+    std::uint8_t slot = kNoSlot;
+    double range = 0.0;
+    ExpMemo hit_decay;  // of a ball in play's hit and error chances by his range
+    ExpMemo error_decay;
+};
+
 // One team during the game.
 struct TeamState {
     std::vector<GameBattingLine> lines;  // nine starters' lines, then one per substitute
@@ -63,11 +92,15 @@ struct TeamState {
     const Side* side = nullptr;
     std::array<std::size_t, kLineupSize> slot_line{};  // the current line of each slot
     std::size_t next_slot = 0;                         // the slot due up
+    std::array<RatesMemo, kLineupSize> rates_memo{};   // each slot's last rates at the plate
 
     // Scaled defensive factors, recomputed whenever the fielders' positions change.
     double of_arm = 0.0;
     double c_arm = 0.0;
     double c_glove = 0.0;
+    std::array<PositionFielder, kFieldingPositions> fielders{};  // by position, C to RF
+    ExpMemo wild_pitch_control;  // the wild-pitch odds' factors of the pitcher's control and the catcher
+    ExpMemo wild_pitch_catcher;
 
     std::uint32_t pinch_hitters = 0;   // sent up by the computer manager
     std::uint32_t defensive_subs = 0;  // made by the computer manager

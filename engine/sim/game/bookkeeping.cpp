@@ -1,6 +1,7 @@
 #include "engine/sim/game/bookkeeping.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/fatal.hpp"
 #include "engine/sim/game/fielding.hpp"
@@ -113,7 +114,18 @@ void forced_advance(MatchState& s, const Runner& batter, std::size_t batter_line
 void record_play(MatchState& s, std::int64_t batter, PlayKind event, std::uint8_t outs_before,
                  std::int32_t runs_before) {
     const TeamState& bat = batting_team(s);
-    Play play;
+    std::optional<Move> batter_move;
+    if (!is_runner_event(event)) {
+        const auto it = std::find_if(bat.lines.begin(), bat.lines.end(),
+                                     [&](const GameBattingLine& l) { return l.player_id == batter; });
+        if (it == bat.lines.end()) fatal("the batter is in the game");
+        const auto line = static_cast<std::size_t>(it - bat.lines.begin());
+        std::uint8_t to = kOut;
+        if (!batter_is_out(event)) to = has_scored(s, line) ? kScored : base_of(s, line);
+        batter_move = Move{batter, 0, to};
+    }
+    // Filled where it is kept: a play built aside and copied in costs more than the rest of the record.
+    Play& play = s.plays.emplace_back();
     for (std::size_t b = 3; b-- > 0;) {
         if (!s.bases_before[b]) continue;
         const std::size_t line = s.bases_before[b]->line;
@@ -122,15 +134,7 @@ void record_play(MatchState& s, std::int64_t batter, PlayKind event, std::uint8_
         if (to == kOut && s.over) continue;  // left standing when the winning run scored
         if (to != from) play.moves.push_back(Move{bat.lines[line].player_id, from, to});
     }
-    if (!is_runner_event(event)) {
-        const auto it = std::find_if(bat.lines.begin(), bat.lines.end(),
-                                     [&](const GameBattingLine& l) { return l.player_id == batter; });
-        if (it == bat.lines.end()) fatal("the batter is in the game");
-        const auto line = static_cast<std::size_t>(it - bat.lines.begin());
-        std::uint8_t to = kOut;
-        if (!batter_is_out(event)) to = has_scored(s, line) ? kScored : base_of(s, line);
-        play.moves.push_back(Move{batter, 0, to});
-    }
+    if (batter_move) play.moves.push_back(*batter_move);
     play.batter = batter;
     play.pitcher = current_pitching(fielding_team(s)).player_id;
     play.top = s.half == 0;
@@ -141,7 +145,6 @@ void record_play(MatchState& s, std::int64_t batter, PlayKind event, std::uint8_
     play.runs = static_cast<std::uint8_t>(bat.runs - runs_before);
     play.bases = occupied_bits(s);
     play.pitches = static_cast<std::uint8_t>(s.pitches);
-    s.plays.push_back(std::move(play));
 
     s.bases_before = s.bases;
     s.scored.clear();

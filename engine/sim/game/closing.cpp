@@ -1,7 +1,6 @@
 #include "engine/sim/game/closing.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/core/fatal.hpp"
 
@@ -31,13 +30,15 @@ bool earns_save(const GamePitchingLine& p) {
 }  // namespace
 
 std::vector<GameBattingLine> sort_game_batting_lines(const TeamState& team) {
-    std::vector<std::size_t> order(team.lines.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return team.line_slot[a] < team.line_slot[b]; });
+    // Slot by slot, each slot's lines in the order they entered: a stable sort by slot without its buffer.
     std::vector<GameBattingLine> lines;
-    lines.reserve(order.size());
-    for (const std::size_t i : order) lines.push_back(team.lines[i]);
+    lines.reserve(team.lines.size());
+    for (std::size_t slot = 0; slot < kLineupSize; ++slot) {
+        for (std::size_t i = 0; i < team.lines.size(); ++i) {
+            if (team.line_slot[i] == slot) lines.push_back(team.lines[i]);
+        }
+    }
+    if (lines.size() != team.lines.size()) fatal("every batting line has a lineup slot");
     return lines;
 }
 

@@ -18,9 +18,10 @@ double effective_glove(const Hitter& hitter, Position at);
 // (effective glove - 50) / 10.
 double fielder_range(const Hitter& hitter, Position at);
 
-// The first lineup slot, in slot order, whose position is `at`; none when nobody plays it.
+// The first lineup slot, in slot order, whose position is `at`; none when nobody plays it. The fielding
+// positions are read from the table update_defense keeps.
 std::optional<std::size_t> slot_at(const TeamState& team, Position at);
-// His range, 0 when nobody plays the position.
+// His range, 0 when nobody plays the position; from the table update_defense keeps.
 double range_at(const TeamState& team, Position at);
 // The current batting line of the fielder at `at`, to credit; null when nobody plays it.
 GameBattingLine* fielder_line(TeamState& team, Position at);

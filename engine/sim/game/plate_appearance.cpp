@@ -103,6 +103,7 @@ bool chance(MatchState& s, double p) { return rng_uniform(s.rng) < p; }
 // Who the plate appearance is about: the batter, his line, and how things stood when he came up.
 struct AtBat {
     const Hitter* batter;
+    std::size_t slot;
     std::size_t line;
     std::uint8_t outs_before;
 };
@@ -219,8 +220,7 @@ PlayKind ground_out(MatchState& s, const AtBat& ab, Position at, double range) {
     TeamState& fld = fielding_team(s);
     const Position pivot =
         at == Position::FirstBase || at == Position::SecondBase ? Position::SS : Position::SecondBase;
-    const auto pivot_slot = slot_at(fld, pivot);
-    const double pivot_range = pivot_slot ? fielder_range(*fld.lineup[*pivot_slot].hitter, pivot) : 0.0;
+    const double pivot_range = range_at(fld, pivot);
     const double batter_speed = scaled_speed(ab.batter->ratings[hitting::kSpeed]);
     const double p = std::clamp(kDoublePlay.base - kDoublePlay.per_batter_speed * batter_speed +
                                     kDoublePlay.per_range * (range + pivot_range) / 2,
@@ -355,12 +355,14 @@ void draw_batted_ball(MatchState& s, const PaRates& rates, Swing& swing) {
     }
     swing.at = kDirections[rng_choose_weighted(s.rng, weights)].at;
     s.zone = static_cast<std::uint8_t>(swing.at);
-    swing.range = range_at(fielding_team(s), swing.at);
-    if (chance(s, std::min(rates.babip * std::exp(-kHitRangeDecay * swing.range), kMaxHitChance))) {
+    PositionFielder& fielder = fielding_team(s).fielders[enum_index(swing.at)];
+    swing.range = fielder.range;
+    if (chance(s, std::min(rates.babip * remembered_exp(fielder.hit_decay, -kHitRangeDecay * swing.range),
+                           kMaxHitChance))) {
         const std::array<double, 3> kinds{std::max(1 - rates.double_share - rates.triple_share, 0.0),
                                           rates.double_share, rates.triple_share};
         swing.batted = static_cast<Batted>(rng_choose_weighted(s.rng, kinds));
-    } else if (chance(s, kErrorChance * std::exp(-kErrorRangeDecay * swing.range))) {
+    } else if (chance(s, kErrorChance * remembered_exp(fielder.error_decay, -kErrorRangeDecay * swing.range))) {
         swing.batted = Batted::Error;
     } else {
         const double u = rng_uniform(s.rng);
@@ -460,7 +462,8 @@ PlayKind play_swing(MatchState& s, const AtBat& ab, const Swing& swing) {
 
 PlayKind swing_away(MatchState& s, const AtBat& ab) {
     const GamePitchingLine& pitcher = current_pitching(fielding_team(s));
-    const PaRates rates = plate_appearance_rates(*ab.batter, *pitcher.pitcher, s.half == 1, pitcher_fatigue(pitcher));
+    const PaRates& rates = remembered_rates(batting_team(s).rates_memo[ab.slot], *ab.batter, *pitcher.pitcher,
+                                            s.half == 1, pitcher_fatigue(pitcher));
     Swing swing{draw_outcome(s, rates)};
     if (swing.outcome == Outcome::InPlay) draw_batted_ball(s, rates, swing);
     book_swing(s, ab, rates, swing, pitches_for(s, swing.outcome));
@@ -495,7 +498,7 @@ void plate_appearance(MatchState& s, std::optional<Call> call) {
     }
     const std::size_t slot = bat.next_slot;
     bat.next_slot = (slot + 1) % kLineupSize;
-    const AtBat ab{bat.lineup[slot].hitter, bat.slot_line[slot], s.outs};
+    const AtBat ab{bat.lineup[slot].hitter, slot, bat.slot_line[slot], s.outs};
     const std::int32_t runs_before = bat.runs;
 
     PlayKind event;

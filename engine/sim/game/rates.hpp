@@ -4,20 +4,9 @@
 
 #include "engine/sim/game_state.hpp"
 #include "engine/sim/model.hpp"
+#include "engine/sim/pa_rates.hpp"
 
 namespace bt::sim {
-
-struct PaRates {
-    double k = 0.0;  // shares of the plate appearance
-    double bb = 0.0;
-    double hbp = 0.0;
-    double hr = 0.0;
-    double babip = 0.0;         // chance a ball in play falls for a hit, before the fielder counts
-    double double_share = 0.0;  // shares of hits
-    double triple_share = 0.0;
-    double ground_weight = 0.0;  // multipliers of the batted-ball direction weights
-    double air_weight = 0.0;
-};
 
 // Rating points the pitcher in the game loses to his pitch count near his limit and to his want of rest;
 // at most 25.
@@ -26,5 +15,11 @@ double pitcher_fatigue(const GamePitchingLine& line);
 // `home`: the batter's team is the home team. `fatigue` lowers the pitcher's fastball, offspeed and
 // control (not his iq).
 PaRates plate_appearance_rates(const Hitter& batter, const Pitcher& pitcher, bool home, double fatigue);
+
+// The rates plate_appearance_rates gives, kept from the last call with the same batter, pitcher, side
+// and fatigue: the batter's shape of balls in play is kept while he is the same, the matchup's shares
+// while the pitcher and his fatigue are too.
+const PaRates& remembered_rates(RatesMemo& memo, const Hitter& batter, const Pitcher& pitcher, bool home,
+                                double fatigue);
 
 }  // namespace bt::sim

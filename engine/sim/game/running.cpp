@@ -68,10 +68,20 @@ void steal(MatchState& s, std::size_t from) {
 
 }  // namespace
 
-WildPitchOdds wild_pitch_odds(double control, double fatigue, double catcher_glove) {
+namespace {
+
+template <typename Control, typename Catcher>
+WildPitchOdds odds_of(double control, double fatigue, double catcher_glove, Control control_exp, Catcher catcher_exp) {
     const double ctl = (control - fatigue - 50) / 10;
-    const double base = 0.01 * std::exp(-0.3 * ctl);
-    return WildPitchOdds{base, base * std::exp(-0.3 * catcher_glove)};
+    const double base = 0.01 * control_exp(-0.3 * ctl);
+    return WildPitchOdds{base, base * catcher_exp(-0.3 * catcher_glove)};
+}
+
+}  // namespace
+
+WildPitchOdds wild_pitch_odds(double control, double fatigue, double catcher_glove) {
+    const auto exp = [](double x) { return std::exp(x); };
+    return odds_of(control, fatigue, catcher_glove, exp, exp);
 }
 
 double steal_attempt_chance(double speed) { return 0.07 * std::exp(0.8 * scaled_speed(speed)); }
@@ -80,8 +90,10 @@ bool wild_pitch_check(MatchState& s) {
     TeamState& bat = batting_team(s);
     TeamState& fld = fielding_team(s);
     const GamePitchingLine& pitcher_line = current_pitching(fld);
-    const WildPitchOdds odds =
-        wild_pitch_odds(pitcher_line.pitcher->ratings[pitching::kControl], pitcher_fatigue(pitcher_line), fld.c_glove);
+    const WildPitchOdds odds = odds_of(
+        pitcher_line.pitcher->ratings[pitching::kControl], pitcher_fatigue(pitcher_line), fld.c_glove,
+        [&fld](double x) { return remembered_exp(fld.wild_pitch_control, x); },
+        [&fld](double x) { return remembered_exp(fld.wild_pitch_catcher, x); });
     if (!(rng_uniform(s.rng) < odds.chance)) {
         credit_catcher_fld(fld, 0.28 * odds.base);
         return false;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/fatal.hpp"
+#include "engine/sim/game/fielding.hpp"
 #include "engine/sim/manager/lineup.hpp"
 
 namespace bt::sim {
@@ -35,6 +36,14 @@ std::uint32_t relief_pitch_limit(const Pitcher& pitcher) {
 }
 
 void update_defense(TeamState& team) {
+    team.fielders = {};
+    for (std::size_t slot = kLineupSize; slot-- > 0;) {
+        const Fielder& f = team.lineup[slot];
+        const std::size_t at = enum_index(f.position);
+        if (at < kFieldingPositions) {
+            team.fielders[at] = PositionFielder{static_cast<std::uint8_t>(slot), fielder_range(*f.hitter, f.position)};
+        }
+    }
     double outfield_arms = 0.0;
     const Fielder* catcher = nullptr;
     for (const Fielder& f : team.lineup) {

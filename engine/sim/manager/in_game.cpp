@@ -185,9 +185,11 @@ std::optional<std::size_t> should_change_pitcher(const MatchState& s, bool innin
         } else if (r >= 4) {
             change = true;
         } else {
-            const auto candidate = choose_reliever(s, f);
-            const bool upgrade = late_close && candidate &&
-                                 bullpen_pitcher(team, *candidate).readiness.relief_available && line.outs >= 3 &&
+            // The candidate is looked for only when an upgrade can count: choosing draws nothing.
+            const bool may_upgrade = late_close && line.outs >= 3;
+            const auto candidate = may_upgrade ? choose_reliever(s, f) : std::nullopt;
+            const bool upgrade = may_upgrade && candidate &&
+                                 bullpen_pitcher(team, *candidate).readiness.relief_available &&
                                  *candidate < line.role.bullpen.value_or(0);
             change = pitches >= limit || (!late_close && line.outs >= 6) || upgrade ||
                      (s.inning >= 9 && between(lead, 0, 3) && closer);

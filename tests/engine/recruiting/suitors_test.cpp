@@ -1,5 +1,6 @@
 #include "engine/recruiting/suitors.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -86,6 +87,30 @@ TEST(SuitorOrder, TieBreakOutweighedByOnePointOfInterest) {
     const std::vector<std::int64_t> order = suitor_order(w, 0);
     ASSERT_EQ(order.size(), 30U);
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_GE(order[i - 1] % 7, order[i] % 7) << i;
+}
+
+// A full field of programs, interests crowded into a few points so many keys are close or equal in
+// interest: the order must be the one a plain comparison sort by (key descending, id ascending) gives,
+// with ids that pack and with one that does not.
+TEST(SuitorOrder, AFullFieldMatchesAComparisonSort) {
+    for (const std::int64_t odd_id : {std::int64_t{4'000'000}, std::int64_t{1} << 22}) {
+        std::vector<RecruitProgram> programs;
+        std::vector<std::int32_t> row;
+        Rng rng = derive_stream(kSeed, 0x5017, odd_id);
+        for (std::int64_t id = 1; id <= 300; ++id) {
+            programs.push_back(program(id == 150 ? odd_id : id * 7));
+            row.push_back(40 + rng_gen_range(rng, 0, 5));
+        }
+        const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSeed);
+        std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, id)
+        for (std::size_t p = 0; p < programs.size(); ++p) keyed.emplace_back(suitor_key(w, 0, p), programs[p].id);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first > y.first : x.second < y.second;
+        });
+        std::vector<std::int64_t> expected;
+        for (const auto& [key, id] : keyed) expected.push_back(id);
+        EXPECT_EQ(suitor_order(w, 0), expected) << odd_id;
+    }
 }
 
 }  // namespace

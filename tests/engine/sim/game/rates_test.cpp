@@ -86,5 +86,45 @@ TEST(PitcherFatigue, GrowsNearTheLimitAndWithoutRestUpToTwentyFive) {
     }
 }
 
+// A slot's remembered rates must be what a fresh computation gives after any change of batter, pitcher,
+// side or fatigue, and again when an earlier matchup comes back.
+TEST(RememberedRates, AnswerWhatAFreshComputationAnswers) {
+    Hitter slugger = test::average_hitter(1, Position::C);
+    slugger.ratings[hitting::kPower] = 75;
+    slugger.ratings[hitting::kSpeed] = 35;
+    Hitter slap = test::average_hitter(2, Position::SS);
+    slap.bats = Hand::Left;
+    slap.ratings[hitting::kContact] = 70;
+    const Pitcher starter = test::average_pitcher(3, Position::SP);
+    Pitcher reliever = test::average_pitcher(4, Position::RP);
+    reliever.ratings[pitching::kFastball] = 72;
+    reliever.throws = Hand::Left;
+
+    struct Ask {
+        const Hitter* batter;
+        const Pitcher* pitcher;
+        bool home;
+        double fatigue;
+    };
+    const Ask asks[] = {
+        {&slugger, &starter, false, 0.0},  {&slugger, &starter, false, 0.0},  // the same again
+        {&slugger, &starter, false, 2.5},                                     // the pitcher tires
+        {&slugger, &reliever, false, 2.5},                                    // a reliever, same fatigue
+        {&slap, &reliever, false, 2.5},                                       // a pinch hitter
+        {&slap, &reliever, true, 2.5},                                        // the other side's bonus
+        {&slugger, &starter, false, 0.0},                                     // the first matchup back
+    };
+    RatesMemo memo;
+    for (const Ask& a : asks) {
+        const PaRates fresh = plate_appearance_rates(*a.batter, *a.pitcher, a.home, a.fatigue);
+        const PaRates& kept = remembered_rates(memo, *a.batter, *a.pitcher, a.home, a.fatigue);
+        for (const auto field :
+             {&PaRates::k, &PaRates::bb, &PaRates::hbp, &PaRates::hr, &PaRates::babip, &PaRates::double_share,
+              &PaRates::triple_share, &PaRates::ground_weight, &PaRates::air_weight}) {
+            EXPECT_EQ(kept.*field, fresh.*field) << "batter " << a.batter->id << " pitcher " << a.pitcher->id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bt::sim

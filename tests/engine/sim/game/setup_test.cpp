@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sim/game/fielding.hpp"
+#include "engine/sim/manager/in_game.hpp"
 #include "tests/engine/sim/game/fixture.hpp"
 #include "tests/support/rng_streams.hpp"
 
@@ -82,6 +84,28 @@ TEST(DefensiveFactors, ComeFromTheFieldersAtTheirPositions) {
     EXPECT_DOUBLE_EQ(team.c_arm, 0.0);
     EXPECT_DOUBLE_EQ(team.c_glove, 0.0);
     EXPECT_DOUBLE_EQ(team.of_arm, ((70 + 50 + 80 + 50) / 3.0 - 50) / 10);
+}
+
+// Who fields each position is kept in a table: it must name the first slot at a position, a range of 0
+// where nobody plays, and follow a substitution.
+TEST(FielderTable, NamesTheFirstSlotAtEachPositionAndFollowsChanges) {
+    Side side = test::average_side(0);
+    side.lineup[0].position = Position::LF;  // the catcher moves to left, where slot 5 stands too
+    side.lineup[0].hitter.ratings[hitting::kOutfieldGlove] = 70;
+    MatchState s = new_match(side, test::average_side(100), true, Rng{});
+    const TeamState& away = s.teams[0];
+    EXPECT_EQ(slot_at(away, Position::LF), std::optional<std::size_t>(0));
+    EXPECT_DOUBLE_EQ(range_at(away, Position::LF), (70 - 5 - 50) / 10.0);  // 5 for a catcher off his spot
+    EXPECT_EQ(slot_at(away, Position::C), std::nullopt);
+    EXPECT_DOUBLE_EQ(range_at(away, Position::C), 0.0);
+    EXPECT_EQ(fielder_line(s.teams[0], Position::C), nullptr);
+
+    // The bench catcher (index 0) comes in for slot 3 and takes C: the table names him there.
+    substitute(s, 0, 3, 0, Position::C, SubKind::Defense);
+    EXPECT_EQ(slot_at(away, Position::C), std::optional<std::size_t>(3));
+    EXPECT_EQ(range_at(away, Position::C), fielder_range(side.bench[0], Position::C));
+    EXPECT_EQ(fielder_line(s.teams[0], Position::C), &s.teams[0].lines.back());
+    EXPECT_EQ(slot_at(away, side.lineup[3].position), std::nullopt);  // his old position is open now
 }
 
 }  // namespace
