@@ -1036,6 +1036,111 @@ WHEN OLD.home_runs IS NOT NULL AND (NEW.home_runs IS NULL OR NEW.year <> OLD.yea
         excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
 END;
 )sql",
+// 37: the league's sums of each archived year kept beside its season rows, so that a reader of a few
+// closed seasons reads one row per year (and one per position) instead of every player's season:
+// the batting and pitching sums of `player_seasons` (`seasons`: how many rows) and the fielding sums of
+// `player_fielding` by position (`lines`: how many rows). Triggers keep them equal to the rows as rows
+// are written, changed and deleted; existing saves get them summed from the rows they have.
+R"sql(
+CREATE TABLE archived_league_totals (
+    year INTEGER NOT NULL PRIMARY KEY,
+    seasons INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    ab INTEGER NOT NULL DEFAULT 0,
+    h INTEGER NOT NULL DEFAULT 0,
+    doubles INTEGER NOT NULL DEFAULT 0,
+    triples INTEGER NOT NULL DEFAULT 0,
+    hr INTEGER NOT NULL DEFAULT 0,
+    bb INTEGER NOT NULL DEFAULT 0,
+    hbp INTEGER NOT NULL DEFAULT 0,
+    sb INTEGER NOT NULL DEFAULT 0,
+    cs INTEGER NOT NULL DEFAULT 0,
+    p_g INTEGER NOT NULL DEFAULT 0,
+    p_gs INTEGER NOT NULL DEFAULT 0,
+    p_outs INTEGER NOT NULL DEFAULT 0,
+    p_r INTEGER NOT NULL DEFAULT 0,
+    p_er INTEGER NOT NULL DEFAULT 0,
+    p_hr INTEGER NOT NULL DEFAULT 0,
+    p_bb INTEGER NOT NULL DEFAULT 0,
+    p_hbp INTEGER NOT NULL DEFAULT 0,
+    p_so INTEGER NOT NULL DEFAULT 0
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE archived_position_totals (
+    year INTEGER NOT NULL,
+    position TEXT NOT NULL,
+    lines INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    outs INTEGER NOT NULL DEFAULT 0,
+    oaa INTEGER NOT NULL DEFAULT 0,
+    fld INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, position)
+) STRICT, WITHOUT ROWID;
+
+CREATE TRIGGER player_seasons_league_add AFTER INSERT ON player_seasons BEGIN
+    INSERT INTO archived_league_totals (year, seasons, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs,
+        p_outs, p_r, p_er, p_hr, p_bb, p_hbp, p_so) VALUES (NEW.year, 1, NEW.pa, NEW.ab, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sb, NEW.cs, NEW.p_g, NEW.p_gs, NEW.p_outs, NEW.p_r, NEW.p_er,
+        NEW.p_hr, NEW.p_bb, NEW.p_hbp, NEW.p_so) ON CONFLICT (year) DO UPDATE SET seasons = seasons + 1, pa = pa +
+        excluded.pa, ab = ab + excluded.ab, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sb = sb
+        + excluded.sb, cs = cs + excluded.cs, p_g = p_g + excluded.p_g, p_gs = p_gs + excluded.p_gs, p_outs = p_outs
+        + excluded.p_outs, p_r = p_r + excluded.p_r, p_er = p_er + excluded.p_er, p_hr = p_hr + excluded.p_hr, p_bb
+        = p_bb + excluded.p_bb, p_hbp = p_hbp + excluded.p_hbp, p_so = p_so + excluded.p_so;
+END;
+
+CREATE TRIGGER player_seasons_league_remove AFTER DELETE ON player_seasons BEGIN
+    UPDATE archived_league_totals SET seasons = seasons - 1, pa = pa - OLD.pa, ab = ab - OLD.ab, h = h - OLD.h,
+        doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr - OLD.hr, bb = bb - OLD.bb, hbp =
+        hbp - OLD.hbp, sb = sb - OLD.sb, cs = cs - OLD.cs, p_g = p_g - OLD.p_g, p_gs = p_gs - OLD.p_gs, p_outs =
+        p_outs - OLD.p_outs, p_r = p_r - OLD.p_r, p_er = p_er - OLD.p_er, p_hr = p_hr - OLD.p_hr, p_bb = p_bb -
+        OLD.p_bb, p_hbp = p_hbp - OLD.p_hbp, p_so = p_so - OLD.p_so WHERE year = OLD.year;
+END;
+
+CREATE TRIGGER player_seasons_league_change AFTER UPDATE ON player_seasons BEGIN
+    UPDATE archived_league_totals SET seasons = seasons - 1, pa = pa - OLD.pa, ab = ab - OLD.ab, h = h - OLD.h,
+        doubles = doubles - OLD.doubles, triples = triples - OLD.triples, hr = hr - OLD.hr, bb = bb - OLD.bb, hbp =
+        hbp - OLD.hbp, sb = sb - OLD.sb, cs = cs - OLD.cs, p_g = p_g - OLD.p_g, p_gs = p_gs - OLD.p_gs, p_outs =
+        p_outs - OLD.p_outs, p_r = p_r - OLD.p_r, p_er = p_er - OLD.p_er, p_hr = p_hr - OLD.p_hr, p_bb = p_bb -
+        OLD.p_bb, p_hbp = p_hbp - OLD.p_hbp, p_so = p_so - OLD.p_so WHERE year = OLD.year;
+    INSERT INTO archived_league_totals (year, seasons, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs,
+        p_outs, p_r, p_er, p_hr, p_bb, p_hbp, p_so) VALUES (NEW.year, 1, NEW.pa, NEW.ab, NEW.h, NEW.doubles,
+        NEW.triples, NEW.hr, NEW.bb, NEW.hbp, NEW.sb, NEW.cs, NEW.p_g, NEW.p_gs, NEW.p_outs, NEW.p_r, NEW.p_er,
+        NEW.p_hr, NEW.p_bb, NEW.p_hbp, NEW.p_so) ON CONFLICT (year) DO UPDATE SET seasons = seasons + 1, pa = pa +
+        excluded.pa, ab = ab + excluded.ab, h = h + excluded.h, doubles = doubles + excluded.doubles, triples =
+        triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, sb = sb
+        + excluded.sb, cs = cs + excluded.cs, p_g = p_g + excluded.p_g, p_gs = p_gs + excluded.p_gs, p_outs = p_outs
+        + excluded.p_outs, p_r = p_r + excluded.p_r, p_er = p_er + excluded.p_er, p_hr = p_hr + excluded.p_hr, p_bb
+        = p_bb + excluded.p_bb, p_hbp = p_hbp + excluded.p_hbp, p_so = p_so + excluded.p_so;
+END;
+
+CREATE TRIGGER player_fielding_league_add AFTER INSERT ON player_fielding BEGIN
+    INSERT INTO archived_position_totals (year, position, lines, pa, outs, oaa, fld) VALUES (NEW.year, NEW.position,
+        1, NEW.pa, NEW.outs, NEW.oaa, NEW.fld) ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa
+        + excluded.pa, outs = outs + excluded.outs, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+CREATE TRIGGER player_fielding_league_remove AFTER DELETE ON player_fielding BEGIN
+    UPDATE archived_position_totals SET lines = lines - 1, pa = pa - OLD.pa, outs = outs - OLD.outs, oaa = oaa -
+        OLD.oaa, fld = fld - OLD.fld WHERE year = OLD.year AND position = OLD.position;
+END;
+
+CREATE TRIGGER player_fielding_league_change AFTER UPDATE ON player_fielding BEGIN
+    UPDATE archived_position_totals SET lines = lines - 1, pa = pa - OLD.pa, outs = outs - OLD.outs, oaa = oaa -
+        OLD.oaa, fld = fld - OLD.fld WHERE year = OLD.year AND position = OLD.position;
+    INSERT INTO archived_position_totals (year, position, lines, pa, outs, oaa, fld) VALUES (NEW.year, NEW.position,
+        1, NEW.pa, NEW.outs, NEW.oaa, NEW.fld) ON CONFLICT (year, position) DO UPDATE SET lines = lines + 1, pa = pa
+        + excluded.pa, outs = outs + excluded.outs, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
+END;
+
+INSERT INTO archived_league_totals (year, seasons, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs,
+    p_outs, p_r, p_er, p_hr, p_bb, p_hbp, p_so) SELECT year, COUNT(*), SUM(pa), SUM(ab), SUM(h), SUM(doubles),
+    SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r),
+    SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) FROM player_seasons GROUP BY year;
+
+INSERT INTO archived_position_totals (year, position, lines, pa, outs, oaa, fld) SELECT year, position, COUNT(*),
+    SUM(pa), SUM(outs), SUM(oaa), SUM(fld) FROM player_fielding GROUP BY year, position;
+)sql",
 };
 // clang-format on
 

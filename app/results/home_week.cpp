@@ -56,12 +56,14 @@ ProbableStarter load_starter(db::Connection& connection, std::int64_t year, std:
                 player_id)
             .as<std::string, std::string, std::string, std::string, std::int64_t, std::string>();
     s.class_label = starter_class(hs_class, year);
+    // His lines first, through their index by player, then each one's game: walking the year's games
+    // instead would look every game of the league up in the pitching lines.
     std::tie(s.w, s.l, s.outs, s.er) =
         connection
             .query_one(
                 "SELECT COALESCE(SUM(l.decision = 'W'), 0), COALESCE(SUM(l.decision = 'L'), 0), "
                 "COALESCE(SUM(l.outs), 0), COALESCE(SUM(l.er), 0) FROM pitching_lines l "
-                "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND l.player_id = ?2",
+                "CROSS JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND l.player_id = ?2",
                 year, player_id)
             .as<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>();
     return s;

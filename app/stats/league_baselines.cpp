@@ -11,24 +11,23 @@ namespace {
 
 constexpr double kThousandthsPerUnit = 1000.0;
 
-// The archived years' sums, every year's (?1 is not read) or one year's; then their fielding.
+// The archived years' sums, every year's (?1 is not read) or one year's; then their fielding by
+// position. Read from the sums kept beside the season rows, equal to summing the rows.
 constexpr std::string_view kArchivedTotals =
-    "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
-    "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
-    "FROM player_seasons WHERE ?1 IS NOT NULL GROUP BY year";
+    "SELECT year, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs, p_outs, p_r, p_er, p_hr, p_bb, "
+    "p_hbp, p_so FROM archived_league_totals WHERE ?1 IS NOT NULL AND seasons > 0 ORDER BY year";
 
 constexpr std::string_view kArchivedTotalsOfYear =
-    "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
-    "SUM(cs), SUM(p_g), SUM(p_gs), SUM(p_outs), SUM(p_r), SUM(p_er), SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) "
-    "FROM player_seasons WHERE year = ?1 GROUP BY year";
+    "SELECT year, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs, p_outs, p_r, p_er, p_hr, p_bb, "
+    "p_hbp, p_so FROM archived_league_totals WHERE year = ?1 AND seasons > 0";
 
 constexpr std::string_view kArchivedFielding =
-    "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld) FROM player_fielding "
-    "GROUP BY year, position";
+    "SELECT position, 0, year, 0, 0, pa, outs, 0, 0, 0, oaa, fld FROM archived_position_totals WHERE lines > 0 "
+    "ORDER BY year, position";
 
 constexpr std::string_view kArchivedFieldingOfYear =
-    "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld) FROM player_fielding "
-    "WHERE year = ?1 GROUP BY year, position";
+    "SELECT position, 0, year, 0, 0, pa, outs, 0, 0, 0, oaa, fld FROM archived_position_totals "
+    "WHERE year = ?1 AND lines > 0 ORDER BY position";
 
 // The open year from the totals kept beside its box lines (the same sums as summing the lines).
 constexpr std::string_view kOpenBatting =

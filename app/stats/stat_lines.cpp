@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/game/stored_values.hpp"
@@ -46,11 +47,27 @@ const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", kProgramYear
 const ScopeQuery kYearScope{"year = ?2", "?2 IS NOT NULL"};
 const ScopeQuery kAllScope{"1", "1"};
 
+// The archived lines in their table's order: every line of the save is cheaper to read straight
+// through and sort in memory than through the year index and a sort of SQLite's.
+constexpr std::string_view kAllArchivedFielding =
+    "SELECT position, player_id, year, program_id, g, pa, outs, po, a, e, oaa, fld FROM player_fielding "
+    "WHERE ?1 IS NOT NULL";
+
 std::string archived_fielding_sql(std::string_view condition) {
     return fmt::format(
         "SELECT position, player_id, year, program_id, g, pa, outs, po, a, e, oaa, fld FROM player_fielding "
         "WHERE ?1 IS NOT NULL AND {} ORDER BY year, g DESC, position",
         condition);
+}
+
+// The order archived_fielding_sql gives: by year, games from most, then position code; lines equal in
+// all three keep their order (player, then program, read from the table).
+void sort_archived_fielding(std::vector<FieldingLine>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const FieldingLine& a, const FieldingLine& b) {
+        if (a.year != b.year) return a.year < b.year;
+        if (a.g != b.g) return a.g > b.g;
+        return to_text(a.position) < to_text(b.position);
+    });
 }
 
 std::string open_fielding_sql(std::string_view condition) {
@@ -164,7 +181,12 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
 FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year) {
     const ScopeFilter filter = filter_of(scope, current_year);
     FieldingRead read;
-    read.lines = query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
+    if (filter.query == &kAllScope) {
+        read.lines = query_fielding_lines(connection, kAllArchivedFielding, filter.values);
+        sort_archived_fielding(read.lines);
+    } else {
+        read.lines = query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
+    }
     read.archived = read.lines.size();
 
     const bool open_year_in_scope = !filter.year || *filter.year == current_year;

@@ -1,6 +1,7 @@
 // The season totals kept beside the box lines always equal the sums of the lines: after a simulated
 // week, after the advance that archives the year, after the one that prunes its lines, for lines
-// written, changed and deleted by hand, and for games that get, lose or move their score.
+// written, changed and deleted by hand, and for games that get, lose or move their score. The league
+// sums kept beside the archived season rows always equal the sums of those rows.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,40 @@ void expect_totals_equal_the_lines(db::Connection& db, const std::string& when) 
         << when;
 }
 
+constexpr const char* kArchivedColumns[] = {"pa",   "ab",   "h",    "doubles", "triples", "hr",     "bb",
+                                            "hbp",  "sb",   "cs",   "p_g",     "p_gs",    "p_outs", "p_r",
+                                            "p_er", "p_hr", "p_bb", "p_hbp",   "p_so"};
+
+void expect_archived_totals_equal_the_rows(db::Connection& db, const std::string& when) {
+    std::string kept;
+    std::string sums;
+    for (const char* column : kArchivedColumns) {
+        kept += fmt::format(", {}", column);
+        sums += fmt::format(", SUM({})", column);
+    }
+    EXPECT_EQ(
+        differences(db, fmt::format("SELECT year, seasons{} FROM archived_league_totals WHERE seasons <> 0", kept),
+                    fmt::format("SELECT year, COUNT(*){} FROM player_seasons GROUP BY year", sums)),
+        0)
+        << when;
+    EXPECT_EQ(differences(db,
+                          "SELECT year, position, lines, pa, outs, oaa, fld FROM archived_position_totals "
+                          "WHERE lines <> 0",
+                          "SELECT year, position, COUNT(*), SUM(pa), SUM(outs), SUM(oaa), SUM(fld) FROM "
+                          "player_fielding GROUP BY year, position"),
+              0)
+        << when;
+    // A year or position whose rows are all gone keeps nothing counted.
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM archived_league_totals WHERE seasons < 0 OR "
+                                           "(seasons = 0 AND (pa <> 0 OR h <> 0 OR p_outs <> 0 OR p_so <> 0))"),
+              0)
+        << when;
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM archived_position_totals WHERE lines < 0 OR "
+                                           "(lines = 0 AND (pa <> 0 OR outs <> 0 OR oaa <> 0 OR fld <> 0))"),
+              0)
+        << when;
+}
+
 TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
     test::NewSave save;
     db::Connection& db = save.db();
@@ -101,6 +136,8 @@ TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
     }
     advance_to("postseason_wrap");
     expect_totals_equal_the_lines(db, "after the year is archived");
+    ASSERT_GT(db.query_value<std::int64_t>("SELECT seasons FROM archived_league_totals WHERE year = ?1", year), 3000);
+    expect_archived_totals_equal_the_rows(db, "after the year is archived");
 
     for (const char* phase : {"program_investment", "roster_attrition", "recruiting"}) advance_to(phase);
     db.execute("UPDATE game SET recruiting_week = 6");
@@ -109,6 +146,7 @@ TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
     for (const char* phase : {"class_rankings", "development", "preseason"}) advance_to(phase);
     ASSERT_LT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines"), lines_before) << "lines were pruned";
     expect_totals_equal_the_lines(db, "after the year's lines are pruned");
+    expect_archived_totals_equal_the_rows(db, "after the year's lines are pruned");
 }
 
 struct SeasonTotalsByHand : ::testing::Test {
@@ -147,6 +185,31 @@ TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
                                            kYear),
               0);
+}
+
+TEST_F(SeasonTotalsByHand, ArchivedLeagueSumsFollowSeasonRowsWrittenChangedAndDeleted) {
+    db.execute(
+        "INSERT INTO player_seasons (player_id, year, program_id, pa, ab, h, hr, bb, sb, p_g, p_gs, p_outs, p_er, "
+        "p_so) VALUES (1, ?1, 1, 40, 35, 12, 2, 4, 1, 0, 0, 0, 0, 0), (2, ?1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 45, 6, 14), "
+        "(3, ?1, 2, 22, 20, 5, 0, 2, 3, 1, 0, 3, 1, 2), (1, ?2, 1, 10, 9, 3, 1, 1, 0, 0, 0, 0, 0, 0)",
+        kYear, kYear + 1);
+    db.execute(
+        "INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, oaa, fld) VALUES "
+        "(1, ?1, 1, 'C', 10, 40, 90, 1250, -300), (3, ?1, 2, 'SS', 6, 22, 50, -400, 125), "
+        "(3, ?1, 2, 'C', 1, 3, 9, 10, 20), (1, ?2, 1, 'C', 3, 10, 24, 0, 50)",
+        kYear, kYear + 1);
+    expect_archived_totals_equal_the_rows(db, "after writing");
+
+    db.execute("UPDATE player_seasons SET pa = 44, p_outs = 6 WHERE player_id = 1 AND year = ?1", kYear);
+    db.execute("UPDATE player_seasons SET year = ?2 WHERE player_id = 3 AND year = ?1", kYear, kYear + 1);
+    db.execute("UPDATE player_fielding SET position = '1B', oaa = 75 WHERE player_id = 3 AND position = 'C'");
+    db.execute("UPDATE player_fielding SET year = ?2 WHERE player_id = 3 AND position = 'SS'", kYear, kYear + 1);
+    expect_archived_totals_equal_the_rows(db, "after changing");
+
+    db.execute("DELETE FROM player_seasons WHERE year = ?1", kYear);
+    db.execute("DELETE FROM player_fielding WHERE position = 'C'");
+    expect_archived_totals_equal_the_rows(db, "after deleting");
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT seasons FROM archived_league_totals WHERE year = ?1", kYear), 0);
 }
 
 // A game's lines count from the moment it has a score, in the year it is played.
