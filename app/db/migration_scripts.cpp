@@ -1036,6 +1036,11 @@ WHEN OLD.home_runs IS NOT NULL AND (NEW.home_runs IS NULL OR NEW.year <> OLD.yea
         excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld;
 END;
 )sql",
+
+// The next day to play is found among the unplayed games alone, however many games the year has played.
+R"sql(
+CREATE INDEX games_unplayed ON games (year, day) WHERE home_runs IS NULL;
+)sql",
 };
 // clang-format on
 
