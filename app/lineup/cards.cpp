@@ -35,19 +35,13 @@ CardMap read_lineup_card_rows(db::Connection& connection, std::optional<std::int
     return cards;
 }
 
-std::optional<ResolvedCard> resolve_stored_card(const Card& card, const ProgramRoster* roster) {
-    if (roster == nullptr) return std::nullopt;
-    CardCheck check = validate_lineup(card, *roster);
-    if (auto* passed = std::get_if<ResolvedCard>(&check)) return std::move(*passed);
-    return std::nullopt;
-}
-
 ResolvedCardMap load_lineup_cards(db::Connection& connection, const RosterMap& rosters) {
     ResolvedCardMap resolved;
     for (const auto& [program_id, card] : read_lineup_card_rows(connection, std::nullopt)) {
-        if (auto passed = resolve_stored_card(card, find_program_roster(rosters, program_id))) {
-            resolved.emplace(program_id, std::move(*passed));
-        }
+        const ProgramRoster* roster = find_program_roster(rosters, program_id);
+        if (roster == nullptr) continue;
+        CardCheck check = validate_lineup(card, *roster);
+        if (auto* passed = std::get_if<ResolvedCard>(&check)) resolved.emplace(program_id, std::move(*passed));
     }
     return resolved;
 }

@@ -20,10 +20,6 @@ using ResolvedCardMap = std::map<std::int64_t, ResolvedCard>;
 // and no card rows gets a card with an empty order. An unknown position code damages the save.
 CardMap read_lineup_card_rows(db::Connection& connection, std::optional<std::int64_t> program_id);
 
-// A program's stored card resolved to places of its roster, or none when the card fails the check or the
-// program has no roster.
-std::optional<ResolvedCard> resolve_stored_card(const Card& card, const ProgramRoster* roster);
-
 // The stored cards that pass the check against their program's roster in `rosters`, resolved to roster
 // places. A card that fails, or whose program has no roster in the map, is left out without a word: the
 // program plays with the staff's card.

@@ -1,7 +1,6 @@
 #include "app/season/day_simulation.hpp"
 
 #include <fmt/format.h>
-#include <set>
 
 #include "app/db/transaction.hpp"
 #include "app/error/error.hpp"
@@ -20,30 +19,12 @@
 namespace bt {
 namespace {
 
-// What the days of one call read: the game row and the stored cards once, and the rosters of the
-// programs that play, each the first time it plays in the call.
+// What every day of one call reads once.
 struct League {
     GameRow game;
-    CardMap stored_cards;
-    std::set<std::int64_t> loaded;
     RosterMap rosters;
     ResolvedCardMap cards;
 };
-
-// Reads the roster of every program of `games` not read yet, with its stored card checked against it.
-void load_playing_programs(db::Connection& connection, League& league, const std::vector<DayGame>& games) {
-    for (const DayGame& game : games) {
-        for (const std::int64_t program_id : {game.away_id, game.home_id}) {
-            if (!league.loaded.insert(program_id).second) continue;
-            league.rosters.merge(load_rosters(connection, program_id));
-            const auto card = league.stored_cards.find(program_id);
-            if (card == league.stored_cards.end()) continue;
-            if (auto passed = resolve_stored_card(card->second, find_program_roster(league.rosters, program_id))) {
-                league.cards.emplace(program_id, std::move(*passed));
-            }
-        }
-    }
-}
 
 bool is_users(const League& league, const DayGame& game) {
     return league.game.user_program_id &&
@@ -85,7 +66,9 @@ std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t yea
 }
 
 void simulate_days(db::Connection& connection, std::int32_t last_day, const std::optional<std::string>& stage) {
-    League league{load_game_row(connection), read_lineup_card_rows(connection, std::nullopt), {}, {}, {}};
+    League league{load_game_row(connection), {}, {}};
+    league.rosters = load_rosters(connection, std::nullopt);
+    league.cards = load_lineup_cards(connection, league.rosters);
 
     const std::optional<std::int32_t> first_day = load_next_day(connection, league.game.year);
     if (!first_day) return;
@@ -100,7 +83,6 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
         std::vector<DayGame> games = load_day_games(connection, league.game.year, *day);
         const bool users_game_waits =
             std::erase_if(games, [&](const DayGame& g) { return g.managed && is_users(league, g); }) > 0;
-        load_playing_programs(connection, league, games);
         for (const DayGame& game : games) {
             const DayContext context{pitch_log, appearances, *day, game.stage == "regular"};
             const sim::Side away = field_team(connection, league, game.away_id, context);
