@@ -27,11 +27,13 @@ constexpr std::string_view kCareerPrefix =
 
 constexpr std::string_view kCoach = "(SELECT id FROM me)";
 
-// The winner of every played game, kept when he is the user's program in a year it was his.
-const std::string kUserWins = fmt::format(
-    "SELECT w.* FROM ({}) w JOIN mine m ON m.program_id = w.program AND m.year = w.year",
-    "SELECT g.year, CASE WHEN g.home_runs > g.away_runs THEN g.home_id ELSE g.away_id END AS program, g.managed\n"
-    "FROM games g WHERE g.home_runs IS NOT NULL");
+// The played games won by the user's program in a year it was his, found through that program's and
+// year's games rather than every game of the save.
+const std::string kUserWins =
+    "SELECT w.* FROM (SELECT g.year, m.program_id AS program, g.managed FROM mine m\n"
+    "JOIN games g ON g.year = m.year AND m.program_id IN (g.home_id, g.away_id)\n"
+    "WHERE g.home_runs IS NOT NULL\n"
+    "AND m.program_id = CASE WHEN g.home_runs > g.away_runs THEN g.home_id ELSE g.away_id END) w";
 
 const std::string kUserTitles =
     "SELECT b.year FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year\n"
@@ -132,19 +134,32 @@ void keep_damaged_file(const fs::path& folder, const std::string& fault) {
                                kDamagedAchievementsFileName));
 }
 
+// The passed ids not skipped, in catalogue order.
+std::vector<std::string> sorted_ids(const std::set<std::string_view>& passed, const UnlockedMap& skip) {
+    std::vector<std::string> ids;
+    for (const CatalogueEntry& entry : kAchievementCatalogue) {
+        if (passed.contains(entry.id) && !skip.contains(std::string(entry.id))) ids.emplace_back(entry.id);
+    }
+    return ids;
+}
+
 }  // namespace
 
-std::vector<std::string> passing_achievements(db::Connection& connection) {
+std::vector<std::string> passing_achievements(db::Connection& connection, const UnlockedMap& skip) {
+    const auto wanted = [&](std::string_view id) { return !skip.contains(std::string(id)); };
     std::set<std::string_view> passed;
     for (const ExistsTest& test : exists_tests()) {
-        if (passes(connection, test.sql)) passed.insert(test.id);
+        if (wanted(test.id) && passes(connection, test.sql)) passed.insert(test.id);
     }
-    if (query_career_count(connection, "SELECT COUNT(*) FROM evaluations WHERE coach_id = (SELECT id FROM me)") >= 10) {
+    if (wanted("decade") &&
+        query_career_count(connection, "SELECT COUNT(*) FROM evaluations WHERE coach_id = (SELECT id FROM me)") >= 10) {
         passed.insert("decade");
     }
-    if (query_career_count(connection, fmt::format("SELECT COUNT(*) FROM ({})", kUserTitles)) >= 3) {
+    if (wanted("dynasty") &&
+        query_career_count(connection, fmt::format("SELECT COUNT(*) FROM ({})", kUserTitles)) >= 3) {
         passed.insert("dynasty");
     }
+    if (!wanted("top10_class") && !wanted("top_class")) return sorted_ids(passed, skip);
     const auto classes = connection.query(fmt::format(
         "{} SELECT DISTINCT c.program_id, c.year FROM commitments c JOIN mine m ON m.program_id = c.program_id "
         "AND m.year = c.year",
@@ -158,12 +173,7 @@ std::vector<std::string> passing_achievements(db::Connection& connection) {
         if (rank->second <= 10) passed.insert("top10_class");
         if (rank->second == 1) passed.insert("top_class");
     }
-
-    std::vector<std::string> ids;
-    for (const CatalogueEntry& entry : kAchievementCatalogue) {
-        if (passed.contains(entry.id)) ids.emplace_back(entry.id);
-    }
-    return ids;
+    return sorted_ids(passed, skip);
 }
 
 void check_achievements(OpenSave& save) {
@@ -174,7 +184,7 @@ void check_achievements(OpenSave& save) {
 
     std::vector<std::string> passed;
     try {
-        passed = passing_achievements(save.connection);
+        passed = passing_achievements(save.connection, read.unlocked);
     } catch (const AppErrorException& e) {
         append_app_log("achievements: " + app_error_to_string(e.error));
         return;

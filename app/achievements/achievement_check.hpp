@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/achievements/achievement_file.hpp"
 #include "app/command/session.hpp"
 
 namespace bt {
@@ -15,8 +16,8 @@ namespace bt {
 // nothing while no data folder is fixed or when every catalogue entry is already unlocked.
 void check_achievements(OpenSave& save);
 
-// The ids of the achievements whose tests pass on the save, in catalogue order. Raises the
-// database error of a failing query.
-std::vector<std::string> passing_achievements(db::Connection& connection);
+// The ids of the achievements whose tests pass on the save, in catalogue order, leaving out (and not
+// testing) those in `skip`. Raises the database error of a failing query.
+std::vector<std::string> passing_achievements(db::Connection& connection, const UnlockedMap& skip = {});
 
 }  // namespace bt

@@ -1141,6 +1141,11 @@ INSERT INTO archived_league_totals (year, seasons, pa, ab, h, doubles, triples, 
 INSERT INTO archived_position_totals (year, position, lines, pa, outs, oaa, fld) SELECT year, position, COUNT(*),
     SUM(pa), SUM(outs), SUM(oaa), SUM(fld) FROM player_fielding GROUP BY year, position;
 )sql",
+
+// 38: the next day to play is found among the unplayed games alone, however many games the year has played.
+R"sql(
+CREATE INDEX games_unplayed ON games (year, day) WHERE home_runs IS NULL;
+)sql",
 };
 // clang-format on
 

@@ -9,6 +9,9 @@ namespace bt::db {
 
 namespace {
 
+// The page cache of a save opened for play, in KiB.
+constexpr int kPlayCacheKib = 64 * 1024;
+
 // The pragmas of a connection opened for play, and its schema version. A file SQLite cannot
 // read as a database is a damaged save.
 std::int64_t prepare_for_play(Connection& connection) {
@@ -16,6 +19,12 @@ std::int64_t prepare_for_play(Connection& connection) {
         connection.execute("PRAGMA journal_mode = WAL");
         connection.execute("PRAGMA synchronous = NORMAL");
         connection.execute("PRAGMA foreign_keys = 1");
+        // Every line a game writes fires the season totals' triggers, so each insert keeps a statement
+        // journal; kept in memory, the pages it saves are never written to a temporary file.
+        connection.execute("PRAGMA temp_store = MEMORY");
+        // A day's box lines touch pages all over the line indexes: with the small default cache, the
+        // pages a transaction changes spill to the log before it commits and are read back.
+        connection.execute(fmt::format("PRAGMA cache_size = -{}", kPlayCacheKib));
         return schema_version(connection);
     } catch (const AppErrorException& e) {
         const int code = connection.last_error_code();

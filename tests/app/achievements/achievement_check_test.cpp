@@ -89,6 +89,30 @@ TEST_F(AchievementCheck, WinsCountOnceAndAreStampedInTheFile) {
     EXPECT_EQ(passing_achievements(db), Ids{});
 }
 
+TEST_F(AchievementCheck, AWinIsHisAtHomeOrAway) {
+    struct Case {
+        std::int64_t home, away, home_runs, away_runs;
+        bool won;
+    };
+    for (const Case& c : {Case{1, 2, 5, 3, true}, Case{2, 1, 3, 5, true}, Case{1, 2, 3, 5, false},
+                          Case{2, 1, 5, 3, false}, Case{2, 3, 3, 5, false}}) {
+        db.execute("DELETE FROM games");
+        db.execute(
+            "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
+            "VALUES (2030, 1, 'regular', ?1, ?2, ?3, ?4)",
+            c.home, c.away, c.home_runs, c.away_runs);
+        EXPECT_EQ(passing_achievements(db), c.won ? Ids{"first_win"} : Ids{})
+            << c.home << "-" << c.away << " " << c.home_runs << ":" << c.away_runs;
+    }
+}
+
+TEST_F(AchievementCheck, UnlockedTestsAreSkipped) {
+    play(1, 2, /*managed=*/true);
+    EXPECT_EQ(passing_achievements(db), (Ids{"first_win", "game_day_win"}));
+    EXPECT_EQ(passing_achievements(db, {{"first_win", 1}}), Ids{"game_day_win"});
+    EXPECT_EQ(passing_achievements(db, {{"first_win", 1}, {"game_day_win", 1}}), Ids{});
+}
+
 TEST_F(AchievementCheck, FiftyWinsInOneSeason) {
     for (int i = 0; i < 49; ++i) play(1, 2);
     play(1, 2, false, 2029);
