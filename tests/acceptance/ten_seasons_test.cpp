@@ -103,16 +103,9 @@ TEST_F(LongRun, TenYearsKeepTheLeagueWhole) {
 TEST_F(LongRun, AFiredCoachTakesAnOfferAndTheYearGoesOn) {
     ASSERT_TRUE(save.choose_program(kFirstProgram).ok);
     const std::int64_t year = value("SELECT year FROM game");
-    const std::int64_t coach = value("SELECT id FROM coaches WHERE program_id = 1 AND role = 'head'");
     YearHooks hooks;
     hooks.entering = [&](std::string_view phase) {
-        if (phase != "postseason") return;
-        db.execute("UPDATE coaches SET hired_year = ?1 WHERE id = ?2", year - 3, coach);
-        for (std::int64_t back = 1; back <= 3; ++back)
-            db.execute(
-                "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
-                "outcome) VALUES (?1, ?2, 1, 90, 20, -70, 10, ?3, 'kept')",
-                coach, year - back, 4 - back);
+        if (phase == "postseason") save.fail_head_coach_for_three_seasons(kFirstProgram, year);
     };
     ASSERT_NO_THROW(play_year(calls_of(save), hooks));
     EXPECT_EQ(value("SELECT year FROM game"), year + 1);

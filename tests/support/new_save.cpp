@@ -82,4 +82,16 @@ db::Connection& NewSave::db() {
     return harness.session.save->connection;
 }
 
+std::int64_t NewSave::fail_head_coach_for_three_seasons(std::int64_t program_id, std::int64_t year) {
+    const auto coach =
+        db().query_value<std::int64_t>("SELECT id FROM coaches WHERE program_id = ?1 AND role = 'head'", program_id);
+    db().execute("UPDATE coaches SET hired_year = ?1 WHERE id = ?2", year - 3, coach);
+    for (std::int64_t back = 1; back <= 3; ++back)
+        db().execute(
+            "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
+            "outcome) VALUES (?1, ?2, ?3, 90, 20, -70, 10, ?4, 'kept')",
+            coach, year - back, program_id, 4 - back);
+    return coach;
+}
+
 }  // namespace bt::test

@@ -47,6 +47,11 @@ public:
                                           {"development", 33}});
     }
 
+    // Makes the head coach of `program_id` one who has failed there for the three seasons before `year`
+    // (hired three years earlier, three poor evaluations he survived), so that this season's review fires
+    // him. Returns his id.
+    std::int64_t fail_head_coach_for_three_seasons(std::int64_t program_id, std::int64_t year);
+
     TempHome home;  // first: HOME points here before anything is made
     Harness harness;
     std::string id;

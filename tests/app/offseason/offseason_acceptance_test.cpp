@@ -113,13 +113,7 @@ TEST_F(OffseasonAcceptance, EveryMoveWritesItsRowsAndAFailedMoveWritesNone) {
     const std::int64_t programs = value("SELECT COUNT(*) FROM programs");
 
     // The user's coach has failed at program 1 for three seasons before this one.
-    const std::int64_t coach = value("SELECT id FROM coaches WHERE program_id = 1 AND role = 'head'");
-    db.execute("UPDATE coaches SET hired_year = ?1 WHERE id = ?2", year - 3, coach);
-    for (std::int64_t back = 1; back <= 3; ++back)
-        db.execute(
-            "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
-            "outcome) VALUES (?1, ?2, 1, 90, 20, -70, 10, ?3, 'kept')",
-            coach, year - back, 4 - back);
+    const std::int64_t coach = save.fail_head_coach_for_three_seasons(1, year);
 
     // Into the season review: evaluations, the firing and his offers.
     advance_into("postseason_wrap");
