@@ -6,7 +6,7 @@ import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { BattingRow, PitchingRow } from "../../shared/api/statsAnswers";
 import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
-import { gameState, homeProgram } from "../../shared/testing/shellFixtures";
+import { gameState, homeProgram, rosterPlayer } from "../../shared/testing/shellFixtures";
 import { standingsRow } from "../../shared/testing/standingsRow";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 
@@ -39,20 +39,7 @@ const standings = [
 ];
 
 function player(id: number, position: string, ovr: number): RosterPlayer {
-  return {
-    id,
-    first_name: "Sam",
-    last_name: `Player${id}`,
-    position,
-    class: "JR",
-    bats: "R",
-    throws: "R",
-    hometown: "",
-    home_state: "",
-    ovr,
-    potential: "B",
-    ratings: [50, 50, 50, 50, 50, 50, 50, 50],
-  };
+  return rosterPlayer({ id, first_name: "Sam", last_name: `Player${id}`, position, ovr, ratings: [50, 50, 50, 50, 50, 50, 50, 50] });
 }
 
 function game(id: number, week: number, runs: [number, number] | null): ScheduleGame {

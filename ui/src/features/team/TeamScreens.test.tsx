@@ -5,25 +5,12 @@ import type { BoardRow, RosterPlayer } from "../../shared/api/teamAnswers";
 import { refuse } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
-import { gameState } from "../../shared/testing/shellFixtures";
+import { gameState, rosterPlayer } from "../../shared/testing/shellFixtures";
 
 const state = gameState({ phase: "preseason", next_day: null, week: null, can_advance: true });
 
 function player(id: number, first: string, last: string, position: string, ovr: number, ratings: number[]): RosterPlayer {
-  return {
-    id,
-    first_name: first,
-    last_name: last,
-    position,
-    class: "JR",
-    bats: "R",
-    throws: "R",
-    hometown: "Macon",
-    home_state: "GA",
-    ovr,
-    potential: "B",
-    ratings,
-  };
+  return rosterPlayer({ id, first_name: first, last_name: last, position, hometown: "Macon", home_state: "GA", ovr, ratings });
 }
 
 let roster: RosterPlayer[] = [];

@@ -5,26 +5,13 @@ import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "./teamTestKit";
-import { gameState } from "../../shared/testing/shellFixtures";
+import { gameState, rosterPlayer } from "../../shared/testing/shellFixtures";
 
 const state = gameState({ phase: "roster_attrition", next_day: null, week: null, can_advance: true });
 
 function player(id: number, first: string, last: string, position: string, cls: string, ovr: number): RosterPlayer {
   const ratings = position === "SP" || position === "RP" ? [50, 50, 50, 50, 50] : [50, 50, 50, 50, 50, 50, 50, 50];
-  return {
-    id,
-    first_name: first,
-    last_name: last,
-    position,
-    class: cls,
-    bats: "R",
-    throws: "R",
-    hometown: "Macon",
-    home_state: "GA",
-    ovr,
-    potential: "B",
-    ratings,
-  };
+  return rosterPlayer({ id, first_name: first, last_name: last, position, class: cls, hometown: "Macon", home_state: "GA", ovr, ratings });
 }
 
 let roster: RosterPlayer[] = [];

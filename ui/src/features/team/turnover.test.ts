@@ -3,22 +3,10 @@ import type { RosterPlayer } from "../../shared/api/teamAnswers";
 import { DEFAULT_NAMING, installNaming } from "../../shared/season/naming";
 import { careerSummary, honorsNewestFirst, honorText, type Honor, type ProfileSeason } from "./careerLines";
 import { releaseToast, turnoverCounts, turnoverPlayers } from "./turnover";
+import { rosterPlayer } from "../../shared/testing/shellFixtures";
 
 function player(id: number, position: string, cls: string, last = `L${id}`, first = "Al"): RosterPlayer {
-  return {
-    id,
-    first_name: first,
-    last_name: last,
-    position,
-    class: cls,
-    bats: "R",
-    throws: "R",
-    hometown: "",
-    home_state: "",
-    ovr: 50,
-    potential: "B",
-    ratings: [],
-  };
+  return rosterPlayer({ id, first_name: first, last_name: last, position, class: cls });
 }
 
 afterEach(() => installNaming(DEFAULT_NAMING));

@@ -4,26 +4,14 @@ import { beforeEach, describe, expect, it } from "vitest";
 import type { DevelopmentEntry } from "../../shared/api/historyAnswers";
 import type { RosterPlayer, TrainingSummary } from "../../shared/api/teamAnswers";
 import { refuse } from "../../shared/testing/fakeBackend";
-import { gameState } from "../../shared/testing/shellFixtures";
+import { gameState, rosterPlayer } from "../../shared/testing/shellFixtures";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import { teamBackend } from "../team/teamTestKit";
 
 function player(id: number, first: string, last: string, position: string, cls: string, ovr: number): RosterPlayer {
   const pitcher = position === "SP" || position === "RP";
-  return {
-    id,
-    first_name: first,
-    last_name: last,
-    position,
-    class: cls,
-    bats: "R",
-    throws: "R",
-    hometown: "Macon",
-    home_state: "GA",
-    ovr,
-    potential: "B",
-    ratings: pitcher ? [50, 51, 52, 53, 54] : [50, 51, 52, 53, 54, 55, 56, 57],
-  };
+  const ratings = pitcher ? [50, 51, 52, 53, 54] : [50, 51, 52, 53, 54, 55, 56, 57];
+  return rosterPlayer({ id, first_name: first, last_name: last, position, class: cls, hometown: "Macon", home_state: "GA", ovr, ratings });
 }
 
 const roster = [

@@ -3,23 +3,12 @@ import type { DevelopmentEntry } from "../../shared/api/historyAnswers";
 import type { RosterPlayer, TrainingPick } from "../../shared/api/teamAnswers";
 import { byGain, classTable, developmentTiles, highlightLine, highlights, ratingLongName, signedTenth } from "./development";
 import { gainToast, pickTag, picksLeftText, ratingButtons, trainButtonText, trainees } from "./training";
+import { rosterPlayer } from "../../shared/testing/shellFixtures";
 
 function player(id: number, position: string, cls: string, ovr: number): RosterPlayer {
   const pitcher = position === "SP" || position === "RP";
-  return {
-    id,
-    first_name: "P",
-    last_name: String(id),
-    position,
-    class: cls,
-    bats: "R",
-    throws: "R",
-    hometown: "",
-    home_state: "",
-    ovr,
-    potential: "B",
-    ratings: pitcher ? [41, 52, 63, 44, 55] : [41, 52, 63, 44, 55, 66, 37, 48],
-  };
+  const ratings = pitcher ? [41, 52, 63, 44, 55] : [41, 52, 63, 44, 55, 66, 37, 48];
+  return rosterPlayer({ id, first_name: "P", last_name: String(id), position, class: cls, ovr, ratings });
 }
 
 describe("who can be trained", () => {

@@ -1,7 +1,8 @@
-// The game state and the user's program most screen tests start from: a regular season in week 3
-// of 2027 with program 7, Home U, chosen; each test changes what it needs.
+// The game state, the user's program and a roster player most screen tests start from: a regular
+// season in week 3 of 2027 with program 7, Home U, chosen; each test changes what it needs.
 import type { ProgramListEntry } from "../api/programAnswers";
 import type { GameState } from "../api/saveAnswers";
+import type { RosterPlayer } from "../api/teamAnswers";
 import { DEFAULT_NAMING } from "../season/naming";
 
 export function gameState(over: Partial<GameState> = {}): GameState {
@@ -34,6 +35,24 @@ export function homeProgram(over: Partial<ProgramListEntry> = {}): ProgramListEn
     prestige: 61,
     team_ovr: 50,
     colors: { primary: "#7a1020", secondary: "#f2c14e" },
+    ...over,
+  };
+}
+
+// A junior catcher of OVR 50 without ratings, named after his id.
+export function rosterPlayer(over: Partial<RosterPlayer> & { id: number }): RosterPlayer {
+  return {
+    first_name: "Al",
+    last_name: `L${over.id}`,
+    position: "C",
+    class: "JR",
+    bats: "R",
+    throws: "R",
+    hometown: "",
+    home_state: "",
+    ovr: 50,
+    potential: "B",
+    ratings: [],
     ...over,
   };
 }
