@@ -49,8 +49,7 @@ RushmoreCareers load_rushmore_careers(db::Connection& connection) {
     const std::int64_t current_year = load_game_row(connection).year;
     const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
     FieldingRead read = read_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year);
-    const BaselinesByYear baselines = load_league_baselines(
-        connection, current_year, totals, std::span<const FieldingLine>(read.lines).first(read.archived));
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
     const FieldingByPlayer fielding = fielding_by_player(std::move(read.lines), baselines);
 
     std::map<std::int64_t, Position> positions;

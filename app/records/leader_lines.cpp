@@ -56,9 +56,7 @@ std::vector<records::LeaderLine> season_lines(db::Connection& connection, const 
     const std::optional<std::int64_t> year =
         span.kind == records::Span::Kind::Season ? span.year : std::optional<std::int64_t>();
     const std::vector<SeasonStatRow> season_rows = load_season_stat_totals(connection, year, current_year);
-    // Every year's rows are at hand without a season: the archived league sums come from them.
-    const BaselinesByYear baselines = year ? load_league_baselines(connection, current_year)
-                                           : load_league_baselines(connection, current_year, season_rows);
+    const BaselinesByYear baselines = load_league_baselines(connection, current_year);
     const FieldingScope fielding_scope =
         year ? FieldingScope{FieldingScope::Year{*year}} : FieldingScope{FieldingScope::All{}};
     const FieldingByPlayer fielding = load_fielding_lines(connection, fielding_scope, current_year, baselines);

@@ -1,15 +1,12 @@
 #include "app/stats/league_baselines.hpp"
 
-#include <array>
-#include <cmath>
-#include <limits>
+#include <map>
+#include <span>
 #include <string_view>
 #include <utility>
 
 namespace bt {
 namespace {
-
-constexpr double kThousandthsPerUnit = 1000.0;
 
 // The archived years' sums, every year's (?1 is not read) or one year's; then their fielding by
 // position. Read from the sums kept beside the season rows, equal to summing the rows.
@@ -81,99 +78,13 @@ void add_league_stints(const std::vector<FieldingLine>& lines, TotalsByYear& tot
     }
 }
 
-// The archived rows' sums by year, as kArchivedTotals adds them up; none when a sum leaves the 32 bits
-// the query's reader takes (the query then refuses it as ever).
-std::optional<TotalsByYear> sum_archived_rows(std::span<const SeasonStatRow> rows,
-                                              std::optional<std::int64_t> open_year) {
-    constexpr std::size_t kBatting = 10;
-    constexpr std::size_t kPitching = 9;
-    std::map<std::int64_t, std::array<std::uint64_t, kBatting + kPitching>> sums;
-    for (const SeasonStatRow& row : rows) {
-        if (row.year == open_year) continue;
-        const BattingLine& b = row.batting;
-        const PitchingLine& p = row.pitching;
-        const std::array<std::uint32_t, kBatting + kPitching> counts{
-            b.pa, b.ab, b.h,    b.doubles, b.triples, b.hr, b.bb, b.hbp, b.sb, b.cs,
-            p.g,  p.gs, p.outs, p.r,       p.er,      p.hr, p.bb, p.hbp, p.so};
-        auto& year = sums[row.year];
-        for (std::size_t i = 0; i < counts.size(); ++i) year[i] += counts[i];
-    }
-    TotalsByYear totals;
-    for (const auto& [year, s] : sums) {
-        for (const std::uint64_t sum : s) {
-            if (sum > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        }
-        const auto c = [&](std::size_t i) { return static_cast<std::uint32_t>(s[i]); };
-        LeagueTotals& t = totals[year];
-        t.batting = {c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8), c(9)};
-        t.pitching = {c(10), c(11), c(12), c(13), c(14), c(15), c(16), c(17), c(18)};
-    }
-    return totals;
-}
-
-// The archived lines' sums by year and position, as kArchivedFielding adds them up (oaa and fld as whole
-// thousandths); none when a count leaves the 32 bits the query's reader takes or a value is no whole
-// number of thousandths (the query then answers as ever).
-std::optional<std::vector<FieldingLine>> sum_archived_fielding(std::span<const FieldingLine> lines) {
-    struct Sums {
-        std::uint64_t pa = 0;
-        std::uint64_t outs = 0;
-        std::int64_t oaa = 0;
-        std::int64_t fld = 0;
-    };
-    const auto thousandths = [](double value) -> std::optional<std::int64_t> {
-        const std::int64_t whole = std::llround(value * kThousandthsPerUnit);
-        if (static_cast<double>(whole) / kThousandthsPerUnit != value) return std::nullopt;
-        return whole;
-    };
-    std::map<std::pair<std::int64_t, Position>, Sums> sums;
-    for (const FieldingLine& line : lines) {
-        const auto oaa = thousandths(line.oaa);
-        const auto fld = thousandths(line.fld);
-        if (!oaa || !fld) return std::nullopt;
-        Sums& s = sums[{line.year, line.position}];
-        s.pa += line.pa;
-        s.outs += line.outs;
-        s.oaa += *oaa;
-        s.fld += *fld;
-    }
-    std::vector<FieldingLine> out;
-    out.reserve(sums.size());
-    for (const auto& [key, s] : sums) {
-        constexpr std::uint64_t kMost = std::numeric_limits<std::uint32_t>::max();
-        if (s.pa > kMost || s.outs > kMost) return std::nullopt;
-        FieldingLine line;
-        line.year = key.first;
-        line.position = key.second;
-        line.pa = static_cast<std::uint32_t>(s.pa);
-        line.outs = static_cast<std::uint32_t>(s.outs);
-        line.oaa = static_cast<double>(s.oaa) / kThousandthsPerUnit;
-        line.fld = static_cast<double>(s.fld) / kThousandthsPerUnit;
-        out.push_back(line);
-    }
-    return out;
-}
-
-// `year` when it is not archived yet.
-std::optional<std::int64_t> open_year_of(db::Connection& connection, std::int64_t year) {
-    if (season_is_archived(connection, year)) return std::nullopt;
-    return year;
-}
-
 // The archived years (all, or only `year`), then `year` from its kept totals unless it is archived.
-// `archived` holds the archived years' batting and pitching sums, `archived_fielding` their fielding
-// sums, when the caller has them.
-BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year,
-                               std::optional<TotalsByYear> archived = std::nullopt,
-                               std::optional<std::vector<FieldingLine>> archived_fielding = std::nullopt) {
-    TotalsByYear totals = archived ? std::move(*archived) : TotalsByYear{};
+BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year) {
+    TotalsByYear totals;
     const db::Value parameters[] = {db::Value{year}};
-    if (!archived)
-        accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
-    add_league_stints(archived_fielding
-                          ? *archived_fielding
-                          : query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
-                                                 every_year ? std::span<const db::Value>() : parameters),
+    accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
+    add_league_stints(query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
+                                           every_year ? std::span<const db::Value>() : parameters),
                       totals);
     if (!season_is_archived(connection, year)) {
         accumulate_year_totals(connection, kOpenBatting, year, totals);
@@ -189,18 +100,6 @@ BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bo
 
 BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year) {
     return load_baselines(connection, year, true);
-}
-
-BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
-                                      std::span<const SeasonStatRow> season_rows) {
-    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year_of(connection, year)));
-}
-
-BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
-                                      std::span<const SeasonStatRow> season_rows,
-                                      std::span<const FieldingLine> archived_fielding) {
-    return load_baselines(connection, year, true, sum_archived_rows(season_rows, open_year_of(connection, year)),
-                          sum_archived_fielding(archived_fielding));
 }
 
 BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year) {

@@ -19,17 +19,6 @@ namespace bt {
 // SQLite failure, damaged-save error "unknown position: {}" on a stored position that is no code.
 BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year);
 
-// The same, given every row `load_season_stat_totals(connection, std::nullopt, year)` answers: the
-// archived years' batting and pitching sums are added up from those rows rather than read again.
-BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
-                                      std::span<const SeasonStatRow> season_rows);
-
-// The same, given also every archived fielding line (the first `archived` lines `read_fielding_lines`
-// answers for every player): the archived years' fielding sums are added up from them too.
-BaselinesByYear load_league_baselines(db::Connection& connection, std::int64_t year,
-                                      std::span<const SeasonStatRow> season_rows,
-                                      std::span<const FieldingLine> archived_fielding);
-
 // Only `year`'s entry of the same (archived or summed), for a reader of one season: it costs the same
 // however many seasons the save has closed.
 BaselinesByYear load_year_baselines(db::Connection& connection, std::int64_t year);

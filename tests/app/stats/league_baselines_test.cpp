@@ -66,7 +66,7 @@ TEST_F(LeagueBaselinesTest, AnArchivedYearIsNotCountedTwice) {
     EXPECT_EQ(load_league_baselines(db, kYear).at(kYear).ra9, 9.0);
 }
 
-TEST_F(LeagueBaselinesTest, SummedFromTheRowsReadForEveryPlayerTheSameAsReadAgain) {
+TEST_F(LeagueBaselinesTest, EveryArchivedYearHasAnEntryAndFieldingReadOnceGroupsAsLoaded) {
     test::insert_stats_year(db, kYear);
     db.execute(
         "INSERT INTO player_seasons (player_id, year, program_id, pa, p_outs, p_r) VALUES "
@@ -78,17 +78,13 @@ TEST_F(LeagueBaselinesTest, SummedFromTheRowsReadForEveryPlayerTheSameAsReadAgai
         "(2, 2028, 2, 'C', 5, 20, 60, 13, 999), (3, 2029, 1, 'CF', 8, 30, 90, -1, -1001), "
         "(4, 2027, 1, '1B', 2, 4, 7, 3, 7)");
     const std::int64_t current_year = kYear;
-    const std::vector<SeasonStatRow> rows = load_season_stat_totals(db, std::nullopt, current_year);
     const FieldingRead read = read_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year);
     ASSERT_EQ(read.archived, 5U);
     ASSERT_GT(read.lines.size(), read.archived);  // the open year's lines follow
-    const BaselinesByYear summed =
-        load_league_baselines(db, current_year, rows, std::span<const FieldingLine>(read.lines).first(read.archived));
-    const BaselinesByYear queried = load_league_baselines(db, current_year);
-    EXPECT_EQ(years_of(summed), (std::vector<std::int64_t>{2027, 2028, 2029, kYear}));
-    EXPECT_EQ(summed, queried);
-    EXPECT_EQ(fielding_by_player(read.lines, summed),
-              load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year, queried));
+    const BaselinesByYear baselines = load_league_baselines(db, current_year);
+    EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, 2029, kYear}));
+    EXPECT_EQ(fielding_by_player(read.lines, baselines),
+              load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year, baselines));
 }
 
 TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {
