@@ -1146,6 +1146,21 @@ INSERT INTO archived_position_totals (year, position, lines, pa, outs, oaa, fld)
 R"sql(
 CREATE INDEX games_unplayed ON games (year, day) WHERE home_runs IS NULL;
 )sql",
+
+// 39: the season totals are kept by the code that writes and removes box lines instead of by triggers:
+// storing a batch of games adds what its lines add, and pruning a year recounts it. A trigger runs for
+// every line written even when it has nothing to do, and that cost the season's storage a third of its
+// time. The totals of existing saves already equal their lines.
+R"sql(
+DROP TRIGGER batting_lines_totals_add;
+DROP TRIGGER batting_lines_totals_change;
+DROP TRIGGER batting_lines_totals_remove;
+DROP TRIGGER pitching_lines_totals_add;
+DROP TRIGGER pitching_lines_totals_change;
+DROP TRIGGER pitching_lines_totals_remove;
+DROP TRIGGER games_totals_enter;
+DROP TRIGGER games_totals_leave;
+)sql",
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "app/season/managed_game.hpp"
 #include "app/season/pregame.hpp"
 #include "app/season/record_game.hpp"
+#include "app/stats/season_totals.hpp"
 
 namespace bt {
 
@@ -17,8 +18,10 @@ GameSides build_game_sides(db::Connection& connection, const TodaysGame& today, 
 void play_other_games_of(db::Connection& connection, std::int32_t day) { simulate_days(connection, day); }
 
 void record_managed_game(db::Connection& connection, const TodaysGame& today, const sim::GameResult& result) {
+    SeasonTotalsBatch totals{load_game_row(connection).year, {}, {}};
     record_game_result(connection, DayGame{today.stage, today.id, today.home_id, today.away_id, today.managed}, result,
-                       true);
+                       true, totals);
+    store_season_totals(connection, totals);
 }
 
 void mark_managed(db::Connection& connection, std::int64_t game_id, bool on) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/stats/box_line_sums.hpp"
+#include "app/stats/season_totals.hpp"
 
 namespace bt {
 namespace {
@@ -53,6 +54,7 @@ void prune_ai_box_lines(db::Connection& connection, std::int64_t year, std::opti
     for (const std::string_view table : kBoxLineTables) {
         connection.execute(fmt::format(fmt::runtime(kPruneTemplate), table), year, user_program);
     }
+    recount_season_totals(connection, year);
 }
 
 }  // namespace bt

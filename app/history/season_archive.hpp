@@ -17,8 +17,9 @@ namespace bt {
 void archive_player_seasons(db::Connection& connection, std::int64_t year);
 
 // Deletes the year's batting and pitching lines of games in which `user_program` played neither
-// home nor away; with no program every box line of the year goes. Games rows stay. The year must
-// be archived first: its box lines are then no longer read for season totals.
+// home nor away; with no program every box line of the year goes. Games rows stay; the year's kept
+// season totals are recounted from the lines left. The year must be archived first: its box lines
+// are then no longer read for season totals.
 void prune_ai_box_lines(db::Connection& connection, std::int64_t year, std::optional<std::int64_t> user_program);
 
 }  // namespace bt

@@ -12,6 +12,7 @@
 #include "app/season/postseason_progress.hpp"
 #include "app/season/record_game.hpp"
 #include "app/season/team_staff.hpp"
+#include "app/stats/season_totals.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
 #include "engine/sim/refusal.hpp"
@@ -76,6 +77,7 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
     AppearanceLog appearances = load_batting_days(connection, league.game.year, fitness_since(*first_day));
 
     db::Transaction transaction(connection);
+    SeasonTotalsBatch totals{league.game.year, {}, {}};
     for (;;) {
         const std::optional<std::int32_t> day = load_next_day(connection, league.game.year);
         if (!day || *day > last_day) break;
@@ -89,7 +91,7 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
             const sim::Side home = field_team(connection, league, game.home_id, context);
             const sim::GameResult result =
                 sim::simulate_game(away, home, context.regular, sim::game_stream(league.game.seed, game.id));
-            record_game_result(connection, game, result, is_users(league, game));
+            record_game_result(connection, game, result, is_users(league, game), totals);
             add_game_workload(result, *day, league.game.seed, game.id, pitch_log, appearances);
         }
         advance_postseason(connection, league.game);
@@ -97,6 +99,8 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
         if (users_game_waits) break;
         if (stage && !stage_undecided(connection, league.game.year, *stage)) break;
     }
+    // Nothing read above counts the totals: the call's games are added to them once, at its end.
+    store_season_totals(connection, totals);
     transaction.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/error/error.hpp"
+#include "app/stats/season_totals.hpp"
 #include "engine/core/enums.hpp"
 #include "engine/json/write.hpp"
 #include "engine/sim/game/stored.hpp"
@@ -57,15 +58,15 @@ void insert_side(db::Connection& connection, std::int64_t game_id, std::int64_t 
 
 }  // namespace
 
-void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result,
-                        bool user_game) {
+void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game,
+                        SeasonTotalsBatch& totals) {
     const std::string linescore = sim::linescore_text(result.away_innings, result.home_innings);
     const std::optional<std::string> plays =
         user_game ? std::optional<std::string>(plays_text(result.plays)) : std::nullopt;
-    // The lines go in before the score: giving the game its score adds its lines to the season totals
-    // in one step, where lines written to a game that has one are counted line by line.
     insert_side(connection, game.id, game.away_id, result.away_batting, result.away_pitching);
     insert_side(connection, game.id, game.home_id, result.home_batting, result.home_pitching);
+    add_side_to_totals(totals, game.away_id, result.away_batting, result.away_pitching);
+    add_side_to_totals(totals, game.home_id, result.home_batting, result.home_pitching);
     connection.cached(kUpdateGame)
         .bind(game.id, result.away_runs, result.home_runs, result.away_hits, result.home_hits, result.away_errors,
               result.home_errors, linescore, plays)

@@ -1,5 +1,5 @@
 #pragma once
-// Storing a finished game: its totals, line score, box-score lines and, for a game of the user's
+// Storing a finished game: its runs, hits and errors, line score, box-score lines and, for a game of the user's
 // program, its play-by-play. Runs inside the caller's transaction; the first failing statement raises
 // its database error and the caller's rollback leaves the game unplayed. The statements come from the
 // connection's cache, so a day of games prepares each of them once.
@@ -9,15 +9,17 @@
 
 #include "app/db/connection.hpp"
 #include "app/season/day_game.hpp"
+#include "app/stats/season_totals.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt {
 
 // Writes the away side's batting and pitching lines (program game.away_id), then the home side's
-// (game.home_id), then the game's row (found by game.id) with its score, which adds the lines to the
-// season totals. The play-by-play is stored only when
+// (game.home_id), then the game's row (found by game.id) with its score, and adds the lines to
+// `totals`, which the caller stores in the same transaction. The play-by-play is stored only when
 // `user_game` is set; otherwise `plays` stays NULL.
-void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game);
+void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game,
+                        SeasonTotalsBatch& totals);
 
 // Prepares `sql`, binds `id` as ?1 and runs it; answers the rows it changed. A statement whose
 // parameter count is not one fails with the database error.

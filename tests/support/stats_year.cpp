@@ -1,5 +1,6 @@
 #include "support/stats_year.hpp"
 
+#include "app/stats/season_totals.hpp"
 #include "support/box_line_rows.hpp"
 
 namespace bt::test {
@@ -52,6 +53,7 @@ void insert_stats_year(db::Connection& db, std::int64_t year) {
     };
     // clang-format on
     for (const PitchingRow& row : pitching) insert_pitching_line(db, row);
+    recount_season_totals(db, year);
 }
 
 }  // namespace bt::test

@@ -5,6 +5,8 @@
 //   player 1 catches twice and is the DH once, and saves game 2; player 3 plays SS, 2B and pinch-hits;
 //   player 2 starts games 1 and 3 (a win and a loss) and bats once at SP; player 4 plays CF in every
 //   game; player 5 starts games 1 and 2 and relieves in games 3 and 4 without a decision.
+// The year's kept season totals are counted from these lines; a test that writes more lines of the
+// year recounts them (recount_season_totals).
 
 #include <cstdint>
 

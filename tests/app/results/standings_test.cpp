@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/rules_store.hpp"
+#include "app/stats/season_totals.hpp"
 #include "engine/json/write.hpp"
 #include "support/call.hpp"
 #include "support/game_rows.hpp"
@@ -87,6 +88,7 @@ TEST_F(StandingsTest, OrderRecordsFormAndSums) {
         "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, "
         "hr, rbi, bb, so, hbp, sb, cs, sf) SELECT id, 1, 1, 0, 'C', 4, 4, 1, 2, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0 "
         "FROM games WHERE home_id = 1 OR away_id = 1");
+    recount_season_totals(db, 2030);
 
     const json::OrderedJson r = row(1);
     EXPECT_EQ(r["conf_w"], 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/stats/season_totals.hpp"
 #include "engine/json/write.hpp"
 #include "support/call.hpp"
 #include "support/game_rows.hpp"
@@ -38,6 +39,7 @@ TEST_F(TeamRanksTest, RanksNationallyAndInTheConferenceOfTheSeason) {
     line(g1, 2, 4, 5, 1, 5);  // South Tech: two games
     line(g2, 2, 4, 5, 1, 1);
     line(g2, 3, 6, 6, 2, 2);  // Central College (EC), ERA 2 as well
+    recount_season_totals(db, 2030);
 
     const json::OrderedJson list = ranks(1);
     ASSERT_EQ(list.size(), 14U);

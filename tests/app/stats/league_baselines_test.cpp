@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "app/stats/season_totals.hpp"
 #include "support/app_error.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/stats_year.hpp"
@@ -90,6 +91,7 @@ TEST_F(LeagueBaselinesTest, EveryArchivedYearHasAnEntryAndFieldingReadOnceGroups
 TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {
     test::insert_game(db, 1, kYear, 1, 2);
     test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "P", .pa = 4});
+    recount_season_totals(db, kYear);
     EXPECT_EQ(test::error_text([&] { load_league_baselines(db, kYear); }), "save file is damaged: unknown position: P");
 }
 

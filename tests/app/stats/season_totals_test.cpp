@@ -1,6 +1,6 @@
-// The season totals kept beside the box lines always equal the sums of the lines: after a simulated
-// week, after the advance that archives the year, after the one that prunes its lines, for lines
-// written, changed and deleted by hand, and for games that get, lose or move their score. The league
+// The season totals kept beside the box lines equal the sums of the lines: after a simulated week,
+// after the advance that archives the year and after the one that prunes its lines; a recount follows
+// lines written, changed and deleted by hand and games that get, lose or move their score. The league
 // sums kept beside the archived season rows always equal the sums of those rows.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/stats/season_totals.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/new_save.hpp"
 #include "support/test_save.hpp"
@@ -154,9 +155,14 @@ struct SeasonTotalsByHand : ::testing::Test {
     test::TestSave save{session};
     db::Connection& db = save.db();
     static constexpr std::int64_t kYear = 2030;
+
+    void recount() {
+        recount_season_totals(db, kYear);
+        recount_season_totals(db, kYear + 1);
+    }
 };
 
-TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
+TEST_F(SeasonTotalsByHand, ARecountFollowsLinesWrittenChangedAndDeleted) {
     test::insert_game(db, 1, kYear, 1, 2);
     test::insert_game(db, 2, kYear, 2, 1);
     test::insert_game(db, 3, kYear + 1, 1, 2);
@@ -169,6 +175,7 @@ TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
         "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, "
         "hr) VALUES (1, 2, 1, 0, 18, 24, 90, 5, 2, 2, 1, 6, 0, 1), (1, 5, 2, 0, 24, 30, 100, 7, 3, 3, 2, 4, 1, 0), "
         "(2, 2, 1, 1, 3, 4, 15, 1, 0, 0, 0, 1, 0, 0)");
+    recount();
     expect_totals_equal_the_lines(db, "after writing");
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
                                            kYear),
@@ -177,10 +184,18 @@ TEST_F(SeasonTotalsByHand, FollowLinesWrittenChangedAndDeleted) {
     db.execute("UPDATE batting_lines SET pa = 6, position = 'DH' WHERE game_id = 1 AND player_id = 1");
     db.execute("UPDATE batting_lines SET program_id = 2 WHERE game_id = 2 AND player_id = 1");
     db.execute("UPDATE pitching_lines SET seq = 0, outs = 6 WHERE game_id = 2");
+    db.execute("UPDATE batting_lines SET pa = 9 WHERE game_id = 3");
+    recount_season_totals(db, kYear);
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT pa FROM program_season_totals WHERE year = ?1 AND program_id = 1",
+                                           kYear + 1),
+              2)
+        << "a recount of one year leaves the others";
+    recount();
     expect_totals_equal_the_lines(db, "after changing");
 
     db.execute("DELETE FROM batting_lines WHERE game_id = 1 AND program_id = 1");
     db.execute("DELETE FROM pitching_lines WHERE game_id = 1");
+    recount();
     expect_totals_equal_the_lines(db, "after deleting");
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 1",
                                            kYear),
@@ -212,8 +227,8 @@ TEST_F(SeasonTotalsByHand, ArchivedLeagueSumsFollowSeasonRowsWrittenChangedAndDe
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT seasons FROM archived_league_totals WHERE year = ?1", kYear), 0);
 }
 
-// A game's lines count from the moment it has a score, in the year it is played.
-TEST_F(SeasonTotalsByHand, FollowTheGamesScore) {
+// A game's lines count once it has a score, in the year it is played.
+TEST_F(SeasonTotalsByHand, ARecountCountsTheLinesOfScoredGamesInTheirYear) {
     const auto program_games = [&](std::int64_t year) {
         return db.query_value<std::int64_t>(
             "SELECT COALESCE(SUM(games), 0) FROM program_season_totals WHERE year = ?1 AND program_id = 1", year);
@@ -228,6 +243,7 @@ TEST_F(SeasonTotalsByHand, FollowTheGamesScore) {
             "so, hbp, hr) VALUES (?1, 2, 1, 0, 27, 30, 100, 5, 2, 2, 1, 6, 0, 1)",
             game);
     }
+    recount();
     EXPECT_EQ(program_games(kYear), 1) << "a game without a score counts nothing";
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT lines FROM position_season_totals WHERE year = ?1 AND "
                                            "position = 'C'",
@@ -235,18 +251,22 @@ TEST_F(SeasonTotalsByHand, FollowTheGamesScore) {
               1);
 
     db.execute("UPDATE games SET home_runs = 4, away_runs = 1 WHERE id = 2");
+    recount();
     expect_totals_equal_the_lines(db, "after the game gets its score");
     EXPECT_EQ(program_games(kYear), 2);
 
     db.execute("UPDATE games SET year = ?1 WHERE id = 2", kYear + 1);
+    recount();
     expect_totals_equal_the_lines(db, "after the game moves to the next year");
     EXPECT_EQ(program_games(kYear), 1);
     EXPECT_EQ(program_games(kYear + 1), 1);
 
     db.execute("UPDATE games SET home_runs = NULL, away_runs = NULL WHERE id = 2");
+    recount();
     EXPECT_EQ(program_games(kYear + 1), 0) << "a game that loses its score takes its lines with it";
     db.execute("DELETE FROM batting_lines WHERE game_id = 2");
     db.execute("DELETE FROM pitching_lines WHERE game_id = 2");
+    recount();
     expect_totals_equal_the_lines(db, "after the lines of the game without a score are deleted");
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command/dispatcher.hpp"
+#include "app/stats/season_totals.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/call.hpp"
 #include "support/roster_rows.hpp"
@@ -100,6 +101,7 @@ TEST_F(TeamStatsCommand, FieldingByPositionThenOutsAgainstTheLeague) {
         {.game_id = 1, .player_id = 13, .program_id = 3, .position = "C", .pa = 3, .fo = 27, .fld = 600},
     };
     for (const test::BattingRow& row : rows) test::insert_batting_line(db, row);
+    recount_season_totals(db, kYear);
 
     const OrderedJson fielding = team_stats(3)["fielding"];
     EXPECT_EQ(column(fielding, "player_id"), (std::vector<std::string>{"13", "12", "11", "10"}));

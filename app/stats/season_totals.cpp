@@ -1,0 +1,127 @@
+#include "app/stats/season_totals.hpp"
+
+#include <string_view>
+
+#include "engine/core/enums.hpp"
+#include "engine/sim/game/stored.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kAddProgram =
+    "INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf, "
+    "sb, cs, po, a, e, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp) VALUES (?1, ?2, ?3, ?4, "
+    "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, "
+    "?28) ON CONFLICT (year, program_id) DO UPDATE SET games = games + excluded.games, pa = pa + excluded.pa, "
+    "ab = ab + excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + excluded.doubles, "
+    "triples = triples + excluded.triples, hr = hr + excluded.hr, bb = bb + excluded.bb, hbp = hbp + excluded.hbp, "
+    "sf = sf + excluded.sf, sb = sb + excluded.sb, cs = cs + excluded.cs, po = po + excluded.po, a = a + excluded.a, "
+    "e = e + excluded.e, p_lines = p_lines + excluded.p_lines, p_starts = p_starts + excluded.p_starts, "
+    "p_outs = p_outs + excluded.p_outs, p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er + "
+    "excluded.p_er, p_bb = p_bb + excluded.p_bb, p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr, "
+    "p_hbp = p_hbp + excluded.p_hbp";
+
+constexpr std::string_view kAddPosition =
+    "INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
+    "?7) ON CONFLICT (year, position) DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, "
+    "fo = fo + excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld";
+
+// The recount: every kept row of the year to zero, then the sums of the lines of its scored games.
+constexpr std::string_view kRecountSteps[] = {
+    "UPDATE program_season_totals SET games = 0, pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, "
+    "bb = 0, hbp = 0, sf = 0, sb = 0, cs = 0, po = 0, a = 0, e = 0, p_lines = 0, p_starts = 0, p_outs = 0, p_h = 0, "
+    "p_r = 0, p_er = 0, p_bb = 0, p_so = 0, p_hr = 0, p_hbp = 0 WHERE year = ?1",
+    "UPDATE position_season_totals SET lines = 0, pa = 0, fo = 0, oaa = 0, fld = 0 WHERE year = ?1",
+    "INSERT INTO program_season_totals (year, program_id, games, pa, ab, r, h, doubles, triples, hr, bb, hbp, sf, "
+    "sb, cs, po, a, e) SELECT ?1, b.program_id, COUNT(DISTINCT b.game_id), SUM(b.pa), SUM(b.ab), SUM(b.r), "
+    "SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf), SUM(b.sb), SUM(b.cs), "
+    "SUM(b.po), SUM(b.a), SUM(b.e) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "WHERE g.year = ?1 AND g.home_runs IS NOT NULL GROUP BY b.program_id "
+    "ON CONFLICT (year, program_id) DO UPDATE SET games = excluded.games, pa = excluded.pa, ab = excluded.ab, "
+    "r = excluded.r, h = excluded.h, doubles = excluded.doubles, triples = excluded.triples, hr = excluded.hr, "
+    "bb = excluded.bb, hbp = excluded.hbp, sf = excluded.sf, sb = excluded.sb, cs = excluded.cs, po = excluded.po, "
+    "a = excluded.a, e = excluded.e",
+    "INSERT INTO program_season_totals (year, program_id, p_lines, p_starts, p_outs, p_h, p_r, p_er, p_bb, p_so, "
+    "p_hr, p_hbp) SELECT ?1, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), "
+    "SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp) FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+    "WHERE g.year = ?1 AND g.home_runs IS NOT NULL GROUP BY l.program_id "
+    "ON CONFLICT (year, program_id) DO UPDATE SET p_lines = excluded.p_lines, p_starts = excluded.p_starts, "
+    "p_outs = excluded.p_outs, p_h = excluded.p_h, p_r = excluded.p_r, p_er = excluded.p_er, p_bb = excluded.p_bb, "
+    "p_so = excluded.p_so, p_hr = excluded.p_hr, p_hbp = excluded.p_hbp",
+    "INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld) SELECT ?1, b.position, COUNT(*), "
+    "SUM(b.pa), SUM(b.fo), SUM(b.oaa), SUM(b.fld) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "WHERE g.year = ?1 AND g.home_runs IS NOT NULL AND b.position <> '' GROUP BY b.position "
+    "ON CONFLICT (year, position) DO UPDATE SET lines = excluded.lines, pa = excluded.pa, fo = excluded.fo, "
+    "oaa = excluded.oaa, fld = excluded.fld",
+};
+
+}  // namespace
+
+void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
+                        const std::vector<sim::GameBattingLine>& batting,
+                        const std::vector<sim::PitchingResult>& pitching) {
+    if (batting.empty() && pitching.empty()) return;
+    ProgramSeasonTotals& t = batch.programs[program_id];
+    if (!batting.empty()) ++t.games;
+    for (const sim::GameBattingLine& b : batting) {
+        t.pa += b.pa;
+        t.ab += b.ab;
+        t.r += b.r;
+        t.h += b.h;
+        t.doubles += b.doubles;
+        t.triples += b.triples;
+        t.hr += b.hr;
+        t.bb += b.bb;
+        t.hbp += b.hbp;
+        t.sf += b.sf;
+        t.sb += b.sb;
+        t.cs += b.cs;
+        t.po += b.po;
+        t.a += b.a;
+        t.e += b.e;
+        const std::string_view position = to_text(b.position);
+        if (position.empty()) continue;
+        auto found = batch.positions.find(position);
+        if (found == batch.positions.end()) found = batch.positions.emplace(std::string(position), PositionSeasonTotals{}).first;
+        PositionSeasonTotals& p = found->second;
+        ++p.lines;
+        p.pa += b.pa;
+        p.fo += b.fo;
+        p.oaa += sim::thousandths(b.oaa);
+        p.fld += sim::thousandths(b.fld);
+    }
+    for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
+        const sim::PitchingResult& l = pitching[seq];
+        ++t.p_lines;
+        t.p_starts += seq == 0 ? 1 : 0;
+        t.p_outs += l.outs;
+        t.p_h += l.h;
+        t.p_r += l.r;
+        t.p_er += l.er;
+        t.p_bb += l.bb;
+        t.p_so += l.so;
+        t.p_hr += l.hr;
+        t.p_hbp += l.hbp;
+    }
+}
+
+void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
+    for (const auto& [program_id, t] : batch.programs) {
+        connection.cached(kAddProgram)
+            .bind(batch.year, program_id, t.games, t.pa, t.ab, t.r, t.h, t.doubles, t.triples, t.hr, t.bb, t.hbp, t.sf,
+                  t.sb, t.cs, t.po, t.a, t.e, t.p_lines, t.p_starts, t.p_outs, t.p_h, t.p_r, t.p_er, t.p_bb, t.p_so,
+                  t.p_hr, t.p_hbp)
+            .run();
+    }
+    for (const auto& [position, p] : batch.positions) {
+        connection.cached(kAddPosition).bind(batch.year, position, p.lines, p.pa, p.fo, p.oaa, p.fld).run();
+    }
+    batch.programs.clear();
+    batch.positions.clear();
+}
+
+void recount_season_totals(db::Connection& connection, std::int64_t year) {
+    for (const std::string_view step : kRecountSteps) connection.execute(step, year);
+}
+
+}  // namespace bt
