@@ -12,6 +12,7 @@
 #include "app/results/standings.hpp"
 #include "app/results/team_ranks.hpp"
 #include "app/season/postseason_progress.hpp"
+#include "app/stats/season_totals.hpp"
 #include "bench/played_season.hpp"
 
 namespace {
@@ -35,6 +36,7 @@ void add_box_lines(bt::db::Connection& connection) {
         "FROM games g JOIN players p ON p.program_id IN (g.home_id, g.away_id) AND p.status = 'rostered' "
         "AND p.position IN ('SP', 'RP') AND (g.id + p.id) % 4 = 0 WHERE g.year = ?1 AND g.home_runs IS NOT NULL",
         kYear);
+    bt::recount_season_totals(connection, kYear);
 }
 
 // The template's season with its postseason played to the national champion and its box lines.

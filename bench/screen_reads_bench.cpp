@@ -11,7 +11,8 @@
 // The saves are made once, by the commands themselves, in a temporary data folder (HOME points there
 // while the benchmarks run). The closed seasons are copies of the played season's rows filed under
 // earlier years, the way a season is kept once it is closed: its games, the box lines of the coached
-// program's games, the archived season totals and each program's season row.
+// program's games with the season totals they count, the archived season totals and each program's
+// season row.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@
 #include "app/history/season_archive.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
+#include "app/stats/season_totals.hpp"
 #include "bench/command_client.hpp"
 
 namespace {
@@ -77,6 +79,7 @@ void add_closed_seasons(bt::db::Connection& db, std::int64_t year, int count) {
         const std::int64_t offset = id_step * back;
         db.execute(copy_games, closed, offset, year);
         for (const std::string& sql : copy_lines) db.execute(sql, closed, offset, year, kUserProgram);
+        bt::recount_season_totals(db, closed);
         bt::archive_player_seasons(db, year);
         db.execute("UPDATE player_seasons SET year = ?1 WHERE year = ?2", closed, year);
         db.execute("UPDATE player_fielding SET year = ?1 WHERE year = ?2", closed, year);

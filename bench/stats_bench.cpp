@@ -19,6 +19,7 @@
 #include "app/season/season_start.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/season_stat_rows.hpp"
+#include "app/stats/season_totals.hpp"
 #include "app/world/create_world.hpp"
 #include "engine/core/enums.hpp"
 
@@ -97,6 +98,7 @@ public:
             insert_box(connection, game_id, home_id, sides.at(home_id));
             insert_box(connection, game_id, away_id, sides.at(away_id));
         }
+        bt::recount_season_totals(connection, kYear);
         tx.commit();
         connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
         connection = bt::db::Connection();

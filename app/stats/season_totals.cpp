@@ -82,7 +82,8 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
         const std::string_view position = to_text(b.position);
         if (position.empty()) continue;
         auto found = batch.positions.find(position);
-        if (found == batch.positions.end()) found = batch.positions.emplace(std::string(position), PositionSeasonTotals{}).first;
+        if (found == batch.positions.end())
+            found = batch.positions.emplace(std::string(position), PositionSeasonTotals{}).first;
         PositionSeasonTotals& p = found->second;
         ++p.lines;
         p.pa += b.pa;

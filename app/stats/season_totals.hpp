@@ -34,7 +34,7 @@ struct PositionSeasonTotals {
 // What the games of one year stored in a batch add to its totals.
 struct SeasonTotalsBatch {
     std::int64_t year = 0;
-    std::map<std::int64_t, ProgramSeasonTotals> programs;  // by program id
+    std::map<std::int64_t, ProgramSeasonTotals> programs;                // by program id
     std::map<std::string, PositionSeasonTotals, std::less<>> positions;  // by position text
 };
 
