@@ -1,6 +1,6 @@
 // A managed game through the command interface on a new save: marked, reached by the week's
 // simulation, previewed, started, played one action and then to its end by the staff, and recorded
-// like any other game.
+// like any other game, its lines counted in the season totals.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,12 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     EXPECT_EQ(not_ours.value, "he isn't on your staff");
     EXPECT_EQ(unplayed_on("day = ?2"), 1);
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM live_games"), 0);
+    // Its lines count in the season totals like those of every game the staff played.
+    EXPECT_EQ(db.query_value<std::int64_t>(
+                  "SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 12", year),
+              db.query_value<std::int64_t>("SELECT COUNT(DISTINCT b.game_id) FROM batting_lines b JOIN games g ON "
+                                           "g.id = b.game_id WHERE g.year = ?1 AND b.program_id = 12",
+                                           year));
 
     const Answer started = save("start_game", {{"pick", {{"order", nullptr}, {"starter", nullptr}}}});
     ASSERT_TRUE(started.ok) << started.value;
@@ -94,6 +100,12 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
               18 + db.query_value<std::int64_t>(
                        "SELECT COUNT(*) FROM batting_lines WHERE game_id = ?1 AND entered IS NOT NULL", game_id));
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM live_games"), 0);
+    // Its lines count in the season totals like those of every game the staff played.
+    EXPECT_EQ(db.query_value<std::int64_t>(
+                  "SELECT games FROM program_season_totals WHERE year = ?1 AND program_id = 12", year),
+              db.query_value<std::int64_t>("SELECT COUNT(DISTINCT b.game_id) FROM batting_lines b JOIN games g ON "
+                                           "g.id = b.game_id WHERE g.year = ?1 AND b.program_id = 12",
+                                           year));
 
     const Answer after = save("game_sim", {{"until", "end"}});
     ASSERT_FALSE(after.ok);
