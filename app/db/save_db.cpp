@@ -19,8 +19,8 @@ std::int64_t prepare_for_play(Connection& connection) {
         connection.execute("PRAGMA journal_mode = WAL");
         connection.execute("PRAGMA synchronous = NORMAL");
         connection.execute("PRAGMA foreign_keys = 1");
-        // Every line a game writes fires the season totals' triggers, so each insert keeps a statement
-        // journal; kept in memory, the pages it saves are never written to a temporary file.
+        // A statement that may stop halfway (checked foreign keys, upserts, the year's bulk moves) keeps
+        // a statement journal; kept in memory, the pages it saves are never written to a temporary file.
         connection.execute("PRAGMA temp_store = MEMORY");
         // A day's box lines touch pages all over the line indexes: with the small default cache, the
         // pages a transaction changes spill to the log before it commits and are read back.
