@@ -12,7 +12,9 @@
 // while the benchmarks run). The closed seasons are copies of the played season's rows filed under
 // earlier years, the way a season is kept once it is closed: its games, the box lines of the coached
 // program's games with the season totals they count, the archived season totals and each program's
-// season row.
+// season row. The save is opened once before it is kept, so that its closed seasons' awards are filed
+// as in a save that lived through them: otherwise every copy would file them again when it is opened,
+// and the reads would be timed in a process that has just done that one-off work.
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +119,9 @@ public:
         bt::close_save(client.session);
         open(client, "end");
         add_closed_seasons(client.db(), year_, kClosedSeasons);
+        // Opening the save files the closed seasons' awards (see the top of this file).
+        bt::close_save(client.session);
+        bt::open_save(client.session, id_);
         keep(client, "history");
     }
     ~Saves() {
