@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,15 +136,21 @@ public:
     std::int64_t play() const {
         bt::PitchLog pitch_log;
         bt::AppearanceLog appearances;
+        std::map<std::int64_t, bt::StaffLineup> staff_lineups;  // as the day simulation keeps them
         std::int64_t games = 0;
         for (std::size_t d = 0; d < days_.size(); ++d) {
             const auto day = static_cast<std::int32_t>(d);
             for (const bt::DayGame& game : days_[d]) {
                 const bt::DayContext context{pitch_log, appearances, day, true};
                 auto side = [&](std::int64_t program) {
+                    const bt::ProgramRoster& roster = rosters_.at(program);
                     const auto card = cards_.find(program);
-                    return bt::choose_team_staff(rosters_.at(program), card == cards_.end() ? nullptr : &card->second,
-                                                 context);
+                    if (card != cards_.end()) return bt::choose_team_staff(roster, &card->second, nullptr, context);
+                    auto staff = staff_lineups.find(program);
+                    if (staff == staff_lineups.end()) {
+                        staff = staff_lineups.emplace(program, bt::staff_lineup(roster.hitters)).first;
+                    }
+                    return bt::choose_team_staff(roster, nullptr, &staff->second, context);
                 };
                 const bt::sim::Side away = side(game.away_id);
                 const bt::sim::Side home = side(game.home_id);

@@ -67,16 +67,23 @@ AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, s
     return log;
 }
 
+StaffLineup staff_lineup(std::span<const sim::Hitter> hitters) {
+    StaffLineup lineup{sim::auto_lineup(hitters), {}};
+    lineup.depth = sim::default_depth_chart(hitters, lineup.order);
+    return lineup;
+}
+
 HitterCondition compute_hitter_condition(std::span<const sim::Hitter> hitters, const AppearanceLog& log,
-                                         std::int32_t day, const ResolvedCard* card) {
+                                         std::int32_t day, const ResolvedCard* card, const StaffLineup* staff) {
     HitterCondition out{std::vector<sim::Hitter>(hitters.begin(), hitters.end()), {}};
     for (sim::Hitter& hitter : out.hitters) hitter.condition = sim::hitter_condition(entries_of(log, hitter.id), day);
     if (card != nullptr) {
         out.lineup = sim::apply_depth_chart(out.hitters, card->order, card->depth);
+    } else if (staff != nullptr) {
+        out.lineup = sim::apply_depth_chart(out.hitters, staff->order, staff->depth);
     } else {
-        const std::vector<sim::Assignment> order = sim::auto_lineup(hitters);
-        const std::vector<sim::DepthSpot> depth = sim::default_depth_chart(hitters, order);
-        out.lineup = sim::apply_depth_chart(out.hitters, order, depth);
+        const StaffLineup worked_out = staff_lineup(hitters);
+        out.lineup = sim::apply_depth_chart(out.hitters, worked_out.order, worked_out.depth);
     }
     return out;
 }

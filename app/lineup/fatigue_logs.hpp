@@ -39,15 +39,26 @@ std::vector<sim::Pitcher> compute_pitcher_readiness(std::span<const sim::Pitcher
 AppearanceLog load_batting_days(db::Connection& connection, std::int64_t year, std::int32_t since,
                                 std::optional<std::int64_t> program_id = std::nullopt);
 
+// The batting order and depth chart the staff gives a roster that has no card. They depend on the
+// hitters alone, not on the day, so a caller that fields the same roster game after game works them
+// out once. Fewer than nine hitters: the staff's refusal.
+struct StaffLineup {
+    std::vector<sim::Assignment> order;
+    std::vector<sim::DepthSpot> depth;
+};
+StaffLineup staff_lineup(std::span<const sim::Hitter> hitters);
+
 struct HitterCondition {
     std::vector<sim::Hitter> hitters;     // the same hitters in the same order, condition set for the day
     std::vector<sim::Assignment> lineup;  // the batting order after the depth chart rested tired starters
 };
 
 // Each hitter's condition on `day`, and the lineup the depth chart in force fields: the custom card's
-// order and chart, or the staff's lineup and chart for the hitters as passed in. Fewer than nine hitters
-// without a card: the staff's refusal.
+// order and chart, or the staff's lineup and chart for the hitters as passed in (`staff`, when the caller
+// has worked it out for these hitters, else worked out here). Fewer than nine hitters without a card:
+// the staff's refusal.
 HitterCondition compute_hitter_condition(std::span<const sim::Hitter> hitters, const AppearanceLog& log,
-                                         std::int32_t day, const ResolvedCard* card);
+                                         std::int32_t day, const ResolvedCard* card,
+                                         const StaffLineup* staff = nullptr);
 
 }  // namespace bt

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/db/transaction.hpp"
 #include "app/error/error.hpp"
 #include "app/game/game_row.hpp"
@@ -20,11 +22,13 @@
 namespace bt {
 namespace {
 
-// What every day of one call reads once.
+// What every day of one call reads once, and the staff's lineups of the programs without a card, worked
+// out the first time each takes the field.
 struct League {
     GameRow game;
     RosterMap rosters;
     ResolvedCardMap cards;
+    std::map<std::int64_t, StaffLineup> staff_lineups;
 };
 
 bool is_users(const League& league, const DayGame& game) {
@@ -32,13 +36,17 @@ bool is_users(const League& league, const DayGame& game) {
            (game.home_id == *league.game.user_program_id || game.away_id == *league.game.user_program_id);
 }
 
-sim::Side field_team(db::Connection& connection, const League& league, std::int64_t program_id,
-                     const DayContext& context) {
+sim::Side field_team(db::Connection& connection, League& league, std::int64_t program_id, const DayContext& context) {
     const ProgramRoster* roster = find_program_roster(league.rosters, program_id);
     const auto card = league.cards.find(program_id);
     try {
         if (roster == nullptr) throw sim::StaffRefusal("it has no players");
-        return choose_team_staff(*roster, card == league.cards.end() ? nullptr : &card->second, context);
+        if (card != league.cards.end()) return choose_team_staff(*roster, &card->second, nullptr, context);
+        auto staff = league.staff_lineups.find(program_id);
+        if (staff == league.staff_lineups.end()) {
+            staff = league.staff_lineups.emplace(program_id, staff_lineup(roster->hitters)).first;
+        }
+        return choose_team_staff(*roster, nullptr, &staff->second, context);
     } catch (const sim::StaffRefusal& refusal) {
         const auto school = connection.query_optional("SELECT school FROM programs WHERE id = ?1", program_id);
         const std::string name = school ? school->get<std::string>(0) : fmt::format("program {}", program_id);
@@ -67,7 +75,7 @@ std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t yea
 }
 
 void simulate_days(db::Connection& connection, std::int32_t last_day, const std::optional<std::string>& stage) {
-    League league{load_game_row(connection), {}, {}};
+    League league{load_game_row(connection), {}, {}, {}};
     league.rosters = load_rosters(connection, std::nullopt);
     league.cards = load_lineup_cards(connection, league.rosters);
 

@@ -43,10 +43,10 @@ PregameSides build_pregame(db::Connection& connection, const ScheduledGame& game
         if (roster == nullptr) raise(AppError::fixed("no roster"));
         const auto card = cards.find(program_id);
         const ResolvedCard* resolved = card == cards.end() ? nullptr : &card->second;
-        if (!pick || user_program_id != program_id) return choose_team_staff(*roster, resolved, context);
+        if (!pick || user_program_id != program_id) return choose_team_staff(*roster, resolved, nullptr, context);
         std::optional<std::vector<sim::Assignment>> order;
         if (pick->order) order = checked_order(*roster, *pick->order);
-        return choose_team_staff(*roster, resolved, context, pick->starter, order);
+        return choose_team_staff(*roster, resolved, nullptr, context, pick->starter, order);
     };
     sim::Side away = side_of(game.away_id);
     sim::Side home = side_of(game.home_id);

@@ -7,8 +7,8 @@
 
 namespace bt {
 
-sim::Side choose_team_staff(const ProgramRoster& roster, const ResolvedCard* card, const DayContext& context,
-                            std::optional<std::int64_t> chosen_starter,
+sim::Side choose_team_staff(const ProgramRoster& roster, const ResolvedCard* card, const StaffLineup* staff,
+                            const DayContext& context, std::optional<std::int64_t> chosen_starter,
                             const std::optional<std::vector<sim::Assignment>>& chosen_order) {
     const std::vector<sim::Pitcher> pitchers =
         compute_pitcher_readiness(roster.pitchers, context.pitch_log, context.day);
@@ -23,7 +23,7 @@ sim::Side choose_team_staff(const ProgramRoster& roster, const ResolvedCard* car
         }
     }
 
-    auto [hitters, lineup] = compute_hitter_condition(roster.hitters, context.appearance_log, context.day, card);
+    auto [hitters, lineup] = compute_hitter_condition(roster.hitters, context.appearance_log, context.day, card, staff);
     if (chosen_order) lineup = *chosen_order;
 
     sim::Side side;

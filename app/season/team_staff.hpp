@@ -24,13 +24,14 @@ struct DayContext {
     bool regular = true;  // a regular-season game: the rotation's turn decides the starter
 };
 
-// The side the staff fields. `card`: the program's checked card, or none for the staff's own choices.
+// The side the staff fields. `card`: the program's checked card, or none for the staff's own choices;
+// then `staff`: the staff's lineup for this roster when the caller keeps one (staff_lineup), or none.
 // `chosen_starter`: a rostered pitcher who starts in place of the staff's starter (an id that is no
 // rostered pitcher is ignored); the staff's starter then sits out the game. `chosen_order` replaces
 // the rested batting order. A program without a pitcher, or without a card and nine hitters, is the
 // staff's refusal.
-sim::Side choose_team_staff(const ProgramRoster& roster, const ResolvedCard* card, const DayContext& context,
-                            std::optional<std::int64_t> chosen_starter = std::nullopt,
+sim::Side choose_team_staff(const ProgramRoster& roster, const ResolvedCard* card, const StaffLineup* staff,
+                            const DayContext& context, std::optional<std::int64_t> chosen_starter = std::nullopt,
                             const std::optional<std::vector<sim::Assignment>>& chosen_order = std::nullopt);
 
 }  // namespace bt

@@ -238,5 +238,22 @@ TEST(HitterCondition, WithoutACardTheStaffLineupAndChartApply) {
     }
 }
 
+// A staff lineup worked out once for the roster fields the same lineup, rested the same way, as one
+// worked out for the game.
+TEST(HitterCondition, AStaffLineupKeptForTheRosterRestsLikeOneWorkedOutForTheGame) {
+    const std::vector<sim::Hitter> roster = hitters();
+    const StaffLineup kept = staff_lineup(roster);
+    for (const std::int32_t day : {11, 12}) {
+        SCOPED_TRACE(day);
+        AppearanceLog log;
+        for (const sim::Assignment& a : kept.order) {
+            if (a.position == Position::C)
+                log[roster[a.hitter].id] = {{10, 150, Position::C, true}, {11, 150, Position::C, true}};
+        }
+        EXPECT_EQ(compute_hitter_condition(roster, log, day, nullptr, &kept).lineup,
+                  compute_hitter_condition(roster, log, day, nullptr).lineup);
+    }
+}
+
 }  // namespace
 }  // namespace bt
