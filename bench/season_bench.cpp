@@ -8,7 +8,7 @@
 // "phase" run's label is the season signature (tests/support/season_signature.hpp). The "phase" run also
 // measures, in the same run, the engine alone and the bare cost of writing the season's rows (its
 // games' results and box lines by plain prepared statements in one transaction, on a copy of the
-// schema without the triggers that keep season totals), and reports the ratio of the season's CPU time
+// schema without any trigger), and reports the ratio of the season's CPU time
 // to the two together: target under 1.7, and the season under 1.5 s.
 
 #include <benchmark/benchmark.h>
@@ -202,7 +202,8 @@ std::string insert_sql(const char* table, std::size_t columns) {
     return fmt::format("INSERT INTO {} VALUES ({})", table, values);
 }
 
-// The CPU milliseconds of writing `rows` into a new world whose schema keeps no totals.
+// The CPU milliseconds of writing `rows` into a new world whose schema has no trigger: none of the
+// season totals the game keeps beside the rows.
 double bare_write_ms(const SeasonRows& rows) {
     bt::db::Connection connection = worlds().copy(worlds().new_world());
     for (const auto& row : connection.query("SELECT name FROM sqlite_schema WHERE type = 'trigger' ORDER BY name")) {
