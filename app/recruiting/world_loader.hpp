@@ -19,6 +19,10 @@ namespace bt {
 // position: {}"; every other failure is the database error, and no partial world is answered.
 recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection);
 
+// The part of that world the class rankings read: the game row's fields, the programs' rows (no depth,
+// staff or clubhouse) and the class; no pitch gains and no interest. Fails as the whole world does.
+recruiting::RecruitingWorld load_class_world(db::Connection& connection);
+
 // Every program's facilities aged as of `year`, each list in kind text order; rows of a kind this game
 // does not know are skipped.
 std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year);
