@@ -190,14 +190,37 @@ recruiting::RecruitingWorld load_class_world(db::Connection& connection) {
     return world;
 }
 
-recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
+namespace {
+
+// The class world with what interest reads: the programs' clubhouses, depth and staff and the year's
+// pitch gains; no interest yet.
+recruiting::RecruitingWorld load_world_before_interest(db::Connection& connection) {
     recruiting::RecruitingWorld world = load_class_world(connection);
     const ProgramIndex index = index_programs(world.programs);
     load_clubhouses(connection, world.year, world.programs, index);
     load_depth(connection, world.year, world.programs, index);
     load_staff(connection, world.programs, index);
     world.pitch_gains = load_pitch_gains(connection, world.year);
+    return world;
+}
+
+}  // namespace
+
+recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
+    recruiting::RecruitingWorld world = load_world_before_interest(connection);
     world.interest = recruiting::compute_interest_matrix(world.recruits, world.programs, world.seed, world.pitch_gains);
+    return world;
+}
+
+recruiting::RecruitingWorld load_recruiting_world_of(db::Connection& connection, std::int64_t recruit_id) {
+    recruiting::RecruitingWorld world = load_world_before_interest(connection);
+    world.interest.assign(world.recruits.size(), {});
+    if (const auto index = recruiting::find_recruit(world, recruit_id)) {
+        world.interest[*index] =
+            std::move(recruiting::compute_interest_matrix(std::span(&world.recruits[*index], 1), world.programs,
+                                                          world.seed, world.pitch_gains)
+                          .front());
+    }
     return world;
 }
 
