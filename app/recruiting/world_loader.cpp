@@ -164,14 +164,15 @@ recruiting::PitchGains load_pitch_gains(db::Connection& connection, std::int64_t
     recruiting::PitchGains gains;
     for (std::size_t i = 0; i < pitches.size();) {
         const Pitch& first = pitches[i];
+        // The errors the query's SUM and the read of its column as 32 bits gave.
         std::int64_t sum = 0;
         for (; i < pitches.size() && pitches[i].recruit_id == first.recruit_id &&
                pitches[i].program_id == first.program_id;
              ++i) {
-            sum += pitches[i].gain;
+            if (__builtin_add_overflow(sum, pitches[i].gain, &sum)) raise(AppError::database("integer overflow"));
         }
         if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
-            raise(AppError::damaged(fmt::format("pitch gains of recruit {}", first.recruit_id)));
+            raise(AppError::database(fmt::format("Integer {} out of range at index 2", sum)));
         }
         gains.emplace_hint(gains.end(), std::pair{first.recruit_id, first.program_id}, static_cast<std::int32_t>(sum));
     }
