@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "app/game/game_row.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "app/preview/season_odds.hpp"
-#include "app/preview/team_strengths.hpp"
 #include "app/saves/save_commands.hpp"
 #include "bench/command_client.hpp"
 

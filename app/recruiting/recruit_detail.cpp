@@ -5,7 +5,6 @@
 #include "app/game/save_readers.hpp"
 #include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/world_loader.hpp"
-#include "app/world/founding_year.hpp"
 #include "engine/json/write.hpp"
 #include "engine/recruiting/scouting/scouted_view.hpp"
 #include "engine/recruiting/suitors.hpp"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/finance/facility.hpp"
 #include "engine/recruiting/world.hpp"
 
 namespace bt {
@@ -27,10 +26,6 @@ recruiting::RecruitingWorld load_recruiting_world_of(db::Connection& connection,
 // The part of that world the class rankings read: the game row's fields, the programs' rows (no depth,
 // staff or clubhouse) and the class; no pitch gains and no interest. Fails as the whole world does.
 recruiting::RecruitingWorld load_class_world(db::Connection& connection);
-
-// Every program's facilities aged as of `year`, each list in kind text order; rows of a kind this game
-// does not know are skipped.
-std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year);
 
 // The players of the high-school class of `year` that carry stars, whatever their status, by ascending id.
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year);
