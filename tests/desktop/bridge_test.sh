@@ -58,6 +58,20 @@ elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 [ "$elapsed_ms" -lt 4800 ] || check "a call beside idle connections" "${elapsed_ms} ms" "under 4800 ms"
 for fd in "${idle[@]}"; do exec {fd}>&-; done
 
+# Large answers come compressed fast for a client that takes Brotli or gzip; small ones as they are.
+invoke() { curl -s -H "X-Bridge-Key: $key" -d "$2" "${@:3}" "$base/invoke/$1"; }
+encoding() { curl -s -o /dev/null -D - -H "X-Bridge-Key: $key" -H "Accept-Encoding: $2" -d '{}' "$base/invoke/$1" |
+  tr -d '\r' | sed -n 's/^[Cc]ontent-[Ee]ncoding: //p'; }
+check "small answer" "$(encoding app_info 'gzip, deflate, br')" ""
+invoke create_save '{"name":"Bridge"}' >/dev/null
+invoke player_ratings '{}' >"$home/plain.json"
+check "large answer, Brotli" "$(encoding player_ratings 'gzip, deflate, br')" "br"
+check "large answer, gzip" "$(encoding player_ratings 'br;q=0, gzip')" "gzip"
+check "large answer, neither" "$(encoding player_ratings 'identity')" ""
+check "Brotli body" "$(invoke player_ratings '{}' -H 'Accept-Encoding: br' | brotli -d | cmp - "$home/plain.json" && echo same)" "same"
+check "gzip body" "$(invoke player_ratings '{}' -H 'Accept-Encoding: gzip' | gunzip | cmp - "$home/plain.json" && echo same)" "same"
+[ "$(wc -c <"$home/plain.json")" -gt 100000 ] || check "ratings size" "$(wc -c <"$home/plain.json")" "over 100000"
+
 check "quit" "$(curl -s -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/quit_app")" "null"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then

@@ -22,6 +22,7 @@
 #include "app/saves/partial_save.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
+#include "tools/bridge/body_encoding.hpp"
 
 namespace {
 
@@ -51,6 +52,30 @@ struct BridgeShell : bt::HeadlessShell {
 constexpr time_t kReadTimeoutSeconds = 2;
 constexpr time_t kWriteTimeoutSeconds = 5;
 constexpr time_t kKeepAliveSeconds = 2;
+
+// The client's Accept-Encoding, kept under a name of the bridge's own. The library would compress
+// every body itself, at Brotli's slowest quality, for a client that sends Accept-Encoding; the bridge
+// takes the header away before routing and compresses in `send` instead.
+constexpr const char* kAcceptedEncodings = "X-Bridge-Accept-Encoding";
+
+void take_accept_encoding(const httplib::Request& req) {
+    // The request is the server's own mutable object, handed to the routing as const.
+    auto& headers = const_cast<httplib::Headers&>(req.headers);
+    std::string accepted;
+    const auto [first, last] = headers.equal_range("Accept-Encoding");  // names compare without case
+    for (auto it = first; it != last; ++it) accepted += (accepted.empty() ? "" : ",") + it->second;
+    headers.erase(first, last);
+    headers.erase(kAcceptedEncodings);
+    if (!accepted.empty()) headers.emplace(kAcceptedEncodings, accepted);
+}
+
+void send(const httplib::Request& req, httplib::Response& res, std::string body, const std::string& content_type) {
+    bt::bridge::EncodedBody encoded =
+        bt::bridge::encode_body(std::move(body), req.get_header_value(kAcceptedEncodings));
+    if (!encoded.encoding.empty()) res.set_header("Content-Encoding", std::string(encoded.encoding));
+    res.set_header("Vary", "Accept-Encoding");
+    res.set_content(std::move(encoded.body), content_type);
+}
 
 [[noreturn]] void usage() {
     std::cerr << "usage: brenlow-tambrel-bridge [--port N]   (N a port number, 1-65535)\n";
@@ -91,6 +116,7 @@ int main(int argc, char** argv) {
     const std::string key = random_key();
 
     server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
+        take_accept_encoding(req);
         if (req.path.starts_with("/invoke/") && req.get_header_value("X-Bridge-Key") != key) {
             res.status = 403;
             res.set_content("\"wrong or missing bridge key\"", "application/json");
@@ -117,7 +143,7 @@ int main(int argc, char** argv) {
                                    [&answered](bt::Answer a) { answered.set_value(std::move(a)); }});
         const bt::Answer result = answer.get();
         res.status = result.ok ? 200 : 400;
-        res.set_content(bt::json::write_text(result.value), "application/json");
+        send(req, res, bt::json::write_text(result.value), "application/json");
     });
 
     server.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
@@ -129,7 +155,7 @@ int main(int argc, char** argv) {
         }
         res.set_header("Content-Security-Policy", std::string(bt::assets::kContentSecurityPolicy));
         res.set_header("Cache-Control", "no-store");
-        res.set_content(std::move(asset->body), std::string(asset->content_type));
+        send(req, res, std::move(asset->body), std::string(asset->content_type));
     });
 
     const int bound =
