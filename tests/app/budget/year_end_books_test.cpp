@@ -77,13 +77,6 @@ TEST_F(YearEndBooks, EveryProgramBooksItsSeasonAndKeepsItsReservesAboveZero) {
     EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(last_gift || '/' || COALESCE(prior_gift, 'none'), ',') "
                                           "FROM (SELECT last_gift, prior_gift FROM boosters ORDER BY id)"),
               "60000/7,100000/none,20000/none");
-    // The next year's close has one.
-    GameRow next_year = game;
-    ++next_year.year;
-    close_season_finances(db, next_year);
-    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(COALESCE(prior_gift, 'none'), ',') FROM "
-                                          "(SELECT prior_gift FROM boosters ORDER BY id)"),
-              "60000,100000,20000");
 
     for (const auto& row : before) {
         const auto id = row.get<std::int64_t>(0);
@@ -105,6 +98,14 @@ TEST_F(YearEndBooks, EveryProgramBooksItsSeasonAndKeepsItsReservesAboveZero) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0"),
               150)
         << "the coach pool is topped up";
+
+    // The next year's close has the gift before.
+    GameRow next_year = game;
+    ++next_year.year;
+    close_season_finances(db, next_year);
+    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(COALESCE(prior_gift, 'none'), ',') FROM "
+                                          "(SELECT prior_gift FROM boosters ORDER BY id)"),
+              "60000,100000,20000");
 }
 
 TEST_F(YearEndBooks, BooksOfTheYearWrittenTwiceFailTheStep) {

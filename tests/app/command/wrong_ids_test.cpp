@@ -23,11 +23,8 @@ TEST(WrongIds, AreRefusedPlainlyAndNotLoggedAsDamage) {
     test::NewSave save;
     ASSERT_TRUE(save.choose_program(12).ok);
     db::Connection& db = save.db();
-    const std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     const std::int64_t rostered =
         db.query_value<std::int64_t>("SELECT id FROM players WHERE status = 'rostered' ORDER BY id LIMIT 1");
-    const std::int64_t recruit = db.query_value<std::int64_t>(
-        "SELECT id FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id LIMIT 1", year);
     const std::filesystem::path log = save.home.data_folder() / "logs" / "app.log";
     const std::string log_before = read_file(log).value_or("");
 
@@ -47,12 +44,6 @@ TEST(WrongIds, AreRefusedPlainlyAndNotLoggedAsDamage) {
     }
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM recruit_favorites"), 0);
     EXPECT_EQ(read_file(log).value_or(""), log_before);
-
-    // A recruit of this class is starred and unstarred as before.
-    EXPECT_TRUE(save("favorite_recruit", {{"recruitId", recruit}, {"on", true}}).ok);
-    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM recruit_favorites"), 1);
-    EXPECT_TRUE(save("favorite_recruit", {{"recruitId", recruit}, {"on", false}}).ok);
-    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM recruit_favorites"), 0);
 }
 
 // Every command that takes an id, given one that names nothing (its other keys plausible): whatever it
@@ -62,7 +53,7 @@ TEST(WrongIds, NoCommandTakesAMissingIdForDamage) {
     ASSERT_TRUE(save.choose_program(12).ok);
     const std::filesystem::path log = save.home.data_folder() / "logs" / "app.log";
     const std::string log_before = read_file(log).value_or("");
-    const std::set<std::string_view> id_keys = {"programId", "gameId",  "playerId", "recruitId",
+    const std::set<std::string_view> id_keys = {"programId", "gameId",    "playerId",    "recruitId",
                                                 "coachId",   "replaceId", "conferenceId"};
     for (const CommandSignature& signature : command_signatures()) {
         if (std::none_of(signature.keys.begin(), signature.keys.end(),

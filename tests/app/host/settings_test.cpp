@@ -72,7 +72,7 @@ TEST(Settings, GetSettingsAnswersTheDefaultsWithoutAFileOrADataFolder) {
 TEST(Settings, SetSettingsWritesTheIndentedFileAndAppliesFullscreen) {
     test::TempHome home;
     test::Harness run;
-    const Answer a = run("set_settings", {{"settings", {{"reduce_motion", true}, {"fullscreen", true}, {"x", 1}}}});
+    const Answer a = run("set_settings", {{"settings", {{"reduce_motion", true}, {"fullscreen", true}}}});
     ASSERT_TRUE(a.ok) << a.value;
     EXPECT_EQ(a.value.dump(), R"({"fullscreen":true,"reduce_motion":true})");
     EXPECT_EQ(read_file(home.data_folder() / "settings.json"),

@@ -94,7 +94,12 @@ TEST_F(LeagueCommands, NewRulesAreCheckedInOrder) {
         {{{"conference_weekends", 5}}, "conference weekends run 6\u201314"},
         {{{"conference_weekends", 15}}, "conference weekends run 6\u201314"},
         {{{"conference_weekends", 6}}, ""},
-        {{{"field", 16}, {"conference_weekends", 14}, {"unknown", 1}}, ""},
+        {{{"field", 16}, {"conference_weekends", 14}}, ""},
+        // A key the rules do not have (a misspelt one) is refused by name.
+        {{{"field", 32}, {"unknown", 1}},
+         "invalid args `rules` for command `set_league_rules`: unknown field `unknown`, expected one of `field`, "
+         "`automatic_bids`, `conference_tournaments`, `hosting_standards`, `conference_weekends`, `midweek_games`, "
+         "`coach_firing`"},
         {Json::object(), ""},
     };
     for (const auto& c : cases) {

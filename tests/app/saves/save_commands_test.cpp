@@ -143,9 +143,6 @@ TEST_F(SaveCommands, RefusalsComeInTheOrderOfTheSteps) {
     struct Case {
         Json args;
         std::string error;
-        // A save name is 100 characters at most (its id names its file), counted as characters.
-        {{{"name", std::string(101, 'a')}}, "a save name is 100 characters at most"},
-        {{{"name", std::string(300, 'a')}}, "a save name is 100 characters at most"},
     };
     const Case cases[] = {
         {{{"name", "!!!"}, {"universe", bad_universe}, {"rules", bad_rules}}, "0 programs; a universe needs 8 to 512"},
@@ -155,6 +152,9 @@ TEST_F(SaveCommands, RefusalsComeInTheOrderOfTheSteps) {
         {{{"name", "ÃtÃ©"}, {"rules", {{"field", 64}, {"conference_weekends", 20}}}},
          "conference weekends run 6\u201314"},
         {{{"name", "ÃÃ© Â¿?"}}, "save name needs at least one letter or number"},
+        // A save name is 100 characters at most: its id names its file.
+        {{{"name", std::string(101, 'a')}}, "a save name is 100 characters at most"},
+        {{{"name", std::string(300, 'a')}}, "a save name is 100 characters at most"},
     };
     for (const Case& c : cases) EXPECT_EQ(error_of(call_("create_save", c.args)), c.error) << c.args.dump();
     // Nothing was written: not even the saves folder.
