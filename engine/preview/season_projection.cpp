@@ -353,9 +353,19 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
     start.reset(teams.size(), league.opponents.size());
     play_regular_season(league, 0, first_open, start, rng);
 
-    Trial trial;
+    // Only the regular season's counts are carried from one trial to the next, and only open games
+    // change them.
+    Trial trial = start;
+    const bool open_games = first_open < league.schedule.size();
     for (std::uint32_t i = 0; i < kProjectionTrials; ++i) {
-        trial = start;
+        if (open_games && i > 0) {
+            std::copy(start.wins.begin(), start.wins.end(), trial.wins.begin());
+            std::copy(start.conf_wins.begin(), start.conf_wins.end(), trial.conf_wins.begin());
+            std::copy(start.conf_losses.begin(), start.conf_losses.end(), trial.conf_losses.begin());
+            std::copy(start.beaten_by.begin(), start.beaten_by.end(), trial.beaten_by.begin());
+            std::copy(start.weighted_games.begin(), start.weighted_games.end(), trial.weighted_games.begin());
+        }
+        trial.bids.clear();
         play_regular_season(league, first_open, league.schedule.size(), trial, rng);
         rate_teams(league, trial);
         play_conferences(league, rules, trial, tally, rng);
