@@ -40,20 +40,14 @@ bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (st
 void sort_packed(std::vector<std::uint64_t>& keys) {
     if (keys.size() < 2) return;
     constexpr int kDigits = 8;
-    // Only the bytes in which some keys differ take a pass; the others are counted not at all.
-    std::uint64_t all_set = ~std::uint64_t{0};
-    std::uint64_t any_set = 0;
+    std::array<std::array<std::size_t, 256>, kDigits> counts{};
     for (const std::uint64_t key : keys) {
-        all_set &= key;
-        any_set |= key;
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
     }
-    const std::uint64_t differing = all_set ^ any_set;
     std::vector<std::uint64_t> buffer(keys.size());
-    std::array<std::size_t, 256> count{};
     for (int d = 0; d < kDigits; ++d) {
-        if (((differing >> (8 * d)) & 0xFF) == 0) continue;
-        count.fill(0);
-        for (const std::uint64_t key : keys) ++count[(key >> (8 * d)) & 0xFF];
+        std::array<std::size_t, 256>& count = counts[d];
+        if (count[(keys.front() >> (8 * d)) & 0xFF] == keys.size()) continue;  // one digit for every key
         std::size_t next = 0;
         for (std::size_t& c : count) next += std::exchange(c, next);
         for (const std::uint64_t key : keys) buffer[count[(key >> (8 * d)) & 0xFF]++] = key;
