@@ -221,10 +221,56 @@ void rate_teams(const League& league, Trial& trial) {
     }
 }
 
+double power_of(std::span<const double> powers, std::int64_t team) {
+    if (team < 0 || static_cast<std::size_t>(team) >= powers.size()) fatal("index out of range");
+    return powers[static_cast<std::size_t>(team)];
+}
+
+// Plays a bracket out as play_bracket does, with `chance(first, second)` the first-named team's
+// chance of winning.
+template <typename Chance>
+std::int64_t play_out(BracketFormat format, std::span<const std::int64_t> teams, Chance&& chance, Rng& rng) {
+    // The seeds are checked once; every later step follows from them.
+    if (const auto problem = bracket_problem(format, teams, {})) fatal(*problem);
+    std::array<BracketGame, kMostBracketGames> played;
+    std::size_t count = 0;
+    for (;;) {
+        const BracketStep step = next_bracket_step(format, teams, std::span(played.data(), count));
+        if (step.count == 0) return step.champion;
+        for (std::size_t i = 0; i < step.count; ++i) {
+            const Pairing& game = step.pairings[i];
+            const bool first_won = rng_uniform(rng) < chance(game.home_id, game.away_id);
+            played[count++] = BracketGame{game.slot, first_won ? game.home_id : game.away_id,
+                                          first_won ? game.away_id : game.home_id};
+        }
+    }
+}
+
+// Each pair's win_probability, worked out the first time the pair meets in a bracket.
+class WinChances {
+public:
+    explicit WinChances(std::span<const double> powers)
+        : powers_(powers), chances_(powers.size() * powers.size(), kUnknown) {}
+
+    double operator()(std::int64_t first, std::int64_t second) {
+        const double first_power = power_of(powers_, first);
+        const double second_power = power_of(powers_, second);
+        double& chance = chances_[static_cast<std::size_t>(first) * powers_.size() + static_cast<std::size_t>(second)];
+        if (chance == kUnknown) chance = win_probability(first_power, second_power);
+        return chance;
+    }
+
+private:
+    static constexpr double kUnknown = -1.0;  // no chance is below 0
+    std::span<const double> powers_;
+    std::vector<double> chances_;
+};
+
 std::int64_t as_id(std::size_t team) { return static_cast<std::int64_t>(team); }
 std::size_t as_team(std::int64_t id) { return static_cast<std::size_t>(id); }
 
-void play_conferences(const League& league, const Rules& rules, Trial& trial, std::vector<Tally>& tally, Rng& rng) {
+void play_conferences(const League& league, const Rules& rules, Trial& trial, std::vector<Tally>& tally,
+                      WinChances& chances, Rng& rng) {
     std::vector<std::pair<StandingKeys, std::int64_t>> order;
     std::vector<std::int64_t> members;
     for (const std::vector<std::size_t>& conference : league.conferences) {
@@ -257,19 +303,19 @@ void play_conferences(const League& league, const Rules& rules, Trial& trial, st
         };
         std::int64_t champion = members.front();
         if (places.size() == 1) {
-            champion = play_bracket(BracketFormat::DoubleElim, pool(0), league.powers, rng);
+            champion = play_out(BracketFormat::DoubleElim, pool(0), chances, rng);
         } else if (places.size() == 2) {
-            const std::int64_t first = play_bracket(BracketFormat::DoubleElim, pool(0), league.powers, rng);
-            const std::int64_t second = play_bracket(BracketFormat::DoubleElim, pool(1), league.powers, rng);
+            const std::int64_t first = play_out(BracketFormat::DoubleElim, pool(0), chances, rng);
+            const std::int64_t second = play_out(BracketFormat::DoubleElim, pool(1), chances, rng);
             const std::array<std::int64_t, 2> final_pair{first, second};
-            champion = play_bracket(BracketFormat::Single, final_pair, league.powers, rng);
+            champion = play_out(BracketFormat::Single, std::span<const std::int64_t>(final_pair), chances, rng);
         }
         if (size_class != 0) ++tally[as_team(champion)].conf_tournament;
         if (rules.automatic_bids) trial.bids.push_back(champion);
     }
 }
 
-void play_national_tournament(const League& league, const Rules& rules, const Trial& trial, std::vector<Tally>& tally,
+void play_national_tournament(const Rules& rules, const Trial& trial, std::vector<Tally>& tally, WinChances& chances,
                               Rng& rng) {
     const std::vector<std::int64_t> field = order_seeds(trial.bids, trial.rpi, rules.field);
     if (field.size() < rules.field) return;  // too few teams for the field: no tournament this trial
@@ -292,11 +338,11 @@ void play_national_tournament(const League& league, const Rules& rules, const Tr
         }
         std::vector<std::int64_t> winners;
         for (const StageBracket& bracket : pair_seeds(stage, round)) {
-            winners.push_back(play_bracket(bracket.format, bracket.teams, league.powers, rng));
+            winners.push_back(play_out(bracket.format, std::span<const std::int64_t>(bracket.teams), chances, rng));
         }
         round = std::move(winners);
     }
-    ++tally[as_team(play_bracket(BracketFormat::Series, round, league.powers, rng))].champion;
+    ++tally[as_team(play_out(BracketFormat::Series, std::span<const std::int64_t>(round), chances, rng))].champion;
 }
 
 void add_trial(const League& league, const Trial& trial, std::vector<Tally>& tally) {
@@ -330,11 +376,6 @@ SeasonProjection averaged(const Tally& t) {
     return p;
 }
 
-double power_of(std::span<const double> powers, std::int64_t team) {
-    if (team < 0 || static_cast<std::size_t>(team) >= powers.size()) fatal("index out of range");
-    return powers[static_cast<std::size_t>(team)];
-}
-
 }  // namespace
 
 std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> teams,
@@ -355,6 +396,7 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
 
     // Only the regular season's counts are carried from one trial to the next, and only open games
     // change them.
+    WinChances chances(league.powers);
     Trial trial = start;
     const bool open_games = first_open < league.schedule.size();
     for (std::uint32_t i = 0; i < kProjectionTrials; ++i) {
@@ -368,8 +410,8 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
         trial.bids.clear();
         play_regular_season(league, first_open, league.schedule.size(), trial, rng);
         rate_teams(league, trial);
-        play_conferences(league, rules, trial, tally, rng);
-        play_national_tournament(league, rules, trial, tally, rng);
+        play_conferences(league, rules, trial, tally, chances, rng);
+        play_national_tournament(rules, trial, tally, chances, rng);
         add_trial(league, trial, tally);
     }
 
@@ -381,21 +423,12 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
 
 std::int64_t play_bracket(BracketFormat format, std::span<const std::int64_t> teams, std::span<const double> powers,
                           Rng& rng) {
-    // The seeds are checked once; every later step follows from them.
-    if (const auto problem = bracket_problem(format, teams, {})) fatal(*problem);
-    std::array<BracketGame, kMostBracketGames> played;
-    std::size_t count = 0;
-    for (;;) {
-        const BracketStep step = next_bracket_step(format, teams, std::span(played.data(), count));
-        if (step.count == 0) return step.champion;
-        for (std::size_t i = 0; i < step.count; ++i) {
-            const Pairing& game = step.pairings[i];
-            const double p = win_probability(power_of(powers, game.home_id), power_of(powers, game.away_id));
-            const bool first_won = rng_uniform(rng) < p;
-            played[count++] = BracketGame{game.slot, first_won ? game.home_id : game.away_id,
-                                          first_won ? game.away_id : game.home_id};
-        }
-    }
+    return play_out(
+        format, teams,
+        [&](std::int64_t first, std::int64_t second) {
+            return win_probability(power_of(powers, first), power_of(powers, second));
+        },
+        rng);
 }
 
 json::OrderedJson write_season_projection(const SeasonProjection& p) {
