@@ -45,6 +45,13 @@ struct ScheduledGame {
     bool conference = false;
 };
 
+// An opponent entry as the RPI reads it.
+struct RatedEntry {
+    double games = 0.0;      // the games against that opponent
+    double rest = 0.0;       // the opponent's other games, 0 when it has none
+    std::uint32_t team = 0;  // the opponent
+};
+
 // What every trial shares, built once.
 struct League {
     std::size_t teams = 0;
@@ -53,8 +60,7 @@ struct League {
     // Every team's opponents in the order first met, team after team: team t's are the entries
     // first_opponent[t] up to first_opponent[t + 1].
     std::vector<Opponent> opponents;
-    std::vector<double> entry_games;  // per entry: the games against that opponent, as a number
-    std::vector<double> entry_rest;   // and the opponent's other games, 0 when it has none
+    std::vector<RatedEntry> rated;  // per entry, what the RPI reads
     std::vector<std::size_t> first_opponent;
     std::vector<ScheduledGame> schedule;                // the games in list order
     std::vector<std::vector<std::size_t>> conferences;  // by ascending conference id, members ascending
@@ -111,8 +117,9 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
     }
     league.first_opponent.push_back(league.opponents.size());
     for (const Opponent& o : league.opponents) {
-        league.entry_games.push_back(static_cast<double>(o.games));
-        league.entry_rest.push_back(static_cast<double>(league.scheduled[o.team] - o.games));
+        league.rated.push_back(RatedEntry{static_cast<double>(o.games),
+                                          static_cast<double>(league.scheduled[o.team] - o.games),
+                                          static_cast<std::uint32_t>(o.team)});
     }
     for (std::size_t g = 0; g < games.size(); ++g) {
         league.schedule[g].home_entry =
@@ -201,18 +208,17 @@ void rate_teams(const League& league, Trial& trial) {
         double sum = 0.0;
         for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
             // The opponent's winning percentage without its games against this team.
-            const double rest = league.entry_rest[e];
+            const RatedEntry& o = league.rated[e];
             const double percentage =
-                rest == 0.0 ? 0.0
-                            : static_cast<double>(trial.wins[league.opponents[e].team] - trial.beaten_by[e]) / rest;
-            sum += league.entry_games[e] * percentage;
+                o.rest == 0.0 ? 0.0 : static_cast<double>(trial.wins[o.team] - trial.beaten_by[e]) / o.rest;
+            sum += o.games * percentage;
         }
         trial.owp[t] = per_game(sum, league.scheduled[t]);
     }
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
         for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
-            sum += league.entry_games[e] * trial.owp[league.opponents[e].team];
+            sum += league.rated[e].games * trial.owp[league.rated[e].team];
         }
         const double oowp = per_game(sum, league.scheduled[t]);
         const double wp =
