@@ -191,10 +191,9 @@ void play_regular_season(const League& league, std::size_t from, std::size_t to,
         const std::uint32_t loser = home_won ? game.away : game.home;
         ++trial.wins[winner];
         ++trial.beaten_by[home_won ? game.away_entry : game.home_entry];
-        if (game.conference) {
-            ++trial.conf_wins[winner];
-            ++trial.conf_losses[loser];
-        }
+        // Added without a branch: whether a game counts in the conference is as good as random here.
+        trial.conf_wins[winner] += game.conference ? 1U : 0U;
+        trial.conf_losses[loser] += game.conference ? 1U : 0U;
         trial.weighted_games[winner] += kWinWeight;
         trial.weighted_games[loser] += kLossWeight;
     }
