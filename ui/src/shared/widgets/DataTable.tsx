@@ -44,6 +44,9 @@ export function DataTable<R>(props: DataTableProps<R>) {
   const [sort, setSort] = useState<SortState | null>(defaultSort ?? null);
   const [narrow, setNarrow] = useState(0);
   const wrap = useRef<HTMLDivElement>(null);
+  // Set while the arrow keys move the selection: only then does the selected row scroll into view,
+  // so a screen opens at its top wherever its first selection lies.
+  const keyed = useRef(false);
 
   useLayoutEffect(() => {
     const el = wrap.current;
@@ -89,11 +92,13 @@ export function DataTable<R>(props: DataTableProps<R>) {
     const row = shown[to];
     if (!row) return;
     e.preventDefault();
+    keyed.current = true;
     onSelect(row);
   };
 
   useEffect(() => {
-    if (selected === undefined || selected === null) return;
+    if (!keyed.current || selected === undefined || selected === null) return;
+    keyed.current = false;
     wrap.current?.querySelector("tr.selected")?.scrollIntoView?.({ block: "nearest" });
   }, [selected]);
 
