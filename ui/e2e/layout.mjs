@@ -44,13 +44,18 @@ export function tableMisfit(table, rowHeight) {
 }
 
 // Points at every name cut short inside `scope`, and returns those not cut with an ellipsis or
-// whose tooltip is not their full text; also how many were cut.
+// whose tooltip is not their full text; also how many were cut. A name shown in its short form
+// (its full text in data-full) counts as cut, and its tooltip must be the full name.
 export async function cutNamesWithoutTitle(scope) {
-  const texts = await scope
-    .locator(".link-text")
-    .evaluateAll((spans) =>
-      spans.map((s, i) => ({ i, cut: s.scrollWidth > s.clientWidth, ellipsis: getComputedStyle(s).textOverflow === "ellipsis", text: s.textContent })),
-    );
+  const texts = await scope.locator(".link-text").evaluateAll((spans) =>
+    spans.map((s, i) => ({
+      i,
+      cut: s.scrollWidth > s.clientWidth || s.dataset.full !== undefined,
+      ellipsis: getComputedStyle(s).textOverflow === "ellipsis",
+      text: s.textContent,
+      full: s.dataset.full ?? s.textContent,
+    })),
+  );
   const wrong = [];
   let count = 0;
   for (const t of texts.filter((x) => x.cut)) {
@@ -58,7 +63,7 @@ export async function cutNamesWithoutTitle(scope) {
     const span = scope.locator(".link-text").nth(t.i);
     await span.hover();
     if (!t.ellipsis) wrong.push(`${t.text} (no ellipsis)`);
-    else if ((await span.getAttribute("title")) !== t.text) wrong.push(`${t.text} (no tooltip)`);
+    else if ((await span.getAttribute("title")) !== t.full) wrong.push(`${t.text} (no tooltip)`);
   }
   return { count, wrong };
 }

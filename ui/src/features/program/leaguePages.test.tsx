@@ -169,6 +169,8 @@ describe("the Conference page", () => {
     }
     tab("Conference view", "Scoreboard");
     expect(await screen.findAllByText("No games in view")).toBeTruthy();
+    // The count is written once.
+    expect(screen.getByText("0 games")).toBeTruthy();
     tab("Conference view", "History");
     expect(await screen.findByText("No completed seasons")).toBeTruthy();
     tab("Conference view", "Leaders");

@@ -5,7 +5,7 @@ import { useEffect, type ReactNode } from "react";
 import { api } from "../../shared/api/client";
 import type { RecruitDetail, RecruitingState, RecruitRow, StaffPitchRow, SuitorEntry } from "../../shared/api/recruitingAnswers";
 import { useLoad } from "../../shared/api/useLoad";
-import { ordinal, range } from "../../shared/format/format";
+import { ordinal, range, shortSchool } from "../../shared/format/format";
 import { ratingSet } from "../../shared/format/ratings";
 import { useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Portrait } from "../../shared/portrait/Portrait";
@@ -83,8 +83,13 @@ function InterestTable({ detail }: { detail: RecruitDetail }) {
           const p = s.parts;
           return (
             <tr key={s.program_id} className={s.program_id === program?.id ? "mine" : undefined}>
-              <td>
-                <span className="num">{s.rank}</span> <SchoolLink programId={s.program_id}>{s.school}</SchoolLink>
+              <td className="suitor">
+                <span className="name-line">
+                  <span className="num">{s.rank}</span>
+                  <SchoolLink programId={s.program_id} short={shortSchool(s.school)}>
+                    {s.school}
+                  </SchoolLink>
+                </span>
               </td>
               {[p.prestige, p.location, p.playing_time, p.fit, p.facilities, p.pitches, p.total].map((v, i) => (
                 <td key={i} className="num">
