@@ -55,12 +55,21 @@ export function Sidebar({
   const nav = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const list = nav.current;
-    const item = list?.querySelector<HTMLElement>('[aria-current="page"]');
-    if (!list || !item || top) return;
-    const start = item.offsetTop - list.offsetTop;
-    const end = start + item.offsetHeight;
-    if (start < list.scrollTop) list.scrollTop = start;
-    else if (end > list.scrollTop + list.clientHeight) list.scrollTop = end - list.clientHeight;
+    if (!list || top) return;
+    const keep = () => {
+      const item = list.querySelector<HTMLElement>('[aria-current="page"]');
+      if (!item) return;
+      const start = item.offsetTop - list.offsetTop;
+      const end = start + item.offsetHeight;
+      if (start < list.scrollTop) list.scrollTop = start;
+      else if (end > list.scrollTop + list.clientHeight) list.scrollTop = end - list.clientHeight;
+    };
+    keep();
+    // The room changes as the window or the sidebar's other parts do.
+    if (typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(keep);
+    observer.observe(list);
+    return () => observer.disconnect();
   }, [view, top]);
   return (
     <nav className="sidebar" aria-label="Main navigation">
