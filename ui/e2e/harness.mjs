@@ -183,7 +183,10 @@ export async function reopen(page) {
 
 // The path of a save's file in a bridge's data folder.
 export function saveFile(home, saveId) {
-  return join(home, readdirSync(home, { recursive: true }).find((f) => f.endsWith(`${saveId}.sqlite`)));
+  return join(
+    home,
+    readdirSync(home, { recursive: true }).find((f) => f.endsWith(`${saveId}.sqlite`)),
+  );
 }
 
 // The navigation's entry whose label holds the name, clicked.
