@@ -198,6 +198,11 @@ async function recruiting(page, faults, bridge, year) {
   const leading = (await step(bridge, "recruits")).filter((r) => r.leading).length;
   assert.equal(await page.getByRole("button", { name: /^Leading/ }).textContent(), `Leading${leading}`, `${year}: the leads of the first wave`);
   await confirmAction(page, "Auto-Sign Rest", "Staff Signs the Rest");
+  // What the staff signed shows in the results dialog, closed with Done.
+  const signed = page.getByRole("dialog", { name: "Signing results" });
+  await signed.getByRole("heading", { name: "Signing Complete" }).waitFor({ timeout: LONG });
+  await signed.getByRole("button", { name: "Done" }).click();
+  await signed.waitFor({ state: "detached" });
   const onward = action(page, "Continue to Class Rankings");
   await onward.waitFor({ timeout: LONG });
   await assertSound(page, faults, `${year} signing finished`);
