@@ -6,11 +6,8 @@ import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
 import { MISSED_FIELD, missedTheField, phaseActions, simResultToast, type ActionCommand, type PhaseAction } from "./phaseActions";
 import { useGameActions, useGameState, usePhaseInputs, useUserTeam } from "../../shared/game/gameContext";
-import { useShellLinks } from "../../shared/game/shellLinks";
 import { SigningResults } from "../recruiting/SigningResults";
 import { signTheRest, type StaffSigning } from "../recruiting/staffSigning";
-
-const NO_COLORS = { primary: "#34506b", secondary: "#e2c285" };
 
 // The commands that answer the game state alone (the staff's signings are read around theirs).
 function runCommand(command: Exclude<ActionCommand, { name: "finish_signing" }>): Promise<GameState> {
@@ -35,7 +32,6 @@ export function PhaseActions() {
   const shell = useGameActions();
   const inputs = usePhaseInputs();
   const school = useUserTeam().program?.school ?? "";
-  const { schools } = useShellLinks();
   const { releasing, budgetDirty } = inputs;
   const [running, setRunning] = useState<string | null>(null);
   const [error, setError] = useState<unknown>(null);
@@ -51,8 +47,7 @@ export function PhaseActions() {
 
   // The staff's signings show in the same results dialog as a signing by hand.
   const signRest = async () => {
-    const colorsOf = (name: string) => [...schools.values()].find((p) => p.school === name)?.colors ?? NO_COLORS;
-    const done = await signTheRest(school, colorsOf);
+    const done = await signTheRest(school);
     shell.applyState(done.game);
     setSigning(done);
   };

@@ -58,10 +58,16 @@ async function boardMoment(): Promise<BoardMoment> {
   return { rows, state };
 }
 
-// Runs `finish_signing` between two readings of the board.
-export async function signTheRest(school: string, colorsOf: (school: string) => Colors): Promise<StaffSigning> {
+// The interface's default team colours, for a school the program list does not hold.
+const DEFAULT_COLORS: Colors = { primary: "#34506b", secondary: "#e2c285" };
+
+// Runs `finish_signing` between two readings of the board; the schools' colours come from the
+// program list.
+export async function signTheRest(school: string): Promise<StaffSigning> {
   const before = await boardMoment();
   const game = await api().finishSigning();
-  const after = await boardMoment();
+  const [after, programs] = await Promise.all([boardMoment(), api().listPrograms()]);
+  const colors = new Map(programs.map((p) => [p.school, p.colors]));
+  const colorsOf = (name: string) => colors.get(name) ?? DEFAULT_COLORS;
   return { game, report: staffSigningReport(before, after, school, colorsOf), board: [...after.rows] };
 }

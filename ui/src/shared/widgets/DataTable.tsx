@@ -97,7 +97,7 @@ export function DataTable<R>(props: DataTableProps<R>) {
     const row = shown[to];
     if (!row) return;
     e.preventDefault();
-    keyed.current = true;
+    keyed.current = rowKey(row) !== selected;
     onSelect(row);
   };
 

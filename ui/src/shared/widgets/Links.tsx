@@ -25,15 +25,16 @@ export function SchoolSwatch({ programId, colors }: { programId?: number; colors
 // it stands in changes width or the page's fonts arrive (then the full text is measured again).
 function useShortWhenCut(short: string | undefined) {
   const line = useRef<HTMLSpanElement>(null);
-  const [fit, setFit] = useState({ shortened: false, measure: 0 });
+  // A new object each time the full text is to be measured again, so the measuring effect runs.
+  const [fit, setFit] = useState({ shortened: false });
   useLayoutEffect(() => {
     const el = line.current;
-    if (el && short !== undefined && !fit.shortened && el.scrollWidth > el.clientWidth) setFit((f) => ({ ...f, shortened: true }));
+    if (el && short !== undefined && !fit.shortened && el.scrollWidth > el.clientWidth) setFit({ shortened: true });
   }, [short, fit]);
   useEffect(() => {
     const cell = line.current?.closest("td, li") ?? line.current?.parentElement;
     if (!cell || short === undefined || typeof ResizeObserver === "undefined") return;
-    const again = () => setFit((f) => ({ shortened: false, measure: f.measure + 1 }));
+    const again = () => setFit({ shortened: false });
     let width = cell.clientWidth;
     const observer = new ResizeObserver(() => {
       if (cell.clientWidth === width) return;
