@@ -330,7 +330,8 @@ describe("signing day", () => {
     fireEvent.click(screen.getByRole("button", { name: "Staff Signs the Rest" }));
     const dialog = await screen.findByRole("dialog", { name: "Signing results" });
     expect(world.calls).toEqual(["finish"]);
-    fireEvent.keyDown(window, { key: " " });
+    // A click shows everything at once.
+    fireEvent.click(dialog.querySelector(".signing-body")!);
     expect(within(dialog).getByText("Waves 2\u20134 \u00b7 2 signed nationally")).toBeTruthy();
     expect(within(dialog).getByText("Signing Complete")).toBeTruthy();
     expect([...dialog.querySelectorAll(".signed-card strong")].map((n) => n.textContent)).toEqual(["Jay Recruit1"]);
