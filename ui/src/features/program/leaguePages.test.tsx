@@ -154,7 +154,8 @@ describe("the Conference page", () => {
     await openStandings();
     fireEvent.click(screen.getAllByRole("button", { name: /Home U/ })[0]!);
     await screen.findByRole("heading", { name: "Home U Owls" });
-    fireEvent.click(screen.getByRole("button", { name: "Mountain West" }));
+    // The eyebrow names the conference as the standings do once the page's reads answer.
+    fireEvent.click(await screen.findByRole("button", { name: "Mountain West" }));
     expect(await screen.findByRole("heading", { name: "Mountain West" })).toBeTruthy();
   }
 
@@ -209,7 +210,10 @@ describe("the Conference page", () => {
     await openStandings();
     fireEvent.click(screen.getAllByRole("button", { name: /Home U/ })[0]!);
     await screen.findByRole("heading", { name: "Home U Owls" });
-    fireEvent.click(screen.getByRole("button", { name: "OLD" }));
+    // The sidebar's school block links the user's conference by the program list's abbreviation (the
+    // page's own eyebrow shows it too until the page's reads answer, then the standings' name).
+    const sidebar = screen.getByRole("navigation", { name: "Main navigation" });
+    fireEvent.click(within(sidebar).getByRole("button", { name: "OLD" }));
     expect(await screen.findByText("Conference unavailable")).toBeTruthy();
   });
 });
