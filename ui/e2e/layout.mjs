@@ -68,6 +68,36 @@ export async function cutNamesWithoutTitle(scope) {
   return { count, wrong };
 }
 
+// The least width a cut name keeps: about twelve letters.
+const READABLE_PX = 80;
+
+// The names of a table's giving-way column that are cut below a readable width, or cut (or shortened)
+// without their full name as tooltip; the tooltip is set when the pointer comes to the name.
+export async function unreadableNames(table) {
+  const names = await table.locator("tbody td.clip").evaluateAll((cells) =>
+    cells.map((cell) => {
+      const line = cell.querySelector(".link-text") ?? cell.querySelector(".clip-lines > *");
+      return {
+        text: line.textContent,
+        full: line.dataset.full ?? line.textContent,
+        cut: line.scrollWidth > line.clientWidth || line.dataset.full !== undefined,
+        shown: line.clientWidth,
+      };
+    }),
+  );
+  const found = [];
+  for (const [i, name] of names.entries()) {
+    if (!name.cut) continue;
+    if (name.shown < READABLE_PX) found.push(`${name.full} cut to ${name.shown} px`);
+    const cell = table.locator("tbody td.clip").nth(i);
+    const link = cell.locator(".link-text");
+    const line = (await link.count()) > 0 ? link.first() : cell.locator(".clip-lines > *").first();
+    await line.hover();
+    if ((await line.getAttribute("title")) !== name.full) found.push(`${name.full} has no tooltip`);
+  }
+  return found;
+}
+
 // How far the element scrolls sideways: its content wider than its box.
 export function sidewaysOverflow(locator) {
   return locator.evaluate((el) => el.scrollWidth - el.clientWidth);

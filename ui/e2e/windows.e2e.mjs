@@ -8,6 +8,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { navTo, openNewSave, reopen, saveFile, shot, step } from "./harness.mjs";
+import { unreadableNames } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -16,8 +17,6 @@ const SIZES = [
   [1400, 900],
   [1024, 680],
 ];
-// The least width a cut name keeps: about twelve letters.
-const READABLE_PX = 80;
 
 // Each size in turn, the checks run after the layout has settled; back to the default size after.
 async function atBothSizes(page, name, check) {
@@ -59,33 +58,6 @@ function columnsOutOfView(table, labels) {
     }
     return found;
   }, labels);
-}
-
-// The names of a table's giving-way column that are cut below a readable width, or cut (or shortened)
-// without their full name as tooltip; the tooltip is set when the pointer comes to the name.
-async function unreadableNames(table) {
-  const names = await table.locator("tbody td.clip").evaluateAll((cells) =>
-    cells.map((cell) => {
-      const line = cell.querySelector(".link-text") ?? cell.querySelector(".clip-lines > *");
-      return {
-        text: line.textContent,
-        full: line.dataset.full ?? line.textContent,
-        cut: line.scrollWidth > line.clientWidth || line.dataset.full !== undefined,
-        shown: line.clientWidth,
-      };
-    }),
-  );
-  const found = [];
-  for (const [i, name] of names.entries()) {
-    if (!name.cut) continue;
-    if (name.shown < READABLE_PX) found.push(`${name.full} cut to ${name.shown} px`);
-    const cell = table.locator("tbody td.clip").nth(i);
-    const link = cell.locator(".link-text");
-    const line = (await link.count()) > 0 ? link.first() : cell.locator(".clip-lines > *").first();
-    await line.hover();
-    if ((await line.getAttribute("title")) !== name.full) found.push(`${name.full} has no tooltip`);
-  }
-  return found;
 }
 
 // The sidebar: its foot's buttons in the window, and a navigation taller than its room that scrolls
