@@ -144,8 +144,15 @@ async function budget(page, faults, bridge, year, setOne) {
   await page.getByRole("heading", { name: "Budget", level: 1 }).waitFor({ timeout: LONG });
   const development = page.getByRole("slider", { name: "Player development" });
   await development.waitFor();
+  // The allocations lapse with the year: last year's stand beside both sliders, from the second year on.
+  const books = await step(bridge, "budget");
+  await page
+    .getByText(/^Last year \$/)
+    .first()
+    .waitFor({ state: books.previous ? "visible" : "detached" });
+  assert.equal(await page.getByText(/^Last year \$/).count(), books.previous ? 2 : 0, `${year}: last year's allocations`);
   if (setOne) {
-    const before = (await step(bridge, "budget")).current.development;
+    const before = books.current.development;
     await development.focus();
     const at = await development.inputValue();
     await page.keyboard.press("ArrowRight");
