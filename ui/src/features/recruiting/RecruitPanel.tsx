@@ -177,6 +177,7 @@ export function RecruitPanel({
   else if (!detail) body = <Skeleton rows={6} />;
   else {
     const labels = ratingSet(row.position);
+    const scouted = detail.ratings !== null;
     body = (
       <>
         <p className="muted">{`Bats / Throws: ${detail.bats} / ${detail.throws}`}</p>
@@ -187,7 +188,11 @@ export function RecruitPanel({
           </>
         )}
         <h3>Scouting</h3>
-        <div className="tiles rating-tiles" style={{ gridTemplateColumns: `repeat(${labels.length <= 5 ? labels.length : 4}, minmax(0, 1fr))` }}>
+        {/* Scouted ranges ("47–52") need wider tiles than a "?": as many to a row as fit whole. */}
+        <div
+          className={`tiles rating-tiles${scouted ? " range-tiles" : ""}`}
+          style={scouted ? undefined : { gridTemplateColumns: `repeat(${labels.length <= 5 ? labels.length : 4}, minmax(0, 1fr))` }}
+        >
           {labels.map(([key, short, long], i) => {
             const r = detail.ratings?.[i];
             return <StatTile key={key} label={short} title={long} value={r ? range(r.lo, r.hi) : "?"} numeric />;
