@@ -216,8 +216,11 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       ),
     },
   ];
-  // On one line, cut where the column ends, the whole as its tooltip.
-  const signedCell = (r: RecruitRow) => <span className="chip signed-chip" title={`Signed ${r.signed_with}`}>{`Signed ${r.signed_with}`}</span>;
+  // On one line, cut where the column ends, the whole as its tooltip; a little shorter in the narrow
+  // Interest column, so that the board keeps its width once its recruits have signed.
+  const signedCell = (r: RecruitRow, narrow = false) => (
+    <span className={`chip signed-chip${narrow ? " narrow" : ""}`} title={`Signed ${r.signed_with}`}>{`Signed ${r.signed_with}`}</span>
+  );
   if (week === 5)
     return [
       ...base,
@@ -246,7 +249,7 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       title: "Your place in his ranking",
       width: 72,
       align: "right",
-      render: (r) => (signed(r) ? signedCell(r) : <span className={`num${r.rank === 1 ? " good" : ""}`}>{ordinal(r.rank)}</span>),
+      render: (r) => (signed(r) ? signedCell(r, true) : <span className={`num${r.rank === 1 ? " good" : ""}`}>{ordinal(r.rank)}</span>),
     },
     {
       key: "gap",
