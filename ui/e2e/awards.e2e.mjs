@@ -26,6 +26,10 @@ test("the awards ceremony and a face carved and reset on the user's mountain", a
     await page.locator(".sidebar .nav-item", { hasText: "Awards" }).click();
     await page.getByRole("heading", { name: `${state.year} Awards`, level: 1 }).waitFor({ timeout: LONG });
     await page.getByText("1 of 14").waitFor();
+    // Nothing is announced before its step comes: the rails show no winner or team past the first step.
+    const marks = await page.locator(".ceremony-rail .rail-step .rail-winner").allTextContents();
+    assert.equal(marks.length, 14);
+    assert.deepEqual(marks.slice(1), Array(13).fill("\u2014"));
 
     // The nation's player of the year has finalists: announced, then the next step skipped.
     const announce = page.getByRole("button", { name: "Announce Winner" });

@@ -5,9 +5,7 @@
 // bridge and data folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readdirSync } from "node:fs";
-import { join } from "node:path";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, saveFile, shot } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -55,8 +53,7 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
     // The save closed behind the page's back and a Season Review written into it.
     const state = (await invoke(bridge, "game_state")).value;
     assert.equal((await invoke(bridge, "close_save")).ok, true);
-    const file = readdirSync(bridge.home, { recursive: true }).find((f) => f.endsWith(`${state.save_id}.sqlite`));
-    writeSeasonReview(join(bridge.home, file), program.id, state.year);
+    writeSeasonReview(saveFile(bridge.home, state.save_id), program.id, state.year);
     assert.equal((await invoke(bridge, "open_save", { id: state.save_id })).ok, true);
     await page.reload();
     await page.getByRole("button", { name: "Continue" }).click();

@@ -2,7 +2,7 @@
 // the embedded interface files, and the system's chromium driven by playwright-core. The bridge
 // embeds ui/dist as it was when the bridge was built (./setup rebuilds both when the sources change).
 import { spawn } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -172,6 +172,21 @@ export async function startSeason(page) {
   await header.or(confirm).first().waitFor();
   if (await confirm.isVisible()) await confirm.click();
   await header.waitFor();
+}
+
+// The page's shell opened again on the save, after the test changed it by commands.
+export async function reopen(page) {
+  await page.reload();
+  await page.getByRole("button", { name: "Continue" }).click();
+  await page.getByTestId("header-line").waitFor();
+}
+
+// The path of a save's file in a bridge's data folder.
+export function saveFile(home, saveId) {
+  return join(
+    home,
+    readdirSync(home, { recursive: true }).find((f) => f.endsWith(`${saveId}.sqlite`)),
+  );
 }
 
 // The navigation's entry whose label holds the name, clicked.

@@ -109,6 +109,37 @@ test("the season reviews, a player page, the History screen and the Leaderboards
       .first()
       .waitFor({ timeout: LONG });
     await shot(page, "history-leaderboards");
+    // The batting cards in their categories' order, and at the smallest window no value runs over
+    // the name and school beside it.
+    const cards = page.locator(".board-grid .board-card");
+    const stats = await cards.locator(".board-head strong").allTextContents();
+    assert.deepEqual(stats.slice(0, 4), ["WAR", "AVG", "OBP", "SLG"]);
+    assert.equal(stats.at(-1), "Fld");
+    // The boxes of the name and school as shown (a name cut with an ellipsis ends at its box).
+    const overlaps = () =>
+      cards.locator(".board-rows li").evaluateAll((rows) =>
+        rows
+          .filter((li) => {
+            const who = Math.max(...[...li.querySelectorAll(".who *")].map((el) => el.getBoundingClientRect().right));
+            const value = li.querySelector(".value").getBoundingClientRect();
+            return who > value.left + 0.5 || value.right > li.closest(".board-card").getBoundingClientRect().right + 0.5;
+          })
+          .map((li) => li.textContent),
+      );
+    await page.setViewportSize({ width: 1024, height: 680 });
+    await page.waitForTimeout(250);
+    assert.deepEqual(await overlaps(), []);
+    await shot(page, "history-leaderboards-1024");
+    // Also at the largest interface scale, where the cards are narrowest for their text.
+    const sidebar = page.locator(".sidebar");
+    await sidebar.getByRole("button", { name: "Larger" }).click();
+    await sidebar.getByRole("button", { name: "Larger" }).click();
+    await page.waitForTimeout(250);
+    assert.deepEqual(await overlaps(), []);
+    await shot(page, "history-leaderboards-1024-largest-scale");
+    await sidebar.getByRole("button", { name: "Smaller" }).click();
+    await sidebar.getByRole("button", { name: "Smaller" }).click();
+    await page.setViewportSize({ width: 1400, height: 900 });
     await page.getByRole("group", { name: "Stat group" }).getByRole("button", { name: "Ratings" }).click();
     await page.getByRole("table", { name: "Player ratings" }).waitFor({ timeout: LONG });
     await page.getByText(/^[\d,]+ players$/).waitFor();

@@ -44,13 +44,18 @@ export function tableMisfit(table, rowHeight) {
 }
 
 // Points at every name cut short inside `scope`, and returns those not cut with an ellipsis or
-// whose tooltip is not their full text; also how many were cut.
+// whose tooltip is not their full text; also how many were cut. A name shown in its short form
+// (its full text in data-full) counts as cut, and its tooltip must be the full name.
 export async function cutNamesWithoutTitle(scope) {
-  const texts = await scope
-    .locator(".link-text")
-    .evaluateAll((spans) =>
-      spans.map((s, i) => ({ i, cut: s.scrollWidth > s.clientWidth, ellipsis: getComputedStyle(s).textOverflow === "ellipsis", text: s.textContent })),
-    );
+  const texts = await scope.locator(".link-text").evaluateAll((spans) =>
+    spans.map((s, i) => ({
+      i,
+      cut: s.scrollWidth > s.clientWidth || s.dataset.full !== undefined,
+      ellipsis: getComputedStyle(s).textOverflow === "ellipsis",
+      text: s.textContent,
+      full: s.dataset.full ?? s.textContent,
+    })),
+  );
   const wrong = [];
   let count = 0;
   for (const t of texts.filter((x) => x.cut)) {
@@ -58,9 +63,39 @@ export async function cutNamesWithoutTitle(scope) {
     const span = scope.locator(".link-text").nth(t.i);
     await span.hover();
     if (!t.ellipsis) wrong.push(`${t.text} (no ellipsis)`);
-    else if ((await span.getAttribute("title")) !== t.text) wrong.push(`${t.text} (no tooltip)`);
+    else if ((await span.getAttribute("title")) !== t.full) wrong.push(`${t.text} (no tooltip)`);
   }
   return { count, wrong };
+}
+
+// The least width a cut name keeps: about twelve letters.
+const READABLE_PX = 80;
+
+// The names of a table's giving-way column that are cut below a readable width, or cut (or shortened)
+// without their full name as tooltip; the tooltip is set when the pointer comes to the name.
+export async function unreadableNames(table) {
+  const names = await table.locator("tbody td.clip").evaluateAll((cells) =>
+    cells.map((cell) => {
+      const line = cell.querySelector(".link-text") ?? cell.querySelector(".clip-lines > *");
+      return {
+        text: line.textContent,
+        full: line.dataset.full ?? line.textContent,
+        cut: line.scrollWidth > line.clientWidth || line.dataset.full !== undefined,
+        shown: line.clientWidth,
+      };
+    }),
+  );
+  const found = [];
+  for (const [i, name] of names.entries()) {
+    if (!name.cut) continue;
+    if (name.shown < READABLE_PX) found.push(`${name.full} cut to ${name.shown} px`);
+    const cell = table.locator("tbody td.clip").nth(i);
+    const link = cell.locator(".link-text");
+    const line = (await link.count()) > 0 ? link.first() : cell.locator(".clip-lines > *").first();
+    await line.hover();
+    if ((await line.getAttribute("title")) !== name.full) found.push(`${name.full} has no tooltip`);
+  }
+  return found;
 }
 
 // How far the element scrolls sideways: its content wider than its box.

@@ -3,7 +3,7 @@
 // and a conference formed by realignment in the offseason. Its own bridge and data folder; the
 // world is new each run, so the test picks what it needs from the backend's answers.
 import assert from "node:assert/strict";
-import { navTo as nav, openNewSave, shot, step } from "./harness.mjs";
+import { navTo as nav, openNewSave, reopen, shot, step } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -12,13 +12,6 @@ const LONG = 120000;
 
 function tab(page, group, name) {
   return page.getByRole("group", { name: group }).getByRole("button", { name, exact: true }).click();
-}
-
-// The page's shell opened again on the save, after the harness changed it by commands.
-async function reopen(page) {
-  await page.reload();
-  await page.getByRole("button", { name: "Continue" }).click();
-  await page.getByTestId("header-line").waitFor();
 }
 
 test("the league: a swapped series, the Program and Conference pages, the Conference Summary and a realigned conference", async (env) => {

@@ -5,9 +5,15 @@
 // Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { openNewSave, playToRosterTurnover, shot, step } from "./harness.mjs";
+import { spillingTiles } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
+
+const SIZES = [
+  [1400, 900],
+  [1024, 680],
+];
 
 const tileValue = (page, label) => page.locator(".tile", { has: page.locator(".label", { hasText: new RegExp(`^${label}$`) }) }).locator(".value");
 
@@ -81,6 +87,15 @@ test("recruiting: board, scouting and pitches, the staff's week, Signing Day, Cl
       await panel.getByText("Scouted").waitFor();
       await panel.getByText(/scoutings left$/).waitFor();
       await table.locator("tbody tr .reveal").first().waitFor();
+      // The scouted ranges read whole in their tiles, also in the smallest window's narrower panel.
+      await panel.locator(".range-tiles").waitFor();
+      for (const [width, height] of SIZES) {
+        await page.setViewportSize({ width, height });
+        await page.waitForTimeout(250);
+        assert.deepEqual(await spillingTiles(panel.locator(".range-tiles")), [], `${width}×${height}`);
+      }
+      await shot(page, "recruiting-scouted-1024");
+      await page.setViewportSize({ width: 1400, height: 900 });
     }
     await shot(page, "recruiting-board");
 
@@ -141,10 +156,34 @@ test("recruiting: board, scouting and pitches, the staff's week, Signing Day, Cl
     if (gameNow.recruiting_week === 5) {
       await page.getByRole("button", { name: "Auto-Sign Rest" }).click();
       await page.getByRole("button", { name: "Staff Signs the Rest" }).click();
+      await report.getByRole("heading", { name: "Signing Complete" }).waitFor();
+      await report.getByRole("button", { name: "Done" }).click();
+      await report.waitFor({ state: "detached" });
     }
     await page.getByRole("heading", { name: "Recruiting", level: 1 }).waitFor();
     const after = await step(bridge, "recruiting_state");
     assert.equal(after.week, 6);
+
+    // Week 6: each "Signed <school>" cell keeps to its row, on one line with the whole as its
+    // tooltip, at the default and the smallest window.
+    const chips = page.getByRole("table", { name: "Recruits" }).locator(".signed-chip");
+    await chips.first().waitFor();
+    for (const [width, height] of SIZES) {
+      await page.setViewportSize({ width, height });
+      await page.waitForTimeout(250);
+      const spilled = await chips.evaluateAll((all) =>
+        all
+          .filter((chip) => {
+            const box = chip.getBoundingClientRect();
+            const row = chip.closest("tr").getBoundingClientRect();
+            return box.height > 26 || box.top < row.top || box.bottom > row.bottom || chip.title !== chip.textContent;
+          })
+          .map((chip) => chip.textContent),
+      );
+      assert.deepEqual(spilled, [], `${width}×${height}`);
+      await shot(page, `recruiting-week-6-${width}`);
+    }
+    await page.setViewportSize({ width: 1400, height: 900 });
 
     // Class Rankings: the user's class.
     await step(bridge, "advance");

@@ -144,8 +144,15 @@ async function budget(page, faults, bridge, year, setOne) {
   await page.getByRole("heading", { name: "Budget", level: 1 }).waitFor({ timeout: LONG });
   const development = page.getByRole("slider", { name: "Player development" });
   await development.waitFor();
+  // The allocations lapse with the year: last year's stand beside both sliders, from the second year on.
+  const books = await step(bridge, "budget");
+  await page
+    .getByText(/^Last year \$/)
+    .first()
+    .waitFor({ state: books.previous ? "visible" : "detached" });
+  assert.equal(await page.getByText(/^Last year \$/).count(), books.previous ? 2 : 0, `${year}: last year's allocations`);
   if (setOne) {
-    const before = (await step(bridge, "budget")).current.development;
+    const before = books.current.development;
     await development.focus();
     const at = await development.inputValue();
     await page.keyboard.press("ArrowRight");
@@ -197,6 +204,11 @@ async function recruiting(page, faults, bridge, year) {
   const leading = (await step(bridge, "recruits")).filter((r) => r.leading).length;
   assert.equal(await page.getByRole("button", { name: /^Leading/ }).textContent(), `Leading${leading}`, `${year}: the leads of the first wave`);
   await confirmAction(page, "Auto-Sign Rest", "Staff Signs the Rest");
+  // What the staff signed shows in the results dialog, closed with Done.
+  const signed = page.getByRole("dialog", { name: "Signing results" });
+  await signed.getByRole("heading", { name: "Signing Complete" }).waitFor({ timeout: LONG });
+  await signed.getByRole("button", { name: "Done" }).click();
+  await signed.waitFor({ state: "detached" });
   const onward = action(page, "Continue to Class Rankings");
   await onward.waitFor({ timeout: LONG });
   await assertSound(page, faults, `${year} signing finished`);

@@ -124,12 +124,13 @@ function Rails({
   userProgram: number | null;
   onJump: (index: number) => void;
 }) {
+  const onStage = steps[current]?.key ?? null;
   const rail = (conference: number | null) => (
     <nav className="ceremony-rail" aria-label={conference === null ? "National" : view.conference}>
       <h3>{conference === null ? "National" : view.conference}</h3>
       {steps.map((step, index) => {
         if (step.conference !== conference) return null;
-        const shown = isShown(view, step, revealed);
+        const shown = isShown(view, step, revealed, onStage);
         const winner = stepWinner(view, step);
         const team = step.kind === "team" || step.kind === "gold_glove" || step.kind === "silver_slugger";
         const mark = !shown ? "\u2014" : team ? "\u2713" : (winner?.name ?? "\u2014");
@@ -142,9 +143,9 @@ function Rails({
       })}
     </nav>
   );
-  const revealedMine = userPlayers(revealedAwards(view, steps, revealed), userProgram ?? -1);
+  const revealedMine = userPlayers(revealedAwards(view, steps, revealed, onStage), userProgram ?? -1);
   const coachWins = steps
-    .filter((s) => s.kind === "coach_of_year" && isShown(view, s, revealed))
+    .filter((s) => s.kind === "coach_of_year" && isShown(view, s, revealed, onStage))
     .map((s) => ({ step: s, winner: view.coach_finalists.find((c) => c.conference_id === s.conference && c.rank === 1) }))
     .filter((w) => w.winner && w.winner.program_id === userProgram);
   const count = revealedMine.length + coachWins.length;
@@ -315,7 +316,7 @@ function Ceremony({ view, year, saveId, userProgram }: { view: AwardCeremony; ye
       <div className="ceremony-main">
         {controls}
         {step ? (
-          <StepPanel view={view} step={step} shown={isShown(view, step, revealed)} userProgram={userProgram} />
+          <StepPanel view={view} step={step} shown={isShown(view, step, revealed, step.key)} userProgram={userProgram} />
         ) : (
           <Summary view={view} userProgram={userProgram} />
         )}

@@ -60,8 +60,18 @@ describe("ceremony steps", () => {
     expect(stepWinner(view, step("n-coach_of_year"))?.id).toBe(7);
     expect(stepWinner(view, step("4-pitcher_of_year"))).toBeNull();
     expect(isContested(view, s, new Set([s.key]))).toBe(false);
-    expect(isShown(view, s, new Set())).toBe(false);
-    expect(isShown(view, step("n-freshman_of_year"), new Set())).toBe(true);
+    expect(isShown(view, s, new Set(), s.key)).toBe(false);
+    expect(isShown(view, step("n-freshman_of_year"), new Set(), "n-freshman_of_year")).toBe(true);
+  });
+
+  it("shows an uncontested step only once the ceremony comes to it", () => {
+    // At the first step the team awards and the single finalist's award are still to come.
+    for (const key of ["n-freshman_of_year", "n-team", "n-gold_glove", "4-team"]) {
+      expect(isShown(view, step(key), new Set(), "n-player_of_year")).toBe(false);
+      expect(isShown(view, step(key), new Set(), key)).toBe(true);
+    }
+    // Passed with "Next", a step is revealed and stays shown.
+    expect(isShown(view, step("n-team"), new Set(["n-team"]), "n-gold_glove")).toBe(true);
   });
 });
 
@@ -79,12 +89,14 @@ describe("the user's program", () => {
   });
 
   it("counts only what has been revealed until the summary", () => {
-    const national = (revealed: Set<string>) =>
-      revealedAwards(view, steps, revealed)
+    const national = (revealed: Set<string>, current: string | null = "n-player_of_year") =>
+      revealedAwards(view, steps, revealed, current)
         .filter((a) => a.conference_id === null)
         .map((a) => a.kind);
-    expect(national(new Set())).not.toContain("player_of_year");
+    // Nothing at the first step, not even the team awards that nobody contests.
+    expect(national(new Set())).toEqual([]);
     expect(national(new Set(["n-player_of_year"]))).toContain("player_of_year");
+    expect(national(new Set(["n-player_of_year"]), "n-team")).toEqual(expect.arrayContaining(["player_of_year", "all_american"]));
   });
 
   it("tallies its honours and coach awards", () => {

@@ -84,9 +84,10 @@ export function isContested(view: AwardCeremony, step: CeremonyStep, revealed: R
   return candidateCount(view, step) > 1;
 }
 
-// A step shows its winner once revealed, or at once when nobody else was up for it.
-export function isShown(view: AwardCeremony, step: CeremonyStep, revealed: ReadonlySet<string>): boolean {
-  return revealed.has(step.key) || !isContested(view, step, new Set());
+// A step shows its winners once revealed, or, when nobody else was up for it (a team step, a single
+// finalist), as soon as the ceremony comes to it; `current` is the key of the step on stage.
+export function isShown(view: AwardCeremony, step: CeremonyStep, revealed: ReadonlySet<string>, current: string | null): boolean {
+  return revealed.has(step.key) || (step.key === current && !isContested(view, step, new Set()));
 }
 
 export interface PlayerHonors {
@@ -114,9 +115,9 @@ export function userPlayers(awards: readonly AwardEntry[], programId: number): P
     .sort((a, b) => a.best - b.best || lastName(a.name).localeCompare(lastName(b.name)));
 }
 
-// The awards of the steps revealed so far.
-export function revealedAwards(view: AwardCeremony, steps: readonly CeremonyStep[], revealed: ReadonlySet<string>): AwardEntry[] {
-  return steps.filter((s) => isShown(view, s, revealed)).flatMap((s) => stepAwards(view, s));
+// The awards of the steps shown so far.
+export function revealedAwards(view: AwardCeremony, steps: readonly CeremonyStep[], revealed: ReadonlySet<string>, current: string | null): AwardEntry[] {
+  return steps.filter((s) => isShown(view, s, revealed, current)).flatMap((s) => stepAwards(view, s));
 }
 
 export interface ProgramTally {

@@ -79,6 +79,8 @@ export function Programs({ view, amounts, forecast, unsaved, editable, busy, onC
   const dev = developmentScale(booked?.development ?? 0);
   const rec = recruitingScale(booked?.recruiting ?? 0);
   const inputChange = shown.development_input - view.development_input;
+  // Allocations lapse with each year's books: last year's amounts stand beside the sliders.
+  const lastYear = (amount: number | undefined) => (amount === undefined ? undefined : `Last year ${money(amount)}`);
   return (
     <section className="budget-programs" aria-label="Programs">
       <h2>Programs</h2>
@@ -93,6 +95,7 @@ export function Programs({ view, amounts, forecast, unsaved, editable, busy, onC
             format={money}
             marks={dev.marks}
             saved={booked?.development}
+            sub={lastYear(view.previous?.development)}
             disabled={!editable || !booked || busy !== null}
             onChange={(development) => onChange({ ...amounts, development })}
           />
@@ -111,6 +114,7 @@ export function Programs({ view, amounts, forecast, unsaved, editable, busy, onC
             format={money}
             marks={rec.marks}
             saved={booked?.recruiting}
+            sub={lastYear(view.previous?.recruiting)}
             disabled={!editable || !booked || busy !== null}
             onChange={(recruiting) => onChange({ ...amounts, recruiting })}
           />

@@ -113,6 +113,8 @@ describe("the Budget screen", () => {
     fireEvent.click(screen.getAllByRole("button", { name: "Budget" })[0]!);
     await screen.findByRole("heading", { name: "Budget" });
     expect(button("Set Budget").disabled).toBe(true);
+    // The first books have no year before them.
+    expect(screen.queryByText(/^Last year/)).toBeNull();
 
     fireEvent.change(slider("Player development"), { target: { value: "225000" } });
     expect(screen.getByText("Unsaved")).toBeTruthy();
@@ -155,6 +157,17 @@ describe("the Budget screen", () => {
       ["fire_coach", { coachId: 4 }],
       ["hire_coach", { coachId: 20 }],
     ]);
+  });
+
+  it("shows last year's allocations beside the sliders, which start the new books at $0", async () => {
+    view = { ...view, current: { ...books, development: 0, recruiting: 0 }, previous: testBooks({ year: 2026, development: 500_000, recruiting: 275_000 }) };
+    renderShell(gameState({ phase: "program_investment" }));
+    fireEvent.click(screen.getAllByRole("button", { name: "Budget" })[0]!);
+    await screen.findByRole("heading", { name: "Budget" });
+    expect(slider("Player development").value).toBe("0");
+    const beside = (name: string) => slider(name).closest(".slider")!.textContent;
+    expect(beside("Player development")).toContain("Last year $500K");
+    expect(beside("Recruiting")).toContain("Last year $275K");
   });
 
   it("shows Finances read-only in other phases", async () => {

@@ -60,7 +60,7 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
         {chart.bars.map((b, i) => (
           <g key={b.season.year} className={pointed === i ? "slot pointed" : "slot"} onMouseEnter={() => setPointed(i)}>
             <rect className="hit" x={b.x - chart.slot / 2} y={0} width={chart.slot} height={CHART_HEIGHT} />
-            <rect className={`bar ${barTone(b.season)}`} x={b.x - b.width / 2} y={b.y} width={b.width} height={Math.max(1, b.height)} />
+            <rect className={`grade-bar ${barTone(b.season)}`} x={b.x - b.width / 2} y={b.y} width={b.width} height={Math.max(1, b.height)} />
             {b.label && (
               <text className="year" x={b.x} y={CHART_HEIGHT - 6} textAnchor="middle">
                 {seasonLabel(b.season.year)}

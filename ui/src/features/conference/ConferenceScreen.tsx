@@ -219,7 +219,7 @@ function ScoreboardTab({ shown, user, frame }: { shown: Shown; user: number | nu
           ]}
           onChange={(v) => setConfOnly(v === "conference")}
         />
-        <span className="faint">{`${inView.length} ${plural(inView.length, "game", "games")}`}</span>
+        <span className="faint">{plural(inView.length, "game", "games")}</span>
       </div>
       <div className="score-grid">
         {inView.map((g) => (

@@ -4,10 +4,13 @@ import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { ErrorText } from "../../shared/widgets/States";
-import { phaseActions, simResultToast, type ActionCommand, type PhaseAction } from "./phaseActions";
-import { useGameActions, useGameState, usePhaseInputs } from "../../shared/game/gameContext";
+import { MISSED_FIELD, missedTheField, phaseActions, simResultToast, type ActionCommand, type PhaseAction } from "./phaseActions";
+import { useGameActions, useGameState, usePhaseInputs, useUserTeam } from "../../shared/game/gameContext";
+import { SigningResults } from "../recruiting/SigningResults";
+import { signTheRest, type StaffSigning } from "../recruiting/staffSigning";
 
-function runCommand(command: ActionCommand): Promise<GameState> {
+// The commands that answer the game state alone (the staff's signings are read around theirs).
+function runCommand(command: Exclude<ActionCommand, { name: "finish_signing" }>): Promise<GameState> {
   const client = api();
   switch (command.name) {
     case "sim":
@@ -18,8 +21,6 @@ function runCommand(command: ActionCommand): Promise<GameState> {
       return client.advance();
     case "end_recruiting_week":
       return client.endRecruitingWeek();
-    case "finish_signing":
-      return client.finishSigning();
     case "game_state":
       return client.gameState();
   }
@@ -30,9 +31,12 @@ export function PhaseActions() {
   const state = useGameState();
   const shell = useGameActions();
   const inputs = usePhaseInputs();
+  const school = useUserTeam().program?.school ?? "";
   const { releasing, budgetDirty } = inputs;
   const [running, setRunning] = useState<string | null>(null);
   const [error, setError] = useState<unknown>(null);
+  const [note, setNote] = useState<string | null>(null);
+  const [signing, setSigning] = useState<StaffSigning | null>(null);
   const actions = phaseActions({
     state,
     view: inputs.view,
@@ -41,6 +45,13 @@ export function PhaseActions() {
     coachPoints: inputs.coachPoints,
   });
 
+  // The staff's signings show in the same results dialog as a signing by hand.
+  const signRest = async () => {
+    const done = await signTheRest(school);
+    shell.applyState(done.game);
+    setSigning(done);
+  };
+
   const run = async (action: PhaseAction) => {
     if (action.view) {
       shell.goTo(action.view);
@@ -48,14 +59,22 @@ export function PhaseActions() {
     }
     setRunning(action.label);
     setError(null);
+    setNote(null);
     const programId = state.user_program_id;
     try {
+      if (action.command.name === "finish_signing") {
+        await signRest();
+        return;
+      }
       let before: ScheduleGame[] = [];
       if (action.sim && programId !== null) before = await api().schedule({ programId });
-      shell.applyState(await runCommand(action.command));
+      const after = await runCommand(action.command);
+      shell.applyState(after);
       if (action.sim && programId !== null) {
         const result = simResultToast(before, await api().schedule({ programId }));
         if (result) shell.toast(result);
+        // A postseason without the user's team says so, rather than playing on in silence.
+        else if (state.phase === "postseason" && !after.game_day && missedTheField(await api().brackets(), programId)) setNote(MISSED_FIELD);
       }
     } catch (e) {
       setError(e);
@@ -64,10 +83,12 @@ export function PhaseActions() {
     }
   };
 
-  if (actions.length === 0) return null;
+  const dialog = signing && <SigningResults report={signing.report} board={signing.board} school={school} onClose={() => setSigning(null)} />;
+  if (actions.length === 0) return dialog;
   return (
     <div className="phase-actions">
       <ErrorText error={error} />
+      {note && <p className="muted phase-note">{note}</p>}
       <div className="buttons">
         {actions.map((action) => {
           const common = {
@@ -84,6 +105,7 @@ export function PhaseActions() {
           );
         })}
       </div>
+      {dialog}
     </div>
   );
 }

@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
+import type { Bracket } from "../../shared/api/postseasonAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { ViewKey } from "../../shared/game/views";
-import { phaseActions, simResultToast, type ActionInputs } from "./phaseActions";
+import { missedTheField, phaseActions, simResultToast, type ActionInputs } from "./phaseActions";
 
 describe("phase actions", () => {
   const state: ActionInputs["state"] = {
@@ -21,6 +22,12 @@ describe("phase actions", () => {
     expect(inputs({ game_day: { game_id: 1, started: true } })[0]!.label).toBe("Resume Game");
     expect(inputs({ game_day: { game_id: 1, started: false } }, { view: "game" })).toEqual([]);
     expect(inputs({ game_day: { game_id: 1, started: true } }, { view: "game" })).toEqual([]);
+  });
+
+  it("leave the final Game Day screen to its Done button", () => {
+    // The game is recorded: the game day is over, and the season's sims would show beside Done.
+    expect(inputs({ game_day: null }, { view: "game" })).toEqual([]);
+    expect(inputs({ game_day: null, phase: "postseason" }, { view: "game" })).toEqual([]);
   });
 
   it("offers the regular season's sims with their confirmations", () => {
@@ -114,5 +121,27 @@ describe("sim results", () => {
     const after = games.map((g, i) => ({ ...g, runs_for: i < 3 ? 5 : 1, runs_against: 2 }));
     expect(simResultToast(games, after)).toEqual({ title: "Went 3-3", body: "3-3 overall" });
     expect(simResultToast(games, games)).toBeNull();
+  });
+});
+
+describe("a postseason without the user's team", () => {
+  const bracket = (stage: string, teams: number[]): Bracket => ({
+    id: teams[0]!,
+    stage,
+    number: 1,
+    name: stage,
+    format: "double_elim",
+    champion_id: null,
+    teams: teams.map((program_id, i) => ({ seed: i + 1, program_id, school: `S${program_id}`, w: 0, l: 0 })),
+    games: [],
+  });
+  it.each([
+    ["no bracket drawn yet", [], false],
+    ["in his conference's tournament, won or lost, the field still to come", [bracket("conference", [7, 8])], false],
+    ["out of his conference's tournament, the field still to come", [bracket("conference", [8, 9])], true],
+    ["in the national field", [bracket("conference", [8, 9]), bracket("regional", [7, 9])], false],
+    ["left out of the national field", [bracket("conference", [7, 8]), bracket("regional", [8, 9])], true],
+  ] as const)("%s: missed the field %s", (_, brackets, missed) => {
+    expect(missedTheField(brackets, 7)).toBe(missed);
   });
 });

@@ -1,5 +1,6 @@
 // The buttons that move the season on: which show for a game state and view, and what a sim's
 // results read as.
+import type { Bracket } from "../../shared/api/postseasonAnswers";
 import type { GameState } from "../../shared/api/saveAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
 import type { ViewKey } from "../../shared/game/views";
@@ -45,8 +46,10 @@ function countPhrase(lead: string, n: number, one: string, many: string, tail: s
 }
 
 export function phaseActions({ state, view, trainingPicks, budgetDirty, coachPoints }: ActionInputs): PhaseAction[] {
-  // The way to the game while it waits; on Game Day itself it would lead nowhere, so it is left out.
-  if (state.game_day) return view === "game" ? [] : [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
+  // Game Day has buttons of its own: before, during and after the game (once over, only "Done").
+  if (view === "game") return [];
+  // The way to the game while it waits.
+  if (state.game_day) return [goTo(state.game_day.started ? "Resume Game" : "Game Day", "game")];
 
   switch (state.phase) {
     case "preseason": {
@@ -168,4 +171,18 @@ export function simResultToast(before: readonly ScheduleGame[], after: readonly 
   const tone: Tone | undefined = w > l ? "good" : l > w ? "bad" : undefined;
   if (tone) toast.tone = tone;
   return toast;
+}
+
+// What a postseason sim that played none of the user's games says.
+export const MISSED_FIELD = "no game: you missed the field";
+
+// Whether the user's program is out of the year's postseason without a game: in no bracket of the
+// national tournament, and either the national field is drawn without it or it is not in its
+// conference's tournament either (while the national field is still to come, a program that
+// plays in its conference's tournament is still in the running).
+export function missedTheField(brackets: readonly Bracket[], programId: number): boolean {
+  const holds = (b: Bracket) => b.teams.some((t) => t.program_id === programId);
+  const national = brackets.filter((b) => b.stage !== "conference");
+  if (brackets.length === 0 || national.some(holds)) return false;
+  return national.length > 0 || !brackets.some(holds);
 }

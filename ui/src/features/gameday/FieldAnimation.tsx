@@ -4,6 +4,7 @@
 import "./ballfield.css";
 import { useEffect, useMemo, useState } from "react";
 import { motionReduced } from "../../shared/prefs/motion";
+import { SchoolSwatch } from "../../shared/widgets/Links";
 import { BASES, FIELD_WIDTH, FIELDER_SPOTS, HOME_PLATE, INFIELD_DIRT, infieldArcPath, MOUND, type Point } from "./fieldGeometry";
 
 // The grass inside the base paths, a little short of the bags and the plate.
@@ -178,7 +179,7 @@ export function FieldAnimation({ view, animation, advice, onSkip, onFocus }: Fie
           ))}
         {scene.ball && <circle className="ball" cx={scene.ball.x} cy={scene.ball.y} r={1.3} />}
       </svg>
-      <TallyBox tally={scene.tally} schools={game.teams.map((t) => t.school)} />
+      <TallyBox tally={scene.tally} teams={game.teams} />
       {scene.pitch !== null && <p className="pitch-label">Pitch {scene.pitch}</p>}
       {scene.banner && <PlayBanner banner={scene.banner} />}
       {scene.inning && (
@@ -267,7 +268,9 @@ function FieldDrawing({ bases }: { bases: readonly (number | null)[] }) {
   );
 }
 
-function TallyBox({ tally, schools }: { tally: Tally; schools: readonly string[] }) {
+// The tally in the field's corner: each side by its school's colours (the board above names them),
+// so that it stays clear of the center fielder however small the field is drawn.
+function TallyBox({ tally, teams }: { tally: Tally; teams: FieldGame["teams"] }) {
   return (
     <table className="ballfield-tally" aria-label="Tally">
       <thead>
@@ -281,7 +284,10 @@ function TallyBox({ tally, schools }: { tally: Tally; schools: readonly string[]
       <tbody>
         {[0, 1].map((side) => (
           <tr key={side}>
-            <th>{schools[side] ?? ""}</th>
+            <th title={teams[side]?.school}>
+              <SchoolSwatch programId={teams[side]?.program_id} />
+              <span className="visually-hidden">{teams[side]?.school ?? ""}</span>
+            </th>
             <td className="num">{tally.runs[side]}</td>
             <td className="num">{tally.hits[side]}</td>
             <td className="num">{tally.errors[side]}</td>

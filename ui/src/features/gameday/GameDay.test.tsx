@@ -238,6 +238,48 @@ describe("the live game", () => {
     expect(document.querySelector(".phase-actions")).toBeNull();
   });
 
+  it("ends on Done alone, and a game state that comes after Done still reaches the shell without Home asking its leaders again", async () => {
+    started = true;
+    let leaders = 0;
+    let answerState: (() => void) | null = null;
+    const over = live();
+    over.state = { ...over.state, over: true, advice: null, calls: [] };
+    over.state.teams[0].runs = 2;
+    over.state.teams[1].runs = 5;
+    fakeBackend({
+      list_programs: () => [program],
+      roster: () => ({ program, players: [] }),
+      standings: () => [],
+      schedule: () => [],
+      take_unlocks: () => [],
+      game_day: () => live(),
+      game_sim: () => over,
+      // The game state after the game comes late: the player is back Home by then.
+      game_state: () => new Promise((resolve) => (answerState = () => resolve({ ...state, game_day: null }))),
+      leaders: () => {
+        leaders += 1;
+        return { batting: [], pitching: [] };
+      },
+    });
+    renderShell({ ...state, game_day: { game_id: 50, started: true } }, { follows: true });
+    fireEvent.click(await screen.findByRole("button", { name: "Sim to End" }));
+    fireEvent.click(screen.getByRole("button", { name: "Staff Finishes It" }));
+    const done = await screen.findByRole("button", { name: "Done" });
+    expect(document.querySelector(".phase-actions")).toBeNull();
+
+    fireEvent.click(done);
+    await screen.findByRole("heading", { name: "Home", level: 1 });
+    await waitFor(() => expect(leaders).toBe(1));
+    answerState!();
+    // The late game state raises the version again; Home's leaders are the same answer.
+    // The late game state still reaches the shell (nothing to resume now) and raises the version
+    // again; it changed nothing in the save, so Home's leaders are the answer it has.
+    await screen.findByRole("button", { name: "Sim Week 1" });
+    expect(screen.queryByRole("button", { name: "Resume Game" })).toBeNull();
+    await new Promise((r) => setTimeout(r, 50));
+    expect(leaders).toBe(1);
+  });
+
   it("focuses the dugout on the user's own players only", async () => {
     started = true;
     openGameDay();

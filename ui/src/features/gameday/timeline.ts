@@ -28,7 +28,7 @@ export interface FieldTeamState {
 
 export interface FieldGame {
   user_side: number;
-  teams: readonly { school: string }[];
+  teams: readonly { school: string; program_id?: number }[];
   players: Readonly<Record<string, FieldPlayer>>;
   state: {
     inning: number;

@@ -92,13 +92,12 @@ export function useLiveGame(initial: GameDayView) {
     [skipAnimation],
   );
 
+  // The shell's game state after the game starts or ends; applied even when the player has left
+  // the screen meanwhile (with "Done"), or the shell would still offer a game to resume.
   const refreshState = () => {
     api()
       .gameState()
-      .then(
-        (state) => alive.current && actions.applyState(state),
-        () => {},
-      );
+      .then(actions.applyState, () => {});
   };
 
   const animate = (before: GameDayView, after: GameDayView, factor: number) =>

@@ -16,7 +16,19 @@ import { Select } from "../../shared/widgets/Select";
 import { EmptyState, LoadError, Skeleton } from "../../shared/widgets/States";
 import { BoardCard } from "./BoardCard";
 import { FullRanking } from "./FullRanking";
-import { categories, categoryAfterGroup, ratesNote, scopeFromKey, scopeKey, shownYear, spanFor, type Mode, type SpanKind, type StatGroup } from "./leaders";
+import {
+  categories,
+  categoryAfterGroup,
+  inCategoryOrder,
+  ratesNote,
+  scopeFromKey,
+  scopeKey,
+  shownYear,
+  spanFor,
+  type Mode,
+  type SpanKind,
+  type StatGroup,
+} from "./leaders";
 import { RatingsBoard } from "./RatingsBoard";
 import "./leaders.css";
 
@@ -149,7 +161,7 @@ export function LeaderControls({ meta, userProgram, userConference, mode, fixedS
     } else
       content = (
         <div className="board-grid">
-          {list.map((b) => (
+          {inCategoryOrder(list, group).map((b) => (
             <BoardCard key={b.stat} board={b} limit={mode === "records" ? 10 : 5} years={years} userProgram={userProgram} onOpen={() => setCategory(b.stat)} />
           ))}
         </div>

@@ -1,13 +1,16 @@
 import { describe, expect, it } from "vitest";
 import type { RecordRow } from "../../shared/api/historyAnswers";
 import {
+  BATTING_CATEGORIES,
   boardRating,
   categoryAfterGroup,
   filtersSet,
+  inCategoryOrder,
   listedPositions,
   NO_FILTERS,
   NO_RATINGS_FILTERS,
   pageOf,
+  PITCHING_CATEGORIES,
   potentialValue,
   rankingRows,
   ratesNote,
@@ -30,6 +33,17 @@ describe("groups and categories", () => {
     [null, "pitching", null],
     ["ERA", "batting", "WAR"],
   ] as const)("open %j, group %s opens %j", (open, group, next) => expect(categoryAfterGroup(open, group)).toBe(next));
+});
+
+describe("boards", () => {
+  it("show in the order of their group's categories, whatever order they came in", () => {
+    const boards = (stats: string[]) => stats.map((stat) => ({ stat }));
+    const batting = ["WAR", "Fld", "ISO", "BABIP", "BB%", "K%", "AVG", "OBP", "SLG", "OPS", "HR", "RBI", "H", "R", "2B", "SB"];
+    expect(inCategoryOrder(boards(batting), "batting").map((b) => b.stat)).toEqual([...BATTING_CATEGORIES]);
+    const pitching = ["WAR", "HR/9", "K/BB", "ERA", "FIP", "WHIP", "K/9", "BB/9", "SO", "W", "SV", "IP"];
+    expect(inCategoryOrder(boards(pitching), "pitching").map((b) => b.stat)).toEqual([...PITCHING_CATEGORIES]);
+    expect(inCategoryOrder(boards(["New", "HR", "WAR"]), "batting").map((b) => b.stat)).toEqual(["WAR", "HR", "New"]);
+  });
 });
 
 describe("scopes as keys", () => {

@@ -15,6 +15,14 @@ export function categories(group: StatGroup): readonly string[] {
   return group === "batting" ? BATTING_CATEGORIES : group === "pitching" ? PITCHING_CATEGORIES : [];
 }
 
+// A group's boards in the order of its categories, whatever order they came in; a board of no
+// known category goes last.
+export function inCategoryOrder<B extends { stat: string }>(boards: readonly B[], group: StatGroup): B[] {
+  const order = categories(group);
+  const place = (b: B) => (order.includes(b.stat) ? order.indexOf(b.stat) : order.length);
+  return [...boards].sort((a, b) => place(a) - place(b));
+}
+
 // The category open after the group changes: the first of the new group while one was open;
 // none for Ratings.
 export function categoryAfterGroup(open: string | null, group: StatGroup): string | null {

@@ -1,11 +1,18 @@
 // The distribution of the projected win total: the normal curve, its likely band, a line at the
 // mean and one at last season's wins; pointing at a total reads the line on winning that many.
-import { useState } from "react";
+import { useState, type CSSProperties } from "react";
 import { atLeastReading, type WinCurve } from "./preview";
 
 const WIDTH = 480;
 const HEIGHT = 140;
 const PAD = 8;
+
+// A caption under its line: centred on it, or kept inside the chart at either end.
+function under(x: number): CSSProperties {
+  const share = (x / WIDTH) * 100;
+  const shift = share < 15 ? "0" : share > 85 ? "-100%" : "-50%";
+  return { left: `${share}%`, transform: `translateX(${shift})` };
+}
 
 export function WinCurveChart({ curve }: { curve: WinCurve }) {
   const [pointed, setPointed] = useState<number | null>(null);
@@ -50,9 +57,15 @@ export function WinCurveChart({ curve }: { curve: WinCurve }) {
       </svg>
       <figcaption className="win-axis">
         <span className="num">{curve.start}</span>
-        <span className="key mean">Projection</span>
-        {curve.last !== null && <span className="key last">Last season ({curve.last})</span>}
         <span className="num">{curve.end}</span>
+        <span className="key mean" style={under(x(curve.mean))}>
+          Projection
+        </span>
+        {curve.last !== null && (
+          <span className="key last" style={under(x(curve.last))}>
+            Last season ({curve.last})
+          </span>
+        )}
       </figcaption>
     </figure>
   );

@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { fireEvent, screen, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
@@ -106,17 +106,20 @@ describe("the Program page", () => {
     await openStandings();
     fireEvent.click(screen.getAllByRole("button", { name: /Home U/ })[0]!);
     expect(await screen.findByRole("heading", { name: "Home U Owls" })).toBeTruthy();
-    expect(screen.getByText("Your program")).toBeTruthy();
-    expect(screen.getByText("3-1")).toBeTruthy();
-    expect(screen.getByText("1 of 1")).toBeTruthy();
-    const recent = screen.getByRole("region", { name: "Recent results" });
-    expect(
-      within(recent)
-        .getAllByRole("listitem")
-        .map((li) => li.textContent),
-    ).toEqual(["Wk 2 · Fri vs Far State L 1-4", "Wk 1 · Fri vs Far State W 5-3"]);
-    expect(within(screen.getByRole("region", { name: "Batting leaders" })).getByText("4 H · 1 HR · .400 AVG")).toBeTruthy();
-    expect(within(screen.getByRole("region", { name: "Pitching leaders" })).getByText("1-1 · 3.00 ERA · 9 SO")).toBeTruthy();
+    // The page's reads answer one after another: each part is waited for.
+    expect(await screen.findByText("Your program")).toBeTruthy();
+    expect(await screen.findByText("3-1")).toBeTruthy();
+    expect(await screen.findByText("1 of 1")).toBeTruthy();
+    const recent = await screen.findByRole("region", { name: "Recent results" });
+    await waitFor(() =>
+      expect(
+        within(recent)
+          .getAllByRole("listitem")
+          .map((li) => li.textContent),
+      ).toEqual(["Wk 2 · Fri vs Far State L 1-4", "Wk 1 · Fri vs Far State W 5-3"]),
+    );
+    expect(await within(await screen.findByRole("region", { name: "Batting leaders" })).findByText("4 H · 1 HR · .400 AVG")).toBeTruthy();
+    expect(await within(await screen.findByRole("region", { name: "Pitching leaders" })).findByText("1-1 · 3.00 ERA · 9 SO")).toBeTruthy();
 
     tab("Program view", "Roster");
     expect(await screen.findByRole("table", { name: "Hitters" })).toBeTruthy();
@@ -139,9 +142,9 @@ describe("the Program page", () => {
     const recent = await screen.findByRole("region", { name: "Recent results" });
     fireEvent.click(within(recent).getAllByRole("button", { name: /Far State/ })[0]!);
     expect(await screen.findByRole("heading", { name: "Far State Gulls" })).toBeTruthy();
-    expect(screen.getAllByText("0-0").length).toBeGreaterThan(0);
-    expect(screen.getByText("No results yet")).toBeTruthy();
-    expect(screen.getByText("No games played")).toBeTruthy();
+    expect((await screen.findAllByText("0-0")).length).toBeGreaterThan(0);
+    expect(await screen.findByText("No results yet")).toBeTruthy();
+    expect(await screen.findByText("No games played")).toBeTruthy();
     expect(screen.queryByText("Your program")).toBeNull();
   });
 });
@@ -151,7 +154,8 @@ describe("the Conference page", () => {
     await openStandings();
     fireEvent.click(screen.getAllByRole("button", { name: /Home U/ })[0]!);
     await screen.findByRole("heading", { name: "Home U Owls" });
-    fireEvent.click(screen.getByRole("button", { name: "Mountain West" }));
+    // The eyebrow names the conference as the standings do once the page's reads answer.
+    fireEvent.click(await screen.findByRole("button", { name: "Mountain West" }));
     expect(await screen.findByRole("heading", { name: "Mountain West" })).toBeTruthy();
   }
 
@@ -169,6 +173,8 @@ describe("the Conference page", () => {
     }
     tab("Conference view", "Scoreboard");
     expect(await screen.findAllByText("No games in view")).toBeTruthy();
+    // The count is written once.
+    expect(screen.getByText("0 games")).toBeTruthy();
     tab("Conference view", "History");
     expect(await screen.findByText("No completed seasons")).toBeTruthy();
     tab("Conference view", "Leaders");
@@ -204,7 +210,10 @@ describe("the Conference page", () => {
     await openStandings();
     fireEvent.click(screen.getAllByRole("button", { name: /Home U/ })[0]!);
     await screen.findByRole("heading", { name: "Home U Owls" });
-    fireEvent.click(screen.getByRole("button", { name: "OLD" }));
+    // The sidebar's school block links the user's conference by the program list's abbreviation (the
+    // page's own eyebrow shows it too until the page's reads answer, then the standings' name).
+    const sidebar = screen.getByRole("navigation", { name: "Main navigation" });
+    fireEvent.click(within(sidebar).getByRole("button", { name: "OLD" }));
     expect(await screen.findByText("Conference unavailable")).toBeTruthy();
   });
 });

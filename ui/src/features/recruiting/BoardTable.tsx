@@ -107,7 +107,7 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
     {
       key: "fav",
       label: "\u2606",
-      width: 32,
+      width: 28,
       render: (r) => (
         <button
           type="button"
@@ -124,7 +124,7 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
         </button>
       ),
     },
-    { key: "pos", label: "Pos", width: 48, render: (r) => <PositionTag position={r.position} /> },
+    { key: "pos", label: "Pos", width: 44, render: (r) => <PositionTag position={r.position} /> },
     {
       key: "recruit",
       label: "Recruit",
@@ -144,40 +144,49 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
         </span>
       ),
     },
-    { key: "stars", label: "Stars", width: 78, render: (r) => <Stars n={r.stars} /> },
+    { key: "stars", label: "Stars", width: 76, render: (r) => <Stars n={r.stars} /> },
     {
       key: "natl",
       label: "Natl",
       title: "National rank in the class",
-      width: 52,
+      width: 48,
       align: "right",
+      hide: 1,
       render: (r) => <span className="num">{r.national_rank}</span>,
     },
-    { key: "posrk", label: "Pos Rk", title: "Rank at his position", width: 56, align: "right", render: (r) => <span className="num">{r.position_rank}</span> },
+    {
+      key: "posrk",
+      label: "Pos Rk",
+      title: "Rank at his position",
+      width: 60,
+      align: "right",
+      hide: 1,
+      render: (r) => <span className="num">{r.position_rank}</span>,
+    },
     {
       key: "ovr",
       label: "OVR",
-      width: 96,
+      width: 64,
       align: "right",
       render: (r) => {
         const change = reveal && reveal.id === r.id && r.ovr ? revealChange(reveal.before, r.ovr) : null;
         return (
-          <span className="num">
+          <span className="num nowrap">
             {ovrText(r.ovr)}
             {change && <span className={`reveal ${change.flash}`}>{` ${change.text}`}</span>}
           </span>
         );
       },
     },
-    { key: "pot", label: "Pot", title: "Potential", width: 48, render: (r) => <GradeChip grade={r.potential} /> },
+    { key: "pot", label: "Pot", title: "Potential", width: 44, render: (r) => <GradeChip grade={r.potential} /> },
     {
       key: "need",
       label: "Need",
       title: "Your need at his position, and your returning players there",
-      width: 110,
+      width: 84,
       render: (r) => (
         <span title={`${r.depth} returning at ${r.position}`}>
-          {needLevel(r.need)} <span className="muted">{`${r.depth} back`}</span>
+          {needLevel(r.need)} <span className="muted nowrap">{`${r.depth} back`}</span>
         </span>
       ),
     },
@@ -185,15 +194,17 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       key: "miles",
       label: "Miles",
       title: "From your campus",
-      width: 64,
+      width: 56,
       align: "right",
+      hide: 2,
       render: (r) => <span className="num">{r.miles.toLocaleString("en-US")}</span>,
     },
     {
       key: "gained",
       label: "Gained",
       title: "Interest your pitches added",
-      width: 110,
+      width: 68,
+      hide: 2,
       render: (r) => (
         <span title={gainedTitle(r)} className="gained">
           <span className="bar minibar">
@@ -205,7 +216,11 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       ),
     },
   ];
-  const signedCell = (r: RecruitRow) => <span className="chip">{`Signed ${r.signed_with}`}</span>;
+  // On one line, cut where the column ends, the whole as its tooltip; a little shorter in the narrow
+  // Interest column, so that the board keeps its width once its recruits have signed.
+  const signedCell = (r: RecruitRow, narrow = false) => (
+    <span className={`chip signed-chip${narrow ? " narrow" : ""}`} title={`Signed ${r.signed_with}`}>{`Signed ${r.signed_with}`}</span>
+  );
   if (week === 5)
     return [
       ...base,
@@ -213,12 +228,12 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
         key: "line",
         label: "Line",
         title: "Schools with open spots still ahead of you in his line",
-        width: 150,
+        width: 128,
         render: (r) => {
           if (signed(r)) return signedCell(r);
           const cell = lineCell(r.line);
           return (
-            <span className="clip-lines" title={cell.title}>
+            <span className="clip-lines line-cell" title={cell.title}>
               <span>{cell.text}</span>
               {cell.sub && <span className="muted">{cell.sub}</span>}
             </span>
@@ -232,15 +247,15 @@ function columns(week: number, reveal: Reveal | null, onFavorite: (row: RecruitR
       key: "interest",
       label: "Interest",
       title: "Your place in his ranking",
-      width: 70,
+      width: 72,
       align: "right",
-      render: (r) => (signed(r) ? signedCell(r) : <span className={`num${r.rank === 1 ? " good" : ""}`}>{ordinal(r.rank)}</span>),
+      render: (r) => (signed(r) ? signedCell(r, true) : <span className={`num${r.rank === 1 ? " good" : ""}`}>{ordinal(r.rank)}</span>),
     },
     {
       key: "gap",
       label: "Gap",
       title: "Points behind 1st, or ahead of 2nd when you lead",
-      width: 56,
+      width: 52,
       align: "right",
       render: (r) => (signed(r) ? "" : <span className="num">{gapText(r.gap)}</span>),
     },

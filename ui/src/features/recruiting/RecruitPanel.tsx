@@ -5,7 +5,7 @@ import { useEffect, type ReactNode } from "react";
 import { api } from "../../shared/api/client";
 import type { RecruitDetail, RecruitingState, RecruitRow, StaffPitchRow, SuitorEntry } from "../../shared/api/recruitingAnswers";
 import { useLoad } from "../../shared/api/useLoad";
-import { ordinal, range } from "../../shared/format/format";
+import { ordinal, range, shortSchool } from "../../shared/format/format";
 import { ratingSet } from "../../shared/format/ratings";
 import { useUserTeam, useVersion } from "../../shared/game/gameContext";
 import { Portrait } from "../../shared/portrait/Portrait";
@@ -83,8 +83,13 @@ function InterestTable({ detail }: { detail: RecruitDetail }) {
           const p = s.parts;
           return (
             <tr key={s.program_id} className={s.program_id === program?.id ? "mine" : undefined}>
-              <td>
-                <span className="num">{s.rank}</span> <SchoolLink programId={s.program_id}>{s.school}</SchoolLink>
+              <td className="suitor">
+                <span className="name-line">
+                  <span className="num">{s.rank}</span>
+                  <SchoolLink programId={s.program_id} short={shortSchool(s.school)}>
+                    {s.school}
+                  </SchoolLink>
+                </span>
               </td>
               {[p.prestige, p.location, p.playing_time, p.fit, p.facilities, p.pitches, p.total].map((v, i) => (
                 <td key={i} className="num">
@@ -172,6 +177,7 @@ export function RecruitPanel({
   else if (!detail) body = <Skeleton rows={6} />;
   else {
     const labels = ratingSet(row.position);
+    const scouted = detail.ratings !== null;
     body = (
       <>
         <p className="muted">{`Bats / Throws: ${detail.bats} / ${detail.throws}`}</p>
@@ -182,7 +188,11 @@ export function RecruitPanel({
           </>
         )}
         <h3>Scouting</h3>
-        <div className="tiles rating-tiles" style={{ gridTemplateColumns: `repeat(${labels.length <= 5 ? labels.length : 4}, minmax(0, 1fr))` }}>
+        {/* Scouted ranges ("47–52") need wider tiles than a "?": as many to a row as fit whole. */}
+        <div
+          className={`tiles rating-tiles${scouted ? " range-tiles" : ""}`}
+          style={scouted ? undefined : { gridTemplateColumns: `repeat(${labels.length <= 5 ? labels.length : 4}, minmax(0, 1fr))` }}
+        >
           {labels.map(([key, short, long], i) => {
             const r = detail.ratings?.[i];
             return <StatTile key={key} label={short} title={long} value={r ? range(r.lo, r.hi) : "?"} numeric />;

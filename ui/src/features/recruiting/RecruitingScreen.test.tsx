@@ -137,6 +137,13 @@ function show(world: World, follows = false) {
         pitches: [{ recruit_id: 1, name: "Jay Recruit1", position: "SS", stars: 4, coach: "Al Head", gain: 9, before: 4, after: 2 }],
       };
     },
+    finish_signing: () => {
+      world.calls.push("finish");
+      // The staff signs recruit 1 for the user; recruit 2, whom the user pitched, signs elsewhere.
+      world.rows = world.rows.map((r) => (r.id === 1 ? { ...r, signed_with: "Home U" } : r.id === 2 ? { ...r, signed_with: "Other U" } : r));
+      world.state = staff(6, { wave: 4, class: { rank: 12, points: 40 } });
+      return gameState({ phase: "recruiting", next_day: null, week: null, recruiting_week: 6, signing_wave: 4, can_advance: true });
+    },
     sign_recruits: (args) => {
       world.calls.push(`sign ${JSON.stringify(args.recruitIds)}`);
       return {
@@ -307,6 +314,32 @@ describe("signing day", () => {
     expect(world.calls).toContain("sign [1,2]");
     expect(within(dialog).getByText("Waves 2\u20134 \u00b7 40 signed nationally")).toBeTruthy();
     expect(within(dialog).getByText("No Signings")).toBeTruthy();
+  });
+
+  it("shows whom the staff signed after Auto-Sign Rest, in the results dialog of a signing by hand", async () => {
+    localStorage.setItem(PRIMER_SEEN_KEY, "1");
+    const world: World = {
+      week: 5,
+      rows: [recruitRow({ id: 1, leading: true, line: line(1), stars: 4 }), recruitRow({ id: 2, pitches: 2, line: line(2) }), recruitRow({ id: 3 })],
+      state: staff(5, { class: { rank: 30, points: 0 } }),
+      calls: [],
+    };
+    show(world, true);
+    await screen.findByRole("region", { name: "Signing wave" });
+    fireEvent.click(screen.getByRole("button", { name: "Auto-Sign Rest" }));
+    fireEvent.click(screen.getByRole("button", { name: "Staff Signs the Rest" }));
+    const dialog = await screen.findByRole("dialog", { name: "Signing results" });
+    expect(world.calls).toEqual(["finish"]);
+    // A click shows everything at once.
+    fireEvent.click(dialog.querySelector(".signing-body")!);
+    expect(within(dialog).getByText("Waves 2\u20134 \u00b7 2 signed nationally")).toBeTruthy();
+    expect(within(dialog).getByText("Signing Complete")).toBeTruthy();
+    expect([...dialog.querySelectorAll(".signed-card strong")].map((n) => n.textContent)).toEqual(["Jay Recruit1"]);
+    expect(within(within(dialog).getByRole("region", { name: "Signed elsewhere" })).getByText(/Jay Recruit2/)).toBeTruthy();
+    expect(within(dialog).getByText("Board cleared. Walk-ons fill open spots.")).toBeTruthy();
+    fireEvent.click(within(dialog).getByRole("button", { name: "Done" }));
+    await waitFor(() => expect(screen.queryByRole("dialog", { name: "Signing results" })).toBeNull());
+    expect(screen.getByRole("button", { name: "Continue to Class Rankings" })).toBeTruthy();
   });
 
   it("opens on the new week's board, never the last week's kept rows under the signing wave", async () => {

@@ -106,6 +106,36 @@ describe("the in-game shell", () => {
     answers.sim = saved;
   });
 
+  it("says a postseason sim or Play Next Game found no game for a team left out of the field", async () => {
+    const postseason = { ...base, phase: "postseason", week: null, next_day: 60, standing: "alive" as const };
+    const saved = { ...answers };
+    let field = [9];
+    const regional = () => ({ id: 1, stage: "regional", number: 1, name: "Regional", format: "double_elim", champion_id: null, games: [] });
+    answers.brackets = () => [{ ...regional(), teams: field.map((id, i) => ({ seed: i + 1, program_id: id, school: `S${id}`, w: 0, l: 0 })) }];
+    answers.play_next_game = () => ({ ...postseason, standing: "out" });
+    next = postseason;
+    render(<Host />);
+    await simWeek();
+    const missed = "no game: you missed the field";
+    // Play Next Game played the days to the field's draw, which left the team out.
+    // The button of the postseason's screen, once the sim into it has finished.
+    const play = await waitFor(() => {
+      const button = screen.getByRole("button", { name: "Play Next Game" }) as HTMLButtonElement;
+      expect(button.disabled).toBe(false);
+      return button;
+    });
+    fireEvent.click(play);
+    expect(await screen.findByText(missed)).toBeTruthy();
+    // A team in the field hears nothing after a day without its game; one left out does.
+    field = [7, 9];
+    fireEvent.click(screen.getByRole("button", { name: "Sim Day" }));
+    await waitFor(() => expect(screen.queryByText(missed)).toBeNull());
+    field = [9];
+    fireEvent.click(screen.getByRole("button", { name: "Sim Day" }));
+    expect(await screen.findByText(missed)).toBeTruthy();
+    Object.assign(answers, saved);
+  });
+
   it("takes the theme of the user's program and shows the hint once", async () => {
     localStorage.removeItem("hints.off");
     render(<Host />);

@@ -1,4 +1,4 @@
-import { Fragment } from "react";
+import { Fragment, useEffect, useRef } from "react";
 import { Button } from "../../shared/widgets/Button";
 import { ConferenceLink } from "../../shared/widgets/Links";
 import { UiScaleControl } from "../../shared/widgets/UiScaleControl";
@@ -51,6 +51,26 @@ export function Sidebar({
   const { program } = useUserTeam();
   const top = position === "top";
   const k = phaseIndex(state.phase);
+  // A navigation taller than the window scrolls on its own; the current view's entry stays in it.
+  const nav = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const list = nav.current;
+    if (!list || top) return;
+    const keep = () => {
+      const item = list.querySelector<HTMLElement>('[aria-current="page"]');
+      if (!item) return;
+      const start = item.offsetTop - list.offsetTop;
+      const end = start + item.offsetHeight;
+      if (start < list.scrollTop) list.scrollTop = start;
+      else if (end > list.scrollTop + list.clientHeight) list.scrollTop = end - list.clientHeight;
+    };
+    keep();
+    // The room changes as the window or the sidebar's other parts do.
+    if (typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(keep);
+    observer.observe(list);
+    return () => observer.disconnect();
+  }, [view, top]);
   return (
     <nav className="sidebar" aria-label="Main navigation">
       <div className="school-block">
@@ -64,7 +84,7 @@ export function Sidebar({
           <span className="school">{state.name}</span>
         )}
       </div>
-      <div className="nav">
+      <div className="nav" ref={nav}>
         {items.map((item, i) => {
           const previous = items[i - 1];
           const newGroup = !previous || previous.group !== item.group;

@@ -116,8 +116,9 @@ describe("the standings screen", () => {
     open();
     const table = await screen.findByRole("table", { name: "Mountain West standings" });
     expect((await screen.findAllByText("database error: disk I/O error")).length).toBeGreaterThan(0);
-    // Every column in order with its tooltip; only "Rem" gives way on a narrow window, and the odds
-    // columns stay with their cells blank while the odds fail.
+    // Every column in order with its tooltip; "Rem" gives way on a narrow window, and "L10" and
+    // "Strk" on the narrowest (the panel shows the chosen team's last ten), so that the names and the
+    // odds keep their room; the odds columns stay with their cells blank while the odds fail.
     const heads = [...table.querySelectorAll("th")].map((th) => [th.textContent, th.title, th.className.includes("hide-")]);
     expect(heads).toEqual([
       ["#", "", false],
@@ -126,8 +127,8 @@ describe("the standings screen", () => {
       ["GB", "Games behind", false],
       ["Rem", "Conference games left", true],
       ["Overall", "", false],
-      ["L10", "Last 10 games", false],
-      ["Strk", "Streak", false],
+      ["L10", "Last 10 games", true],
+      ["Strk", "Streak", true],
       ["Diff", "Run differential", false],
       ["RPI", "National RPI rank and this week's move", false],
       ["Title", "Wins or shares the regular-season title", false],

@@ -11,7 +11,7 @@ import { Select } from "../../shared/widgets/Select";
 import { EmptyState, ErrorText, LoadError, Skeleton } from "../../shared/widgets/States";
 import { Minibar } from "../../shared/widgets/Tiles";
 import { useLoad } from "../../shared/api/useLoad";
-import { ordinal, signedNumber } from "../../shared/format/format";
+import { ordinal, shortSchool, signedNumber } from "../../shared/format/format";
 import { venue } from "../../shared/season/games";
 import { useGameState, useVersion } from "../../shared/game/gameContext";
 import { Screen } from "../frame/Screen";
@@ -65,14 +65,16 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
   const largest = largestDiff(table.rows);
   const place = (r: StandingsRow) => table.rows.indexOf(r) + 1;
   const list: Column<StandingsRow>[] = [
-    { key: "place", label: "#", width: 32, align: "right", render: (r) => <span className="num">{place(r)}</span> },
+    { key: "place", label: "#", width: 28, align: "right", render: (r) => <span className="num">{place(r)}</span> },
     {
       key: "team",
       label: "Team",
       clip: true,
       render: (r) => (
         <span className="name-line">
-          <SchoolLink programId={r.program_id}>{r.school}</SchoolLink>
+          <SchoolLink programId={r.program_id} short={shortSchool(r.school)}>
+            {r.school}
+          </SchoolLink>
           {r.berth === "clinched" && (
             <span className="clinched" title="Clinched a tournament berth">
               x
@@ -85,44 +87,53 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
       key: "conf",
       label: "Conf",
       title: "Conference record",
-      width: 60,
+      width: 52,
       align: "right",
       render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span>,
     },
-    { key: "gb", label: "GB", title: "Games behind", width: 48, align: "right", render: (r) => <span className="num">{gamesBehind(first, r)}</span> },
+    { key: "gb", label: "GB", title: "Games behind", width: 44, align: "right", render: (r) => <span className="num">{gamesBehind(first, r)}</span> },
     {
       key: "rem",
       label: "Rem",
       title: "Conference games left",
-      width: 48,
+      width: 44,
       align: "right",
       hide: 1,
       render: (r) => <span className="num">{r.conf_rem > 0 ? r.conf_rem : "\u2014"}</span>,
     },
-    { key: "overall", label: "Overall", width: 64, align: "right", render: (r) => <span className="num">{`${r.w}-${r.l}`}</span> },
-    { key: "l10", label: "L10", title: "Last 10 games", width: 52, align: "right", render: (r) => <span className="num">{lastTenText(r.last10)}</span> },
+    { key: "overall", label: "Overall", width: 60, align: "right", render: (r) => <span className="num">{`${r.w}-${r.l}`}</span> },
+    {
+      key: "l10",
+      label: "L10",
+      title: "Last 10 games",
+      width: 48,
+      align: "right",
+      hide: 2,
+      render: (r) => <span className="num">{lastTenText(r.last10)}</span>,
+    },
     {
       key: "strk",
       label: "Strk",
       title: "Streak",
-      width: 52,
+      width: 48,
       align: "right",
+      hide: 2,
       render: (r) => {
         const s = streakText(r.streak);
         return <span className={`num${s.tone ? ` ${s.tone}` : ""}`}>{s.text}</span>;
       },
     },
-    { key: "diff", label: "Diff", title: "Run differential", width: 110, render: (r) => <DiffCell diff={r.runs_for - r.runs_against} largest={largest} /> },
+    { key: "diff", label: "Diff", title: "Run differential", width: 60, render: (r) => <DiffCell diff={r.runs_for - r.runs_against} largest={largest} /> },
     {
       key: "rpi",
       label: "RPI",
       title: "National RPI rank and this week's move",
-      width: 72,
+      width: 76,
       align: "right",
       render: (r) => {
         const t = rpiText(r.rpi_rank, r.rpi_prior);
         return (
-          <span className="num">
+          <span className="num rpi-cell">
             {t.rank}
             {t.move && <span className={`move ${t.tone}`}> {t.move}</span>}
           </span>
@@ -133,9 +144,9 @@ function columns(table: StandingsConference, odds: ReadonlyMap<number, OddsRow> 
   if (odds) {
     const odd = (key: keyof OddsLine) => (r: StandingsRow) => <OddsCell p={odds.get(r.program_id)?.now[key]} />;
     list.push(
-      { key: "title", label: "Title", title: "Wins or shares the regular-season title", width: 84, render: odd("conf_title") },
-      { key: "field", label: "Field", title: "Makes the NCAA field", width: 84, render: odd("field") },
-      { key: "omaha", label: "Omaha", title: "Reaches the College World Series", width: 84, render: odd("cws") },
+      { key: "title", label: "Title", title: "Wins or shares the regular-season title", width: 54, render: odd("conf_title") },
+      { key: "field", label: "Field", title: "Makes the NCAA field", width: 54, render: odd("field") },
+      { key: "omaha", label: "Omaha", title: "Reaches the College World Series", width: 54, render: odd("cws") },
     );
   }
   return list;

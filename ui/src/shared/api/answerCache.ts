@@ -65,8 +65,10 @@ export const SHARED_READS: ReadonlySet<CommandName> = new Set<CommandName>([
 ]);
 
 // Commands that change nothing a shared read answers (the application's own files, pure
-// computations, the queue of unlocked achievements): they are neither shared nor drop anything.
+// computations, the queue of unlocked achievements, the game state, which the shell asks fresh
+// after a change): they are neither shared nor drop anything.
 export const LEAVES_SAVE: ReadonlySet<CommandName> = new Set<CommandName>([
+  "game_state",
   "take_unlocks",
   "log_error",
   "report_crash",

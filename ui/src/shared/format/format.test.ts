@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { inningsFromOuts, money, oneDecimal, ordinal, rate, runsPerNine, signedNumber } from "./format";
+import { inningsFromOuts, money, oneDecimal, ordinal, rate, runsPerNine, shortSchool, signedNumber } from "./format";
 
 describe("money", () => {
   it.each([
@@ -66,4 +66,18 @@ describe("numbers", () => {
     [112, "112th"],
     [0, "0th"],
   ])("ordinal %d is %s", (n, text) => expect(ordinal(n)).toBe(text));
+});
+
+describe("school names", () => {
+  it.each([
+    ["Warrior River University", "Warrior River U."],
+    ["Pelican State", "Pelican St."],
+    ["Peachtree Institute of Technology", "Peachtree Tech"],
+    ["Big Country Christian University", "Big Country Chr. U."],
+    ["Hudson Military Academy", "Hudson Mil. Acad."],
+    ["Smoky Mountain University", "Smoky Mtn. U."],
+    ["East Alabama University", "E. Alabama U."],
+    ["Eastern Shore", "Eastern Shore"],
+    ["Mount St. James College", "Mount St. James Col."],
+  ])("%s reads %s where space runs out", (school, short) => expect(shortSchool(school)).toBe(short));
 });

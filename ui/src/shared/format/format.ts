@@ -84,3 +84,25 @@ export function longDateTime(seconds: number): string {
 export function plural(n: number, one: string, many: string): string {
   return `${n} ${n === 1 ? one : many}`;
 }
+
+// The words of a school's name that have a usual short form.
+const SCHOOL_WORDS: readonly [RegExp, string][] = [
+  [/\bInstitute of Technology\b/g, "Tech"],
+  [/\bUniversity\b/g, "U."],
+  [/\bState\b/g, "St."],
+  [/\bCollege\b/g, "Col."],
+  [/\bChristian\b/g, "Chr."],
+  [/\bBaptist\b/g, "Bapt."],
+  [/\bMethodist\b/g, "Meth."],
+  [/\bPolytechnic\b/g, "Poly"],
+  [/\bMilitary\b/g, "Mil."],
+  [/\bInstitute\b/g, "Inst."],
+  [/\bAcademy\b/g, "Acad."],
+  [/\bMountains?\b/g, "Mtn."],
+];
+
+// A school's name as a narrow column shows it: "Warrior River U.", "Peachtree Tech", "E. Alabama U.".
+export function shortSchool(school: string): string {
+  const short = SCHOOL_WORDS.reduce((name, [word, abbreviation]) => name.replace(word, abbreviation), school);
+  return short.replace(/^(North|South|East|West) /, (_, direction: string) => `${direction[0]}. `);
+}

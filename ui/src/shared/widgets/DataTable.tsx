@@ -42,17 +42,25 @@ function titleWhenCut(e: MouseEvent<HTMLElement>) {
 export function DataTable<R>(props: DataTableProps<R>) {
   const { rows, columns, rowKey, defaultSort, onSortChange, offset = 0, limit, selected, onSelect, selectFocus, onActivate, rowClass, label } = props;
   const [sort, setSort] = useState<SortState | null>(defaultSort ?? null);
-  const [narrow, setNarrow] = useState(0);
+  const [fit, setFit] = useState({ narrow: 0, scrolls: false });
+  const narrow = fit.narrow;
   const wrap = useRef<HTMLDivElement>(null);
+  // Set while the arrow keys move the selection: only then does the selected row scroll into view,
+  // so a screen opens at its top wherever its first selection lies.
+  const keyed = useRef(false);
 
   useLayoutEffect(() => {
     const el = wrap.current;
     if (!el || typeof ResizeObserver === "undefined") return;
+    // The table's own width as well: wider than its box (its name column at its least), it scrolls.
+    const table = el.querySelector("table");
     const observer = new ResizeObserver(() => {
       const width = el.clientWidth;
-      setNarrow(width <= 620 ? 2 : width <= 720 ? 1 : 0);
+      const next = { narrow: width <= 620 ? 2 : width <= 720 ? 1 : 0, scrolls: (table?.offsetWidth ?? 0) > width + 1 };
+      setFit((now) => (now.narrow === next.narrow && now.scrolls === next.scrolls ? now : next));
     });
     observer.observe(el);
+    if (table) observer.observe(table);
     return () => observer.disconnect();
   }, []);
 
@@ -89,11 +97,13 @@ export function DataTable<R>(props: DataTableProps<R>) {
     const row = shown[to];
     if (!row) return;
     e.preventDefault();
+    keyed.current = rowKey(row) !== selected;
     onSelect(row);
   };
 
   useEffect(() => {
-    if (selected === undefined || selected === null) return;
+    if (!keyed.current || selected === undefined || selected === null) return;
+    keyed.current = false;
     wrap.current?.querySelector("tr.selected")?.scrollIntoView?.({ block: "nearest" });
   }, [selected]);
 
@@ -102,7 +112,7 @@ export function DataTable<R>(props: DataTableProps<R>) {
   // A narrow table sizes its columns by their content: a set width would only push it wider.
   const widthStyle = (c: Column<R>) => (c.width !== undefined && !narrow ? { width: c.width } : undefined);
   return (
-    <div ref={wrap} className={`table-wrap${narrow ? ` narrow-${narrow}` : ""}`}>
+    <div ref={wrap} className={`table-wrap${narrow ? ` narrow-${narrow}` : ""}${fit.scrolls ? " scrolls" : ""}`}>
       <table className="data" aria-label={label} tabIndex={onSelect ? 0 : undefined} onKeyDown={onKey}>
         <thead>
           <tr>

@@ -21,18 +21,59 @@ export function SchoolSwatch({ programId, colors }: { programId?: number; colors
   return <span className="swatch" aria-hidden="true" style={{ ["--sw-a" as string]: c.primary, ["--sw-b" as string]: c.secondary }} />;
 }
 
+// Whether a line shows its short form: once its full text is cut where it stands, until the cell
+// it stands in changes width or the page's fonts arrive (then the full text is measured again).
+function useShortWhenCut(short: string | undefined) {
+  const line = useRef<HTMLSpanElement>(null);
+  // A new object each time the full text is to be measured again, so the measuring effect runs.
+  const [fit, setFit] = useState({ shortened: false });
+  useLayoutEffect(() => {
+    const el = line.current;
+    if (el && short !== undefined && !fit.shortened && el.scrollWidth > el.clientWidth) setFit({ shortened: true });
+  }, [short, fit]);
+  useEffect(() => {
+    const cell = line.current?.closest("td, li") ?? line.current?.parentElement;
+    if (!cell || short === undefined || typeof ResizeObserver === "undefined") return;
+    const again = () => setFit({ shortened: false });
+    let width = cell.clientWidth;
+    const observer = new ResizeObserver(() => {
+      if (cell.clientWidth === width) return;
+      width = cell.clientWidth;
+      again();
+    });
+    observer.observe(cell);
+    const fonts = document.fonts as FontFaceSet | undefined;
+    fonts?.addEventListener?.("loadingdone", again);
+    return () => {
+      observer.disconnect();
+      fonts?.removeEventListener?.("loadingdone", again);
+    };
+  }, [short]);
+  return { line, shortened: fit.shortened && short !== undefined };
+}
+
 // A link's words: on one line, cut with an ellipsis where the space ends, the full text then its
+// tooltip. With a short form, that shows where the full text would be cut, the full text as its
 // tooltip.
-function LinkText({ children }: { children: ReactNode }) {
+function LinkText({ children, short }: { children: ReactNode; short?: string }) {
+  const { line, shortened } = useShortWhenCut(short);
+  const full = typeof children === "string" ? children : undefined;
   return (
-    <span className="link-text" onMouseEnter={(e) => titleIfCut(e.currentTarget)}>
-      {children}
+    <span
+      ref={line}
+      className="link-text"
+      title={shortened ? full : undefined}
+      data-full={shortened ? full : undefined}
+      onMouseEnter={(e) => !shortened && titleIfCut(e.currentTarget)}
+    >
+      {shortened ? short : children}
     </span>
   );
 }
 
-// A school name that opens the program page; the click does not reach the row under it.
-export function SchoolLink({ programId, children, swatch = true }: { programId: number; children: ReactNode; swatch?: boolean }) {
+// A school name that opens the program page; the click does not reach the row under it. `short` is
+// the name's short form, for where the whole name does not fit.
+export function SchoolLink({ programId, children, swatch = true, short }: { programId: number; children: ReactNode; swatch?: boolean; short?: string }) {
   const { openProgram } = useShellLinks();
   return (
     <button
@@ -44,7 +85,7 @@ export function SchoolLink({ programId, children, swatch = true }: { programId: 
       }}
     >
       {swatch && <SchoolSwatch programId={programId} />}
-      <LinkText>{children}</LinkText>
+      <LinkText short={short}>{children}</LinkText>
     </button>
   );
 }

@@ -208,6 +208,22 @@ describe("data table", () => {
     expect(select).toHaveBeenCalledWith(rows[2]);
   });
 
+  it("brings the selected row into view when the keys move it, not when the table opens or the selection comes from elsewhere", () => {
+    const scrolled = vi.fn();
+    Element.prototype.scrollIntoView = scrolled;
+    const columns = [{ key: "name", label: "Name", render: (r: (typeof rows)[number]) => r.name }];
+    const table = (selected: number) => (
+      <DataTable label="T" rows={rows} rowKey={(r) => r.id} selected={selected} onSelect={(r) => view.rerender(table(r.id))} columns={columns} />
+    );
+    const view = render(table(3));
+    view.rerender(table(2));
+    expect(scrolled).not.toHaveBeenCalled();
+    fireEvent.keyDown(screen.getByRole("table"), { key: "ArrowDown" });
+    expect(scrolled).toHaveBeenCalledTimes(1);
+    expect((scrolled.mock.contexts[0] as HTMLElement).textContent).toBe("c");
+    delete (Element.prototype as Partial<Element>).scrollIntoView;
+  });
+
   it("sorts from the keyboard: sortable headers take the focus, Enter and Space sort, aria-sort tells the order", () => {
     render(
       <DataTable
