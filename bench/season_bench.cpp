@@ -46,8 +46,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kYear = 2027;
-constexpr std::int64_t kSeed = 2027;
+constexpr std::int64_t kSeasonYear = 2027;
+constexpr std::int64_t kSeasonSeed = 2027;
 
 double peak_rss_mb() {
     rusage usage{};
@@ -74,8 +74,8 @@ public:
             connection.execute(
                 "INSERT INTO game (id, name, seed, created_at, year, phase) "
                 "VALUES (1, 'Bench', ?1, datetime('now'), ?2, 'preseason')",
-                kSeed, kYear);
-            bt::create_world(connection, kSeed, kYear, bt::builtin_universe());
+                kSeasonSeed, kSeasonYear);
+            bt::create_world(connection, kSeasonSeed, kSeasonYear, bt::builtin_universe());
             bt::generate_schedule(connection);
             connection.execute("UPDATE game SET phase = 'regular_season' WHERE id = 1");
             connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -127,7 +127,7 @@ class EngineSeason {
 public:
     explicit EngineSeason(bt::db::Connection& connection)
         : rosters_(bt::load_rosters(connection, std::nullopt)), cards_(bt::load_lineup_cards(connection, rosters_)) {
-        for (std::int32_t day = 0; day <= 97; ++day) days_.push_back(bt::load_day_games(connection, kYear, day));
+        for (std::int32_t day = 0; day <= 97; ++day) days_.push_back(bt::load_day_games(connection, kSeasonYear, day));
     }
 
     // The games played.
@@ -153,8 +153,8 @@ public:
                 const bt::sim::Side away = side(game.away_id);
                 const bt::sim::Side home = side(game.home_id);
                 const bt::sim::GameResult result =
-                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeed, game.id));
-                bt::add_game_workload(result, day, kSeed, game.id, pitch_log, appearances);
+                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeasonSeed, game.id));
+                bt::add_game_workload(result, day, kSeasonSeed, game.id, pitch_log, appearances);
                 ++games;
             }
         }
@@ -185,13 +185,13 @@ struct SeasonRows {
 SeasonRows read_season_rows(bt::db::Connection& connection) {
     return {connection.query("SELECT id, away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, "
                              "linescore, plays FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id",
-                             kYear),
+                             kSeasonYear),
             connection.query("SELECT l.* FROM batting_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
                              "ORDER BY l.game_id, l.slot",
-                             kYear),
+                             kSeasonYear),
             connection.query("SELECT l.* FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
                              "ORDER BY l.game_id, l.seq",
-                             kYear)};
+                             kSeasonYear)};
 }
 
 std::string insert_sql(const char* table, std::size_t columns) {
@@ -244,7 +244,7 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         phase_ms += thread_cpu_ms() - start;
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
-        const std::uint64_t this_run = bt::test::season_signature(connection, kYear);
+        const std::uint64_t this_run = bt::test::season_signature(connection, kSeasonYear);
         if (signature && *signature != this_run) state.SkipWithError("the same season played differently");
         signature = this_run;
         const SeasonRows rows = read_season_rows(connection);
@@ -274,7 +274,7 @@ void BM_regular_season_by_week(benchmark::State& state) {
         bt::db::Connection connection = worlds().copy(worlds().new_world());
         state.ResumeTiming();
         int weeks = 0;
-        while (bt::load_next_day(connection, kYear)) {
+        while (bt::load_next_day(connection, kSeasonYear)) {
             bt::simulate_scope(connection, bt::SimScope::Week);
             if (++weeks == 2) after_week_2 = current_rss_mb();
         }
@@ -307,15 +307,15 @@ void BM_postseason_by_round(benchmark::State& state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().played_world());
         state.ResumeTiming();
-        bt::start_postseason(connection, kYear);
+        bt::start_postseason(connection, kSeasonYear);
         rounds = 0;
-        while (!bt::load_champion_id(connection, kYear) && bt::load_next_day(connection, kYear)) {
+        while (!bt::load_champion_id(connection, kSeasonYear) && bt::load_next_day(connection, kSeasonYear)) {
             bt::simulate_scope(connection, bt::SimScope::Round);
             ++rounds;
         }
         state.PauseTiming();
         games = played_games(connection, "stage <> 'regular'");
-        if (!bt::load_champion_id(connection, kYear)) state.SkipWithError("no national champion");
+        if (!bt::load_champion_id(connection, kSeasonYear)) state.SkipWithError("no national champion");
         state.ResumeTiming();
     }
     state.counters["games"] = static_cast<double>(games);
