@@ -37,7 +37,7 @@ std::optional<std::int64_t> load_live_game_id(db::Connection& connection) {
 }
 
 std::optional<GameSlot> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
-                                       std::int64_t second) {
+                                  std::int64_t second) {
     const std::string sql =
         fmt::format("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE {}", condition_text(condition));
     const auto row = condition == GameCondition::ById ? connection.query_optional(sql, first)

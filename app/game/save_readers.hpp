@@ -36,7 +36,7 @@ std::int64_t load_signing_wave(db::Connection& connection);
 std::optional<std::int64_t> load_live_game_id(db::Connection& connection);
 
 std::optional<GameSlot> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
-                                       std::int64_t second);
+                                  std::int64_t second);
 
 // The champion of the year's final, or none before there is one.
 std::optional<std::int64_t> load_champion_id(db::Connection& connection, std::int64_t year);

@@ -7,8 +7,7 @@ namespace bt {
 
 void mark_game_managed(db::Connection& connection, const GameRow& game, std::int64_t game_id, bool on) {
     if (!game.user_program_id) raise(AppError::fixed("choose a program first"));
-    const std::optional<GameSlot> target =
-        find_game(connection, GameCondition::UnplayedGameOfYear, game_id, game.year);
+    const std::optional<GameSlot> target = find_game(connection, GameCondition::UnplayedGameOfYear, game_id, game.year);
     if (!target) raise(AppError::fixed("that game has been played"));
     if (target->home_id != *game.user_program_id && target->away_id != *game.user_program_id) {
         raise(AppError::fixed("that isn't your game"));

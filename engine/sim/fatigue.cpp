@@ -10,7 +10,7 @@
 namespace bt::sim {
 namespace {
 
-constexpr int kFatigueWindow = 7;              // the day and the six days before it
+constexpr int kFatigueWindow = 7;       // the day and the six days before it
 constexpr double kDailyAllowance = 12;  // load a player shakes off per day of rest
 
 // How much of an appearance's load a start at the position leaves.

@@ -9,7 +9,7 @@
 namespace bt::sim {
 namespace {
 
-constexpr int kWorkloadWindow = 7;                // the day and the six days before it
+constexpr int kWorkloadWindow = 7;        // the day and the six days before it
 constexpr int kMaxReadyIn = 7;            // after a week every pitch is out of the window
 constexpr std::uint8_t kStartLine = 85;   // readiness needed to start
 constexpr std::uint8_t kReliefLine = 75;  // readiness needed to relieve

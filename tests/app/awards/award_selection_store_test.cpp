@@ -26,8 +26,10 @@ protected:
     void insert_small_year() {
         test::insert_season_totals(db, kSelectionYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
         test::insert_season_totals(db, kSelectionYear, {.player_id = 3, .program_id = 1, .pa = 100});
-        test::insert_season_totals(db, kSelectionYear, {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
-        test::insert_season_totals(db, kSelectionYear, {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
+        test::insert_season_totals(db, kSelectionYear,
+                                   {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
+        test::insert_season_totals(db, kSelectionYear,
+                                   {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
     }
 };
 
@@ -45,17 +47,17 @@ TEST_F(AwardSelectionStoreTest, AHandBuiltYearGivesExactlyItsRows) {
                   "silver_slugger 1 1 SS 3",
               }));
     EXPECT_EQ(test::finalist_rows(db, kSelectionYear), (Rows{
-                                                  "player_of_year - 1 1",
-                                                  "player_of_year - 2 3",
-                                                  "pitcher_of_year - 1 2",
-                                                  "pitcher_of_year - 2 5",
-                                                  "freshman_of_year - 1 2",
-                                                  "player_of_year 1 1 1",
-                                                  "player_of_year 1 2 3",
-                                                  "pitcher_of_year 1 1 2",
-                                                  "freshman_of_year 1 1 2",
-                                                  "pitcher_of_year 2 1 5",
-                                              }));
+                                                           "player_of_year - 1 1",
+                                                           "player_of_year - 2 3",
+                                                           "pitcher_of_year - 1 2",
+                                                           "pitcher_of_year - 2 5",
+                                                           "freshman_of_year - 1 2",
+                                                           "player_of_year 1 1 1",
+                                                           "player_of_year 1 2 3",
+                                                           "pitcher_of_year 1 1 2",
+                                                           "freshman_of_year 1 1 2",
+                                                           "pitcher_of_year 2 1 5",
+                                                       }));
 }
 
 TEST_F(AwardSelectionStoreTest, RunningAYearAgainReplacesItsRowsAndLeavesOtherYears) {
@@ -169,8 +171,10 @@ TEST_F(AwardSelectionStoreTest, AListedPositionThatIsNoCodeDamagesTheSaveAndWrit
     insert_small_year();
     db.execute("INSERT INTO awards (year, kind, team, player_id, program_id) VALUES (2030, 'gold_glove', 1, 4, 2)");
     db.execute("UPDATE players SET position = 'XX' WHERE id = 3");
-    EXPECT_EQ(test::error_text([&] { select_awards(db, kSelectionYear); }), "save file is damaged: unknown position: XX");
-    EXPECT_EQ(test::award_rows(db, kSelectionYear), Rows{"gold_glove - 1 - 4"}) << "the failure comes before the delete";
+    EXPECT_EQ(test::error_text([&] { select_awards(db, kSelectionYear); }),
+              "save file is damaged: unknown position: XX");
+    EXPECT_EQ(test::award_rows(db, kSelectionYear), Rows{"gold_glove - 1 - 4"})
+        << "the failure comes before the delete";
 }
 
 class CoachAwardStoreTest : public AwardSelectionStoreTest {

@@ -17,8 +17,10 @@ struct AwardViews : test::SaveFixture {
         test::insert_season_totals(db, kViewsYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
         test::insert_season_totals(db, kViewsYear, {.player_id = 3, .program_id = 1, .pa = 100});
         test::insert_fielding(db, kViewsYear, 3, 1, "SS", 60, 600);
-        test::insert_season_totals(db, kViewsYear, {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
-        test::insert_season_totals(db, kViewsYear, {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
+        test::insert_season_totals(db, kViewsYear,
+                                   {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
+        test::insert_season_totals(db, kViewsYear,
+                                   {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
         select_awards(db, kViewsYear);
     }
     OrderedJson ok(const std::string& name, Json args) {

@@ -62,7 +62,8 @@ TEST_F(LeagueBaselinesTest, EveryArchivedYearAndTheGivenOne) {
 
 TEST_F(LeagueBaselinesTest, AnArchivedYearIsNotCountedTwice) {
     test::insert_stats_year(db, test::kStatsYear);
-    db.execute("INSERT INTO player_seasons (player_id, year, program_id, p_outs, p_r) VALUES (2, ?1, 1, 27, 9)", test::kStatsYear);
+    db.execute("INSERT INTO player_seasons (player_id, year, program_id, p_outs, p_r) VALUES (2, ?1, 1, 27, 9)",
+               test::kStatsYear);
     EXPECT_EQ(load_league_baselines(db, test::kStatsYear).at(test::kStatsYear).ra9, 9.0);
 }
 
@@ -91,7 +92,8 @@ TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {
     test::insert_game(db, 1, test::kStatsYear, 1, 2);
     test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "P", .pa = 4});
     recount_season_totals(db, test::kStatsYear);
-    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, test::kStatsYear); }), "save file is damaged: unknown position: P");
+    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, test::kStatsYear); }),
+              "save file is damaged: unknown position: P");
 }
 
 TEST(PlayerValue, UsesTheLinesOfItsYearAndProgramOnly) {

@@ -72,7 +72,8 @@ TEST_F(StatLinesTest, ArchivedYearsComeFromTheSeasonTable) {
         std::optional<std::int64_t> year;
         std::vector<std::int64_t> years;  // the rows' years, sorted
     } cases[] = {
-        {std::nullopt, {2028, 2029, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear}},
+        {std::nullopt,
+         {2028, 2029, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear}},
         {2029, {2029}},  // a past year: its archived rows only
         {2027, {}},      // neither archived nor current
         {test::kStatsYear, {test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear}},
@@ -171,8 +172,9 @@ TEST_F(StatLinesTest, AStoredPositionThatIsNoCodeDamagesTheWholeLoad) {
     test::insert_stats_year(db, test::kStatsYear);
     archived_fielding(3, 1, 2029, "SS", 20, 500, 0, 0);
     archived_fielding(4, 2, 2029, "XX", 20, 500, 0, 0);
-    EXPECT_EQ(test::error_text([&] { load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, test::kStatsYear, {}); }),
-              "save file is damaged: unknown position: XX");
+    EXPECT_EQ(
+        test::error_text([&] { load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, test::kStatsYear, {}); }),
+        "save file is damaged: unknown position: XX");
 }
 
 TEST_F(StatLinesTest, ACountOutsideItsRangeIsADatabaseError) {

@@ -39,7 +39,8 @@ TEST(RatingSets, OverallFromStoredTenths) {
 
 TEST(TrainingPick, GainIsTheRiseAsShown) {
     // A C prospect at m = 1 without noise adds 25 tenths: 500 becomes 525, shown 50 to 53.
-    const TrainedRating pick = train_rating(5, 2027, 41, 0, Position::FirstBase, Grade::C, 500, kEven, kNoTrainingNoise);
+    const TrainedRating pick =
+        train_rating(5, 2027, 41, 0, Position::FirstBase, Grade::C, 500, kEven, kNoTrainingNoise);
     EXPECT_EQ(pick.rating, 525);
     EXPECT_EQ(pick.gain, 3);
 

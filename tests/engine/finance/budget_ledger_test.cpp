@@ -68,9 +68,11 @@ TEST(BudgetLedger, WorkedBackReservesSaturateButTheRunningFigureStaysExact) {
     BudgetYear rich = books(2028, kMaxAmount, 0);
     rich.tickets = kMaxAmount;  // this year brought in twice the range
     const std::vector<BudgetYear> ledger{rich, books(2029, 0, kMaxAmount), books(2030, 0, kMaxAmount)};
-    // 2030 leaves 0; before it there was kMaxAmount; before 2029 twice kMaxAmount, shown as kMaxAmount; before 2028 nothing.
+    // 2030 leaves 0; before it there was kMaxAmount; before 2029 twice kMaxAmount, shown as kMaxAmount; before 2028
+    // nothing.
     EXPECT_EQ(reserves_of(budget_history(ledger, 0)), (std::vector<std::int64_t>{kMaxAmount, kMaxAmount, 0}));
-    const std::vector<BudgetYear> older{books(2027, 0, 0), rich, books(2029, 0, kMaxAmount), books(2030, 0, kMaxAmount)};
+    const std::vector<BudgetYear> older{books(2027, 0, 0), rich, books(2029, 0, kMaxAmount),
+                                        books(2030, 0, kMaxAmount)};
     EXPECT_EQ(reserves_of(budget_history(older, 0)).front(), 0);
 }
 

@@ -13,7 +13,7 @@ constexpr std::int64_t kOwn = 1;
 
 // Day 4 is the Friday of week 0; day 8 the Tuesday of week 1.
 PreviewGame preview_game(std::int32_t day, std::int64_t opponent, bool home, std::optional<std::uint32_t> runs_for = {},
-                 std::optional<std::uint32_t> runs_against = {}) {
+                         std::optional<std::uint32_t> runs_against = {}) {
     return PreviewGame{day,      "regular",   home, opponent != 9, opponent, fmt::format("School {}", opponent),
                        runs_for, runs_against};
 }
@@ -36,7 +36,9 @@ TEST(PreviewSchedule, GamesJoinTheLastSeriesOfTheirWeekOpponentAndVenue) {
         {"a weekend series", {preview_game(4, 2, true), preview_game(5, 2, true), preview_game(6, 2, true)}, {3}},
         {"the same opponent another week", {preview_game(4, 2, true), preview_game(11, 2, true)}, {1, 1}},
         {"home and away in one week", {preview_game(4, 2, true), preview_game(5, 2, false)}, {1, 1}},
-        {"split by another opponent", {preview_game(1, 2, true), preview_game(4, 3, true), preview_game(5, 2, true)}, {1, 1, 1}},
+        {"split by another opponent",
+         {preview_game(1, 2, true), preview_game(4, 3, true), preview_game(5, 2, true)},
+         {1, 1, 1}},
         {"postseason games left out",
          {preview_game(4, 2, true), PreviewGame{5, "conference", true, true, 2, "x", {}, {}}},
          {1}},
@@ -48,8 +50,9 @@ TEST(PreviewSchedule, GamesJoinTheLastSeriesOfTheirWeekOpponentAndVenue) {
 }
 
 TEST(PreviewSchedule, SeriesFactsAndCounts) {
-    const std::vector<PreviewGame> games{preview_game(4, 2, true, 5, 3), preview_game(5, 2, true),   preview_game(6, 2, true, 2, 2),
-                                         preview_game(8, 3, false),      preview_game(11, 4, false), preview_game(12, 9, false)};
+    const std::vector<PreviewGame> games{preview_game(4, 2, true, 5, 3), preview_game(5, 2, true),
+                                         preview_game(6, 2, true, 2, 2), preview_game(8, 3, false),
+                                         preview_game(11, 4, false),     preview_game(12, 9, false)};
     const PreviewSchedule s = build_preview_schedule(games, kOwn, kPowers, kPolls);
     ASSERT_EQ(s.series.size(), 4U);
 

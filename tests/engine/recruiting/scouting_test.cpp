@@ -17,7 +17,8 @@ constexpr std::int64_t kScoutingSeed = 77;
 
 std::int64_t scouted_id_with_shift(std::int32_t shift) {
     std::int64_t id = 1;
-    while (hash_keys(kScoutingSeed, tags::kScouting, tags::kScoutOffset, id) % 11 != static_cast<std::uint64_t>(shift)) ++id;
+    while (hash_keys(kScoutingSeed, tags::kScouting, tags::kScoutOffset, id) % 11 != static_cast<std::uint64_t>(shift))
+        ++id;
     return id;
 }
 
@@ -34,7 +35,8 @@ TEST(ScoutedView, OverallRangeVectors) {
 
 TEST(ScoutedView, RatingsShiftWithTheOverall) {
     // Shift 10 at overall 50: the range is 46-50, every rating moves by -4.
-    const ScoutedView view = scouted_view(kScoutingSeed, scouted_id_with_shift(10), 50, std::vector<std::int32_t>{21, 50, 79, 80});
+    const ScoutedView view =
+        scouted_view(kScoutingSeed, scouted_id_with_shift(10), 50, std::vector<std::int32_t>{21, 50, 79, 80});
     EXPECT_EQ(view.ratings, (std::vector<RatingRange>{{20, 24}, {46, 50}, {75, 79}, {76, 80}}));
     // A shift of -2: 79 shows 76-80 (the low end capped at 76).
     for (std::int64_t id = 1; id < 500; ++id) {
