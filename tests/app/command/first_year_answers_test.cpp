@@ -18,12 +18,12 @@
 #include "bench/screen_reads.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "first_year_answers.snapshot";
+const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "command" / "first_year_answers.snapshot";
 
 // Reads whose answers grow with the closed seasons, pinned by the tests of the history they read.
 const std::set<std::string> kHistoryReads = {

@@ -17,12 +17,12 @@
 #include "app/history/season_archive.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "screen_answers.fixture";
+const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "command" / "screen_answers.fixture";
 
 struct ScreenAnswers : ::testing::Test {
     test::NewSave save;
