@@ -8,6 +8,7 @@
 #include "app/achievements/achievement_catalogue.hpp"
 #include "app/achievements/achievement_file.hpp"
 #include "app/achievements/pending_unlocks.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "app/host/log.hpp"
 #include "app/host/paths.hpp"
 #include "app/recruiting/class_ranks.hpp"
@@ -61,8 +62,9 @@ std::vector<ExistsTest> exists_tests() {
          "SELECT 1 FROM seasons s JOIN mine m ON m.program_id = s.program_id AND m.year = s.year "
          "WHERE s.conf_rank = 1"},
         {"tournament_title",
-         "SELECT 1 FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year\n"
-         "WHERE b.stage = 'conference'"},
+         fmt::format("SELECT 1 FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year\n"
+                     "WHERE {}",
+                     kDecidesConferenceTitle)},
         {"field", reached("'regional', 'super', 'cws', 'final'")},
         {"super", reached("'super', 'cws', 'final'")},
         {"omaha", reached("'cws', 'final'")},
@@ -124,14 +126,6 @@ std::uint64_t now_seconds() {
 bool every_entry_unlocked(const UnlockedMap& unlocked) {
     return std::all_of(kAchievementCatalogue.begin(), kAchievementCatalogue.end(),
                        [&](const CatalogueEntry& entry) { return unlocked.contains(std::string(entry.id)); });
-}
-
-// Keeps a file that did not read whole beside the new one, so no unlock of another save is lost.
-void keep_damaged_file(const fs::path& folder, const std::string& fault) {
-    std::error_code ec;
-    fs::rename(folder / kAchievementsFileName, folder / kDamagedAchievementsFileName, ec);
-    append_app_log(fmt::format("achievements: {} did not read whole ({}); kept as {}", kAchievementsFileName, fault,
-                               kDamagedAchievementsFileName));
 }
 
 // The passed ids not skipped, in catalogue order.
@@ -200,7 +194,6 @@ void check_achievements(OpenSave& save) {
     }
     if (fresh.empty()) return;
 
-    if (read.fault) keep_damaged_file(*folder, *read.fault);
     // A file that cannot be written costs only the record; the interface still hears of the unlocks.
     try {
         store_unlocked(*folder, read.unlocked);

@@ -10,6 +10,7 @@
 #include "app/command/dispatcher.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/lineup/position_board.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -19,6 +20,7 @@ namespace bt {
 namespace {
 
 OrderedJson roster(OpenSave& save, std::int64_t program_id) {
+    require_program(save.connection, program_id);
     const GameRow game = load_game_row(save.connection);
     const RosterView listing = load_roster_players(save.connection, program_id, game.year);
     OrderedJson out = OrderedJson::object();

@@ -226,7 +226,11 @@ json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows) {
 }
 
 void set_favorite_recruit(db::Connection& connection, std::int64_t recruit_id, bool on) {
+    if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM players WHERE id = ?1)", recruit_id)) {
+        raise(AppError::fixed("no such recruit"));
+    }
     if (on) {
+        require_class_recruit(connection, recruit_id, load_game_row(connection).year);
         connection.execute("INSERT OR IGNORE INTO recruit_favorites (recruit_id) VALUES (?1)", recruit_id);
     } else {
         connection.execute("DELETE FROM recruit_favorites WHERE recruit_id = ?1", recruit_id);
