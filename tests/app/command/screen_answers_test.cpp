@@ -22,7 +22,7 @@
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "command" / "screen_answers.fixture";
+const std::filesystem::path kScreenAnswersFixture = test::tests_folder() / "app" / "command" / "screen_answers.fixture";
 
 struct ScreenAnswers : ::testing::Test {
     test::NewSave save;
@@ -97,7 +97,7 @@ TEST_F(ScreenAnswers, MatchTheSnapshot) {
     ASSERT_TRUE(load_champion_id(db, year));
     record_reads("postseason");
 
-    test::expect_answers_match(answers, kSnapshot);
+    test::expect_answers_match(answers, kScreenAnswersFixture);
 }
 
 }  // namespace
