@@ -38,6 +38,7 @@
 #include "app/season/season_start.hpp"
 #include "app/season/team_staff.hpp"
 #include "app/world/create_world.hpp"
+#include "bench/thread_cpu.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
 #include "tests/support/season_signature.hpp"
@@ -113,12 +114,6 @@ const Worlds& worlds() {
 std::int64_t played_games(bt::db::Connection& connection, const char* stage_condition) {
     return connection.query_value<std::int64_t>(
         std::string("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL AND ") + stage_condition);
-}
-
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The regular season's games fielded by their staffs and played, day by day with the workload carried in
@@ -207,7 +202,7 @@ double bare_write_ms(const SeasonRows& rows) {
     for (const auto& row : connection.query("SELECT name FROM sqlite_schema WHERE type = 'trigger' ORDER BY name")) {
         connection.execute(fmt::format("DROP TRIGGER {}", row.get<std::string>(0)));
     }
-    const double start = thread_cpu_ms();
+    const double start = bench::thread_cpu_ms();
     bt::db::Transaction tx(connection);
     for (const bt::db::Row& row : rows.games) {
         connection
@@ -223,7 +218,7 @@ double bare_write_ms(const SeasonRows& rows) {
         for (const bt::db::Row& row : *lines) connection.cached(sql).bind_values(row.values()).run();
     }
     tx.commit();
-    return thread_cpu_ms() - start;
+    return bench::thread_cpu_ms() - start;
 }
 
 // Its label is the season signature of the played season, the same on every run of the same code: a
@@ -239,9 +234,9 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().new_world());
         state.ResumeTiming();
-        const double start = thread_cpu_ms();
+        const double start = bench::thread_cpu_ms();
         bt::simulate_scope(connection, bt::SimScope::Phase);
-        phase_ms += thread_cpu_ms() - start;
+        phase_ms += bench::thread_cpu_ms() - start;
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
         const std::uint64_t this_run = bt::test::season_signature(connection, kSeasonYear);
@@ -249,9 +244,9 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         signature = this_run;
         const SeasonRows rows = read_season_rows(connection);
         write_ms += bare_write_ms(rows);
-        const double engine_start = thread_cpu_ms();
+        const double engine_start = bench::thread_cpu_ms();
         benchmark::DoNotOptimize(engine_season().play());
-        engine_ms += thread_cpu_ms() - engine_start;
+        engine_ms += bench::thread_cpu_ms() - engine_start;
         ++runs;
         state.ResumeTiming();
     }
