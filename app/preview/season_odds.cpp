@@ -16,12 +16,15 @@ ProjectionMap simulate_season_odds(db::Connection& connection, const GameRow& ga
     for (const auto& row : connection.query("SELECT id, conference_id FROM programs")) {
         season.conferences.emplace(row.get<std::int64_t>(0), row.get<std::int64_t>(1));
     }
-    for (const auto& row : connection.query("SELECT home_id, away_id, conference, home_runs, away_runs FROM games "
-                                            "WHERE year = ?1 AND stage = 'regular' ORDER BY day, id",
-                                            game.year)) {
-        season.games.push_back(SeasonGameRow{row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<bool>(2),
-                                             row.get<std::optional<std::int64_t>>(3),
-                                             row.get<std::optional<std::int64_t>>(4)});
+    // Stepped rather than gathered into rows: the season's thousands of games are read once each.
+    db::Statement games = connection.cached(
+        "SELECT home_id, away_id, conference, home_runs, away_runs FROM games WHERE year = ?1 AND stage = 'regular' "
+        "ORDER BY day, id");
+    games.bind(game.year);
+    while (games.step()) {
+        season.games.push_back(SeasonGameRow{games.get<std::int64_t>(0), games.get<std::int64_t>(1), games.get<bool>(2),
+                                             games.get<std::optional<std::int64_t>>(3),
+                                             games.get<std::optional<std::int64_t>>(4)});
     }
     season.rules = load_rules(connection);
 

@@ -63,10 +63,14 @@ Pairing seeded_pairing(std::span<const std::int64_t> seeds, std::int64_t a, std:
     return Pairing{a, b, day_offset, slot};
 }
 
-NextStep games(std::vector<Pairing> pairings) { return NextStep{NextStep::Games{std::move(pairings)}}; }
-NextStep champion(std::int64_t program_id) { return NextStep{NextStep::Champion{program_id}}; }
+BracketStep games(std::initializer_list<Pairing> pairings) {
+    BracketStep step;
+    for (const Pairing& pairing : pairings) step.pairings[step.count++] = pairing;
+    return step;
+}
+BracketStep champion(std::int64_t program_id) { return BracketStep{program_id, {}, 0}; }
 
-NextStep double_elim_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
+BracketStep double_elim_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
     const Played g{all};
     const auto has = [&](std::uint8_t slot) { return find_slot(all, slot) != nullptr; };
     if (all.empty()) return games({{seeds[0], seeds[3], 0, 1}, {seeds[1], seeds[2], 0, 2}});
@@ -81,7 +85,7 @@ NextStep double_elim_next(std::span<const std::int64_t> seeds, std::span<const B
     return games({{g.winner(4), g.winner(5), 4, 7}});
 }
 
-NextStep series_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
+BracketStep series_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
     for (const std::int64_t team : seeds) {
         const auto wins =
             std::count_if(all.begin(), all.end(), [&](const BracketGame& game) { return game.winner == team; });
@@ -91,7 +95,7 @@ NextStep series_next(std::span<const std::int64_t> seeds, std::span<const Bracke
     return games({{seeds[0], seeds[1], count, static_cast<std::uint8_t>(count + 1)}});
 }
 
-NextStep single_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
+BracketStep single_next(std::span<const std::int64_t> seeds, std::span<const BracketGame> all) {
     if (const BracketGame* final_game = find_slot(all, 1)) return champion(*final_game->winner);
     return games({{seeds[0], seeds[1], 0, 1}});
 }
@@ -135,16 +139,23 @@ std::optional<std::string> bracket_problem(BracketFormat format, std::span<const
     return std::nullopt;
 }
 
-NextStep bracket_next_games(BracketFormat format, std::span<const std::int64_t> seeds,
-                            std::span<const BracketGame> games) {
-    if (const auto problem = bracket_problem(format, seeds, games)) fatal(*problem);
-    if (!std::all_of(games.begin(), games.end(), played)) return NextStep{NextStep::Wait{}};
+BracketStep next_bracket_step(BracketFormat format, std::span<const std::int64_t> seeds,
+                              std::span<const BracketGame> games) {
     switch (format) {
     case BracketFormat::DoubleElim: return double_elim_next(seeds, games);
     case BracketFormat::Series: return series_next(seeds, games);
     case BracketFormat::Single: return single_next(seeds, games);
     }
     fatal("unknown bracket format");
+}
+
+NextStep bracket_next_games(BracketFormat format, std::span<const std::int64_t> seeds,
+                            std::span<const BracketGame> games) {
+    if (const auto problem = bracket_problem(format, seeds, games)) fatal(*problem);
+    if (!std::all_of(games.begin(), games.end(), played)) return NextStep{NextStep::Wait{}};
+    const BracketStep step = next_bracket_step(format, seeds, games);
+    if (step.count == 0) return NextStep{NextStep::Champion{step.champion}};
+    return NextStep{NextStep::Games{{step.pairings.begin(), step.pairings.begin() + step.count}}};
 }
 
 }  // namespace bt

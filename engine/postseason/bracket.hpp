@@ -84,4 +84,15 @@ std::optional<std::string> bracket_problem(BracketFormat format, std::span<const
 NextStep bracket_next_games(BracketFormat format, std::span<const std::int64_t> seeds,
                             std::span<const BracketGame> games);
 
+// The step of bracket_next_games after games that are all played, for a bracket its caller made (it
+// passes bracket_problem): up to two pairings in slot order, or the champion when there are none.
+// Neither checks nor allocates, for callers that play many brackets out.
+struct BracketStep {
+    std::int64_t champion = 0;
+    std::array<Pairing, 2> pairings{};
+    std::size_t count = 0;
+};
+BracketStep next_bracket_step(BracketFormat format, std::span<const std::int64_t> seeds,
+                              std::span<const BracketGame> games);
+
 }  // namespace bt

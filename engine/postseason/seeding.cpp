@@ -102,18 +102,28 @@ std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::i
     return brackets;
 }
 
-std::vector<std::vector<std::int64_t>> conference_tournament_pools(std::uint8_t size_class,
-                                                                   std::span<const std::int64_t> members) {
+std::span<const PoolPlaces> conference_tournament_pool_places(std::uint8_t size_class, std::size_t members) {
+    static constexpr std::array<PoolPlaces, 1> kOnePool{{{0, 1, 2, 3}}};
+    static constexpr std::array<PoolPlaces, 2> kTwoPools{{{0, 3, 4, 7}, {1, 2, 5, 6}}};
     const std::size_t needed = size_class == 1 ? 4 : size_class == 2 ? 8 : 0;
-    if (size_class > 2 || members.size() < needed) {
-        fatal(
-            fmt::format("a class {} conference tournament cannot be made from {} members", size_class, members.size()));
+    if (size_class > 2 || members < needed) {
+        fatal(fmt::format("a class {} conference tournament cannot be made from {} members", size_class, members));
     }
     switch (size_class) {
-    case 1: return {pick(members, {0, 1, 2, 3})};
-    case 2: return {pick(members, {0, 3, 4, 7}), pick(members, {1, 2, 5, 6})};
+    case 1: return kOnePool;
+    case 2: return kTwoPools;
     default: return {};
     }
+}
+
+std::vector<std::vector<std::int64_t>> conference_tournament_pools(std::uint8_t size_class,
+                                                                   std::span<const std::int64_t> members) {
+    std::vector<std::vector<std::int64_t>> pools;
+    for (const PoolPlaces& places : conference_tournament_pool_places(size_class, members.size())) {
+        std::vector<std::int64_t>& pool = pools.emplace_back();
+        for (const std::size_t place : places) pool.push_back(members[place]);
+    }
+    return pools;
 }
 
 }  // namespace bt

@@ -59,6 +59,10 @@ std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::i
 // A conference's tournament pools, each in seed order: class 0 none; class 1 one pool of the first
 // four members; class 2 two pools from the first eight, members 1, 4, 5, 8 and 2, 3, 6, 7. Too few
 // members for the class, or another class, are a programming error (FatalError).
+// The places in the member list (0 the first) of each of those pools, for callers that fill them
+// without building the lists; the same errors.
+using PoolPlaces = std::array<std::size_t, 4>;
+std::span<const PoolPlaces> conference_tournament_pool_places(std::uint8_t size_class, std::size_t members);
 std::vector<std::vector<std::int64_t>> conference_tournament_pools(std::uint8_t size_class,
                                                                    std::span<const std::int64_t> members);
 

@@ -33,6 +33,24 @@ struct Opponent {
     std::uint32_t games = 0;
 };
 
+// One regular-season game as a trial plays it.
+struct ScheduledGame {
+    std::uint32_t home = 0;  // team indexes
+    std::uint32_t away = 0;
+    std::uint32_t home_entry = 0;  // the home team's opponent entry for the away team
+    std::uint32_t away_entry = 0;  // and the away team's for the home team
+    double home_win = 0.0;         // an open game's chance of a home win
+    ProjectionResult result = ProjectionResult::Open;
+    bool conference = false;
+};
+
+// An opponent entry as the RPI reads it.
+struct RatedEntry {
+    double games = 0.0;      // the games against that opponent
+    double rest = 0.0;       // the opponent's other games, 0 when it has none
+    std::uint32_t team = 0;  // the opponent
+};
+
 // What every trial shares, built once.
 struct League {
     std::size_t teams = 0;
@@ -41,11 +59,11 @@ struct League {
     // Every team's opponents in the order first met, team after team: team t's are the entries
     // first_opponent[t] up to first_opponent[t + 1].
     std::vector<Opponent> opponents;
+    std::vector<RatedEntry> rated;  // per entry, what the RPI reads
     std::vector<std::size_t> first_opponent;
-    std::vector<std::size_t> home_entry;                // per game: the home team's entry for the away team
-    std::vector<std::size_t> away_entry;                // and the away team's for the home team
+    std::vector<ScheduledGame> schedule;                // the games in list order
     std::vector<std::vector<std::size_t>> conferences;  // by ascending conference id, members ascending
-    std::vector<double> home_win;                       // each open game's chance of a home win
+    std::vector<double> weighted_wins;                  // entry k: 0.6 added up k times, one add after another
     std::uint32_t most_games = 0;
 };
 
@@ -70,7 +88,7 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
     League league;
     league.teams = teams.size();
     league.scheduled.assign(teams.size(), 0);
-    league.home_win.assign(games.size(), 0.0);
+    league.schedule.resize(games.size());
     for (const ProjectionTeam& team : teams) league.powers.push_back(team.power);
 
     std::vector<std::vector<Opponent>> met(teams.size());
@@ -83,8 +101,13 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
         ++league.scheduled[away];
         home_local[g] = meet(met[home], away);
         away_local[g] = meet(met[away], home);
+        ScheduledGame& entry = league.schedule[g];
+        entry.home = static_cast<std::uint32_t>(home);
+        entry.away = static_cast<std::uint32_t>(away);
+        entry.result = games[g].result;
+        entry.conference = games[g].conference;
         if (games[g].result == ProjectionResult::Open) {
-            league.home_win[g] = win_probability(league.powers[home], league.powers[away]);
+            entry.home_win = win_probability(league.powers[home], league.powers[away]);
         }
     }
     for (const std::vector<Opponent>& list : met) {
@@ -92,9 +115,16 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
         league.opponents.insert(league.opponents.end(), list.begin(), list.end());
     }
     league.first_opponent.push_back(league.opponents.size());
+    for (const Opponent& o : league.opponents) {
+        league.rated.push_back(RatedEntry{static_cast<double>(o.games),
+                                          static_cast<double>(league.scheduled[o.team] - o.games),
+                                          static_cast<std::uint32_t>(o.team)});
+    }
     for (std::size_t g = 0; g < games.size(); ++g) {
-        league.home_entry.push_back(league.first_opponent[games[g].home] + home_local[g]);
-        league.away_entry.push_back(league.first_opponent[games[g].away] + away_local[g]);
+        league.schedule[g].home_entry =
+            static_cast<std::uint32_t>(league.first_opponent[games[g].home] + home_local[g]);
+        league.schedule[g].away_entry =
+            static_cast<std::uint32_t>(league.first_opponent[games[g].away] + away_local[g]);
     }
 
     std::map<std::int64_t, std::vector<std::size_t>> by_conference;
@@ -102,6 +132,11 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
     for (auto& [conference, members] : by_conference) league.conferences.push_back(std::move(members));
 
     for (const std::uint32_t n : league.scheduled) league.most_games = std::max(league.most_games, n);
+    // A team's weighted wins are the same add repeated once per win, so its count of wins tells them.
+    league.weighted_wins.assign(std::size_t{league.most_games} + 1, 0.0);
+    for (std::size_t k = 1; k < league.weighted_wins.size(); ++k) {
+        league.weighted_wins[k] = league.weighted_wins[k - 1] + kWinWeight;
+    }
     return league;
 }
 
@@ -128,7 +163,6 @@ struct Trial {
     std::vector<std::uint32_t> conf_wins;
     std::vector<std::uint32_t> conf_losses;
     std::vector<std::uint32_t> beaten_by;  // per opponent entry: the opponent's wins in those games
-    std::vector<double> weighted_wins;
     std::vector<double> weighted_games;
     std::vector<double> owp;
     std::vector<double> rpi;
@@ -139,7 +173,6 @@ struct Trial {
         conf_wins.assign(teams, 0);
         conf_losses.assign(teams, 0);
         beaten_by.assign(entries, 0);
-        weighted_wins.assign(teams, 0.0);
         weighted_games.assign(teams, 0.0);
         owp.assign(teams, 0.0);
         rpi.assign(teams, 0.0);
@@ -147,20 +180,19 @@ struct Trial {
     }
 };
 
-void play_regular_season(const League& league, std::span<const ProjectionGame> games, Trial& trial, Rng& rng) {
-    for (std::size_t g = 0; g < games.size(); ++g) {
-        const ProjectionGame& game = games[g];
+// Plays the games from `from` up to `to` onto the trial.
+void play_regular_season(const League& league, std::size_t from, std::size_t to, Trial& trial, Rng& rng) {
+    for (std::size_t g = from; g < to; ++g) {
+        const ScheduledGame& game = league.schedule[g];
         bool home_won = game.result == ProjectionResult::HomeWon;
-        if (game.result == ProjectionResult::Open) home_won = rng_uniform(rng) < league.home_win[g];
-        const std::size_t winner = home_won ? game.home : game.away;
-        const std::size_t loser = home_won ? game.away : game.home;
+        if (game.result == ProjectionResult::Open) home_won = rng_uniform(rng) < game.home_win;
+        const std::uint32_t winner = home_won ? game.home : game.away;
+        const std::uint32_t loser = home_won ? game.away : game.home;
         ++trial.wins[winner];
-        ++trial.beaten_by[home_won ? league.away_entry[g] : league.home_entry[g]];
-        if (game.conference) {
-            ++trial.conf_wins[winner];
-            ++trial.conf_losses[loser];
-        }
-        trial.weighted_wins[winner] += kWinWeight;
+        ++trial.beaten_by[home_won ? game.away_entry : game.home_entry];
+        // Added without a branch: whether a game counts in the conference is as good as random here.
+        trial.conf_wins[winner] += game.conference ? 1U : 0U;
+        trial.conf_losses[loser] += game.conference ? 1U : 0U;
         trial.weighted_games[winner] += kWinWeight;
         trial.weighted_games[loser] += kLossWeight;
     }
@@ -173,31 +205,76 @@ void rate_teams(const League& league, Trial& trial) {
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
         for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
-            const Opponent& o = league.opponents[e];
             // The opponent's winning percentage without its games against this team.
-            const std::uint32_t rest = league.scheduled[o.team] - o.games;
+            const RatedEntry& o = league.rated[e];
             const double percentage =
-                rest == 0 ? 0.0
-                          : static_cast<double>(trial.wins[o.team] - trial.beaten_by[e]) / static_cast<double>(rest);
-            sum += static_cast<double>(o.games) * percentage;
+                o.rest == 0.0 ? 0.0 : static_cast<double>(trial.wins[o.team] - trial.beaten_by[e]) / o.rest;
+            sum += o.games * percentage;
         }
         trial.owp[t] = per_game(sum, league.scheduled[t]);
     }
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
         for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
-            sum += static_cast<double>(league.opponents[e].games) * trial.owp[league.opponents[e].team];
+            sum += league.rated[e].games * trial.owp[league.rated[e].team];
         }
         const double oowp = per_game(sum, league.scheduled[t]);
-        const double wp = trial.weighted_games[t] > 0.0 ? trial.weighted_wins[t] / trial.weighted_games[t] : 0.0;
+        const double wp =
+            trial.weighted_games[t] > 0.0 ? league.weighted_wins[trial.wins[t]] / trial.weighted_games[t] : 0.0;
         trial.rpi[t] = kRpiOwn * wp + kRpiOpponents * trial.owp[t] + kRpiOpponentsOpponents * oowp;
     }
 }
 
+double power_of(std::span<const double> powers, std::int64_t team) {
+    if (team < 0 || static_cast<std::size_t>(team) >= powers.size()) fatal("index out of range");
+    return powers[static_cast<std::size_t>(team)];
+}
+
+// Plays a bracket out as play_bracket does, with `chance(first, second)` the first-named team's
+// chance of winning.
+template <typename Chance>
+std::int64_t play_out(BracketFormat format, std::span<const std::int64_t> teams, Chance&& chance, Rng& rng) {
+    // The seeds are checked once; every later step follows from them.
+    if (const auto problem = bracket_problem(format, teams, {})) fatal(*problem);
+    std::array<BracketGame, kMostBracketGames> played;
+    std::size_t count = 0;
+    for (;;) {
+        const BracketStep step = next_bracket_step(format, teams, std::span(played.data(), count));
+        if (step.count == 0) return step.champion;
+        for (std::size_t i = 0; i < step.count; ++i) {
+            const Pairing& game = step.pairings[i];
+            const bool first_won = rng_uniform(rng) < chance(game.home_id, game.away_id);
+            played[count++] = BracketGame{game.slot, first_won ? game.home_id : game.away_id,
+                                          first_won ? game.away_id : game.home_id};
+        }
+    }
+}
+
+// Each pair's win_probability, worked out the first time the pair meets in a bracket.
+class WinChances {
+public:
+    explicit WinChances(std::span<const double> powers)
+        : powers_(powers), chances_(powers.size() * powers.size(), kUnknown) {}
+
+    double operator()(std::int64_t first, std::int64_t second) {
+        const double first_power = power_of(powers_, first);
+        const double second_power = power_of(powers_, second);
+        double& chance = chances_[static_cast<std::size_t>(first) * powers_.size() + static_cast<std::size_t>(second)];
+        if (chance == kUnknown) chance = win_probability(first_power, second_power);
+        return chance;
+    }
+
+private:
+    static constexpr double kUnknown = -1.0;  // no chance is below 0
+    std::span<const double> powers_;
+    std::vector<double> chances_;
+};
+
 std::int64_t as_id(std::size_t team) { return static_cast<std::int64_t>(team); }
 std::size_t as_team(std::int64_t id) { return static_cast<std::size_t>(id); }
 
-void play_conferences(const League& league, const Rules& rules, Trial& trial, std::vector<Tally>& tally, Rng& rng) {
+void play_conferences(const League& league, const Rules& rules, Trial& trial, std::vector<Tally>& tally,
+                      WinChances& chances, Rng& rng) {
     std::vector<std::pair<StandingKeys, std::int64_t>> order;
     std::vector<std::int64_t> members;
     for (const std::vector<std::size_t>& conference : league.conferences) {
@@ -222,22 +299,27 @@ void play_conferences(const League& league, const Rules& rules, Trial& trial, st
         }
 
         const std::uint8_t size_class = conference_tournament_class(rules.conference_tournaments, members.size());
-        const auto pools = conference_tournament_pools(size_class, members);
+        const auto places = conference_tournament_pool_places(size_class, members.size());
+        const auto pool = [&](std::size_t i) {
+            std::array<std::int64_t, 4> teams{};
+            for (std::size_t k = 0; k < teams.size(); ++k) teams[k] = members[places[i][k]];
+            return teams;
+        };
         std::int64_t champion = members.front();
-        if (pools.size() == 1) {
-            champion = play_bracket(BracketFormat::DoubleElim, pools[0], league.powers, rng);
-        } else if (pools.size() == 2) {
-            const std::int64_t first = play_bracket(BracketFormat::DoubleElim, pools[0], league.powers, rng);
-            const std::int64_t second = play_bracket(BracketFormat::DoubleElim, pools[1], league.powers, rng);
+        if (places.size() == 1) {
+            champion = play_out(BracketFormat::DoubleElim, pool(0), chances, rng);
+        } else if (places.size() == 2) {
+            const std::int64_t first = play_out(BracketFormat::DoubleElim, pool(0), chances, rng);
+            const std::int64_t second = play_out(BracketFormat::DoubleElim, pool(1), chances, rng);
             const std::array<std::int64_t, 2> final_pair{first, second};
-            champion = play_bracket(BracketFormat::Single, final_pair, league.powers, rng);
+            champion = play_out(BracketFormat::Single, std::span<const std::int64_t>(final_pair), chances, rng);
         }
         if (size_class != 0) ++tally[as_team(champion)].conf_tournament;
         if (rules.automatic_bids) trial.bids.push_back(champion);
     }
 }
 
-void play_national_tournament(const League& league, const Rules& rules, const Trial& trial, std::vector<Tally>& tally,
+void play_national_tournament(const Rules& rules, const Trial& trial, std::vector<Tally>& tally, WinChances& chances,
                               Rng& rng) {
     const std::vector<std::int64_t> field = order_seeds(trial.bids, trial.rpi, rules.field);
     if (field.size() < rules.field) return;  // too few teams for the field: no tournament this trial
@@ -260,11 +342,11 @@ void play_national_tournament(const League& league, const Rules& rules, const Tr
         }
         std::vector<std::int64_t> winners;
         for (const StageBracket& bracket : pair_seeds(stage, round)) {
-            winners.push_back(play_bracket(bracket.format, bracket.teams, league.powers, rng));
+            winners.push_back(play_out(bracket.format, std::span<const std::int64_t>(bracket.teams), chances, rng));
         }
         round = std::move(winners);
     }
-    ++tally[as_team(play_bracket(BracketFormat::Series, round, league.powers, rng))].champion;
+    ++tally[as_team(play_out(BracketFormat::Series, std::span<const std::int64_t>(round), chances, rng))].champion;
 }
 
 void add_trial(const League& league, const Trial& trial, std::vector<Tally>& tally) {
@@ -298,11 +380,6 @@ SeasonProjection averaged(const Tally& t) {
     return p;
 }
 
-double power_of(std::span<const double> powers, std::int64_t team) {
-    if (team < 0 || static_cast<std::size_t>(team) >= powers.size()) fatal("index out of range");
-    return powers[static_cast<std::size_t>(team)];
-}
-
 }  // namespace
 
 std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> teams,
@@ -311,13 +388,34 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
     std::vector<Tally> tally(teams.size());
     for (Tally& t : tally) t.win_counts.assign(static_cast<std::size_t>(league.most_games) + 1, 0);
 
-    Trial trial;
+    // The games before the first open one come out the same in every trial: they are counted once, and
+    // each trial starts from there, adding the same terms to the same sums in the same order.
+    const auto first_open = static_cast<std::size_t>(
+        std::find_if(games.begin(), games.end(),
+                     [](const ProjectionGame& game) { return game.result == ProjectionResult::Open; }) -
+        games.begin());
+    Trial start;
+    start.reset(teams.size(), league.opponents.size());
+    play_regular_season(league, 0, first_open, start, rng);
+
+    // Only the regular season's counts are carried from one trial to the next, and only open games
+    // change them.
+    WinChances chances(league.powers);
+    Trial trial = start;
+    const bool open_games = first_open < league.schedule.size();
     for (std::uint32_t i = 0; i < kProjectionTrials; ++i) {
-        trial.reset(teams.size(), league.opponents.size());
-        play_regular_season(league, games, trial, rng);
+        if (open_games && i > 0) {
+            std::copy(start.wins.begin(), start.wins.end(), trial.wins.begin());
+            std::copy(start.conf_wins.begin(), start.conf_wins.end(), trial.conf_wins.begin());
+            std::copy(start.conf_losses.begin(), start.conf_losses.end(), trial.conf_losses.begin());
+            std::copy(start.beaten_by.begin(), start.beaten_by.end(), trial.beaten_by.begin());
+            std::copy(start.weighted_games.begin(), start.weighted_games.end(), trial.weighted_games.begin());
+        }
+        trial.bids.clear();
+        play_regular_season(league, first_open, league.schedule.size(), trial, rng);
         rate_teams(league, trial);
-        play_conferences(league, rules, trial, tally, rng);
-        play_national_tournament(league, rules, trial, tally, rng);
+        play_conferences(league, rules, trial, tally, chances, rng);
+        play_national_tournament(rules, trial, tally, chances, rng);
         add_trial(league, trial, tally);
     }
 
@@ -329,20 +427,12 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
 
 std::int64_t play_bracket(BracketFormat format, std::span<const std::int64_t> teams, std::span<const double> powers,
                           Rng& rng) {
-    std::vector<BracketGame> played;
-    played.reserve(kMostBracketGames);
-    for (;;) {
-        const NextStep step = bracket_next_games(format, teams, played);
-        if (const auto* champion = std::get_if<NextStep::Champion>(&step.value)) return champion->program_id;
-        const auto* next = std::get_if<NextStep::Games>(&step.value);
-        if (next == nullptr) fatal("a bracket game was left unplayed");
-        for (const Pairing& game : next->pairings) {
-            const double p = win_probability(power_of(powers, game.home_id), power_of(powers, game.away_id));
-            const bool first_won = rng_uniform(rng) < p;
-            played.push_back(BracketGame{game.slot, first_won ? game.home_id : game.away_id,
-                                         first_won ? game.away_id : game.home_id});
-        }
-    }
+    return play_out(
+        format, teams,
+        [&](std::int64_t first, std::int64_t second) {
+            return win_probability(power_of(powers, first), power_of(powers, second));
+        },
+        rng);
 }
 
 json::OrderedJson write_season_projection(const SeasonProjection& p) {
