@@ -19,8 +19,8 @@ namespace {
 constexpr std::int64_t kPrograms = 310;
 constexpr std::int64_t kPerConference = 10;
 constexpr std::int64_t kRoster = 35;
-constexpr std::int64_t kFirstYear = 2031;
-constexpr std::int64_t kYears = 10;
+constexpr std::int64_t kAwardsFirstYear = 2031;
+constexpr std::int64_t kAwardsYears = 10;
 
 constexpr bt::Position kRosterPositions[] = {bt::Position::C,  bt::Position::FirstBase, bt::Position::SecondBase,
                                              bt::Position::SS, bt::Position::ThirdBase, bt::Position::LF,
@@ -67,7 +67,7 @@ std::vector<bt::AwardCandidate> year_of_candidates() {
 // Every player stays four seasons at his program; a class leaves each year.
 bt::RushmoreCareers ten_seasons() {
     bt::RushmoreCareers careers;
-    for (std::int64_t year = kFirstYear; year < kFirstYear + kYears; ++year) {
+    for (std::int64_t year = kAwardsFirstYear; year < kAwardsFirstYear + kAwardsYears; ++year) {
         for (std::int64_t program = 1; program <= kPrograms; ++program) {
             for (std::int64_t k = 0; k < kRoster; ++k) {
                 const std::int64_t cohort = year - k % 4;  // the year he arrived
@@ -99,7 +99,7 @@ BENCHMARK(BM_PlayerAwardsOfAYear)->Unit(benchmark::kMillisecond);
 
 void BM_RushmoreEveryMountain(benchmark::State& state) {
     const bt::RushmoreCareers careers = ten_seasons();
-    const std::int64_t year = kFirstYear + kYears - 1;
+    const std::int64_t year = kAwardsFirstYear + kAwardsYears - 1;
     for (auto _ : state) {
         const bt::RushmoreSelection selection = bt::select_rushmore_faces(careers.seasons, year, careers.players);
         for (const auto& [mountain, list] : selection) {
@@ -113,7 +113,7 @@ void BM_RushmoreOneProgram(benchmark::State& state) {
     const bt::RushmoreCareers careers = ten_seasons();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            bt::rank_scope_candidates(careers, kFirstYear + kYears - 1, bt::Scope::program(kPrograms / 2)));
+            bt::rank_scope_candidates(careers, kAwardsFirstYear + kAwardsYears - 1, bt::Scope::program(kPrograms / 2)));
     }
 }
 BENCHMARK(BM_RushmoreOneProgram)->Unit(benchmark::kMillisecond);

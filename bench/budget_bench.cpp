@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::int64_t kYears = 30;
+constexpr std::int64_t kBudgetYears = 30;
 constexpr std::int64_t kBoosters = 20;
 constexpr std::int64_t kFreeCoaches = 150;
-constexpr std::int64_t kYear = 2060;
+constexpr std::int64_t kBudgetYear = 2060;
 
 bt::db::Connection save() {
     bt::db::Connection db = bt::db::Connection::open_in_memory();
@@ -39,7 +39,7 @@ INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting, sc
     (1, 1, 'Head', 'Coach', 'head', 60, 55, 65), (2, 1, 'A', 'One', 'assistant', 40, 70, 50),
     (3, 1, 'B', 'Two', 'assistant', 70, 40, 45);
 )sql");
-    for (std::int64_t y = kYear - kYears + 1; y <= kYear; ++y) {
+    for (std::int64_t y = kBudgetYear - kBudgetYears + 1; y <= kBudgetYear; ++y) {
         db.execute(
             "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
             "prestige_after) VALUES (1, ?1, 30, 25, 15, 15, 5, 'none', 50, 50)",

@@ -18,14 +18,14 @@ namespace {
 // Heap allocations made by this thread, counted by the replaced global operator new below.
 thread_local std::size_t allocations = 0;
 
-constexpr std::uint64_t kSeed = 12345;
+constexpr std::uint64_t kGameSeed = 12345;
 
 struct TwoSides {
-    bt::sim::Side away = bt::test::sample_side(kSeed, 1000);
-    bt::sim::Side home = bt::test::sample_side(kSeed, 2000);
+    bt::sim::Side away = bt::test::sample_side(kGameSeed, 1000);
+    bt::sim::Side home = bt::test::sample_side(kGameSeed, 2000);
 };
 
-bt::Rng game_stream(std::int64_t id) { return bt::derive_stream(kSeed, bt::tags::kGame, id); }
+bt::Rng game_stream(std::int64_t id) { return bt::derive_stream(kGameSeed, bt::tags::kGame, id); }
 
 std::size_t plate_appearances(const bt::sim::GameResult& r) {
     std::size_t n = 0;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::uint64_t kSeed = 4242;
+constexpr std::uint64_t kLiveGameSeed = 4242;
 
-bt::Rng stream(std::int64_t game_id) { return bt::derive_stream(kSeed, bt::tags::kGame, game_id); }
+bt::Rng stream(std::int64_t game_id) { return bt::derive_stream(kLiveGameSeed, bt::tags::kGame, game_id); }
 
 // The stored texts of a nine-inning game, stopped at its last plate appearance.
 struct NinthInning {
@@ -34,7 +34,7 @@ NinthInning ninth_inning(const bt::GameSides& sides) {
 }
 
 void BM_live_request_in_the_ninth(benchmark::State& state) {
-    const bt::GameSides sides{bt::test::sample_side(kSeed, 1000), bt::test::sample_side(kSeed, 2000)};
+    const bt::GameSides sides{bt::test::sample_side(kLiveGameSeed, 1000), bt::test::sample_side(kLiveGameSeed, 2000)};
     const NinthInning stored = ninth_inning(sides);
     for (auto _ : state) {
         const bt::GameSides read = bt::parse_sides(stored.sides);

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using bench::Client;
 
-constexpr std::int64_t kSeed = 20270044;
+constexpr std::int64_t kOffseasonSeed = 20270044;
 
 // A played season at the end of its postseason, kept as a file that each run starts from.
 class ClosedSeason {
@@ -32,7 +32,7 @@ public:
         folder_ = bt::test::make_temp_folder("bt-offseason-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
-        bt::create_save_with_seed(client.session, "Offseason Bench", std::nullopt, std::nullopt, kSeed);
+        bt::create_save_with_seed(client.session, "Offseason Bench", std::nullopt, std::nullopt, kOffseasonSeed);
         id_ = client.session.save->id;
         bench::coach_program(client, 1);
         const auto year = client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");

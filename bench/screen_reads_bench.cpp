@@ -38,6 +38,7 @@
 #include "app/stats/season_totals.hpp"
 #include "bench/command_client.hpp"
 #include "bench/screen_reads.hpp"
+#include "bench/thread_cpu.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -204,13 +205,6 @@ void BM_sim_day(benchmark::State& state) {
     }
 }
 
-// This thread's CPU time in milliseconds.
-double thread_cpu_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The whole postseason, one "round" call after another until the national champion; the counter
 // `slowest_round_ms` is the CPU time of the costliest call.
 void BM_postseason_rounds(benchmark::State& state) {
@@ -223,9 +217,9 @@ void BM_postseason_rounds(benchmark::State& state) {
         state.ResumeTiming();
         calls = 0;
         while (!bt::load_champion_id(client.db(), saves().year())) {
-            const double start = thread_cpu_ms();
+            const double start = bench::thread_cpu_ms();
             client("sim", {{"scope", "round"}});
-            slowest = std::max(slowest, thread_cpu_ms() - start);
+            slowest = std::max(slowest, bench::thread_cpu_ms() - start);
             ++calls;
         }
     }

@@ -38,6 +38,7 @@
 #include "app/season/season_start.hpp"
 #include "app/season/team_staff.hpp"
 #include "app/world/create_world.hpp"
+#include "bench/thread_cpu.hpp"
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
 #include "tests/support/season_signature.hpp"
@@ -46,8 +47,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kYear = 2027;
-constexpr std::int64_t kSeed = 2027;
+constexpr std::int64_t kSeasonYear = 2027;
+constexpr std::int64_t kSeasonSeed = 2027;
 
 double peak_rss_mb() {
     rusage usage{};
@@ -74,8 +75,8 @@ public:
             connection.execute(
                 "INSERT INTO game (id, name, seed, created_at, year, phase) "
                 "VALUES (1, 'Bench', ?1, datetime('now'), ?2, 'preseason')",
-                kSeed, kYear);
-            bt::create_world(connection, kSeed, kYear, bt::builtin_universe());
+                kSeasonSeed, kSeasonYear);
+            bt::create_world(connection, kSeasonSeed, kSeasonYear, bt::builtin_universe());
             bt::generate_schedule(connection);
             connection.execute("UPDATE game SET phase = 'regular_season' WHERE id = 1");
             connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -115,19 +116,13 @@ std::int64_t played_games(bt::db::Connection& connection, const char* stage_cond
         std::string("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL AND ") + stage_condition);
 }
 
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // The regular season's games fielded by their staffs and played, day by day with the workload carried in
 // memory, without reading or writing the database.
 class EngineSeason {
 public:
     explicit EngineSeason(bt::db::Connection& connection)
         : rosters_(bt::load_rosters(connection, std::nullopt)), cards_(bt::load_lineup_cards(connection, rosters_)) {
-        for (std::int32_t day = 0; day <= 97; ++day) days_.push_back(bt::load_day_games(connection, kYear, day));
+        for (std::int32_t day = 0; day <= 97; ++day) days_.push_back(bt::load_day_games(connection, kSeasonYear, day));
     }
 
     // The games played.
@@ -153,8 +148,8 @@ public:
                 const bt::sim::Side away = side(game.away_id);
                 const bt::sim::Side home = side(game.home_id);
                 const bt::sim::GameResult result =
-                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeed, game.id));
-                bt::add_game_workload(result, day, kSeed, game.id, pitch_log, appearances);
+                    bt::sim::simulate_game(away, home, true, bt::sim::game_stream(kSeasonSeed, game.id));
+                bt::add_game_workload(result, day, kSeasonSeed, game.id, pitch_log, appearances);
                 ++games;
             }
         }
@@ -185,13 +180,13 @@ struct SeasonRows {
 SeasonRows read_season_rows(bt::db::Connection& connection) {
     return {connection.query("SELECT id, away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, "
                              "linescore, plays FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id",
-                             kYear),
+                             kSeasonYear),
             connection.query("SELECT l.* FROM batting_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
                              "ORDER BY l.game_id, l.slot",
-                             kYear),
+                             kSeasonYear),
             connection.query("SELECT l.* FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
                              "ORDER BY l.game_id, l.seq",
-                             kYear)};
+                             kSeasonYear)};
 }
 
 std::string insert_sql(const char* table, std::size_t columns) {
@@ -207,7 +202,7 @@ double bare_write_ms(const SeasonRows& rows) {
     for (const auto& row : connection.query("SELECT name FROM sqlite_schema WHERE type = 'trigger' ORDER BY name")) {
         connection.execute(fmt::format("DROP TRIGGER {}", row.get<std::string>(0)));
     }
-    const double start = thread_cpu_ms();
+    const double start = bench::thread_cpu_ms();
     bt::db::Transaction tx(connection);
     for (const bt::db::Row& row : rows.games) {
         connection
@@ -223,7 +218,7 @@ double bare_write_ms(const SeasonRows& rows) {
         for (const bt::db::Row& row : *lines) connection.cached(sql).bind_values(row.values()).run();
     }
     tx.commit();
-    return thread_cpu_ms() - start;
+    return bench::thread_cpu_ms() - start;
 }
 
 // Its label is the season signature of the played season, the same on every run of the same code: a
@@ -239,19 +234,19 @@ void BM_regular_season_by_phase(benchmark::State& state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().new_world());
         state.ResumeTiming();
-        const double start = thread_cpu_ms();
+        const double start = bench::thread_cpu_ms();
         bt::simulate_scope(connection, bt::SimScope::Phase);
-        phase_ms += thread_cpu_ms() - start;
+        phase_ms += bench::thread_cpu_ms() - start;
         state.PauseTiming();
         games = played_games(connection, "stage = 'regular'");
-        const std::uint64_t this_run = bt::test::season_signature(connection, kYear);
+        const std::uint64_t this_run = bt::test::season_signature(connection, kSeasonYear);
         if (signature && *signature != this_run) state.SkipWithError("the same season played differently");
         signature = this_run;
         const SeasonRows rows = read_season_rows(connection);
         write_ms += bare_write_ms(rows);
-        const double engine_start = thread_cpu_ms();
+        const double engine_start = bench::thread_cpu_ms();
         benchmark::DoNotOptimize(engine_season().play());
-        engine_ms += thread_cpu_ms() - engine_start;
+        engine_ms += bench::thread_cpu_ms() - engine_start;
         ++runs;
         state.ResumeTiming();
     }
@@ -274,7 +269,7 @@ void BM_regular_season_by_week(benchmark::State& state) {
         bt::db::Connection connection = worlds().copy(worlds().new_world());
         state.ResumeTiming();
         int weeks = 0;
-        while (bt::load_next_day(connection, kYear)) {
+        while (bt::load_next_day(connection, kSeasonYear)) {
             bt::simulate_scope(connection, bt::SimScope::Week);
             if (++weeks == 2) after_week_2 = current_rss_mb();
         }
@@ -307,15 +302,15 @@ void BM_postseason_by_round(benchmark::State& state) {
         state.PauseTiming();
         bt::db::Connection connection = worlds().copy(worlds().played_world());
         state.ResumeTiming();
-        bt::start_postseason(connection, kYear);
+        bt::start_postseason(connection, kSeasonYear);
         rounds = 0;
-        while (!bt::load_champion_id(connection, kYear) && bt::load_next_day(connection, kYear)) {
+        while (!bt::load_champion_id(connection, kSeasonYear) && bt::load_next_day(connection, kSeasonYear)) {
             bt::simulate_scope(connection, bt::SimScope::Round);
             ++rounds;
         }
         state.PauseTiming();
         games = played_games(connection, "stage <> 'regular'");
-        if (!bt::load_champion_id(connection, kYear)) state.SkipWithError("no national champion");
+        if (!bt::load_champion_id(connection, kSeasonYear)) state.SkipWithError("no national champion");
         state.ResumeTiming();
     }
     state.counters["games"] = static_cast<double>(games);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::int64_t kSeed = 2027;
-constexpr std::int64_t kYear = 2027;
+constexpr std::int64_t kProjectionSeed = 2027;
+constexpr std::int64_t kProjectionYear = 2027;
 
 bt::UnitStrengths first_roster_strengths(const std::vector<bt::GeneratedPlayer>& players) {
     std::vector<bt::sim::Hitter> hitters;
@@ -45,9 +45,9 @@ bt::LeagueSeason builtin_season() {
     const std::vector<bt::ScheduleProgram> programs = bt::test::builtin_schedule_programs();
 
     bt::LeagueSeason season;
-    season.seed = kSeed;
-    season.year = kYear;
-    bt::Rng schedule_rng = bt::derive_stream(kSeed, bt::tags::kSchedule, kYear);
+    season.seed = kProjectionSeed;
+    season.year = kProjectionYear;
+    bt::Rng schedule_rng = bt::derive_stream(kProjectionSeed, bt::tags::kSchedule, kProjectionYear);
     for (const bt::ScheduledGame& g :
          bt::build_schedule(programs, season.rules.conference_weekends, season.rules.midweek_games, schedule_rng)) {
         season.games.push_back(bt::SeasonGameRow{g.home_id, g.away_id, g.conference, std::nullopt, std::nullopt});
@@ -56,14 +56,14 @@ bt::LeagueSeason builtin_season() {
     const bt::WorldData world = bt::load_world_data();
     std::vector<std::uint8_t> prestiges;
     for (const bt::Program& p : universe.programs) prestiges.push_back(p.prestige);
-    bt::Rng templates_rng = bt::rng_new(kSeed, bt::increments::kRosterTemplates);
+    bt::Rng templates_rng = bt::rng_new(kProjectionSeed, bt::increments::kRosterTemplates);
     const std::vector<std::size_t> templates = bt::assign_initial_templates(prestiges, templates_rng);
-    bt::Rng world_rng = bt::rng_new(kSeed, bt::increments::kWorld);
+    bt::Rng world_rng = bt::rng_new(kProjectionSeed, bt::increments::kWorld);
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const bt::Program& program = universe.programs[i];
         season.conferences[programs[i].id] = programs[i].conference_id;
         season.strengths[programs[i].id] = first_roster_strengths(bt::generate_initial_roster(
-            world, templates[i], static_cast<std::int32_t>(kYear), world_rng, program.lat, program.lon));
+            world, templates[i], static_cast<std::int32_t>(kProjectionYear), world_rng, program.lat, program.lon));
     }
     return season;
 }

@@ -87,7 +87,9 @@ const CommandTable& command_table() {
 }
 
 Answer run_command(Context& ctx, const std::string& name, const Json& args) {
-    const Body& body = *command_table().find(name);
+    const Body* found = command_table().find(name);
+    if (found == nullptr) return error_answer(fmt::format("Command {} not found", name));
+    const Body& body = *found;
     const bool save_frame = find_command_signature(name)->frame == Frame::Save;
     std::optional<std::int64_t> changes_before;
     const Answer answer = answer_of(name, [&] {

@@ -36,14 +36,14 @@ std::optional<std::int64_t> load_live_game_id(db::Connection& connection) {
     return row->get<std::int64_t>(0);
 }
 
-std::optional<ScheduledGame> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
-                                       std::int64_t second) {
+std::optional<GameSlot> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
+                                  std::int64_t second) {
     const std::string sql =
         fmt::format("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE {}", condition_text(condition));
     const auto row = condition == GameCondition::ById ? connection.query_optional(sql, first)
                                                       : connection.query_optional(sql, first, second);
     if (!row) return std::nullopt;
-    ScheduledGame game;
+    GameSlot game;
     std::tie(game.id, game.stage, game.home_id, game.away_id, game.day, game.managed) =
         row->as<std::int64_t, std::string, std::int64_t, std::int64_t, std::int32_t, bool>();
     return game;

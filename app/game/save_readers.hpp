@@ -10,7 +10,7 @@
 namespace bt {
 
 // One row of `games` as the schedule readers need it.
-struct ScheduledGame {
+struct GameSlot {
     std::int64_t id = 0;
     std::string stage;
     std::int64_t home_id = 0;
@@ -35,8 +35,8 @@ std::int64_t load_signing_wave(db::Connection& connection);
 // The game being played live, or none.
 std::optional<std::int64_t> load_live_game_id(db::Connection& connection);
 
-std::optional<ScheduledGame> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
-                                       std::int64_t second);
+std::optional<GameSlot> find_game(db::Connection& connection, GameCondition condition, std::int64_t first,
+                                  std::int64_t second);
 
 // The champion of the year's final, or none before there is one.
 std::optional<std::int64_t> load_champion_id(db::Connection& connection, std::int64_t year);

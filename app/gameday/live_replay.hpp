@@ -17,7 +17,7 @@
 namespace bt {
 
 // The user's game of the current day.
-struct TodaysGame : ScheduledGame {
+struct TodaysGame : GameSlot {
     bool started = false;  // it has a live_games row
 };
 

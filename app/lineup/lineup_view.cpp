@@ -209,7 +209,7 @@ LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id
 
     const GameRow game = load_game_row(connection);
     const ViewSeasonLines lines = load_view_season_lines(connection, program_id, game.year);
-    if (const std::optional<ScheduledGame> next =
+    if (const std::optional<GameSlot> next =
             find_game(connection, GameCondition::UsersNextGame, game.year, program_id)) {
         view.next_game_day = next->day;
     }

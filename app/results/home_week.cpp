@@ -114,7 +114,7 @@ OrderedJson write_starter(const ProbableStarter& s) {
 }  // namespace
 
 std::array<std::int64_t, 2> find_probable_starters(db::Connection& connection, const OpenGame& game) {
-    const ScheduledGame scheduled{game.id, game.stage, game.home_id, game.away_id, game.day, false};
+    const GameSlot scheduled{game.id, game.stage, game.home_id, game.away_id, game.day, false};
     const PregameSides sides = build_pregame(connection, scheduled, game.day, std::nullopt, std::nullopt);
     return {sides.away.starter.id, sides.home.starter.id};
 }

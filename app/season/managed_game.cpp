@@ -7,8 +7,7 @@ namespace bt {
 
 void mark_game_managed(db::Connection& connection, const GameRow& game, std::int64_t game_id, bool on) {
     if (!game.user_program_id) raise(AppError::fixed("choose a program first"));
-    const std::optional<ScheduledGame> target =
-        find_game(connection, GameCondition::UnplayedGameOfYear, game_id, game.year);
+    const std::optional<GameSlot> target = find_game(connection, GameCondition::UnplayedGameOfYear, game_id, game.year);
     if (!target) {
         if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM games WHERE id = ?1)", game_id)) {
             raise(AppError::fixed("no such game"));

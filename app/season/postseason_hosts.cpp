@@ -7,13 +7,9 @@
 #include "app/game/game_row.hpp"
 #include "app/season/postseason_brackets.hpp"
 #include "engine/postseason/hosting.hpp"
+#include "engine/postseason/seeding.hpp"
 
 namespace bt {
-namespace {
-
-constexpr std::size_t kCwsTeams = 8;
-
-}  // namespace
 
 bool meets_hosting_standard(db::Connection& connection, std::int64_t program_id, NationalStage stage) {
     const std::int64_t year = load_game_row(connection).year;

@@ -16,6 +16,7 @@
 #include "app/season/postseason_field.hpp"
 #include "app/season/postseason_hosts.hpp"
 #include "app/season/season_records.hpp"
+#include "engine/postseason/seeding.hpp"
 #include "engine/postseason/stage_plan.hpp"
 
 namespace bt {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::string_view kConferenceStage = "conference";
 constexpr std::string_view kFinalStage = "final";
-constexpr std::size_t kCwsTeams = 8;
 constexpr std::size_t kFinalTeams = 2;
 
 const Bracket* find_bracket(std::span<const Bracket> brackets, std::string_view stage, std::int64_t number) {

@@ -25,7 +25,7 @@ std::vector<sim::Assignment> checked_order(const ProgramRoster& roster, const st
 
 }  // namespace
 
-PregameSides build_pregame(db::Connection& connection, const ScheduledGame& game, std::int32_t day,
+PregameSides build_pregame(db::Connection& connection, const GameSlot& game, std::int32_t day,
                            std::optional<std::int64_t> user_program_id, const std::optional<Pick>& pick) {
     const GameRow row = load_game_row(connection);
     RosterMap rosters = load_rosters(connection, game.away_id);

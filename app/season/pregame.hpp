@@ -24,7 +24,7 @@ struct PregameSides {
 // applies to the side of `user_program_id` only; its order must name rostered hitters of that program
 // ("he isn't on your roster") and pass the lineup check; a starter who is none of the program's
 // pitchers is ignored. A program without players: "no roster".
-PregameSides build_pregame(db::Connection& connection, const ScheduledGame& game, std::int32_t day,
+PregameSides build_pregame(db::Connection& connection, const GameSlot& game, std::int32_t day,
                            std::optional<std::int64_t> user_program_id, const std::optional<Pick>& pick);
 
 }  // namespace bt

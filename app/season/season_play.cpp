@@ -19,7 +19,7 @@ bool has_games(Phase phase) { return phase == Phase::RegularSeason || phase == P
 
 // Marks the program's next unplayed game and plays up to its day; false when it has none.
 bool prepare_next_game(db::Connection& connection, const GameRow& game) {
-    const std::optional<ScheduledGame> next =
+    const std::optional<GameSlot> next =
         find_game(connection, GameCondition::UsersNextGame, game.year, *game.user_program_id);
     if (!next) return false;
     mark_game_managed(connection, game, next->id, true);

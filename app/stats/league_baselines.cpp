@@ -10,11 +10,11 @@ namespace {
 
 // The archived years' sums, every year's (?1 is not read) or one year's; then their fielding by
 // position. Read from the sums kept beside the season rows, equal to summing the rows.
-constexpr std::string_view kArchivedTotals =
+constexpr std::string_view kArchivedLeagueTotals =
     "SELECT year, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs, p_outs, p_r, p_er, p_hr, p_bb, "
     "p_hbp, p_so FROM archived_league_totals WHERE ?1 IS NOT NULL AND seasons > 0 ORDER BY year";
 
-constexpr std::string_view kArchivedTotalsOfYear =
+constexpr std::string_view kArchivedLeagueTotalsOfYear =
     "SELECT year, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, p_g, p_gs, p_outs, p_r, p_er, p_hr, p_bb, "
     "p_hbp, p_so FROM archived_league_totals WHERE year = ?1 AND seasons > 0";
 
@@ -27,11 +27,11 @@ constexpr std::string_view kArchivedFieldingOfYear =
     "WHERE year = ?1 AND lines > 0 ORDER BY position";
 
 // The open year from the totals kept beside its box lines (the same sums as summing the lines).
-constexpr std::string_view kOpenBatting =
+constexpr std::string_view kOpenLeagueBatting =
     "SELECT ?1, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), SUM(hbp), SUM(sb), "
     "SUM(cs), 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM program_season_totals WHERE year = ?1";
 
-constexpr std::string_view kOpenPitching =
+constexpr std::string_view kOpenLeaguePitching =
     "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, SUM(p_lines), SUM(p_starts), SUM(p_outs), SUM(p_r), SUM(p_er), "
     "SUM(p_hr), SUM(p_bb), SUM(p_hbp), SUM(p_so) FROM program_season_totals WHERE year = ?1";
 
@@ -82,13 +82,13 @@ void add_league_stints(const std::vector<FieldingLine>& lines, TotalsByYear& tot
 BaselinesByYear load_baselines(db::Connection& connection, std::int64_t year, bool every_year) {
     TotalsByYear totals;
     const db::Value parameters[] = {db::Value{year}};
-    accumulate_year_totals(connection, every_year ? kArchivedTotals : kArchivedTotalsOfYear, year, totals);
+    accumulate_year_totals(connection, every_year ? kArchivedLeagueTotals : kArchivedLeagueTotalsOfYear, year, totals);
     add_league_stints(query_fielding_lines(connection, every_year ? kArchivedFielding : kArchivedFieldingOfYear,
                                            every_year ? std::span<const db::Value>() : parameters),
                       totals);
     if (!season_is_archived(connection, year)) {
-        accumulate_year_totals(connection, kOpenBatting, year, totals);
-        accumulate_year_totals(connection, kOpenPitching, year, totals);
+        accumulate_year_totals(connection, kOpenLeagueBatting, year, totals);
+        accumulate_year_totals(connection, kOpenLeaguePitching, year, totals);
         add_league_stints(query_fielding_lines(connection, kOpenFielding, parameters), totals);
     }
     BaselinesByYear baselines;

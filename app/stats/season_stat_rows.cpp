@@ -14,12 +14,12 @@ namespace bt {
 namespace {
 
 // Per player of the program in the season, from the box lines of an open season ...
-const std::string kOpenBatting = fmt::format(
+const std::string kOpenProgramBatting = fmt::format(
     "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM batting_lines b JOIN players p ON "
     "p.id = b.player_id WHERE b.program_id = ?1 AND b.game_id IN ({}) GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id",
     kBattingSums, program_games_of_year("?1", "?2"));
 
-const std::string kOpenPitching = fmt::format(
+const std::string kOpenProgramPitching = fmt::format(
     "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM pitching_lines l JOIN players p ON "
     "p.id = l.player_id WHERE l.program_id = ?1 AND l.game_id IN ({}) GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id",
     kPitchingSums, program_games_of_year("?1", "?2"));
@@ -94,13 +94,13 @@ PlayerSeasonStats load_player_season_stats(db::Connection& connection, std::int6
 
     std::vector<BattingStatRow> batting;
     {
-        db::Statement rows = connection.cached(archived ? kArchivedBatting : kOpenBatting);
+        db::Statement rows = connection.cached(archived ? kArchivedBatting : kOpenProgramBatting);
         rows.bind(program_id, season);
         while (rows.step()) batting.push_back(map_stat_row(rows));
     }
     std::vector<PitchingStatRow> pitching;
     {
-        db::Statement rows = connection.cached(archived ? kArchivedPitching : kOpenPitching);
+        db::Statement rows = connection.cached(archived ? kArchivedPitching : kOpenProgramPitching);
         rows.bind(program_id, season);
         pitching = collect_stat_rows(rows);
     }

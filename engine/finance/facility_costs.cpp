@@ -17,22 +17,20 @@ constexpr std::array<std::int64_t, 6> kStadiumSeats{1'500, 2'500, 4'000, 6'000, 
 
 constexpr std::int64_t kUpkeepPercent = 3;
 
-std::uint8_t capped(std::uint8_t level) { return std::min(level, kTopFacilityLevel); }
-
 }  // namespace
 
 const std::array<std::uint32_t, 6>& facility_level_costs(FacilityKind kind) { return kLevelCosts[enum_index(kind)]; }
 
 std::int64_t facility_level_cost(FacilityKind kind, std::uint8_t level) {
-    return facility_level_costs(kind)[capped(level)];
+    return facility_level_costs(kind)[capped_facility_level(level)];
 }
 
-std::int64_t stadium_seats(std::uint8_t level) { return kStadiumSeats[capped(level)]; }
+std::int64_t stadium_seats(std::uint8_t level) { return kStadiumSeats[capped_facility_level(level)]; }
 
 std::int64_t facility_upkeep(FacilityKind kind, std::uint8_t level) {
     const auto& costs = facility_level_costs(kind);
     std::int64_t built = 0;
-    for (std::uint8_t l = 1; l <= capped(level); ++l) built += costs[l];
+    for (std::uint8_t l = 1; l <= capped_facility_level(level); ++l) built += costs[l];
     return kUpkeepPercent * built / 100;
 }
 

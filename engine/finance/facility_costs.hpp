@@ -10,6 +10,11 @@ namespace bt {
 
 inline constexpr std::uint8_t kTopFacilityLevel = 5;
 
+// The level, with a level above the top counting as the top.
+constexpr std::uint8_t capped_facility_level(std::uint8_t level) {
+    return level < kTopFacilityLevel ? level : kTopFacilityLevel;
+}
+
 // The price of raising a facility of the kind to each level, indexed by level; level 0 costs nothing.
 const std::array<std::uint32_t, 6>& facility_level_costs(FacilityKind kind);
 

@@ -11,17 +11,19 @@ constexpr double kGrowthPerLevel = 0.08;
 constexpr int kGrowthBaseLevel = 2;
 constexpr std::int64_t kAppealPerLevel = 3;
 
-std::uint8_t capped(std::uint8_t level) { return std::min(level, kTopFacilityLevel); }
-
 }  // namespace
 
 double development_growth(std::uint8_t effective_level) {
-    return 1 + kGrowthPerLevel * (capped(effective_level) - kGrowthBaseLevel);
+    return 1 + kGrowthPerLevel * (capped_facility_level(effective_level) - kGrowthBaseLevel);
 }
 
-std::int64_t recruiting_appeal(std::uint8_t effective_level) { return kAppealPerLevel * capped(effective_level); }
+std::int64_t recruiting_appeal(std::uint8_t effective_level) {
+    return kAppealPerLevel * capped_facility_level(effective_level);
+}
 
-double field_ticket_bonus(std::uint8_t effective_level) { return kFieldTicketPerLevel * capped(effective_level); }
+double field_ticket_bonus(std::uint8_t effective_level) {
+    return kFieldTicketPerLevel * capped_facility_level(effective_level);
+}
 
 FacilityEffect facility_effect(FacilityKind kind, std::uint8_t effective_level) {
     FacilityEffect effect;

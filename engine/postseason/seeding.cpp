@@ -12,8 +12,6 @@
 namespace bt {
 namespace {
 
-constexpr std::size_t kCwsTeams = 8;
-
 double rpi_of(const RpiMap& rpi, std::int64_t program_id) {
     const auto found = rpi.find(program_id);
     return found == rpi.end() ? 0.0 : found->second;

@@ -15,6 +15,9 @@
 
 namespace bt {
 
+// The teams of the last national stage before the final.
+inline constexpr std::size_t kCwsTeams = 8;
+
 // The national stages played before the final, in their order.
 enum class NationalStage : std::uint8_t { Regional, Super, Cws };
 

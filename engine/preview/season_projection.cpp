@@ -24,7 +24,6 @@ constexpr double kRpiOpponentsOpponents = 0.25;
 
 constexpr std::size_t kSeedsOfSixtyFour = 16;
 constexpr std::size_t kSeedsOfSmallerFields = 8;
-constexpr std::size_t kCwsTeams = 8;
 constexpr std::uint64_t kFieldOfSixtyFour = 64;
 constexpr std::size_t kMostBracketGames = 7;  // a double-elimination bracket's, the longest format
 

@@ -10,7 +10,7 @@
 namespace bt::sim {
 namespace {
 
-constexpr int kWindow = 7;              // the day and the six days before it
+constexpr int kFatigueWindow = 7;       // the day and the six days before it
 constexpr double kDailyAllowance = 12;  // load a player shakes off per day of rest
 
 // How much of an appearance's load a start at the position leaves.
@@ -36,11 +36,11 @@ Appearance draw_appearance_load(std::int32_t day, std::optional<Position> positi
 }
 
 std::uint8_t hitter_condition(std::span<const Appearance> appearances, std::int32_t day) {
-    std::array<double, kWindow> load{};
-    std::array<bool, kWindow> played{};
+    std::array<double, kFatigueWindow> load{};
+    std::array<bool, kFatigueWindow> played{};
     for (const Appearance& a : appearances) {
         const std::int64_t d = static_cast<std::int64_t>(day) - a.day;
-        if (d < 0 || d >= kWindow) continue;
+        if (d < 0 || d >= kFatigueWindow) continue;
         const int full = load_weight(a.position);
         const int weight = a.started ? full : full / 3;
         load[d] += a.load * weight / 100.0;
@@ -48,10 +48,10 @@ std::uint8_t hitter_condition(std::span<const Appearance> appearances, std::int3
     }
 
     double fatigue = 0.0;
-    for (int d = 0; d < kWindow; ++d) fatigue += std::max(0.0, load[d] - kDailyAllowance * d);
+    for (int d = 0; d < kFatigueWindow; ++d) fatigue += std::max(0.0, load[d] - kDailyAllowance * d);
 
     int streak = 0;
-    while (streak + 1 < kWindow && played[streak + 1]) ++streak;
+    while (streak + 1 < kFatigueWindow && played[streak + 1]) ++streak;
 
     const double condition = 100.0 - (fatigue + streak_penalty(streak));
     return static_cast<std::uint8_t>(std::floor(std::clamp(condition, 0.0, 100.0)));

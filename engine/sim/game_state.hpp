@@ -128,6 +128,11 @@ struct HalfMark {
     friend bool operator==(const HalfMark&, const HalfMark&) = default;
 };
 
+// Indices into MatchState::bases.
+inline constexpr std::size_t kFirst = 0;
+inline constexpr std::size_t kSecond = 1;
+inline constexpr std::size_t kThird = 2;
+
 // One game in progress.
 struct MatchState {
     std::optional<LeadChange> lead_change;

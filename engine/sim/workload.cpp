@@ -9,7 +9,7 @@
 namespace bt::sim {
 namespace {
 
-constexpr int kWindow = 7;                // the day and the six days before it
+constexpr int kWorkloadWindow = 7;        // the day and the six days before it
 constexpr int kMaxReadyIn = 7;            // after a week every pitch is out of the window
 constexpr std::uint8_t kStartLine = 85;   // readiness needed to start
 constexpr std::uint8_t kReliefLine = 75;  // readiness needed to relieve
@@ -21,15 +21,15 @@ std::uint32_t add_saturating(std::uint32_t a, std::uint32_t b) {
 
 // The day is 64-bit here so that the days after a late day (day + 7) cannot overflow.
 Readiness readiness_at(std::span<const PitchLogEntry> log, std::int64_t day, double stamina) {
-    std::array<std::uint32_t, kWindow> pitches{};  // pitches[k]: thrown on day - k
+    std::array<std::uint32_t, kWorkloadWindow> pitches{};  // pitches[k]: thrown on day - k
     for (const PitchLogEntry& entry : log) {
         const std::int64_t k = day - entry.day;
-        if (k >= 0 && k < kWindow) pitches[k] = add_saturating(pitches[k], entry.pitches);
+        if (k >= 0 && k < kWorkloadWindow) pitches[k] = add_saturating(pitches[k], entry.pitches);
     }
 
     const double recovery = (std::clamp(stamina, 20.0, 80.0) - 50.0) * 0.12 + 27.0;
     double shortfall = 0.0;
-    for (int k = 0; k < kWindow; ++k) {
+    for (int k = 0; k < kWorkloadWindow; ++k) {
         if (pitches[k] == 0) continue;
         const double p = pitches[k];
         const double cost = std::min((0.4 * std::max(p - 30.0, 0.0) + p) + 6.0, 150.0);
@@ -37,7 +37,7 @@ Readiness readiness_at(std::span<const PitchLogEntry> log, std::int64_t day, dou
     }
 
     int streak = 0;
-    while (streak + 1 < kWindow && pitches[streak + 1] > 0) ++streak;
+    while (streak + 1 < kWorkloadWindow && pitches[streak + 1] > 0) ++streak;
 
     Readiness r;
     const double rest = 100.0 - (8.0 * std::max(streak - 1, 0) + shortfall);

@@ -1,52 +1,62 @@
 #include "tests/support/new_save.hpp"
 
-#include <map>
+#include <fmt/format.h>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
-#include <utility>
 
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/text/slug.hpp"
-#include "support/temp_folder.hpp"
 
 namespace bt::test {
 namespace fs = std::filesystem;
 namespace {
 
-// The first save made for each (seed, name), kept closed in a folder of its own until the tests end.
-class Templates {
+// The worlds made so far, kept beside the test program for every later process of the same build:
+// ctest runs each test in a process of its own, and making the world is most of what a short test of a
+// new save costs. A build's folder is named by the program's size and time of change, so a rebuilt
+// program makes its worlds again (and removes the folders of its earlier builds).
+class Worlds {
 public:
-    ~Templates() {
+    Worlds() {
+        const fs::path program = fs::read_symlink("/proc/self/exe");
+        const auto changed = fs::last_write_time(program).time_since_epoch().count();
+        const std::string stem = program.filename().string() + "-";
+        folder_ = program.parent_path() / "new-save-worlds" /
+                  fmt::format("{}{:x}-{:x}", stem, fs::file_size(program), changed);
+        if (fs::exists(folder_)) return;
         std::error_code ec;
-        if (!folder_.empty()) fs::remove_all(folder_, ec);
-    }
-
-    std::optional<fs::path> find(std::int64_t seed, const std::string& name) {
-        const auto it = files_.find({seed, name});
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-
-    void keep(std::int64_t seed, const std::string& name, const fs::path& file) {
-        if (folder_.empty()) {
-            folder_ = test::make_temp_folder("bt-new-save");
+        for (const auto& entry : fs::directory_iterator(folder_.parent_path(), ec)) {
+            if (entry.path() != folder_ && entry.path().filename().string().starts_with(stem))
+                fs::remove_all(entry.path(), ec);
         }
-        const fs::path copy = folder_ / (std::to_string(files_.size()) + ".sqlite");
-        fs::copy_file(file, copy);
-        files_[{seed, name}] = copy;
+        fs::create_directories(folder_);
+    }
+
+    fs::path file(std::int64_t seed, const std::string& name) const {
+        return folder_ / fmt::format("{}-{:x}.sqlite", seed, std::hash<std::string>{}(name));
+    }
+
+    // Keeps a copy of `save` as the world of (seed, name): written under a name of this process's own
+    // and renamed into place, so that another process sees either no world or the whole of it.
+    void keep(std::int64_t seed, const std::string& name, const fs::path& save) const {
+        const fs::path kept = file(seed, name);
+        const fs::path partial = kept.string() + fmt::format(".{}", getpid());
+        fs::copy_file(save, partial, fs::copy_options::overwrite_existing);
+        fs::rename(partial, kept);
     }
 
     std::mutex mutex;
 
 private:
     fs::path folder_;
-    std::map<std::pair<std::int64_t, std::string>, fs::path> files_;
 };
 
-Templates& templates() {
-    static Templates instance;
+Worlds& worlds() {
+    static Worlds instance;
     return instance;
 }
 
@@ -62,16 +72,16 @@ NewSave::NewSave(std::int64_t seed, std::string name) {
     id = *slug;
     file_ = save_file_path(saves_folder(), id);
 
-    Templates& cache = templates();
-    std::lock_guard lock(cache.mutex);
-    if (const auto made = cache.find(seed, name)) {
+    Worlds& made = worlds();
+    std::lock_guard lock(made.mutex);
+    if (const fs::path world = made.file(seed, name); fs::exists(world)) {
         fs::create_directories(saves_folder());
-        fs::copy_file(*made, file());
+        fs::copy_file(world, file());
     } else {
         create_save_with_seed(harness.session, name, std::nullopt, std::nullopt, seed);
         // Closing checkpoints the write-ahead log, so the file alone holds the whole save.
         close_save(harness.session);
-        cache.keep(seed, name, file());
+        made.keep(seed, name, file());
     }
     expect_ok(harness("open_save", Json{{"id", id}}), "open_save");
 }

@@ -7,8 +7,8 @@
 //   auto answer = save("game_state");         // any command through the real dispatcher
 //   save.db().query_value<std::int64_t>("SELECT COUNT(*) FROM programs");   // 310
 //
-// The world of each (seed, name) is made once per test binary and copied for every further NewSave,
-// which then costs a file copy and an open_save.
+// The world of each (seed, name) is made once per build of the test program (and kept beside it for its
+// later processes) and copied for every further NewSave, which then costs a file copy and an open_save.
 
 #include <cstdint>
 #include <filesystem>

@@ -14,6 +14,9 @@
 
 namespace bt::test {
 
+// The year the statistics tests play.
+inline constexpr std::int64_t kStatsYear = 2030;
+
 void insert_stats_year(db::Connection& connection, std::int64_t year);
 
 }  // namespace bt::test

@@ -13,10 +13,6 @@
 namespace bt::sim {
 namespace {
 
-constexpr std::size_t kFirst = 0;
-constexpr std::size_t kSecond = 1;
-constexpr std::size_t kThird = 2;
-
 enum class Outcome : std::size_t { Strikeout, Walk, HitByPitch, HomeRun, InPlay };
 enum class Batted : std::uint8_t { Single, Double, Triple, GroundOut, LineOut, FlyOut, Error };
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kHomeBonus = 2.0;  // rating points on the home batter's contact and power
 
-double scaled(double rating) { return (rating - 50) / 10; }
-
 struct Platoon {
     double k, bb, hr, babip;
 };
@@ -31,8 +29,8 @@ namespace {
 void add_batted_shape(PaRates& r, const Hitter& batter, bool home) {
     const auto& b = batter.ratings;
     const double h = home ? kHomeBonus : 0.0;
-    const double pow = scaled(b[hitting::kPower] + h);
-    const double spd = scaled(b[hitting::kSpeed]);
+    const double pow = scaled_rating(b[hitting::kPower] + h);
+    const double spd = scaled_rating(b[hitting::kSpeed]);
     r.double_share = 0.185 * std::exp(0.2 * pow + 0.05 * spd);
     r.triple_share = 0.03 * std::exp(0.35 * spd);
     r.ground_weight = std::exp(-0.12 * pow);
@@ -44,14 +42,14 @@ void add_matchup(PaRates& r, const Hitter& batter, const Pitcher& pitcher, bool 
     const auto& b = batter.ratings;
     const auto& p = pitcher.ratings;
     const double h = home ? kHomeBonus : 0.0;
-    const double con = scaled(b[hitting::kContact] + h);
-    const double pow = scaled(b[hitting::kPower] + h);
-    const double eye = scaled(b[hitting::kEye]);
-    const double spd = scaled(b[hitting::kSpeed]);
-    const double fb = scaled(p[pitching::kFastball] - fatigue);
-    const double os = scaled(p[pitching::kOffspeed] - fatigue);
-    const double ctl = scaled(p[pitching::kControl] - fatigue);
-    const double iq = scaled(p[pitching::kIq]);
+    const double con = scaled_rating(b[hitting::kContact] + h);
+    const double pow = scaled_rating(b[hitting::kPower] + h);
+    const double eye = scaled_rating(b[hitting::kEye]);
+    const double spd = scaled_rating(b[hitting::kSpeed]);
+    const double fb = scaled_rating(p[pitching::kFastball] - fatigue);
+    const double os = scaled_rating(p[pitching::kOffspeed] - fatigue);
+    const double ctl = scaled_rating(p[pitching::kControl] - fatigue);
+    const double iq = scaled_rating(p[pitching::kIq]);
     const double stuff = 0.55 * fb + 0.45 * os;
 
     const bool same_hand = batter.bats != Hand::Switch && batter.bats == pitcher.throws;

@@ -8,6 +8,9 @@
 
 namespace bt::sim {
 
+// A rating as steps of ten points from the average of 50.
+inline double scaled_rating(double rating) { return (rating - 50) / 10; }
+
 // Rating points the pitcher in the game loses to his pitch count near his limit and to his want of rest;
 // at most 25.
 double pitcher_fatigue(const GamePitchingLine& line);

@@ -11,10 +11,6 @@
 namespace bt::sim {
 namespace {
 
-constexpr std::size_t kFirst = 0;
-constexpr std::size_t kSecond = 1;
-constexpr std::size_t kThird = 2;
-
 void credit_catcher_fld(TeamState& fld, double runs) {
     if (GameBattingLine* c = fielder_line(fld, Position::C)) c->fld += runs;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/fatal.hpp"
 #include "engine/sim/game/fielding.hpp"
+#include "engine/sim/game/rates.hpp"
 #include "engine/sim/manager/lineup.hpp"
 
 namespace bt::sim {
@@ -22,8 +23,6 @@ std::uint32_t pitch_count(double x) {
 }
 
 double readiness_factor(const Pitcher& pitcher) { return 0.6 * pitcher.readiness.percent / 100 + 0.4; }
-
-double scaled(double rating) { return (rating - 50) / 10; }
 
 }  // namespace
 
@@ -52,15 +51,15 @@ void update_defense(TeamState& team) {
         }
         if (f.position == Position::C && catcher == nullptr) catcher = &f;
     }
-    team.of_arm = scaled(outfield_arms / 3);
+    team.of_arm = scaled_rating(outfield_arms / 3);
     if (catcher == nullptr) {
         team.c_arm = 0.0;
         team.c_glove = 0.0;
         return;
     }
     const Hitter& c = *catcher->hitter;
-    team.c_arm = scaled(c.ratings[hitting::kArm]);
-    team.c_glove = scaled(c.ratings[hitting::kCatcherGlove] - position_penalty(c.listed, Position::C));
+    team.c_arm = scaled_rating(c.ratings[hitting::kArm]);
+    team.c_glove = scaled_rating(c.ratings[hitting::kCatcherGlove] - position_penalty(c.listed, Position::C));
 }
 
 TeamState setup_side(const Side& side) {

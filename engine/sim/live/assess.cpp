@@ -9,10 +9,6 @@
 namespace bt::sim {
 namespace {
 
-constexpr std::size_t kFirst = 0;
-constexpr std::size_t kSecond = 1;
-constexpr std::size_t kThird = 2;
-
 bool paused(const MatchState& s) { return s.stop && !s.stop->refusal; }
 
 TeamView team_view(const TeamState& team) {

@@ -23,7 +23,7 @@ RestLine rest_line_constants(Position p) {
     return {0.72, 90.0};
 }
 
-void check_index(std::size_t index, std::size_t count) {
+void check_hitter_index(std::size_t index, std::size_t count) {
     if (index >= count) fatal("a lineup names a hitter outside the list");
 }
 
@@ -37,7 +37,7 @@ const Assignment* first_at(std::span<const Assignment> lineup, Position p) {
 std::vector<DepthSpot> default_depth_chart(std::span<const Hitter> hitters, std::span<const Assignment> lineup) {
     std::vector<bool> in_lineup(hitters.size(), false);
     for (const Assignment& a : lineup) {
-        check_index(a.hitter, hitters.size());
+        check_hitter_index(a.hitter, hitters.size());
         in_lineup[a.hitter] = true;
     }
 
@@ -75,7 +75,7 @@ std::vector<Assignment> apply_depth_chart(std::span<const Hitter> hitters, std::
     std::vector<Assignment> rested(lineup.begin(), lineup.end());
     std::vector<bool> playing(hitters.size(), false);
     for (const Assignment& a : rested) {
-        check_index(a.hitter, hitters.size());
+        check_hitter_index(a.hitter, hitters.size());
         playing[a.hitter] = true;
     }
 
@@ -85,7 +85,7 @@ std::vector<Assignment> apply_depth_chart(std::span<const Hitter> hitters, std::
         const auto spot = std::find_if(depth.begin(), depth.end(), [p](const DepthSpot& d) { return d.position == p; });
         if (entry == rested.end() || spot == depth.end() || !spot->backup) continue;
         const std::size_t b = *spot->backup;
-        check_index(b, hitters.size());
+        check_hitter_index(b, hitters.size());
         const std::uint8_t starter_condition = hitters[entry->hitter].condition;
         if (starter_condition < spot->rest_below && starter_condition < hitters[b].condition && !playing[b]) {
             entry->hitter = b;

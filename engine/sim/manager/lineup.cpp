@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxPasses = 20;
 constexpr double kBetterBy = 1e-9;  // a change must gain more than this
-constexpr double kListedBonus = 3.0;
 
 // The three glove weights of a position's row: how much of its value the glove carries.
 int glove_weight(std::span<const int> weights) {

@@ -6,6 +6,9 @@
 
 namespace bt::sim {
 
+// The value the computer manager adds to a player at the position (or pitching role) he is listed at.
+inline constexpr double kListedBonus = 3.0;
+
 // a ranks above b: a is greater in the total order of doubles.
 inline bool ranks_above(double a, double b) { return std::strong_order(a, b) > 0; }
 

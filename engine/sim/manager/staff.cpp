@@ -12,8 +12,6 @@
 namespace bt::sim {
 namespace {
 
-constexpr double kListedBonus = 3.0;
-
 // f: what fatigue takes off each pitch rating (0 when fully rested, 15 at 0 percent).
 double fatigue_term(const Pitcher& p) { return (100 - p.readiness.percent) * 0.15; }
 // k: the share of his stamina he has left.
@@ -31,7 +29,7 @@ std::vector<std::size_t> all_indices(std::size_t n) {
     return indices;
 }
 
-void check_index(std::size_t index, std::size_t count) {
+void check_pitcher_index(std::size_t index, std::size_t count) {
     if (index >= count) fatal("a lineup card names a pitcher outside the list");
 }
 
@@ -94,7 +92,7 @@ std::vector<std::size_t> sort_starters(std::span<const Pitcher> pitchers) {
 }
 
 std::vector<std::size_t> sort_relievers(std::span<const Pitcher> pitchers, std::span<const std::size_t> candidates) {
-    for (const std::size_t c : candidates) check_index(c, pitchers.size());
+    for (const std::size_t c : candidates) check_pitcher_index(c, pitchers.size());
     std::vector<std::size_t> order(candidates.begin(), candidates.end());
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const bool a_ready = pitchers[a].readiness.relief_available;
@@ -116,9 +114,9 @@ PitchingPlan plan_pitching(std::span<const Pitcher> pitchers, const std::optiona
         rotation.resize(std::min(rotation.size(), kRotationSize));
     }
     if (rotation.empty()) throw StaffRefusal("the rotation has no starter");
-    for (const std::size_t r : rotation) check_index(r, pitchers.size());
-    if (card && card->closer) check_index(*card->closer, pitchers.size());
-    if (card && card->setup) check_index(*card->setup, pitchers.size());
+    for (const std::size_t r : rotation) check_pitcher_index(r, pitchers.size());
+    if (card && card->closer) check_pitcher_index(*card->closer, pitchers.size());
+    if (card && card->setup) check_pitcher_index(*card->setup, pitchers.size());
 
     // The starter: the scheduled one, else the best available, else the most rested.
     std::optional<std::size_t> starter;

@@ -13,7 +13,7 @@ namespace bt {
 namespace {
 
 using Rows = std::vector<std::string>;
-constexpr std::int64_t kYear = 2030;
+constexpr std::int64_t kSelectionYear = 2030;
 
 class AwardSelectionStoreTest : public ::testing::Test {
 protected:
@@ -24,17 +24,19 @@ protected:
     // A strong catcher, a weak shortstop, a strong freshman starter (class of 2029) and a weak
     // reliever in the other conference.
     void insert_small_year() {
-        test::insert_season_totals(db, kYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
-        test::insert_season_totals(db, kYear, {.player_id = 3, .program_id = 1, .pa = 100});
-        test::insert_season_totals(db, kYear, {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
-        test::insert_season_totals(db, kYear, {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
+        test::insert_season_totals(db, kSelectionYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
+        test::insert_season_totals(db, kSelectionYear, {.player_id = 3, .program_id = 1, .pa = 100});
+        test::insert_season_totals(db, kSelectionYear,
+                                   {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
+        test::insert_season_totals(db, kSelectionYear,
+                                   {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
     }
 };
 
 TEST_F(AwardSelectionStoreTest, AHandBuiltYearGivesExactlyItsRows) {
     insert_small_year();
-    select_awards(db, kYear);
-    EXPECT_EQ(test::award_rows(db, kYear),
+    select_awards(db, kSelectionYear);
+    EXPECT_EQ(test::award_rows(db, kSelectionYear),
               (Rows{
                   "player_of_year - 1 - 1",   "pitcher_of_year - 1 - 2", "freshman_of_year - 1 - 2",
                   "all_american - 1 C 1",     "all_american - 1 SS 3",   "all_american - 1 SP 2",
@@ -44,36 +46,36 @@ TEST_F(AwardSelectionStoreTest, AHandBuiltYearGivesExactlyItsRows) {
                   "silver_slugger - 1 C 1",   "silver_slugger - 1 SS 3", "silver_slugger 1 1 C 1",
                   "silver_slugger 1 1 SS 3",
               }));
-    EXPECT_EQ(test::finalist_rows(db, kYear), (Rows{
-                                                  "player_of_year - 1 1",
-                                                  "player_of_year - 2 3",
-                                                  "pitcher_of_year - 1 2",
-                                                  "pitcher_of_year - 2 5",
-                                                  "freshman_of_year - 1 2",
-                                                  "player_of_year 1 1 1",
-                                                  "player_of_year 1 2 3",
-                                                  "pitcher_of_year 1 1 2",
-                                                  "freshman_of_year 1 1 2",
-                                                  "pitcher_of_year 2 1 5",
-                                              }));
+    EXPECT_EQ(test::finalist_rows(db, kSelectionYear), (Rows{
+                                                           "player_of_year - 1 1",
+                                                           "player_of_year - 2 3",
+                                                           "pitcher_of_year - 1 2",
+                                                           "pitcher_of_year - 2 5",
+                                                           "freshman_of_year - 1 2",
+                                                           "player_of_year 1 1 1",
+                                                           "player_of_year 1 2 3",
+                                                           "pitcher_of_year 1 1 2",
+                                                           "freshman_of_year 1 1 2",
+                                                           "pitcher_of_year 2 1 5",
+                                                       }));
 }
 
 TEST_F(AwardSelectionStoreTest, RunningAYearAgainReplacesItsRowsAndLeavesOtherYears) {
     insert_small_year();
     db.execute("INSERT INTO awards (year, kind, team, player_id, program_id) VALUES (2029, 'gold_glove', 1, 4, 2)");
-    select_awards(db, kYear);
-    const Rows awards = test::award_rows(db, kYear);
-    const Rows finalists = test::finalist_rows(db, kYear);
-    select_awards(db, kYear);
-    EXPECT_EQ(test::award_rows(db, kYear), awards);
-    EXPECT_EQ(test::finalist_rows(db, kYear), finalists);
+    select_awards(db, kSelectionYear);
+    const Rows awards = test::award_rows(db, kSelectionYear);
+    const Rows finalists = test::finalist_rows(db, kSelectionYear);
+    select_awards(db, kSelectionYear);
+    EXPECT_EQ(test::award_rows(db, kSelectionYear), awards);
+    EXPECT_EQ(test::finalist_rows(db, kSelectionYear), finalists);
     EXPECT_EQ(test::award_rows(db, 2029), Rows{"gold_glove - 1 - 4"});
 
     // A year without season rows clears its awards and finalists.
     db.execute("DELETE FROM player_seasons");
-    select_awards(db, kYear);
-    EXPECT_TRUE(test::award_rows(db, kYear).empty());
-    EXPECT_TRUE(test::finalist_rows(db, kYear).empty());
+    select_awards(db, kSelectionYear);
+    EXPECT_TRUE(test::award_rows(db, kSelectionYear).empty());
+    EXPECT_TRUE(test::finalist_rows(db, kSelectionYear).empty());
 }
 
 using FieldingStints = std::vector<std::tuple<std::string, std::int64_t, std::int64_t>>;  // position, games, outs
@@ -82,10 +84,10 @@ using FieldingStints = std::vector<std::tuple<std::string, std::int64_t, std::in
 class LoneYear {
 public:
     LoneYear(const test::SeasonTotals& totals, const FieldingStints& fielding) {
-        test::insert_season_totals(db(), kYear, totals);
+        test::insert_season_totals(db(), kSelectionYear, totals);
         for (const auto& [position, games, outs] : fielding)
-            test::insert_fielding(db(), kYear, totals.player_id, totals.program_id, position, games, outs);
-        select_awards(db(), kYear);
+            test::insert_fielding(db(), kSelectionYear, totals.player_id, totals.program_id, position, games, outs);
+        select_awards(db(), kSelectionYear);
     }
     db::Connection& db() { return save_.db(); }
 
@@ -107,7 +109,7 @@ class AwardThresholds : public ::testing::TestWithParam<ThresholdCase> {};
 TEST_P(AwardThresholds, DecideEligibility) {
     const ThresholdCase& c = GetParam();
     LoneYear year(c.totals, c.fielding);
-    const Rows rows = test::award_rows(year.db(), kYear);
+    const Rows rows = test::award_rows(year.db(), kSelectionYear);
     EXPECT_EQ(rows.empty() ? "" : rows.front(), c.first_row);
 }
 
@@ -147,7 +149,7 @@ TEST_P(AwardSlots, FollowStartsAndGamesPlayed) {
     LoneYear year(c.totals, c.fielding);
     EXPECT_EQ(year.db().query_value<std::string>("SELECT group_concat(slot, ' ') FROM awards WHERE year = ?1 AND "
                                                  "kind = 'all_american' AND team = 1",
-                                                 kYear),
+                                                 kSelectionYear),
               c.slot);
 }
 
@@ -169,8 +171,10 @@ TEST_F(AwardSelectionStoreTest, AListedPositionThatIsNoCodeDamagesTheSaveAndWrit
     insert_small_year();
     db.execute("INSERT INTO awards (year, kind, team, player_id, program_id) VALUES (2030, 'gold_glove', 1, 4, 2)");
     db.execute("UPDATE players SET position = 'XX' WHERE id = 3");
-    EXPECT_EQ(test::error_text([&] { select_awards(db, kYear); }), "save file is damaged: unknown position: XX");
-    EXPECT_EQ(test::award_rows(db, kYear), Rows{"gold_glove - 1 - 4"}) << "the failure comes before the delete";
+    EXPECT_EQ(test::error_text([&] { select_awards(db, kSelectionYear); }),
+              "save file is damaged: unknown position: XX");
+    EXPECT_EQ(test::award_rows(db, kSelectionYear), Rows{"gold_glove - 1 - 4"})
+        << "the failure comes before the delete";
 }
 
 class CoachAwardStoreTest : public AwardSelectionStoreTest {
@@ -179,19 +183,19 @@ protected:
         db.execute(
             "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, "
             "outcome) VALUES (?1, ?2, ?3, ?4, ?5, 50, 50, 1, 'kept')",
-            coach, kYear, program, expectation, score);
+            coach, kSelectionYear, program, expectation, score);
     }
     void season(std::int64_t program, std::int64_t w, std::int64_t l) {
         db.execute(
             "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
             "prestige_after, conference_id) VALUES (?1, ?2, ?3, ?4, 0, 0, 1, 'none', 50, 50, 1)",
-            program, kYear, w, l);
+            program, kSelectionYear, w, l);
     }
     Rows coach_rows() {
         Rows rows;
         for (const auto& row : db.query("SELECT IFNULL(conference_id, '-') || ' ' || rank || ' ' || coach_id || ' ' || "
                                         "program_id FROM coach_awards WHERE year = ?1 ORDER BY rowid",
-                                        kYear))
+                                        kSelectionYear))
             rows.push_back(row.get<std::string>(0));
         return rows;
     }
@@ -204,10 +208,10 @@ TEST_F(CoachAwardStoreTest, RankByMarginThenScoreThenCoachAndSkipProgramsWithout
     evaluate(1, 1, 40.0, 50.0);  // margin 10, score 50
     evaluate(2, 2, 50.0, 60.0);  // margin 10, score 60: ahead on score
     evaluate(3, 3, 0.0, 90.0);   // no win and no loss: no candidate
-    select_coach_awards(db, kYear);
+    select_coach_awards(db, kSelectionYear);
     EXPECT_EQ(coach_rows(), (Rows{"- 1 2 2", "- 2 1 1", "1 1 1 1", "2 1 2 2"}));
 
-    select_coach_awards(db, kYear);  // the unique index holds on a second run
+    select_coach_awards(db, kSelectionYear);  // the unique index holds on a second run
     EXPECT_EQ(coach_rows(), (Rows{"- 1 2 2", "- 2 1 1", "1 1 1 1", "2 1 2 2"}));
 }
 

@@ -8,18 +8,20 @@
 namespace bt {
 namespace {
 
-constexpr std::int64_t kYear = 2029;
+constexpr std::int64_t kViewsYear = 2029;
 
 struct AwardViews : test::SaveFixture {
     // Year 2029: a strong catcher, a shortstop with a gold glove's outs, a starter, and a reliever of
     // program 2 (the other conference); the awards chosen as at a season close.
     void SetUp() override {
-        test::insert_season_totals(db, kYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
-        test::insert_season_totals(db, kYear, {.player_id = 3, .program_id = 1, .pa = 100});
-        test::insert_fielding(db, kYear, 3, 1, "SS", 60, 600);
-        test::insert_season_totals(db, kYear, {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
-        test::insert_season_totals(db, kYear, {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
-        select_awards(db, kYear);
+        test::insert_season_totals(db, kViewsYear, {.player_id = 1, .program_id = 1, .pa = 150, .h = 70, .hr = 30});
+        test::insert_season_totals(db, kViewsYear, {.player_id = 3, .program_id = 1, .pa = 100});
+        test::insert_fielding(db, kViewsYear, 3, 1, "SS", 60, 600);
+        test::insert_season_totals(db, kViewsYear,
+                                   {.player_id = 2, .program_id = 1, .p_g = 10, .p_gs = 10, .p_outs = 150});
+        test::insert_season_totals(db, kViewsYear,
+                                   {.player_id = 5, .program_id = 2, .p_g = 20, .p_outs = 60, .p_er = 40});
+        select_awards(db, kViewsYear);
     }
     OrderedJson ok(const std::string& name, Json args) {
         const Answer a = test::call(ctx, name, std::move(args));
@@ -29,7 +31,7 @@ struct AwardViews : test::SaveFixture {
 };
 
 TEST_F(AwardViews, AnEntryCarriesThePlayerHisSchoolAndHisSeason) {
-    const OrderedJson awards = ok("awards", {{"year", kYear}});
+    const OrderedJson awards = ok("awards", {{"year", kViewsYear}});
     ASSERT_FALSE(awards.empty());
     EXPECT_EQ(awards[0].dump(),
               R"({"year":2029,"kind":"player_of_year","conference_id":null,"conference":null,"team":1,"slot":null,)"
@@ -64,7 +66,7 @@ TEST_F(AwardViews, AProgramsHonoursRunOldestYearFirstNationalBeforeConference) {
     EXPECT_EQ(honors[0]["year"], 2027);
     bool conference_seen = false;
     for (std::size_t i = 1; i < honors.size(); ++i) {
-        EXPECT_EQ(honors[i]["year"], kYear);
+        EXPECT_EQ(honors[i]["year"], kViewsYear);
         EXPECT_EQ(honors[i]["program_id"], 1);
         if (!honors[i]["conference_id"].is_null()) conference_seen = true;
         if (conference_seen) EXPECT_EQ(honors[i]["conference"], "EC");
@@ -74,12 +76,12 @@ TEST_F(AwardViews, AProgramsHonoursRunOldestYearFirstNationalBeforeConference) {
 
 TEST_F(AwardViews, AStoredKindThatNamesNoKindFailsTheWholeList) {
     db.execute("INSERT INTO awards (year, kind, team, player_id, program_id) VALUES (2029, 'most_valuable', 1, 4, 2)");
-    EXPECT_EQ(test::error_of(test::call(ctx, "awards", {{"year", kYear}})),
+    EXPECT_EQ(test::error_of(test::call(ctx, "awards", {{"year", kViewsYear}})),
               "save file is damaged: award kind most_valuable");
 }
 
 TEST_F(AwardViews, TheCeremonyShowsTheNationAndTheUsersConference) {
-    EXPECT_EQ(test::error_of(test::call(ctx, "award_ceremony", {{"year", kYear}})), "choose a program first");
+    EXPECT_EQ(test::error_of(test::call(ctx, "award_ceremony", {{"year", kViewsYear}})), "choose a program first");
     db.execute("UPDATE game SET user_program_id = 1");
     db.execute(
         "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, rpi_rank, finish, "
@@ -92,7 +94,7 @@ TEST_F(AwardViews, TheCeremonyShowsTheNationAndTheUsersConference) {
         "INSERT INTO coach_awards (year, conference_id, rank, coach_id, program_id) VALUES "
         "(2029, 1, 1, 1, 1), (2029, NULL, 2, 1, 1), (2029, NULL, 1, 2, 2), (2029, 2, 1, 2, 2)");
 
-    const OrderedJson view = ok("award_ceremony", {{"year", kYear}});
+    const OrderedJson view = ok("award_ceremony", {{"year", kViewsYear}});
     EXPECT_EQ(view["conference_id"], 1);
     EXPECT_EQ(view["conference"], "East Conference");
     ASSERT_EQ(view["coach_finalists"].size(), 3U);

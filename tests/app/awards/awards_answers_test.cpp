@@ -19,12 +19,12 @@
 #include "season_steps.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "awards" / "awards_answers.fixture";
+const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "awards" / "awards_answers.fixture";
 
 // The two tables the carving writes, in stored order.
 constexpr const char* kCarvedRows =

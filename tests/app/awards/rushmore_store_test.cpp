@@ -12,7 +12,7 @@ namespace bt {
 namespace {
 
 using Rows = std::vector<std::string>;
-constexpr std::int64_t kYear = 2031;
+constexpr std::int64_t kRushmoreYear = 2031;
 
 // Qualified candidates (two seasons, 5 WAR) with the given scores; player ids are those of the
 // TestSave world (1 to 6).
@@ -44,7 +44,7 @@ protected:
         StoredFaces stored = load_rushmore_faces(db);
         const auto faces = stored.find(m);
         carve_mountain(
-            db, kYear, m, candidates,
+            db, kRushmoreYear, m, candidates,
             faces == stored.end() ? std::span<const StoredFace>{} : std::span<const StoredFace>(faces->second));
     }
     // "player" per face, by player id.

@@ -43,6 +43,10 @@ TEST_F(DispatcherTest, NamesAreMatchedExactly) {
         const Answer a = test::call(ctx, name);
         EXPECT_FALSE(a.ok);
         EXPECT_EQ(test::error_of(a), "Command " + name + " not found");
+        // Called directly, as the benchmarks and the tests do, an unknown name gets the same answer.
+        const Answer direct = run_command(ctx, name, Json::object());
+        EXPECT_FALSE(direct.ok);
+        EXPECT_EQ(test::error_of(direct), "Command " + name + " not found");
     }
 }
 

@@ -18,12 +18,13 @@
 #include "bench/screen_reads.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "first_year_answers.snapshot";
+const std::filesystem::path kFirstYearSnapshot =
+    test::tests_folder() / "app" / "command" / "first_year_answers.snapshot";
 
 // Reads whose answers grow with the closed seasons, pinned by the tests of the history they read.
 const std::set<std::string> kHistoryReads = {
@@ -93,8 +94,8 @@ TEST_F(FirstYearAnswers, MatchTheSnapshot) {
     advance_into("class_rankings");
     record_reads("class_rankings");
 
-    EXPECT_EQ(lines, test::snapshot_file(kSnapshot, lines))
-        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
+    EXPECT_EQ(lines, test::snapshot_file(kFirstYearSnapshot, lines))
+        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kFirstYearSnapshot;
 }
 
 }  // namespace

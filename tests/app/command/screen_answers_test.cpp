@@ -17,12 +17,12 @@
 #include "app/history/season_archive.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "screen_answers.fixture";
+const std::filesystem::path kScreenAnswersFixture = test::tests_folder() / "app" / "command" / "screen_answers.fixture";
 
 struct ScreenAnswers : ::testing::Test {
     test::NewSave save;
@@ -97,7 +97,7 @@ TEST_F(ScreenAnswers, MatchTheSnapshot) {
     ASSERT_TRUE(load_champion_id(db, year));
     record_reads("postseason");
 
-    test::expect_answers_match(answers, kSnapshot);
+    test::expect_answers_match(answers, kScreenAnswersFixture);
 }
 
 }  // namespace

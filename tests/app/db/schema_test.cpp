@@ -11,13 +11,14 @@
 #include "support/app_error.hpp"
 #include "support/save_db.hpp"
 #include "support/temp_home.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt::db {
 namespace {
 
 using test::error_text;
 
-const std::filesystem::path kSnapshot = std::filesystem::path(BT_TESTS_DIR) / "app" / "db" / "save_schema.snapshot";
+const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "db" / "save_schema.snapshot";
 
 // Every schema object, each table followed by its indexes, with the SQL SQLite keeps for it.
 std::string describe_schema(Connection& conn) {

@@ -11,7 +11,7 @@ namespace bt {
 namespace {
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
+std::string log_file_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -39,7 +39,7 @@ TEST(AppLog, LogErrorWritesOneStampedLine) {
     Context ctx{session, shell};
     ASSERT_TRUE(test::call(ctx, "log_error", {{"message", "boom"}}).ok);
     ASSERT_TRUE(test::call(ctx, "log_error", {{"message", ""}}).ok);
-    const std::string text = read_file(home.data_folder() / "logs" / "app.log");
+    const std::string text = log_file_text(home.data_folder() / "logs" / "app.log");
     std::istringstream lines(text);
     std::string first, second;
     std::getline(lines, first);
@@ -56,7 +56,7 @@ TEST(AppLog, LogErrorKeepsTheInterfacesEntryOnOneBoundedLine) {
     test::Harness run;
     ASSERT_TRUE(run("log_error", {{"message", "first\n[2000-01-01 00:00:00 UTC] forged"}}).ok);
     ASSERT_TRUE(run("log_error", {{"message", std::string(100'000, 'x')}}).ok);
-    std::istringstream lines(read_file(home.data_folder() / "logs" / "app.log"));
+    std::istringstream lines(log_file_text(home.data_folder() / "logs" / "app.log"));
     std::string first, second, third;
     std::getline(lines, first);
     std::getline(lines, second);
@@ -88,13 +88,13 @@ TEST(AppLog, RotatesOnlyPastOneMillionBytes) {
 
     append_app_log("first of new");
     EXPECT_TRUE(fs::exists(logs / "app.old.log"));
-    const std::string fresh = read_file(logs / "app.log");
+    const std::string fresh = log_file_text(logs / "app.log");
     EXPECT_EQ(fresh.substr(26), "first of new\n");
 
     // A second rotation replaces the older file.
     std::ofstream(logs / "app.log", std::ios::app) << std::string(kLogRotateBytes, 'b');
     append_app_log("third");
-    EXPECT_EQ(read_file(logs / "app.old.log").substr(26, 12), "first of new");
+    EXPECT_EQ(log_file_text(logs / "app.old.log").substr(26, 12), "first of new");
 }
 
 TEST(AppLog, SaveBoundErrorsOfLoggedKindsAreWritten) {
@@ -111,7 +111,7 @@ TEST(AppLog, SaveBoundErrorsOfLoggedKindsAreWritten) {
     for (const auto& [error, logged] : cases) {
         EXPECT_THROW(with_save(session, [&](OpenSave&) -> int { raise(error); }), AppErrorException);
     }
-    const std::string text = read_file(home.data_folder() / "logs" / "app.log");
+    const std::string text = log_file_text(home.data_folder() / "logs" / "app.log");
     EXPECT_NE(text.find("] database error: Query returned no rows\n"), std::string::npos);
     EXPECT_NE(text.find("] save file is damaged: x\n"), std::string::npos);
     EXPECT_NE(text.find("] file error: y\n"), std::string::npos);

@@ -23,7 +23,7 @@ namespace {
 
 using test::kLeagueYear;
 
-struct ScheduledGame {
+struct BracketGame {
     std::int64_t day;
     std::int64_t slot;
     std::int64_t home;
@@ -68,8 +68,8 @@ protected:
         return std::nullopt;
     }
     std::vector<std::int64_t> seeds(std::int64_t bracket_id) { return load_bracket_team_ids(conn, bracket_id); }
-    std::vector<ScheduledGame> games(std::int64_t bracket_id) {
-        std::vector<ScheduledGame> out;
+    std::vector<BracketGame> games(std::int64_t bracket_id) {
+        std::vector<BracketGame> out;
         for (const auto& row : conn.query("SELECT day, slot, home_id, away_id, home_runs IS NOT NULL FROM games "
                                           "WHERE bracket_id = ?1 ORDER BY slot",
                                           bracket_id)) {
@@ -306,7 +306,7 @@ TEST_F(PostseasonTest, StagesFollowTheCalendar) {
         previous_last_day = last_before;
         // Double elimination by its table: day offsets 0, 0, 1, 1, 2, 3, 4 for slots 1 to 7.
         for (const Bracket& b : in_stage) {
-            for (const ScheduledGame& g : games(b.id)) {
+            for (const BracketGame& g : games(b.id)) {
                 const std::int64_t offset = b.format == BracketFormat::DoubleElim
                                                 ? kDoubleElimOffsets[static_cast<std::size_t>(g.slot - 1)]
                                                 : g.slot - 1;

@@ -21,14 +21,14 @@ struct PregameTest : ::testing::Test {
     db::Connection& db = save.db();
     std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     std::int64_t seed = db.query_value<std::int64_t>("SELECT seed FROM game WHERE id = 1");
-    ScheduledGame game;
+    GameSlot game;
     ProgramRoster mine;
 
     void SetUp() override {
         db.execute("UPDATE game SET phase = 'regular_season' WHERE id = 1");
         const std::int32_t day = load_next_day(db, year).value();
         const DayGame first = load_day_games(db, year, day).at(0);
-        game = ScheduledGame{first.id, first.stage, first.home_id, first.away_id, day, false};
+        game = GameSlot{first.id, first.stage, first.home_id, first.away_id, day, false};
         mine = load_rosters(db, game.home_id).at(game.home_id);
     }
 

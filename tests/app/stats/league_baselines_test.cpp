@@ -15,7 +15,6 @@ namespace bt {
 namespace {
 
 using P = Position;
-constexpr std::int64_t kYear = 2030;
 
 std::vector<std::int64_t> years_of(const BaselinesByYear& baselines) {
     std::vector<std::int64_t> years;
@@ -31,10 +30,10 @@ protected:
 };
 
 TEST_F(LeagueBaselinesTest, TheOpenYearFromEveryBoxLine) {
-    test::insert_stats_year(db, kYear);
-    const BaselinesByYear baselines = load_league_baselines(db, kYear);
-    ASSERT_EQ(years_of(baselines), std::vector<std::int64_t>{kYear});
-    const LeagueBaselines& league = baselines.at(kYear);
+    test::insert_stats_year(db, test::kStatsYear);
+    const BaselinesByYear baselines = load_league_baselines(db, test::kStatsYear);
+    ASSERT_EQ(years_of(baselines), std::vector<std::int64_t>{test::kStatsYear});
+    const LeagueBaselines& league = baselines.at(test::kStatsYear);
     // 38 PA: 5 singles, a double, a triple, 3 home runs, 4 BB + HBP, a steal, a caught stealing, 24 outs.
     EXPECT_NEAR(league.runs_per_pa, 3.02 / 38, 1e-12);
     EXPECT_NEAR(league.ra9, 27.0 * 11 / 99, 1e-12);
@@ -52,23 +51,24 @@ TEST_F(LeagueBaselinesTest, EveryArchivedYearAndTheGivenOne) {
     db.execute(
         "INSERT INTO player_fielding (player_id, year, program_id, position, g, outs, oaa) "
         "VALUES (3, 2027, 1, 'SS', 10, 200, 400)");
-    const BaselinesByYear baselines = load_league_baselines(db, kYear);
-    EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, kYear}));
+    const BaselinesByYear baselines = load_league_baselines(db, test::kStatsYear);
+    EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, test::kStatsYear}));
     EXPECT_EQ(baselines.at(2027).ra9, 6.0);
     EXPECT_DOUBLE_EQ(baselines.at(2027).oaa_per_out[enum_index(P::SS)], 0.002);
     EXPECT_EQ(baselines.at(2028).ra9, 27.0 * 6 / 54);
     // The open year without a game yet: an all-zero league.
-    EXPECT_EQ(baselines.at(kYear), compute_league_baselines({}));
+    EXPECT_EQ(baselines.at(test::kStatsYear), compute_league_baselines({}));
 }
 
 TEST_F(LeagueBaselinesTest, AnArchivedYearIsNotCountedTwice) {
-    test::insert_stats_year(db, kYear);
-    db.execute("INSERT INTO player_seasons (player_id, year, program_id, p_outs, p_r) VALUES (2, ?1, 1, 27, 9)", kYear);
-    EXPECT_EQ(load_league_baselines(db, kYear).at(kYear).ra9, 9.0);
+    test::insert_stats_year(db, test::kStatsYear);
+    db.execute("INSERT INTO player_seasons (player_id, year, program_id, p_outs, p_r) VALUES (2, ?1, 1, 27, 9)",
+               test::kStatsYear);
+    EXPECT_EQ(load_league_baselines(db, test::kStatsYear).at(test::kStatsYear).ra9, 9.0);
 }
 
 TEST_F(LeagueBaselinesTest, EveryArchivedYearHasAnEntryAndFieldingReadOnceGroupsAsLoaded) {
-    test::insert_stats_year(db, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
     db.execute(
         "INSERT INTO player_seasons (player_id, year, program_id, pa, p_outs, p_r) VALUES "
         "(1, 2028, 1, 10, 27, 4), (2, 2028, 2, 5, 27, 2), (3, 2029, 1, 7, 30, 5)");
@@ -78,21 +78,22 @@ TEST_F(LeagueBaselinesTest, EveryArchivedYearHasAnEntryAndFieldingReadOnceGroups
         "(1, 2028, 1, 'SS', 10, 40, 200, 401, -3), (2, 2028, 2, 'SS', 3, 9, 31, -77, 1), "
         "(2, 2028, 2, 'C', 5, 20, 60, 13, 999), (3, 2029, 1, 'CF', 8, 30, 90, -1, -1001), "
         "(4, 2027, 1, '1B', 2, 4, 7, 3, 7)");
-    const std::int64_t current_year = kYear;
+    const std::int64_t current_year = test::kStatsYear;
     const FieldingRead read = read_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year);
     ASSERT_EQ(read.archived, 5U);
     ASSERT_GT(read.lines.size(), read.archived);  // the open year's lines follow
     const BaselinesByYear baselines = load_league_baselines(db, current_year);
-    EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, 2029, kYear}));
+    EXPECT_EQ(years_of(baselines), (std::vector<std::int64_t>{2027, 2028, 2029, test::kStatsYear}));
     EXPECT_EQ(fielding_by_player(read.lines, baselines),
               load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, current_year, baselines));
 }
 
 TEST_F(LeagueBaselinesTest, ABoxLinePositionThatIsNoCodeDamagesTheSave) {
-    test::insert_game(db, 1, kYear, 1, 2);
+    test::insert_game(db, 1, test::kStatsYear, 1, 2);
     test::insert_batting_line(db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "P", .pa = 4});
-    recount_season_totals(db, kYear);
-    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, kYear); }), "save file is damaged: unknown position: P");
+    recount_season_totals(db, test::kStatsYear);
+    EXPECT_EQ(test::error_text([&] { load_league_baselines(db, test::kStatsYear); }),
+              "save file is damaged: unknown position: P");
 }
 
 TEST(PlayerValue, UsesTheLinesOfItsYearAndProgramOnly) {

@@ -15,7 +15,6 @@ namespace bt {
 namespace {
 
 using P = Position;
-constexpr std::int64_t kYear = 2030;
 
 class StatLinesTest : public ::testing::Test {
 protected:
@@ -35,7 +34,7 @@ protected:
     }
 
     std::vector<SeasonStatRow> totals(std::optional<std::int64_t> year) {
-        std::vector<SeasonStatRow> rows = load_season_stat_totals(db, year, kYear);
+        std::vector<SeasonStatRow> rows = load_season_stat_totals(db, year, test::kStatsYear);
         std::sort(rows.begin(), rows.end(), [](const SeasonStatRow& a, const SeasonStatRow& b) {
             return std::tie(a.year, a.player_id, a.program_id) < std::tie(b.year, b.player_id, b.program_id);
         });
@@ -48,13 +47,13 @@ protected:
 };
 
 TEST_F(StatLinesTest, TheOpenYearIsSummedFromItsBoxLines) {
-    test::insert_stats_year(db, kYear);
-    const std::vector<SeasonStatRow> rows = load_season_stat_totals(db, kYear, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
+    const std::vector<SeasonStatRow> rows = load_season_stat_totals(db, test::kStatsYear, test::kStatsYear);
     ASSERT_EQ(rows.size(), 5U);
     // Ascending (player, program), every row of the current year.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].player_id, static_cast<std::int64_t>(i + 1));
-        EXPECT_EQ(rows[i].year, kYear);
+        EXPECT_EQ(rows[i].year, test::kStatsYear);
     }
     // A two-way player: three batting lines and a save in relief.
     EXPECT_EQ(rows[0].batting, (BattingLine{3, 11, 10, 1, 3, 1, 0, 1, 2, 1, 2, 0, 0, 0, 0}));
@@ -65,7 +64,7 @@ TEST_F(StatLinesTest, TheOpenYearIsSummedFromItsBoxLines) {
 }
 
 TEST_F(StatLinesTest, ArchivedYearsComeFromTheSeasonTable) {
-    test::insert_stats_year(db, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
     archived_season(1, 1, 2028, 40);
     archived_season(3, 2, 2029, 50);
 
@@ -73,10 +72,11 @@ TEST_F(StatLinesTest, ArchivedYearsComeFromTheSeasonTable) {
         std::optional<std::int64_t> year;
         std::vector<std::int64_t> years;  // the rows' years, sorted
     } cases[] = {
-        {std::nullopt, {2028, 2029, kYear, kYear, kYear, kYear, kYear}},
+        {std::nullopt,
+         {2028, 2029, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear}},
         {2029, {2029}},  // a past year: its archived rows only
         {2027, {}},      // neither archived nor current
-        {kYear, {kYear, kYear, kYear, kYear, kYear}},
+        {test::kStatsYear, {test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear, test::kStatsYear}},
     };
     for (const auto& c : cases) {
         std::vector<std::int64_t> years;
@@ -88,19 +88,19 @@ TEST_F(StatLinesTest, ArchivedYearsComeFromTheSeasonTable) {
     EXPECT_EQ(past[0].pitching.outs, 3U);
 
     // Once one row of the current year is archived, only the season table is read for it.
-    archived_season(2, 1, kYear, 7);
-    const std::vector<SeasonStatRow> current = totals(kYear);
+    archived_season(2, 1, test::kStatsYear, 7);
+    const std::vector<SeasonStatRow> current = totals(test::kStatsYear);
     ASSERT_EQ(current.size(), 1U);
     EXPECT_EQ(current[0].batting.g, 7U);
 }
 
 TEST_F(StatLinesTest, FieldingLinesByPlayerInTheirOrder) {
-    test::insert_stats_year(db, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
     archived_fielding(3, 1, 2029, "SS", 20, 500, 1500, -250);
     archived_fielding(3, 1, 2029, "2B", 30, 700, 0, 0);
     archived_fielding(3, 2, 2028, "3B", 30, 700, 0, 0);
 
-    const FieldingByPlayer all = load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, kYear, {});
+    const FieldingByPlayer all = load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, test::kStatsYear, {});
     std::vector<std::string> order;
     for (const FieldingLine& line : all.at(3)) {
         order.push_back(std::to_string(line.year) + " " + std::string(to_text(line.position)));
@@ -124,13 +124,13 @@ TEST_F(StatLinesTest, FieldingLinesByPlayerInTheirOrder) {
 }
 
 TEST_F(StatLinesTest, FieldingScopesFilterPlayerProgramAndYear) {
-    test::insert_stats_year(db, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
     archived_fielding(3, 1, 2029, "SS", 20, 500, 0, 0);
     archived_fielding(4, 2, 2029, "CF", 20, 500, 0, 0);
 
     const auto lines_per_player = [&](const FieldingScope& scope) {
         std::vector<std::string> out;
-        for (const auto& [player, lines] : load_fielding_lines(db, scope, kYear, {})) {
+        for (const auto& [player, lines] : load_fielding_lines(db, scope, test::kStatsYear, {})) {
             out.push_back(std::to_string(player) + ":" + std::to_string(lines.size()));
         }
         return out;
@@ -141,10 +141,10 @@ TEST_F(StatLinesTest, FieldingScopesFilterPlayerProgramAndYear) {
         std::vector<std::string> expected;
     } cases[] = {
         {"player", {FieldingScope::Player{3}}, {"3:3"}},
-        {"program and open year", {FieldingScope::ProgramYear{2, kYear}}, {"4:1"}},
+        {"program and open year", {FieldingScope::ProgramYear{2, test::kStatsYear}}, {"4:1"}},
         {"program and past year", {FieldingScope::ProgramYear{1, 2029}}, {"3:1"}},
         {"past year", {FieldingScope::Year{2029}}, {"3:1", "4:1"}},
-        {"open year", {FieldingScope::Year{kYear}}, {"1:2", "2:1", "3:2", "4:1"}},
+        {"open year", {FieldingScope::Year{test::kStatsYear}}, {"1:2", "2:1", "3:2", "4:1"}},
         {"all", {FieldingScope::All{}}, {"1:2", "2:1", "3:3", "4:2"}},
     };
     for (const auto& c : cases) EXPECT_EQ(lines_per_player(c.scope), c.expected) << c.name;
@@ -157,7 +157,7 @@ TEST_F(StatLinesTest, LeagueRelativeFieldingUsesTheLinesYear) {
     league.oaa_per_out[enum_index(P::SS)] = 0.003;
     league.fld_per_out[enum_index(P::SS)] = -0.001;
     const FieldingByPlayer lines =
-        load_fielding_lines(db, FieldingScope{FieldingScope::Player{3}}, kYear, {{2029, league}});
+        load_fielding_lines(db, FieldingScope{FieldingScope::Player{3}}, test::kStatsYear, {{2029, league}});
     ASSERT_EQ(lines.at(3).size(), 2U);
     const FieldingLine& unknown_league = lines.at(3)[0];
     const FieldingLine& measured = lines.at(3)[1];
@@ -169,16 +169,17 @@ TEST_F(StatLinesTest, LeagueRelativeFieldingUsesTheLinesYear) {
 }
 
 TEST_F(StatLinesTest, AStoredPositionThatIsNoCodeDamagesTheWholeLoad) {
-    test::insert_stats_year(db, kYear);
+    test::insert_stats_year(db, test::kStatsYear);
     archived_fielding(3, 1, 2029, "SS", 20, 500, 0, 0);
     archived_fielding(4, 2, 2029, "XX", 20, 500, 0, 0);
-    EXPECT_EQ(test::error_text([&] { load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, kYear, {}); }),
-              "save file is damaged: unknown position: XX");
+    EXPECT_EQ(
+        test::error_text([&] { load_fielding_lines(db, FieldingScope{FieldingScope::All{}}, test::kStatsYear, {}); }),
+        "save file is damaged: unknown position: XX");
 }
 
 TEST_F(StatLinesTest, ACountOutsideItsRangeIsADatabaseError) {
     archived_season(1, 1, 2029, -1);
-    const std::string error = test::error_text([&] { load_season_stat_totals(db, std::nullopt, kYear); });
+    const std::string error = test::error_text([&] { load_season_stat_totals(db, std::nullopt, test::kStatsYear); });
     EXPECT_EQ(error.rfind("database error: ", 0), 0U) << error;
 }
 

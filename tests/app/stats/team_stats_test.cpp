@@ -15,7 +15,6 @@ namespace bt {
 namespace {
 
 using P = Position;
-constexpr std::int64_t kYear = 2030;
 
 class TeamStatsCommand : public ::testing::Test {
 protected:
@@ -43,13 +42,13 @@ TEST_F(TeamStatsCommand, NeedsAnOpenSave) {
 TEST_F(TeamStatsCommand, EmptyListsBeforeTheFirstGameAndForAnUnknownProgram) {
     test::TestSave save(session);
     EXPECT_EQ(team_stats(1).dump(), R"({"batting":[],"pitching":[],"fielding":[]})");
-    test::insert_stats_year(save.db(), kYear);
+    test::insert_stats_year(save.db(), test::kStatsYear);
     EXPECT_EQ(team_stats(99).dump(), R"({"batting":[],"pitching":[],"fielding":[]})");
 }
 
 TEST_F(TeamStatsCommand, AProgramsLinesInTheirOrders) {
     test::TestSave save(session);
-    test::insert_stats_year(save.db(), kYear);
+    test::insert_stats_year(save.db(), test::kStatsYear);
     const OrderedJson stats = team_stats(1);
 
     const OrderedJson& batting = stats["batting"];
@@ -88,8 +87,8 @@ TEST_F(TeamStatsCommand, FieldingByPositionThenOutsAgainstTheLeague) {
     for (const std::int64_t id : {10, 11, 12, 13}) {
         test::insert_player(db, {.id = id, .program_id = 3, .position = id == 13 ? P::C : P::SS});
     }
-    test::insert_game(db, 1, kYear, 3, 2);
-    test::insert_game(db, 2, kYear, 2, 3);
+    test::insert_game(db, 1, test::kStatsYear, 3, 2);
+    test::insert_game(db, 2, test::kStatsYear, 2, 3);
     // Two shortstops (the one with more outs first, though he has fewer games and plate appearances),
     // a first baseman with more games than the catcher, who still comes first.
     const test::BattingRow rows[] = {
@@ -101,7 +100,7 @@ TEST_F(TeamStatsCommand, FieldingByPositionThenOutsAgainstTheLeague) {
         {.game_id = 1, .player_id = 13, .program_id = 3, .position = "C", .pa = 3, .fo = 27, .fld = 600},
     };
     for (const test::BattingRow& row : rows) test::insert_batting_line(db, row);
-    recount_season_totals(db, kYear);
+    recount_season_totals(db, test::kStatsYear);
 
     const OrderedJson fielding = team_stats(3)["fielding"];
     EXPECT_EQ(column(fielding, "player_id"), (std::vector<std::string>{"13", "12", "11", "10"}));

@@ -14,7 +14,7 @@
 namespace bt {
 namespace {
 
-std::int64_t count(db::Connection& db, const std::string& sql) { return db.query_value<std::int64_t>(sql); }
+std::int64_t count_rows(db::Connection& db, const std::string& sql) { return db.query_value<std::int64_t>(sql); }
 
 // The small world with head coaches 1 and 2 of programs 1 and 2, an assistant of program 1 and a free
 // coach, all rated 20 or less.
@@ -71,7 +71,7 @@ TEST(EnsureWorld, HeadCoachesTenure) {
         (db.query_one("SELECT hired_year, hire_prestige FROM coaches WHERE id = 2").as<std::int64_t, std::int64_t>()),
         std::make_tuple(hired, std::int64_t{77}));
     // Assistants and free coaches get no tenure.
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM coaches WHERE hired_year IS NOT NULL"), 2);
+    EXPECT_EQ(count_rows(db, "SELECT COUNT(*) FROM coaches WHERE hired_year IS NOT NULL"), 2);
 }
 
 TEST(EnsureWorld, UsersHeadCoachDatesFromTheFirstArchivedSeason) {
@@ -92,13 +92,13 @@ TEST(EnsureWorld, ACompleteSaveIsLeftAsItIs) {
     db::Connection db = staffed_world();
     ensure_world(db);
     const auto before = db.query("SELECT * FROM coaches ORDER BY id").size();
-    const auto facilities = count(db, "SELECT COUNT(*) FROM facilities");
-    const auto boosters = count(db, "SELECT COUNT(*) FROM boosters");
+    const auto facilities = count_rows(db, "SELECT COUNT(*) FROM facilities");
+    const auto boosters = count_rows(db, "SELECT COUNT(*) FROM boosters");
     const auto hired = db.query_value<std::int64_t>("SELECT hired_year FROM coaches WHERE id = 2");
     ensure_world(db);
     EXPECT_EQ(db.query("SELECT * FROM coaches ORDER BY id").size(), before);
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM facilities"), facilities);
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM boosters"), boosters);
+    EXPECT_EQ(count_rows(db, "SELECT COUNT(*) FROM facilities"), facilities);
+    EXPECT_EQ(count_rows(db, "SELECT COUNT(*) FROM boosters"), boosters);
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT hired_year FROM coaches WHERE id = 2"), hired);
 }
 
@@ -113,7 +113,7 @@ TEST(EnsureWorld, AMissingWorldComesFromTheSavesOwnUniverse) {
     db::Connection db = test::memory_save_with_game(3);
     db.execute("UPDATE game SET universe = 'Coastal League'");
     ensure_world(db);
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs"), 8);
+    EXPECT_EQ(count_rows(db, "SELECT COUNT(*) FROM programs"), 8);
     EXPECT_EQ(db.query_value<std::string>("SELECT school FROM programs WHERE id = 1"), coastal.programs[0].school);
     EXPECT_EQ(db.query_value<std::string>("SELECT universe FROM game"), "Coastal League");
 
@@ -121,7 +121,7 @@ TEST(EnsureWorld, AMissingWorldComesFromTheSavesOwnUniverse) {
     lost.execute("UPDATE game SET universe = 'Inland League'");
     EXPECT_EQ(test::error_text([&] { ensure_world(lost); }),
               "save file is damaged: its world is missing and its universe \"Inland League\" isn't in the library");
-    EXPECT_EQ(count(lost, "SELECT COUNT(*) FROM programs"), 0);
+    EXPECT_EQ(count_rows(lost, "SELECT COUNT(*) FROM programs"), 0);
 }
 
 TEST(SeedFacilities, ReservesBoostersAndSalariesByPrestigeAndRole) {
@@ -150,7 +150,7 @@ TEST(SeedFacilities, TheUsersHeadCoachIsUnpaidAndTheSeedingRunsOnce) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT salary FROM coaches WHERE id = 3"), 50000);
     db.execute("UPDATE programs SET reserves = 5");
     seed_facilities(db);
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs WHERE reserves = 5"), 2);
+    EXPECT_EQ(count_rows(db, "SELECT COUNT(*) FROM programs WHERE reserves = 5"), 2);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace bt {
 namespace {
 
-constexpr GrowthParams kNoNoise{.noise = 0.0};
+constexpr GrowthParams kNoTrainingNoise{.noise = 0.0};
 constexpr GrowthMultipliers kEven{.hitters = 1.0, .pitchers = 1.0};
 
 TEST(RatingSets, ColumnsAndLabelsByIndex) {
@@ -39,7 +39,8 @@ TEST(RatingSets, OverallFromStoredTenths) {
 
 TEST(TrainingPick, GainIsTheRiseAsShown) {
     // A C prospect at m = 1 without noise adds 25 tenths: 500 becomes 525, shown 50 to 53.
-    const TrainedRating pick = train_rating(5, 2027, 41, 0, Position::FirstBase, Grade::C, 500, kEven, kNoNoise);
+    const TrainedRating pick =
+        train_rating(5, 2027, 41, 0, Position::FirstBase, Grade::C, 500, kEven, kNoTrainingNoise);
     EXPECT_EQ(pick.rating, 525);
     EXPECT_EQ(pick.gain, 3);
 
@@ -50,15 +51,15 @@ TEST(TrainingPick, GainIsTheRiseAsShown) {
 
     // 644 shows as 64; +2.5 gives 646.5, rounded 647, still 65: a rise of one point.
     const TrainedRating small =
-        train_rating(5, 2027, 41, 2, Position::SP, Grade::C, 644, {.hitters = 1.0, .pitchers = 0.1}, kNoNoise);
+        train_rating(5, 2027, 41, 2, Position::SP, Grade::C, 644, {.hitters = 1.0, .pitchers = 0.1}, kNoTrainingNoise);
     EXPECT_EQ(small.rating, 647);
     EXPECT_EQ(small.gain, 1);
 }
 
 TEST(TrainingPick, EachSideUsesItsOwnMultiplier) {
     const GrowthMultipliers m{.hitters = 1.2, .pitchers = 0.8};
-    EXPECT_EQ(train_rating(1, 2027, 7, 3, Position::CF, Grade::C, 500, m, kNoNoise).rating, 530);
-    EXPECT_EQ(train_rating(1, 2027, 7, 3, Position::RP, Grade::C, 500, m, kNoNoise).rating, 520);
+    EXPECT_EQ(train_rating(1, 2027, 7, 3, Position::CF, Grade::C, 500, m, kNoTrainingNoise).rating, 530);
+    EXPECT_EQ(train_rating(1, 2027, 7, 3, Position::RP, Grade::C, 500, m, kNoTrainingNoise).rating, 520);
 }
 
 TEST(TrainingPick, SamePickSameDrawOtherKeysOtherDraws) {

@@ -8,7 +8,7 @@
 namespace bt {
 namespace {
 
-constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+constexpr auto kMaxAmount = std::numeric_limits<std::int64_t>::max();
 
 // Books of a year with one income line and one spending line.
 BudgetYear books(std::int64_t year, std::int64_t income, std::int64_t spending) {
@@ -32,16 +32,16 @@ TEST(BudgetLedger, IncomeAndSpendingLines) {
     EXPECT_EQ(budget_spending(b), 25'500);
     EXPECT_EQ(budget_net_before_allocations(b), 127 - 3'100) << "the allocations and projects stay out";
     BudgetYear huge{};
-    huge.conference = kMax;
-    huge.tickets = kMax;
-    huge.travel = kMax;
-    huge.projects = kMax;
-    EXPECT_EQ(budget_income(huge), kMax);
-    EXPECT_EQ(budget_spending(huge), kMax);
+    huge.conference = kMaxAmount;
+    huge.tickets = kMaxAmount;
+    huge.travel = kMaxAmount;
+    huge.projects = kMaxAmount;
+    EXPECT_EQ(budget_income(huge), kMaxAmount);
+    EXPECT_EQ(budget_spending(huge), kMaxAmount);
     huge.tickets = 0;
     huge.conference = 0;
-    EXPECT_EQ(budget_net_before_allocations(huge), -kMax);
-    huge.salaries = kMax;
+    EXPECT_EQ(budget_net_before_allocations(huge), -kMaxAmount);
+    huge.salaries = kMaxAmount;
     EXPECT_EQ(budget_net_before_allocations(huge), std::numeric_limits<std::int64_t>::min());
 }
 
@@ -65,12 +65,14 @@ TEST(BudgetLedger, ReservesWorkedBackFromTheLatestYear) {
 }
 
 TEST(BudgetLedger, WorkedBackReservesSaturateButTheRunningFigureStaysExact) {
-    BudgetYear rich = books(2028, kMax, 0);
-    rich.tickets = kMax;  // this year brought in twice the range
-    const std::vector<BudgetYear> ledger{rich, books(2029, 0, kMax), books(2030, 0, kMax)};
-    // 2030 leaves 0; before it there was kMax; before 2029 twice kMax, shown as kMax; before 2028 nothing.
-    EXPECT_EQ(reserves_of(budget_history(ledger, 0)), (std::vector<std::int64_t>{kMax, kMax, 0}));
-    const std::vector<BudgetYear> older{books(2027, 0, 0), rich, books(2029, 0, kMax), books(2030, 0, kMax)};
+    BudgetYear rich = books(2028, kMaxAmount, 0);
+    rich.tickets = kMaxAmount;  // this year brought in twice the range
+    const std::vector<BudgetYear> ledger{rich, books(2029, 0, kMaxAmount), books(2030, 0, kMaxAmount)};
+    // 2030 leaves 0; before it there was kMaxAmount; before 2029 twice kMaxAmount, shown as kMaxAmount; before 2028
+    // nothing.
+    EXPECT_EQ(reserves_of(budget_history(ledger, 0)), (std::vector<std::int64_t>{kMaxAmount, kMaxAmount, 0}));
+    const std::vector<BudgetYear> older{books(2027, 0, 0), rich, books(2029, 0, kMaxAmount),
+                                        books(2030, 0, kMaxAmount)};
     EXPECT_EQ(reserves_of(budget_history(older, 0)).front(), 0);
 }
 

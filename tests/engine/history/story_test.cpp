@@ -8,7 +8,7 @@
 namespace bt::history {
 namespace {
 
-constexpr std::int32_t kYear = 2040;
+constexpr std::int32_t kStoryYear = 2040;
 
 // A league's seasons; a season left as built is an ordinary one: no finish, second in its
 // conference, 30-25, RPI 50, unranked in the poll, prestige unchanged.
@@ -36,7 +36,7 @@ struct League {
         return *std::find_if(seasons.begin(), seasons.end(),
                              [&](const StorySeason& s) { return s.program_id == program && s.year == year; });
     }
-    std::vector<Story> stories(std::int32_t year = kYear) const { return detect_history_stories(seasons, year); }
+    std::vector<Story> stories(std::int32_t year = kStoryYear) const { return detect_history_stories(seasons, year); }
 };
 
 template <typename Kind>
@@ -50,16 +50,16 @@ std::vector<Kind> of_kind(const std::vector<Story>& stories) {
 
 TEST(HistoryStories, AYearWithoutSeasonsHasNoStories) {
     League league;
-    league.add(1, kYear - 1, Finish::Champion);
-    league.add(1, kYear + 1, Finish::Champion);
+    league.add(1, kStoryYear - 1, Finish::Champion);
+    league.add(1, kStoryYear + 1, Finish::Champion);
     EXPECT_TRUE(league.stories().empty());
-    EXPECT_TRUE(detect_history_stories({}, kYear).empty());
+    EXPECT_TRUE(detect_history_stories({}, kStoryYear).empty());
 }
 
 TEST(HistoryStories, TheFirstSeasonHasNoReturnsOrDroughts) {
     League league;
-    league.add(1, kYear, Finish::Champion);
-    league.add(2, kYear, Finish::Regional);
+    league.add(1, kStoryYear, Finish::Champion);
+    league.add(2, kStoryYear, Finish::Regional);
     const auto stories = league.stories();
     EXPECT_TRUE(of_kind<story::ChampionshipReturn>(stories).empty());
     EXPECT_TRUE(of_kind<story::DroughtOver>(stories).empty());
@@ -68,25 +68,25 @@ TEST(HistoryStories, TheFirstSeasonHasNoReturnsOrDroughts) {
 TEST(HistoryStories, NationalChampionCountsTitlesStreakAndRecentOnes) {
     const struct {
         const char* name;
-        std::vector<std::int32_t> earlier_titles;  // years before kYear (all other years: no finish)
-        bool gap_before;                           // no season at all in kYear - 1
+        std::vector<std::int32_t> earlier_titles;  // years before kStoryYear (all other years: no finish)
+        bool gap_before;                           // no season at all in kStoryYear - 1
         story::NationalChampion expected;
     } cases[] = {
         {"first title", {}, false, {1, 1, 1, 1, std::nullopt}},
-        {"three straight", {kYear - 2, kYear - 1}, false, {1, 3, 3, 3, kYear - 1}},
-        {"five years apart", {kYear - 5}, false, {1, 2, 1, 1, kYear - 5}},
-        {"four years apart", {kYear - 4}, false, {1, 2, 1, 2, kYear - 4}},
-        {"a missing year breaks the streak", {kYear - 2}, true, {1, 2, 1, 2, kYear - 2}},
+        {"three straight", {kStoryYear - 2, kStoryYear - 1}, false, {1, 3, 3, 3, kStoryYear - 1}},
+        {"five years apart", {kStoryYear - 5}, false, {1, 2, 1, 1, kStoryYear - 5}},
+        {"four years apart", {kStoryYear - 4}, false, {1, 2, 1, 2, kStoryYear - 4}},
+        {"a missing year breaks the streak", {kStoryYear - 2}, true, {1, 2, 1, 2, kStoryYear - 2}},
     };
     for (const auto& c : cases) {
         League league;
-        for (std::int32_t y = kYear - 8; y < kYear; ++y) {
-            if (c.gap_before && y == kYear - 1) continue;
+        for (std::int32_t y = kStoryYear - 8; y < kStoryYear; ++y) {
+            if (c.gap_before && y == kStoryYear - 1) continue;
             const bool won = std::find(c.earlier_titles.begin(), c.earlier_titles.end(), y) != c.earlier_titles.end();
             league.add(1, y, won ? Finish::Champion : Finish::None);
         }
-        league.add(1, kYear, Finish::Champion);
-        league.add(2, kYear, Finish::Finals);
+        league.add(1, kStoryYear, Finish::Champion);
+        league.add(2, kStoryYear, Finish::Finals);
         const auto stories = league.stories();
         ASSERT_FALSE(stories.empty()) << c.name;
         EXPECT_EQ(stories.front(), Story(c.expected)) << c.name;
@@ -108,9 +108,9 @@ TEST(HistoryStories, OnlyTheFirstPreseasonNumberOneIsLookedAt) {
     };
     for (const auto& c : cases) {
         League league;
-        league.add(3, kYear, c.finish).preseason_rank = 1;
-        league.add(5, kYear, Finish::None).preseason_rank = 1;  // a second No. 1 is never looked at
-        league.add(2, kYear, Finish::None).preseason_rank = 2;
+        league.add(3, kStoryYear, c.finish).preseason_rank = 1;
+        league.add(5, kStoryYear, Finish::None).preseason_rank = 1;  // a second No. 1 is never looked at
+        league.add(2, kStoryYear, Finish::None).preseason_rank = 2;
         const auto stories = league.stories();
         std::vector<Story> found;
         for (const Story& s : stories) {
@@ -127,12 +127,12 @@ TEST(HistoryStories, OnlyTheFirstPreseasonNumberOneIsLookedAt) {
 
 TEST(HistoryStories, LongShotsNeedRankTwentySixAndTheCwsStage) {
     League league;
-    league.add(1, kYear, Finish::Cws).rpi_rank = 25;
-    league.add(2, kYear, Finish::Cws).rpi_rank = 26;
-    league.add(3, kYear, Finish::Champion).rpi_rank = 40;
-    league.add(4, kYear, Finish::Finals).rpi_rank = 40;
-    league.add(5, kYear, Finish::Super).rpi_rank = 90;
-    league.add(6, kYear, Finish::Cws).rpi_rank = std::nullopt;
+    league.add(1, kStoryYear, Finish::Cws).rpi_rank = 25;
+    league.add(2, kStoryYear, Finish::Cws).rpi_rank = 26;
+    league.add(3, kStoryYear, Finish::Champion).rpi_rank = 40;
+    league.add(4, kStoryYear, Finish::Finals).rpi_rank = 40;
+    league.add(5, kStoryYear, Finish::Super).rpi_rank = 90;
+    league.add(6, kStoryYear, Finish::Cws).rpi_rank = std::nullopt;
     const std::vector<story::LongShot> expected{
         {3, 40, Finish::Champion}, {4, 40, Finish::Finals}, {2, 26, Finish::Cws}};
     EXPECT_EQ(of_kind<story::LongShot>(league.stories()), expected);
@@ -140,12 +140,12 @@ TEST(HistoryStories, LongShotsNeedRankTwentySixAndTheCwsStage) {
 
 TEST(HistoryStories, ChampionshipReturnNeedsEightSeasonsAway) {
     League league;
-    league.run(1, kYear - 12, kYear - 1, Finish::None);
-    league.at(1, kYear - 9).finish = Finish::Cws;  // eight seasons in between
-    league.add(1, kYear, Finish::Cws);
-    league.run(2, kYear - 12, kYear - 1, Finish::None);
-    league.at(2, kYear - 8).finish = Finish::Finals;  // seven
-    league.add(2, kYear, Finish::Cws);
+    league.run(1, kStoryYear - 12, kStoryYear - 1, Finish::None);
+    league.at(1, kStoryYear - 9).finish = Finish::Cws;  // eight seasons in between
+    league.add(1, kStoryYear, Finish::Cws);
+    league.run(2, kStoryYear - 12, kStoryYear - 1, Finish::None);
+    league.at(2, kStoryYear - 8).finish = Finish::Finals;  // seven
+    league.add(2, kStoryYear, Finish::Cws);
     EXPECT_EQ(of_kind<story::ChampionshipReturn>(league.stories()), (std::vector<story::ChampionshipReturn>{{1, 8}}));
 }
 
@@ -153,14 +153,14 @@ TEST(HistoryStories, ReturnsAndDroughtsTakeTheThreeLongestGaps) {
     // The league began 20 years ago; program 5 began with a trip to the cws stage, program 2 went to
     // a regional 12 years ago.
     League league;
-    for (std::int64_t p = 1; p <= 5; ++p) league.run(p, kYear - 20, kYear - 1, Finish::None);
-    league.at(5, kYear - 20).finish = Finish::Cws;
-    league.at(2, kYear - 12).finish = Finish::Regional;
-    league.add(1, kYear, Finish::Cws);       // return 20, drought 20
-    league.add(2, kYear, Finish::Cws);       // return 20, drought 11
-    league.add(3, kYear, Finish::Regional);  // drought 20
-    league.add(4, kYear, Finish::Regional);  // drought 20
-    league.add(5, kYear, Finish::Cws);       // return 19, drought 19
+    for (std::int64_t p = 1; p <= 5; ++p) league.run(p, kStoryYear - 20, kStoryYear - 1, Finish::None);
+    league.at(5, kStoryYear - 20).finish = Finish::Cws;
+    league.at(2, kStoryYear - 12).finish = Finish::Regional;
+    league.add(1, kStoryYear, Finish::Cws);       // return 20, drought 20
+    league.add(2, kStoryYear, Finish::Cws);       // return 20, drought 11
+    league.add(3, kStoryYear, Finish::Regional);  // drought 20
+    league.add(4, kStoryYear, Finish::Regional);  // drought 20
+    league.add(5, kStoryYear, Finish::Cws);       // return 19, drought 19
     const auto stories = league.stories();
     EXPECT_EQ(of_kind<story::ChampionshipReturn>(stories),
               (std::vector<story::ChampionshipReturn>{{1, 20}, {2, 20}, {5, 19}}));
@@ -172,11 +172,11 @@ TEST(HistoryStories, ReturnsAndDroughtsTakeTheThreeLongestGaps) {
 TEST(HistoryStories, AReturnLeftOutOfTheThreeCanStillEndADrought) {
     League league;
     for (std::int64_t p = 1; p <= 4; ++p) {
-        league.run(p, kYear - 20, kYear - 1, Finish::None);
-        league.add(p, kYear, Finish::Cws);
+        league.run(p, kStoryYear - 20, kStoryYear - 1, Finish::None);
+        league.add(p, kStoryYear, Finish::Cws);
     }
-    for (std::int64_t p = 1; p <= 3; ++p) league.at(p, kYear - 2).finish = Finish::Regional;  // no drought
-    league.at(4, kYear - 13).finish = Finish::Cws;                                            // 12 seasons away
+    for (std::int64_t p = 1; p <= 3; ++p) league.at(p, kStoryYear - 2).finish = Finish::Regional;  // no drought
+    league.at(4, kStoryYear - 13).finish = Finish::Cws;                                            // 12 seasons away
     const auto stories = league.stories();
     EXPECT_EQ(of_kind<story::ChampionshipReturn>(stories),
               (std::vector<story::ChampionshipReturn>{{1, 20}, {2, 20}, {3, 20}}));
@@ -186,9 +186,9 @@ TEST(HistoryStories, AReturnLeftOutOfTheThreeCanStillEndADrought) {
 TEST(HistoryStories, RunsOfConferenceTitlesAndEndedTournamentStreaks) {
     const struct {
         const char* name;
-        std::int32_t firsts;   // straight first places ending in kYear
-        std::int32_t trips;    // straight tournament trips ending in kYear - 1
-        Finish finish;         // kYear's finish
+        std::int32_t firsts;   // straight first places ending in kStoryYear
+        std::int32_t trips;    // straight tournament trips ending in kStoryYear - 1
+        Finish finish;         // kStoryYear's finish
         std::uint32_t run;     // the conference run expected (0: none)
         std::uint32_t streak;  // the ended streak expected (0: none)
     } cases[] = {
@@ -201,10 +201,10 @@ TEST(HistoryStories, RunsOfConferenceTitlesAndEndedTournamentStreaks) {
     for (const auto& c : cases) {
         League league;
         for (std::int32_t k = 1; k <= 12; ++k) {
-            StorySeason& s = league.add(1, kYear - k, k <= c.trips ? Finish::Regional : Finish::None);
+            StorySeason& s = league.add(1, kStoryYear - k, k <= c.trips ? Finish::Regional : Finish::None);
             if (k < c.firsts) s.conf_rank = 1;
         }
-        StorySeason& now = league.add(1, kYear, c.finish);
+        StorySeason& now = league.add(1, kStoryYear, c.finish);
         if (c.firsts > 0) now.conf_rank = 1;
         const auto stories = league.stories();
         const auto runs = of_kind<story::ConferenceRun>(stories);
@@ -220,33 +220,33 @@ TEST(HistoryStories, RunsOfConferenceTitlesAndEndedTournamentStreaks) {
 
 TEST(HistoryStories, BestRecordByPercentageThenWins) {
     League league;
-    StorySeason& a = league.add(1, kYear);
+    StorySeason& a = league.add(1, kStoryYear);
     a.w = 30, a.l = 15;
-    StorySeason& b = league.add(2, kYear);
+    StorySeason& b = league.add(2, kStoryYear);
     b.w = 40, b.l = 20;
-    StorySeason& c = league.add(3, kYear);
+    StorySeason& c = league.add(3, kStoryYear);
     c.w = 40, c.l = 20;
     EXPECT_EQ(of_kind<story::BestRecord>(league.stories()), (std::vector<story::BestRecord>{{2, 40, 20}}));
 
     League empty;
-    StorySeason& none = empty.add(1, kYear);
+    StorySeason& none = empty.add(1, kStoryYear);
     none.w = 0, none.l = 0;
     EXPECT_TRUE(of_kind<story::BestRecord>(empty.stories()).empty());
 }
 
 TEST(HistoryStories, OnTheRiseNeedsAGainOfFive) {
     League league;
-    StorySeason& four = league.add(1, kYear);
+    StorySeason& four = league.add(1, kStoryYear);
     four.prestige_after = four.prestige_before + 4;
     EXPECT_TRUE(of_kind<story::OnTheRise>(league.stories()).empty());
-    StorySeason& five = league.add(2, kYear);
+    StorySeason& five = league.add(2, kStoryYear);
     five.prestige_before = 40, five.prestige_after = 45;
-    StorySeason& tie = league.add(3, kYear);
+    StorySeason& tie = league.add(3, kStoryYear);
     tie.prestige_before = 60, tie.prestige_after = 65;
     EXPECT_EQ(of_kind<story::OnTheRise>(league.stories()), (std::vector<story::OnTheRise>{{2, 40, 45}}));
 
     // Gains beyond the 64-bit range are compared exactly.
-    StorySeason& huge = league.add(4, kYear);
+    StorySeason& huge = league.add(4, kStoryYear);
     huge.prestige_before = std::numeric_limits<std::int64_t>::min();
     huge.prestige_after = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(of_kind<story::OnTheRise>(league.stories()).at(0).program_id, 4);
@@ -254,9 +254,9 @@ TEST(HistoryStories, OnTheRiseNeedsAGainOfFive) {
 
 TEST(HistoryStories, KindsComeInOrderWhateverTheInputOrder) {
     League league;
-    league.run(1, kYear - 3, kYear - 1, Finish::None);
+    league.run(1, kStoryYear - 3, kStoryYear - 1, Finish::None);
     for (auto& s : league.seasons) s.conf_rank = 1;
-    StorySeason& champion = league.add(1, kYear, Finish::Champion);
+    StorySeason& champion = league.add(1, kStoryYear, Finish::Champion);
     champion.conf_rank = 1, champion.rpi_rank = 30, champion.preseason_rank = 1, champion.w = 50, champion.l = 10;
     champion.prestige_after = 70;
     const auto stories = league.stories();

@@ -16,10 +16,10 @@ using P = Position;
 // 25-26 RP (index = id - 21).
 ProgramRoster roster() {
     ProgramRoster r;
-    for (std::int64_t id = 1; id <= 9; ++id) r.hitters.push_back(sim::test::hitter(id, static_cast<P>(id - 1)));
-    r.hitters.push_back(sim::test::hitter(10, P::SS, 45.0));
-    r.hitters.push_back(sim::test::hitter(11, P::C, 45.0));
-    for (std::int64_t id = 21; id <= 26; ++id) r.pitchers.push_back(sim::test::pitcher(id, id <= 24 ? P::SP : P::RP));
+    for (std::int64_t id = 1; id <= 9; ++id) r.hitters.push_back(test::hitter(id, static_cast<P>(id - 1)));
+    r.hitters.push_back(test::hitter(10, P::SS, 45.0));
+    r.hitters.push_back(test::hitter(11, P::C, 45.0));
+    for (std::int64_t id = 21; id <= 26; ++id) r.pitchers.push_back(test::pitcher(id, id <= 24 ? P::SP : P::RP));
     return r;
 }
 

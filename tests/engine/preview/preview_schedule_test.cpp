@@ -12,8 +12,8 @@ namespace {
 constexpr std::int64_t kOwn = 1;
 
 // Day 4 is the Friday of week 0; day 8 the Tuesday of week 1.
-PreviewGame game(std::int32_t day, std::int64_t opponent, bool home, std::optional<std::uint32_t> runs_for = {},
-                 std::optional<std::uint32_t> runs_against = {}) {
+PreviewGame preview_game(std::int32_t day, std::int64_t opponent, bool home, std::optional<std::uint32_t> runs_for = {},
+                         std::optional<std::uint32_t> runs_against = {}) {
     return PreviewGame{day,      "regular",   home, opponent != 9, opponent, fmt::format("School {}", opponent),
                        runs_for, runs_against};
 }
@@ -33,12 +33,14 @@ TEST(PreviewSchedule, GamesJoinTheLastSeriesOfTheirWeekOpponentAndVenue) {
         std::vector<PreviewGame> games;
         std::vector<std::size_t> sizes;
     } cases[] = {
-        {"a weekend series", {game(4, 2, true), game(5, 2, true), game(6, 2, true)}, {3}},
-        {"the same opponent another week", {game(4, 2, true), game(11, 2, true)}, {1, 1}},
-        {"home and away in one week", {game(4, 2, true), game(5, 2, false)}, {1, 1}},
-        {"split by another opponent", {game(1, 2, true), game(4, 3, true), game(5, 2, true)}, {1, 1, 1}},
+        {"a weekend series", {preview_game(4, 2, true), preview_game(5, 2, true), preview_game(6, 2, true)}, {3}},
+        {"the same opponent another week", {preview_game(4, 2, true), preview_game(11, 2, true)}, {1, 1}},
+        {"home and away in one week", {preview_game(4, 2, true), preview_game(5, 2, false)}, {1, 1}},
+        {"split by another opponent",
+         {preview_game(1, 2, true), preview_game(4, 3, true), preview_game(5, 2, true)},
+         {1, 1, 1}},
         {"postseason games left out",
-         {game(4, 2, true), PreviewGame{5, "conference", true, true, 2, "x", {}, {}}},
+         {preview_game(4, 2, true), PreviewGame{5, "conference", true, true, 2, "x", {}, {}}},
          {1}},
         {"no games", {}, {}},
     };
@@ -48,8 +50,9 @@ TEST(PreviewSchedule, GamesJoinTheLastSeriesOfTheirWeekOpponentAndVenue) {
 }
 
 TEST(PreviewSchedule, SeriesFactsAndCounts) {
-    const std::vector<PreviewGame> games{game(4, 2, true, 5, 3), game(5, 2, true),   game(6, 2, true, 2, 2),
-                                         game(8, 3, false),      game(11, 4, false), game(12, 9, false)};
+    const std::vector<PreviewGame> games{preview_game(4, 2, true, 5, 3), preview_game(5, 2, true),
+                                         preview_game(6, 2, true, 2, 2), preview_game(8, 3, false),
+                                         preview_game(11, 4, false),     preview_game(12, 9, false)};
     const PreviewSchedule s = build_preview_schedule(games, kOwn, kPowers, kPolls);
     ASSERT_EQ(s.series.size(), 4U);
 
@@ -61,7 +64,7 @@ TEST(PreviewSchedule, SeriesFactsAndCounts) {
     EXPECT_EQ(first.power, 50.0);
     EXPECT_NEAR(first.expected_wins, 3 * win_probability(55, 50), 1e-12);
     EXPECT_NEAR(first.win_prob, win_probability(55, 50), 1e-12);
-    EXPECT_EQ(first.record, (std::array<std::uint32_t, 2>{1, 1}));  // a tied score is a loss; one game open
+    EXPECT_EQ(first.record, (std::array<std::uint32_t, 2>{1, 1}));  // a tied score is a loss; one preview_game open
 
     const PreviewSeries& away = s.series[1];
     EXPECT_EQ(away.week, 1);
@@ -110,7 +113,7 @@ TEST(ConferenceTable, ProjectedConferencePercentageThenPower) {
     projections[kOwn] = projected(10, 10);
     projections[2] = projected(12, 8);
     projections[3] = projected(20, 0);
-    projections[4] = projected(0.4, 0);  // under one projected game: 0.4 / 1, not 0.4 / 0.4
+    projections[4] = projected(0.4, 0);  // under one projected preview_game: 0.4 / 1, not 0.4 / 0.4
     projections[5] = projected(0.25, 0);
     const std::vector<std::int64_t> ids{kOwn, 2, 3, 4, 5};
     const auto table = std::get<std::vector<ConferenceTableRow>>(

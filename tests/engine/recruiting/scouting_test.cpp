@@ -13,32 +13,34 @@
 namespace bt::recruiting {
 namespace {
 
-constexpr std::int64_t kSeed = 77;
+constexpr std::int64_t kScoutingSeed = 77;
 
-std::int64_t id_with_shift(std::int32_t shift) {
+std::int64_t scouted_id_with_shift(std::int32_t shift) {
     std::int64_t id = 1;
-    while (hash_keys(kSeed, tags::kScouting, tags::kScoutOffset, id) % 11 != static_cast<std::uint64_t>(shift)) ++id;
+    while (hash_keys(kScoutingSeed, tags::kScouting, tags::kScoutOffset, id) % 11 != static_cast<std::uint64_t>(shift))
+        ++id;
     return id;
 }
 
 TEST(ScoutedView, OverallRangeVectors) {
-    const std::int64_t at0 = id_with_shift(0);
-    EXPECT_EQ(scouted_view(kSeed, at0, 50, {}).ovr, (RatingRange{50, 54}));
-    const std::int64_t at10 = id_with_shift(10);
-    EXPECT_EQ(scouted_view(kSeed, at10, 50, {}).ovr, (RatingRange{46, 50}));
+    const std::int64_t at0 = scouted_id_with_shift(0);
+    EXPECT_EQ(scouted_view(kScoutingSeed, at0, 50, {}).ovr, (RatingRange{50, 54}));
+    const std::int64_t at10 = scouted_id_with_shift(10);
+    EXPECT_EQ(scouted_view(kScoutingSeed, at10, 50, {}).ovr, (RatingRange{46, 50}));
     // Shift 5: anchor 45, the range starts anywhere from 46 to 50, placed by the second hash.
-    const std::int64_t at5 = id_with_shift(5);
-    const std::int32_t f = 46 + static_cast<std::int32_t>(hash_keys(kSeed, tags::kScouting, 2, at5) % 5);
-    EXPECT_EQ(scouted_view(kSeed, at5, 50, {}).ovr, (RatingRange{f, f + 4}));
+    const std::int64_t at5 = scouted_id_with_shift(5);
+    const std::int32_t f = 46 + static_cast<std::int32_t>(hash_keys(kScoutingSeed, tags::kScouting, 2, at5) % 5);
+    EXPECT_EQ(scouted_view(kScoutingSeed, at5, 50, {}).ovr, (RatingRange{f, f + 4}));
 }
 
 TEST(ScoutedView, RatingsShiftWithTheOverall) {
     // Shift 10 at overall 50: the range is 46-50, every rating moves by -4.
-    const ScoutedView view = scouted_view(kSeed, id_with_shift(10), 50, std::vector<std::int32_t>{21, 50, 79, 80});
+    const ScoutedView view =
+        scouted_view(kScoutingSeed, scouted_id_with_shift(10), 50, std::vector<std::int32_t>{21, 50, 79, 80});
     EXPECT_EQ(view.ratings, (std::vector<RatingRange>{{20, 24}, {46, 50}, {75, 79}, {76, 80}}));
     // A shift of -2: 79 shows 76-80 (the low end capped at 76).
     for (std::int64_t id = 1; id < 500; ++id) {
-        const ScoutedView v = scouted_view(kSeed, id, 60, std::vector<std::int32_t>{79});
+        const ScoutedView v = scouted_view(kScoutingSeed, id, 60, std::vector<std::int32_t>{79});
         if (v.ovr.lo - 60 == -2) {
             EXPECT_EQ(v.ratings[0], (RatingRange{76, 80}));
             return;
@@ -51,8 +53,8 @@ TEST(ScoutedView, HoldsTheTruthInsideThePublicWindowForEveryOverall) {
     for (std::int64_t id = 1; id <= 300; ++id) {
         for (std::int32_t ovr = 20; ovr <= 80; ++ovr) {
             const std::vector<std::int32_t> ratings{20, ovr, 80, (ovr + 37) % 61 + 20};
-            const ScoutedView view = scouted_view(kSeed, id, ovr, ratings);
-            const RatingRange window = public_window(kSeed, id, ovr);
+            const ScoutedView view = scouted_view(kScoutingSeed, id, ovr, ratings);
+            const RatingRange window = public_window(kScoutingSeed, id, ovr);
             ASSERT_EQ(view.ovr.hi, view.ovr.lo + 4);
             EXPECT_LE(view.ovr.lo, ovr);
             EXPECT_GE(view.ovr.hi, ovr);
@@ -67,13 +69,13 @@ TEST(ScoutedView, HoldsTheTruthInsideThePublicWindowForEveryOverall) {
         }
     }
     // The same figures for the same recruit on every look.
-    EXPECT_EQ(scouted_view(kSeed, 12, 61, std::vector<std::int32_t>{40, 50}),
-              scouted_view(kSeed, 12, 61, std::vector<std::int32_t>{40, 50}));
+    EXPECT_EQ(scouted_view(kScoutingSeed, 12, 61, std::vector<std::int32_t>{40, 50}),
+              scouted_view(kScoutingSeed, 12, 61, std::vector<std::int32_t>{40, 50}));
 }
 
 TEST(ScoutedView, AnOverallOffTheScaleStillGivesARange) {
     for (const std::int32_t ovr : {0, 10, 19, 81, 95, std::numeric_limits<std::int32_t>::max()}) {
-        const ScoutedView view = scouted_view(kSeed, 5, ovr, std::vector<std::int32_t>{ovr});
+        const ScoutedView view = scouted_view(kScoutingSeed, 5, ovr, std::vector<std::int32_t>{ovr});
         EXPECT_EQ(view.ovr.hi - view.ovr.lo, 4) << ovr;
     }
 }

@@ -16,14 +16,14 @@ namespace {
 using testing::program;
 using testing::recruit;
 
-constexpr std::int64_t kSeed = 99;
+constexpr std::int64_t kSuitorsSeed = 99;
 
 std::int64_t tie_of(std::int64_t recruit_id, std::int64_t program_id) {
-    return static_cast<std::int64_t>(hash_keys(kSeed, tags::kSuitorTieBreak, recruit_id, program_id) % 1000);
+    return static_cast<std::int64_t>(hash_keys(kSuitorsSeed, tags::kSuitorTieBreak, recruit_id, program_id) % 1000);
 }
 
 TEST(SuitorKey, InterestTimesAThousandPlusTheTieRemainder) {
-    const RecruitingWorld w = testing::world({program(3), program(5)}, {recruit(40)}, {{57, -2}}, kSeed);
+    const RecruitingWorld w = testing::world({program(3), program(5)}, {recruit(40)}, {{57, -2}}, kSuitorsSeed);
     EXPECT_EQ(suitor_key(w, 0, 0), 57'000 + tie_of(40, 3));
     EXPECT_EQ(suitor_key(w, 0, 1), -2'000 + tie_of(40, 5));
 }
@@ -41,20 +41,20 @@ TEST(SuitorOrder, KeyDescendingThenProgramId) {
         }
     }
     std::vector<RecruitProgram> programs{program(a), program(b), program(b + 1)};
-    const RecruitingWorld level = testing::world(programs, {recruit(40)}, {{10, 10, 9}}, kSeed);
+    const RecruitingWorld level = testing::world(programs, {recruit(40)}, {{10, 10, 9}}, kSuitorsSeed);
     EXPECT_EQ(suitor_key(level, 0, 0), suitor_key(level, 0, 1));
     EXPECT_EQ(suitor_order(level, 0), (std::vector<std::int64_t>{a, b, b + 1}));
     EXPECT_EQ(suitor_rank(level, 0, 0), 1U);
     EXPECT_EQ(suitor_rank(level, 0, 1), 1U);  // an equal key does not push a program down
     EXPECT_EQ(suitor_rank(level, 0, 2), 3U);
 
-    const RecruitingWorld apart = testing::world(programs, {recruit(40)}, {{-5, 10, 11}}, kSeed);
+    const RecruitingWorld apart = testing::world(programs, {recruit(40)}, {{-5, 10, 11}}, kSuitorsSeed);
     EXPECT_EQ(suitor_order(apart, 0), (std::vector<std::int64_t>{b + 1, b, a}));
     EXPECT_EQ(suitor_rank(apart, 0, 0), 3U);
 }
 
 TEST(SuitorOrder, NoProgramsNoSuitors) {
-    const RecruitingWorld w = testing::world({}, {recruit(40)}, {{}}, kSeed);
+    const RecruitingWorld w = testing::world({}, {recruit(40)}, {{}}, kSuitorsSeed);
     EXPECT_TRUE(suitor_order(w, 0).empty());
 }
 
@@ -70,7 +70,7 @@ TEST(SuitorOrder, ExtremeInterestAndAnyProgramIds) {
         std::vector<RecruitProgram> programs;
         for (const std::int64_t id : c.ids) programs.push_back(program(id));
         const RecruitingWorld w =
-            testing::world(programs, {recruit(40)}, {{kBottom, kTop, 0, kTop - 1, kBottom + 1}}, kSeed);
+            testing::world(programs, {recruit(40)}, {{kBottom, kTop, 0, kTop - 1, kBottom + 1}}, kSuitorsSeed);
         EXPECT_EQ(suitor_order(w, 0), (std::vector<std::int64_t>{c.ids[1], c.ids[3], c.ids[2], c.ids[4], c.ids[0]}))
             << c.ids[1];
     }
@@ -83,7 +83,7 @@ TEST(SuitorOrder, TieBreakOutweighedByOnePointOfInterest) {
         programs.push_back(program(id));
         row.push_back(static_cast<std::int32_t>(id % 7));
     }
-    const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSeed);
+    const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSuitorsSeed);
     const std::vector<std::int64_t> order = suitor_order(w, 0);
     ASSERT_EQ(order.size(), 30U);
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_GE(order[i - 1] % 7, order[i] % 7) << i;
@@ -96,12 +96,12 @@ TEST(SuitorOrder, AFullFieldMatchesAComparisonSort) {
     for (const std::int64_t odd_id : {std::int64_t{4'000'000}, std::int64_t{1} << 22}) {
         std::vector<RecruitProgram> programs;
         std::vector<std::int32_t> row;
-        Rng rng = derive_stream(kSeed, 0x5017, odd_id);
+        Rng rng = derive_stream(kSuitorsSeed, 0x5017, odd_id);
         for (std::int64_t id = 1; id <= 300; ++id) {
             programs.push_back(program(id == 150 ? odd_id : id * 7));
             row.push_back(40 + rng_gen_range(rng, 0, 5));
         }
-        const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSeed);
+        const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSuitorsSeed);
         std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, id)
         for (std::size_t p = 0; p < programs.size(); ++p) keyed.emplace_back(suitor_key(w, 0, p), programs[p].id);
         std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {

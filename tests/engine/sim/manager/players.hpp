@@ -5,22 +5,22 @@
 
 #include "engine/sim/model.hpp"
 
-namespace bt::sim::test {
+namespace bt::test {
 
-inline Hitter hitter(std::int64_t id, Position listed, double all = 50.0) {
-    Hitter h;
+inline sim::Hitter hitter(std::int64_t id, Position listed, double all = 50.0) {
+    sim::Hitter h;
     h.id = id;
     h.listed = listed;
     h.ratings.fill(all);
     return h;
 }
 
-inline Pitcher pitcher(std::int64_t id, Position listed, double all = 50.0) {
-    Pitcher p;
+inline sim::Pitcher pitcher(std::int64_t id, Position listed, double all = 50.0) {
+    sim::Pitcher p;
     p.id = id;
     p.listed = listed;
     p.ratings.fill(all);
     return p;
 }
 
-}  // namespace bt::sim::test
+}  // namespace bt::test
