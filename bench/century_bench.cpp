@@ -175,8 +175,12 @@ private:
             "year = (SELECT year FROM game WHERE id = 1) ORDER BY day, id LIMIT 1",
             kUserProgram);
         client("set_managed", {{"gameId", game}, {"on", true}});
-        client("sim", {{"scope", "week"}});
-        client("start_game", {{"pick", {{"order", nullptr}, {"starter", nullptr}}}});
+        const Json pick{{"pick", {{"order", nullptr}, {"starter", nullptr}}}};
+        // Days before the game are played first; on its day the sim refuses and the game starts.
+        for (int day = 0; !bt::run_command(client.ctx, "start_game", pick).ok; ++day) {
+            if (day == 30) throw std::runtime_error("the marked game never came");
+            client("sim", {{"scope", "day"}});
+        }
     }
 
     static void take_an_offer(Client& client) {
@@ -238,23 +242,24 @@ Arguments board(const char* span, const char* stat, bool pitching) {
 }
 Json a_week(Client& client) {
     return {{"week", client.db().query_value<std::int64_t>(
-                 "SELECT COALESCE(MAX(day), 0) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
-                 "home_runs IS NOT NULL",
-                 current_year(client))}};
+                         "SELECT COALESCE(MAX(day), 0) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
+                         "home_runs IS NOT NULL",
+                         current_year(client))}};
 }
 Json a_game(Client& client) {
-    return {{"gameId", client.db().query_value<std::int64_t>(
+    return {{"gameId",
+             client.db().query_value<std::int64_t>(
                  "SELECT COALESCE(MAX(id), 0) FROM games WHERE home_runs IS NOT NULL AND ?1 IN (home_id, away_id)",
                  kUserProgram)}};
 }
 Json a_player(Client& client) {
     return {{"playerId", client.db().query_value<std::int64_t>(
-                 "SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id LIMIT 1",
-                 kUserProgram)}};
+                             "SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id LIMIT 1",
+                             kUserProgram)}};
 }
 Json a_recruit(Client& client) {
     return {{"id", client.db().query_value<std::int64_t>(
-                 "SELECT COALESCE(MIN(id), 0) FROM players WHERE status = 'recruit'")}};
+                       "SELECT COALESCE(MIN(id), 0) FROM players WHERE status = 'recruit'")}};
 }
 Json the_closed_year(Client& client) { return {{"year", latest_closed(client)}}; }
 Json the_conference(Client& client) { return {{"conferenceId", user_conference(client)}}; }
@@ -449,10 +454,9 @@ const bool registered = [] {
     };
     for (const Change& change : changes) {
         const std::string name = fmt::format("BM_century/{}", change.name);
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [name, change](benchmark::State& s) {
-                                         time_change(s, name, change.state, change.command, change.args);
-                                     })
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [name, change](benchmark::State& s) { time_change(s, name, change.state, change.command, change.args); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }

@@ -31,12 +31,13 @@ using PersonKey = std::tuple<std::int64_t, std::string, std::int64_t, std::int64
 std::vector<Model> load_models(db::Connection& connection, std::int64_t year) {
     std::vector<Model> models;
     std::map<std::tuple<std::int64_t, std::string, std::int64_t>, std::int64_t> taken;
-    for (const auto& row : connection.query(
-             "SELECT id, COALESCE(program_id, 0), position, hs_class, status = 'unsigned' FROM players "
-             "WHERE hs_class BETWEEN ?1 - 4 AND ?1 ORDER BY id",
-             year)) {
-        Model model{row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::string>(2),
-                    row.get<std::int64_t>(3),  0,                        row.get<bool>(4)};
+    for (const auto& row :
+         connection.query("SELECT id, COALESCE(program_id, 0), position, hs_class, status = 'unsigned' FROM players "
+                          "WHERE hs_class BETWEEN ?1 - 4 AND ?1 ORDER BY id",
+                          year)) {
+        Model model{
+            row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::string>(2), row.get<std::int64_t>(3), 0,
+            row.get<bool>(4)};
         model.place = taken[{model.program, model.position, model.hs_class}]++;
         models.push_back(std::move(model));
     }
@@ -71,16 +72,17 @@ std::string copy_sql(db::Connection& connection, const std::string& table,
 std::vector<std::string> copy_statements(db::Connection& connection) {
     const std::string by_player = "JOIN temp.closed_players m ON m.source_id = t.player_id";
     const std::string by_recruit = "JOIN temp.closed_players m ON m.source_id = t.recruit_id";
-    const std::string all_params = "?1 IS NOT NULL AND ?2 IS NOT NULL AND ?3 IS NOT NULL AND ?4 IS NOT NULL AND "
-                                   "?5 IS NOT NULL";
+    const std::string all_params =
+        "?1 IS NOT NULL AND ?2 IS NOT NULL AND ?3 IS NOT NULL AND ?4 IS NOT NULL AND "
+        "?5 IS NOT NULL";
     const auto of_year = [&](const std::string& join) {
         return fmt::format("{} WHERE t.year = ?2 AND {}", join, all_params);
     };
     std::vector<std::string> sql;
     sql.push_back(copy_sql(connection, "brackets", {{"id", "t.id + ?5"}, {"year", "?1"}}, of_year("")));
-    sql.push_back(copy_sql(connection, "bracket_teams", {{"bracket_id", "t.bracket_id + ?5"}},
-                           fmt::format("WHERE t.bracket_id IN (SELECT id FROM brackets WHERE year = ?2) AND {}",
-                                       all_params)));
+    sql.push_back(
+        copy_sql(connection, "bracket_teams", {{"bracket_id", "t.bracket_id + ?5"}},
+                 fmt::format("WHERE t.bracket_id IN (SELECT id FROM brackets WHERE year = ?2) AND {}", all_params)));
     sql.push_back(copy_sql(connection, "games",
                            {{"id", "t.id + ?4"}, {"year", "?1"}, {"bracket_id", "t.bracket_id + ?5"}}, of_year("")));
     for (const std::string table : {"batting_lines", "pitching_lines"}) {
@@ -94,8 +96,8 @@ std::vector<std::string> copy_statements(db::Connection& connection) {
     }
     sql.push_back(
         copy_sql(connection, "commitments", {{"year", "?1"}, {"recruit_id", "m.person_id"}}, of_year(by_recruit)));
-    sql.push_back(copy_sql(connection, "scouting_reports", {{"year", "?1"}, {"recruit_id", "m.person_id"}},
-                           of_year(by_recruit)));
+    sql.push_back(
+        copy_sql(connection, "scouting_reports", {{"year", "?1"}, {"recruit_id", "m.person_id"}}, of_year(by_recruit)));
     sql.push_back(copy_sql(connection, "recruit_pitches", {{"id", ""}, {"year", "?1"}, {"recruit_id", "m.person_id"}},
                            of_year(by_recruit)));
     for (const std::string table :
@@ -105,12 +107,10 @@ std::vector<std::string> copy_statements(db::Connection& connection) {
     sql.push_back(copy_sql(connection, "projects",
                            {{"id", ""}, {"started_year", "?1"}, {"ready_year", "t.ready_year - ?3"}},
                            fmt::format("WHERE t.started_year = ?2 AND {}", all_params)));
-    sql.push_back(copy_sql(connection, "boosters",
-                           {{"id", ""},
-                            {"joined_year", "t.joined_year - ?3"},
-                            {"left_year", "?1"},
-                            {"met_year", "t.met_year - ?3"}},
-                           fmt::format("WHERE t.left_year = ?2 AND {}", all_params)));
+    sql.push_back(copy_sql(
+        connection, "boosters",
+        {{"id", ""}, {"joined_year", "t.joined_year - ?3"}, {"left_year", "?1"}, {"met_year", "t.met_year - ?3"}},
+        fmt::format("WHERE t.left_year = ?2 AND {}", all_params)));
     sql.push_back(copy_sql(connection, "coaches", {{"id", ""}, {"hired_year", "t.hired_year - ?3"}},
                            fmt::format("WHERE t.id IN (SELECT coach_id FROM evaluations WHERE year = ?2 AND "
                                        "outcome = 'retired') AND {}",
@@ -128,10 +128,9 @@ void write_closed_seasons(db::Connection& connection, const ClosedSeasons& seaso
     // Every player the copies stand for, each written once, in the order the copies first need them.
     std::int64_t next_id = connection.query_value<std::int64_t>("SELECT COALESCE(MAX(id), 0) + 1 FROM players");
     std::map<PersonKey, std::int64_t> people;
-    const std::string add_person =
-        copy_sql(connection, "players",
-                 {{"id", "?1"}, {"hs_class", "?2"}, {"status", "?3"}, {"program_id", "NULLIF(?4, 0)"}},
-                 "WHERE t.id = ?5");
+    const std::string add_person = copy_sql(
+        connection, "players", {{"id", "?1"}, {"hs_class", "?2"}, {"status", "?3"}, {"program_id", "NULLIF(?4, 0)"}},
+        "WHERE t.id = ?5");
     connection.execute("CREATE TEMP TABLE closed_players (source_id INTEGER PRIMARY KEY, person_id INTEGER NOT NULL)");
     const std::vector<std::string> copies = copy_statements(connection);
     const auto game_step = connection.query_value<std::int64_t>("SELECT COALESCE(MAX(id), 0) + 1 FROM games");
@@ -161,9 +160,11 @@ void write_closed_seasons(db::Connection& connection, const ClosedSeasons& seaso
     connection.execute("DELETE FROM rushmore_events");
     connection.execute("DELETE FROM rushmore_faces");
     for (int back = seasons.count; back >= 1; --back) {
-        if (back == 1 || (seasons.count - back + 1) % seasons.carve_every == 0) update_rushmore(connection, source - back);
+        if (back == 1 || (seasons.count - back + 1) % seasons.carve_every == 0)
+            update_rushmore(connection, source - back);
     }
-    for (const auto& row : connection.query("SELECT DISTINCT year FROM seasons WHERE year >= ?1 ORDER BY year", source)) {
+    for (const auto& row :
+         connection.query("SELECT DISTINCT year FROM seasons WHERE year >= ?1 ORDER BY year", source)) {
         update_rushmore(connection, row.get<std::int64_t>(0));
     }
     tx.commit();

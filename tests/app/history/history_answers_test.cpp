@@ -116,8 +116,7 @@ struct HistoryAnswers : ::testing::Test {
     }
 
     std::vector<Json> scopes() {
-        const std::int64_t conference =
-            value("SELECT conference_id FROM programs WHERE id = 12 AND ?1 IS NOT NULL");
+        const std::int64_t conference = value("SELECT conference_id FROM programs WHERE id = 12 AND ?1 IS NOT NULL");
         return {scope("national"), scope("conference", conference), scope("program", kUserProgram),
                 scope("program", kOtherProgram)};
     }
@@ -135,21 +134,22 @@ struct HistoryAnswers : ::testing::Test {
         for (const Json& span : spans) {
             for (const auto& [stat, pitching] : stats) {
                 for (const Json& where : {scope("national"), scope("program", kUserProgram)}) {
-                    record(state, "leaderboard", {{"span", span}, {"scope", where}, {"stat", stat}, {"pitching", pitching}});
+                    record(state, "leaderboard",
+                           {{"span", span}, {"scope", where}, {"stat", stat}, {"pitching", pitching}});
                 }
             }
         }
     }
 
     void record_reads(const std::string& state) {
-        const std::int64_t conference =
-            value("SELECT conference_id FROM programs WHERE id = 12 AND ?1 IS NOT NULL");
+        const std::int64_t conference = value("SELECT conference_id FROM programs WHERE id = 12 AND ?1 IS NOT NULL");
         record_leaders(state, {{{"kind", "season"}, {"year", year}},
                                {{"kind", "season"}, {"year", year - 1}},
                                {{"kind", "season"}, {"year", year - 3}},
                                {{"kind", "best_seasons"}},
                                {{"kind", "career"}}});
-        record_leaderboards(state, {{{"kind", "season"}, {"year", year}}, {{"kind", "best_seasons"}}, {{"kind", "career"}}});
+        record_leaderboards(state,
+                            {{{"kind", "season"}, {"year", year}}, {{"kind", "best_seasons"}}, {{"kind", "career"}}});
         for (const Json& where : scopes()) record(state, "rushmore", {{"scope", where}});
         record(state, "rushmore_candidates");
         for (const std::int64_t y : {year - 1, year - 2, year - 4}) {
@@ -179,8 +179,8 @@ struct HistoryAnswers : ::testing::Test {
         const std::int64_t current = value(
             "SELECT player_id FROM player_seasons WHERE year = ?1 - 1 AND program_id = 12 ORDER BY pa DESC, "
             "player_id LIMIT 1");
-        const std::int64_t face = value(
-            "SELECT COALESCE(MIN(player_id), 0) FROM rushmore_faces WHERE scope = 'national' AND ?1 IS NOT NULL");
+        const std::int64_t face =
+            value("SELECT COALESCE(MIN(player_id), 0) FROM rushmore_faces WHERE scope = 'national' AND ?1 IS NOT NULL");
         const std::int64_t slugger = value(
             "SELECT player_id FROM player_seasons WHERE ?1 IS NOT NULL GROUP BY player_id ORDER BY SUM(hr) DESC, "
             "player_id LIMIT 1");
