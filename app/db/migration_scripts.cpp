@@ -1161,6 +1161,167 @@ DROP TRIGGER pitching_lines_totals_remove;
 DROP TRIGGER games_totals_enter;
 DROP TRIGGER games_totals_leave;
 )sql",
+
+// 40: records kept as each year closes, so that the records book, the mountains and the program pages
+// read a few rows whatever the save's age: each archived player-season's value (`season_values`: its
+// runs and wins above replacement, FIP base and its program's finished games; `listed` the listed
+// position it was measured with when it depends on it, none otherwise), every career's sums over the
+// closed years, nationally (`scope_id` 0) and at each program (`career_lines`), the national rankings'
+// best places (`leader_lists`, with below `leader_list_bounds` what no line off a list can beat), and
+// each finished career's score on every mountain (`rushmore_tallies`). `kept_records` says how far they
+// go; a closed year whose rows change by any other way than its close is marked in `kept_stale`, and
+// the readers use the kept records only while none is marked: the next opening of the save (or the
+// next season close) files them again. Existing saves get them filed when they are next opened.
+R"sql(
+CREATE TABLE kept_records (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    built INTEGER NOT NULL DEFAULT 0,
+    through_year INTEGER,
+    usable INTEGER NOT NULL DEFAULT 1
+) STRICT;
+INSERT INTO kept_records (id) VALUES (1);
+
+CREATE TABLE kept_stale (
+    year INTEGER NOT NULL PRIMARY KEY
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE season_values (
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    team_games INTEGER NOT NULL,
+    listed TEXT,
+    PRIMARY KEY (player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX season_values_program ON season_values (program_id, year);
+CREATE INDEX season_values_listed ON season_values (player_id) WHERE listed IS NOT NULL;
+
+CREATE TABLE career_lines (
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    first_year INTEGER NOT NULL,
+    last_year INTEGER NOT NULL,
+    g INTEGER NOT NULL, pa INTEGER NOT NULL, ab INTEGER NOT NULL, r INTEGER NOT NULL, h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL, triples INTEGER NOT NULL, hr INTEGER NOT NULL, rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL, so INTEGER NOT NULL, hbp INTEGER NOT NULL, sb INTEGER NOT NULL, cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    p_g INTEGER NOT NULL, p_gs INTEGER NOT NULL, p_w INTEGER NOT NULL, p_l INTEGER NOT NULL, p_sv INTEGER NOT NULL,
+    p_outs INTEGER NOT NULL, p_h INTEGER NOT NULL, p_r INTEGER NOT NULL, p_er INTEGER NOT NULL,
+    p_bb INTEGER NOT NULL, p_so INTEGER NOT NULL, p_hr INTEGER NOT NULL, p_hbp INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    listed INTEGER NOT NULL,
+    PRIMARY KEY (scope_id, player_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE leader_lists (
+    span TEXT NOT NULL,
+    entry INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    PRIMARY KEY (span, entry, player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE leader_list_bounds (
+    span TEXT NOT NULL,
+    entry INTEGER NOT NULL,
+    bound INTEGER,
+    PRIMARY KEY (span, entry)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE rushmore_tallies (
+    scope TEXT NOT NULL,
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    war REAL NOT NULL,
+    honor_points REAL NOT NULL,
+    team_points REAL NOT NULL,
+    first_year INTEGER NOT NULL,
+    last_year INTEGER NOT NULL,
+    last_program_id INTEGER NOT NULL,
+    seasons INTEGER NOT NULL,
+    PRIMARY KEY (scope, scope_id, player_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC);
+CREATE INDEX rushmore_tallies_honor ON rushmore_tallies (scope, scope_id, honor_points DESC);
+CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_points DESC);
+
+CREATE INDEX commitments_year ON commitments (year, program_id);
+
+CREATE TRIGGER player_seasons_kept_add AFTER INSERT ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER player_seasons_kept_remove AFTER DELETE ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER player_seasons_kept_change AFTER UPDATE ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_add AFTER INSERT ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_remove AFTER DELETE ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_change AFTER UPDATE ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER awards_kept_add AFTER INSERT ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER awards_kept_remove AFTER DELETE ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER awards_kept_change AFTER UPDATE ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER seasons_kept_add AFTER INSERT ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER seasons_kept_remove AFTER DELETE ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER seasons_kept_change AFTER UPDATE ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER games_kept_add AFTER INSERT ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER games_kept_remove AFTER DELETE ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER games_kept_change AFTER UPDATE OF year, stage, home_id, away_id, home_runs, away_runs ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+)sql",
 };
 // clang-format on
 

@@ -23,6 +23,17 @@ namespace bt::records {
 // he played for two that year), and the career thresholds.
 std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons);
 
+// A career line's start from his first season line: nothing counted yet, that season's years and
+// program, the career thresholds.
+LeaderLine start_career_line(const LeaderLine& season);
+
+// Adds one season line to a career line, as merge_career_lines adds each in turn.
+void add_to_career_line(LeaderLine& career, const LeaderLine& season);
+
+// Where a line sorts in an entry's ranking, the best first: smaller keys rank higher. None when the line
+// has no value for the entry (or falls short of a rate's sample).
+std::optional<std::int64_t> ranking_key(const StatEntry& entry, const LeaderLine& line);
+
 // What to rank: every entry with its ten best places, or the one entry with this code and side with
 // every place.
 struct StatChoice {
