@@ -1167,7 +1167,7 @@ DROP TRIGGER games_totals_leave;
 // runs and wins above replacement, FIP base and its program's finished games; `listed` the listed
 // position it was measured with when it depends on it, none otherwise), every career's sums over the
 // closed years, nationally (`scope_id` 0) and at each program (`career_lines`), the national rankings'
-// best places (`leader_lists`, with below `leader_list_bounds` what no line off a list can beat), and
+// best places (`leader_lists`, and in `leader_list_bounds` the place no line off a list comes before), and
 // each finished career's score on every mountain (`rushmore_tallies`). `kept_records` says how far they
 // go; a closed year whose rows change by any other way than its close is marked in `kept_stale`, and
 // the readers use the kept records only while none is marked: the next opening of the save (or the
@@ -1233,13 +1233,17 @@ CREATE TABLE leader_lists (
     player_id INTEGER NOT NULL,
     year INTEGER NOT NULL,
     program_id INTEGER NOT NULL,
+    rank_key INTEGER NOT NULL,
     PRIMARY KEY (span, entry, player_id, year, program_id)
 ) STRICT, WITHOUT ROWID;
 
 CREATE TABLE leader_list_bounds (
     span TEXT NOT NULL,
     entry INTEGER NOT NULL,
-    bound INTEGER,
+    rank_key INTEGER,
+    player_id INTEGER,
+    year INTEGER,
+    program_id INTEGER,
     PRIMARY KEY (span, entry)
 ) STRICT, WITHOUT ROWID;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game/stored_values.hpp"
+#include "app/records/kept_leaders.hpp"
 #include "app/records/year_lines.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
@@ -138,7 +139,8 @@ std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, st
         filter.admit = [&](std::int64_t program) { return admitted(scope, program, conferences); };
     }
     std::vector<records::LeaderLine> lines;
-    for (YearLine& line : load_year_lines(connection, year, current_year, filter)) lines.push_back(std::move(line.line));
+    for (YearLine& line : load_year_lines(connection, year, current_year, filter))
+        lines.push_back(std::move(line.line));
     return lines;
 }
 
@@ -146,9 +148,13 @@ std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, st
 
 records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
                                       std::int64_t current_year, const records::StatChoice& choice) {
-    std::vector<records::LeaderLine> lines = span.kind == records::Span::Kind::Season
-                                                 ? one_season_lines(connection, *span.year, scope, current_year)
-                                                 : season_lines(connection, span, scope, current_year);
+    if (span.kind == records::Span::Kind::Season) {
+        return rank_lines(connection, one_season_lines(connection, *span.year, scope, current_year), choice);
+    }
+    if (auto kept = kept_span_lines(connection, span, scope, current_year, choice, choice.limit())) {
+        return rank_lines(connection, *kept, choice);
+    }
+    std::vector<records::LeaderLine> lines = season_lines(connection, span, scope, current_year);
     if (span.kind == records::Span::Kind::Career) lines = records::merge_career_lines(lines);
     return rank_lines(connection, lines, choice);
 }

@@ -3,6 +3,7 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_row.hpp"
+#include "app/records/kept_records.hpp"
 #include "app/records/leader_lines.hpp"
 
 namespace bt {
@@ -54,8 +55,11 @@ void register_records_commands(CommandTable& table) {
         "leaderboard",
         [](OpenSave& save, const records::Span& span, const Scope& scope, const std::string& stat, bool pitching) {
             const GameRow game = load_game_row(save.connection);
-            return write_leader_tables(
-                compute_leaders(save.connection, span, scope, game.year, records::StatChoice::one(stat, pitching)));
+            // Over more than one season the whole ranking grows with every year: its first places are sent.
+            const std::optional<std::size_t> places =
+                span.kind == records::Span::Kind::Season ? std::nullopt : std::optional(kLeaderboardPlaces);
+            return write_leader_tables(compute_leaders(save.connection, span, scope, game.year,
+                                                       records::StatChoice::one(stat, pitching, places)));
         });
     table.on_save("records_meta", [](OpenSave& save) { return records_meta(save.connection); });
 }

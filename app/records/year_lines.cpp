@@ -45,8 +45,8 @@ std::vector<SeasonStatRow> archived_rows(db::Connection& connection, std::int64_
     db::Statement s = connection.cached(kArchivedRows);
     s.bind(year, program);
     while (s.step()) {
-        rows.push_back({s.get<std::int64_t>(0), s.get<std::int64_t>(1), year, read_batting_line(s, 2),
-                        read_pitching_line(s, 17)});
+        rows.push_back(
+            {s.get<std::int64_t>(0), s.get<std::int64_t>(1), year, read_batting_line(s, 2), read_pitching_line(s, 17)});
     }
     return rows;
 }
@@ -123,8 +123,8 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
 
     const BaselinesByYear baselines = load_year_baselines(connection, year);
     const std::optional<LeagueBaselines> league = baselines_of(baselines, year);
-    const FieldingScope scope = program ? FieldingScope{FieldingScope::ProgramYear{*program, year}}
-                                        : FieldingScope{FieldingScope::Year{year}};
+    const FieldingScope scope =
+        program ? FieldingScope{FieldingScope::ProgramYear{*program, year}} : FieldingScope{FieldingScope::Year{year}};
     const FieldingByPlayer fielding = load_fielding_lines(connection, scope, current_year, baselines);
     std::unordered_map<std::int64_t, std::uint64_t> team_games;
     for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
@@ -155,7 +155,8 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
         line.pa_needed = needed.pa_needed;
         line.outs_needed = needed.outs_needed;
         bool stint = false;
-        for (const FieldingLine& f : own_fielding) stint = stint || (f.year == row.year && f.program_id == row.program_id);
+        for (const FieldingLine& f : own_fielding)
+            stint = stint || (f.year == row.year && f.program_id == row.program_id);
         if (league && !stint && row.batting.pa > 0) out.listed = std::string(to_text(position));
         lines.push_back(std::move(out));
     }

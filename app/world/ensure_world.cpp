@@ -6,6 +6,7 @@
 
 #include "app/awards/backfill.hpp"
 #include "app/db/transaction.hpp"
+#include "app/records/kept_records.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/save_universe.hpp"
@@ -76,6 +77,7 @@ void ensure_world(db::Connection& connection) {
     ensure_tenure(connection);
     ensure_recruit_ranks(connection);
     backfill_history(connection);
+    repair_kept_records(connection);
     backfill_rushmore(connection);
 }
 

@@ -120,8 +120,13 @@ std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons) 
     return lines;
 }
 
+std::size_t StatChoice::limit() const {
+    if (!code) return kLeadersPerTable;
+    return places.value_or(std::numeric_limits<std::size_t>::max());
+}
+
 LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity) {
-    const std::size_t limit = choice.code ? std::numeric_limits<std::size_t>::max() : kLeadersPerTable;
+    const std::size_t limit = choice.limit();
     std::map<std::pair<std::int64_t, std::int64_t>, std::optional<LeaderIdentity>> known;
     LeaderTables tables;
     for (const StatEntry& entry : stat_catalogue()) {

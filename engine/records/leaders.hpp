@@ -34,17 +34,22 @@ void add_to_career_line(LeaderLine& career, const LeaderLine& season);
 // has no value for the entry (or falls short of a rate's sample).
 std::optional<std::int64_t> ranking_key(const StatEntry& entry, const LeaderLine& line);
 
+inline constexpr std::size_t kLeadersPerTable = 10;
+
 // What to rank: every entry with its ten best places, or the one entry with this code and side with
-// every place.
+// every place (or its first `places`).
 struct StatChoice {
     std::optional<std::string> code;  // none: every entry
     bool pitching = false;
+    std::optional<std::size_t> places;
 
     static StatChoice all() { return {}; }
-    static StatChoice one(std::string code, bool pitching) { return {std::move(code), pitching}; }
+    static StatChoice one(std::string code, bool pitching, std::optional<std::size_t> places = std::nullopt) {
+        return {std::move(code), pitching, places};
+    }
+    // How many places each table holds at most.
+    std::size_t limit() const;
 };
-
-inline constexpr std::size_t kLeadersPerTable = 10;
 
 // Who a line belongs to.
 struct LeaderIdentity {

@@ -7,8 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/awards/award_selection_store.hpp"
 #include "app/awards/rushmore_store.hpp"
 #include "app/db/transaction.hpp"
+#include "app/history/season_archive.hpp"
+#include "app/offseason/season_close.hpp"
 #include "app/stats/season_totals.hpp"
 
 namespace bt::test {
@@ -167,6 +170,42 @@ void write_closed_seasons(db::Connection& connection, const ClosedSeasons& seaso
          connection.query("SELECT DISTINCT year FROM seasons WHERE year >= ?1 ORDER BY year", source)) {
         update_rushmore(connection, row.get<std::int64_t>(0));
     }
+    tx.commit();
+}
+
+void close_played_weeks_as_year_before(db::Connection& db, std::int64_t year, int filings, std::int64_t user_program) {
+    const std::int64_t closed = year - 1;
+    db::Transaction tx(db);
+    const auto step = db.query_value<std::int64_t>("SELECT MAX(id) + 1 FROM games");
+    for (std::int64_t filing = 1; filing <= filings; ++filing) {
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, slot, conference, home_id, away_id, home_runs, away_runs, "
+            "home_hits, away_hits, home_errors, away_errors, linescore, managed) SELECT id + ?1, ?2, day + ?3, stage, "
+            "slot, conference, home_id, away_id, home_runs, away_runs, home_hits, away_hits, home_errors, "
+            "away_errors, linescore, managed FROM games WHERE year = ?4 AND home_runs IS NOT NULL",
+            step * filing, closed, 14 * (filing - 1), year);
+        for (const std::string table : {"batting_lines", "pitching_lines"}) {
+            const std::string sql = copy_sql(db, table, {{"game_id", "t.game_id + ?1"}},
+                                             "WHERE t.game_id IN (SELECT id FROM games WHERE year = ?2 AND home_runs "
+                                             "IS NOT NULL)");
+            db.execute(sql, step * filing, year);
+        }
+    }
+    recount_season_totals(db, closed);
+    db.execute(
+        "INSERT INTO preseason_rankings (year, program_id, rank, power, lineup, defense, rotation, bullpen) "
+        "SELECT ?1, program_id, rank, power, lineup, defense, rotation, bullpen FROM preseason_rankings "
+        "WHERE year = ?2",
+        closed, year);
+    close_season_records(db, closed);
+    archive_player_seasons(db, closed);
+    select_awards(db, closed);
+    db.execute(
+        "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, outcome) "
+        "SELECT id, ?1, program_id, 50, 40 + program_id % 30, program_id % 31 - 12, 30 + program_id % 60, 1, "
+        "'kept' FROM coaches WHERE role = 'head' AND program_id IS NOT NULL",
+        closed);
+    prune_ai_box_lines(db, closed, user_program);
     tx.commit();
 }
 

@@ -30,4 +30,11 @@ struct ClosedSeasons {
 // high-school class is within four years of it) are the copies' models.
 void write_closed_seasons(db::Connection& connection, const ClosedSeasons& seasons);
 
+// A closed year made from the open one's first weeks, for a test that needs one fast: the games of `year`
+// played so far filed `filings` times (two weeks apart) as the year before, and closed as the season
+// close closes a year: its program seasons, archive and awards, an evaluation of every head coach and
+// the preseason poll, and its box lines pruned to those of `user_program`'s games.
+void close_played_weeks_as_year_before(db::Connection& connection, std::int64_t year, int filings,
+                                       std::int64_t user_program);
+
 }  // namespace bt::test

@@ -15,11 +15,6 @@
 
 #include <string>
 
-#include "app/awards/award_selection_store.hpp"
-#include "app/db/transaction.hpp"
-#include "app/history/season_archive.hpp"
-#include "app/offseason/season_close.hpp"
-#include "app/stats/season_totals.hpp"
 #include "support/answer_snapshot.hpp"
 #include "support/closed_seasons.hpp"
 #include "support/new_save.hpp"
@@ -34,50 +29,6 @@ constexpr std::int64_t kUserProgram = 12;
 constexpr std::int64_t kOtherProgram = 1;
 constexpr int kFilings = 4;
 constexpr int kCopiedYears = 3;
-
-// The played games of `year` filed `kFilings` times as the year before, closed: its program seasons,
-// archive, awards, the head coaches' evaluations and poll, and its box lines pruned to the user's games.
-void close_year_before(db::Connection& db, std::int64_t year) {
-    const std::int64_t closed = year - 1;
-    db::Transaction tx(db);
-    const auto step = db.query_value<std::int64_t>("SELECT MAX(id) + 1 FROM games");
-    for (std::int64_t filing = 1; filing <= kFilings; ++filing) {
-        db.execute(
-            "INSERT INTO games (id, year, day, stage, slot, conference, home_id, away_id, home_runs, away_runs, "
-            "home_hits, away_hits, home_errors, away_errors, linescore, managed) SELECT id + ?1, ?2, day + ?3, stage, "
-            "slot, conference, home_id, away_id, home_runs, away_runs, home_hits, away_hits, home_errors, "
-            "away_errors, linescore, managed FROM games WHERE year = ?4 AND home_runs IS NOT NULL",
-            step * filing, closed, 14 * (filing - 1), year);
-        for (const char* table : {"batting_lines", "pitching_lines"}) {
-            std::string columns;
-            for (const auto& row : db.query("SELECT name FROM pragma_table_info(?1) ORDER BY cid", table)) {
-                columns += (columns.empty() ? "" : ", ") + row.get<std::string>(0);
-            }
-            std::string values = columns;
-            values.replace(0, std::string("game_id").size(), "game_id + ?1");
-            db.execute(fmt::format("INSERT INTO {0} ({1}) SELECT {2} FROM {0} WHERE game_id IN (SELECT id FROM games "
-                                   "WHERE year = ?2 AND home_runs IS NOT NULL)",
-                                   table, columns, values),
-                       step * filing, year);
-        }
-    }
-    recount_season_totals(db, closed);
-    db.execute(
-        "INSERT INTO preseason_rankings (year, program_id, rank, power, lineup, defense, rotation, bullpen) "
-        "SELECT ?1, program_id, rank, power, lineup, defense, rotation, bullpen FROM preseason_rankings "
-        "WHERE year = ?2",
-        closed, year);
-    close_season_records(db, closed);
-    archive_player_seasons(db, closed);
-    select_awards(db, closed);
-    db.execute(
-        "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, outcome) "
-        "SELECT id, ?1, program_id, 50, 40 + program_id % 30, program_id % 31 - 12, 30 + program_id % 60, 1, "
-        "'kept' FROM coaches WHERE role = 'head' AND program_id IS NOT NULL",
-        closed);
-    prune_ai_box_lines(db, closed, kUserProgram);
-    tx.commit();
-}
 
 struct HistoryAnswers : ::testing::Test {
     test::NewSave save;
@@ -197,7 +148,7 @@ TEST_F(HistoryAnswers, MatchTheSnapshot) {
     year = save.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     run("sim", {{"scope", "week"}});
     run("sim", {{"scope", "week"}});
-    close_year_before(save.db(), year);
+    test::close_played_weeks_as_year_before(save.db(), year, kFilings, kUserProgram);
     test::write_closed_seasons(save.db(), {year - 1, kCopiedYears, 1});
     // Opened again as a player would find it.
     run("close_save");
