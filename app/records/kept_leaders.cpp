@@ -31,8 +31,7 @@ constexpr std::string_view kKeptSeasons =
 const std::string kSeasonsOfProgram = fmt::format(kKeptSeasons, "v.program_id = ?1");
 const std::string kSeasonsOfPlayers = fmt::format(kKeptSeasons, "v.player_id IN (SELECT value FROM json_each(?1))");
 const std::string kListedSeasons = fmt::format(kKeptSeasons, "v.listed IS NOT NULL");
-const std::string kOneSeason =
-    fmt::format(kKeptSeasons, "v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
+const std::string kOneSeason = fmt::format(kKeptSeasons, "v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
 
 struct KeptSeason {
     records::LeaderLine line;
@@ -179,8 +178,7 @@ std::vector<KeptRanking::Place> first_places(db::Connection& connection, std::st
 
 std::set<std::int64_t> listed_players(db::Connection& connection) {
     std::set<std::int64_t> players;
-    for (const auto& row :
-         connection.query("SELECT DISTINCT player_id FROM season_values WHERE listed IS NOT NULL")) {
+    for (const auto& row : connection.query("SELECT DISTINCT player_id FROM season_values WHERE listed IS NOT NULL")) {
         players.insert(row.get<std::int64_t>(0));
     }
     return players;
@@ -201,7 +199,8 @@ std::optional<std::vector<records::LeaderLine>> best_seasons(db::Connection& con
         }
         return lines;
     }
-    for (KeptSeason& season : query_seasons(connection, revaluer, kListedSeasons)) lines.push_back(std::move(season.line));
+    for (KeptSeason& season : query_seasons(connection, revaluer, kListedSeasons))
+        lines.push_back(std::move(season.line));
     std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> wanted;
     for (const KeptRanking::Place& place : first_places(connection, kSeasonList, choice, places, {})) {
         wanted.emplace(place.player_id, place.year, place.program_id);
@@ -295,7 +294,8 @@ std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connecti
         }
     }
     const std::set<std::int64_t> scope_programs(programs.begin(), programs.end());
-    for (auto& [player, line] : careers_afresh(connection, revaluer, afresh, scope_programs)) kept[player] = std::move(line);
+    for (auto& [player, line] : careers_afresh(connection, revaluer, afresh, scope_programs))
+        kept[player] = std::move(line);
     return with_open_lines(std::move(kept), open);
 }
 
@@ -305,7 +305,8 @@ std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& 
                                                                 const Scope& scope, std::int64_t current_year,
                                                                 const records::StatChoice& choice, std::size_t places) {
     if (span.kind == records::Span::Kind::Season || !kept_records_current(connection)) return std::nullopt;
-    if (span.kind == records::Span::Kind::BestSeasons) return best_seasons(connection, scope, current_year, choice, places);
+    if (span.kind == records::Span::Kind::BestSeasons)
+        return best_seasons(connection, scope, current_year, choice, places);
     return careers(connection, scope, current_year, choice, places);
 }
 

@@ -69,8 +69,8 @@ Rankings load_rankings(db::Connection& connection) {
         const auto [span, entry] = row.as<std::string, std::size_t>();
         if (entry >= entries) continue;
         Ranking& ranking = (span == kCareerList ? rankings.careers : rankings.seasons)[entry];
-        ranking.lines.push_back({row.get<std::int64_t>(2), row.get<std::int64_t>(3), row.get<std::int64_t>(4),
-                                 row.get<std::int64_t>(5)});
+        ranking.lines.push_back(
+            {row.get<std::int64_t>(2), row.get<std::int64_t>(3), row.get<std::int64_t>(4), row.get<std::int64_t>(5)});
     }
     for (std::string_view span : {kCareerList, kSeasonList}) {
         for (std::size_t entry = 0; entry < entries; ++entry) {
@@ -179,7 +179,9 @@ void update_careers(db::Connection& connection, Rankings& rankings, const std::v
     }
 }
 
-void mark_unusable(db::Connection& connection) { connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1"); }
+void mark_unusable(db::Connection& connection) {
+    connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+}
 
 // Files one archived year: its season values, its careers and its lines in the rankings.
 void file_year(db::Connection& connection, std::int64_t year, std::int64_t current_year, Rankings& rankings) {
@@ -264,8 +266,8 @@ KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span,
              "SELECT rank_key, player_id, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2 ORDER BY "
              "rank_key, player_id, year, program_id",
              span, static_cast<std::int64_t>(entry))) {
-        ranking.places.push_back({row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2),
-                                  row.get<std::int64_t>(3)});
+        ranking.places.push_back(
+            {row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2), row.get<std::int64_t>(3)});
     }
     ranking.bound = load_kept_ranking_bound(connection, span, entry);
     return ranking;

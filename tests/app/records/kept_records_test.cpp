@@ -46,21 +46,27 @@ struct KeptRecords : ::testing::Test {
     // Every kept row, in a fixed order.
     std::string kept_rows() {
         std::string rows;
-        for (const char* sql : {"SELECT * FROM season_values ORDER BY player_id, year, program_id",
-                                "SELECT * FROM career_lines ORDER BY scope_id, player_id",
-                                "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
-                                "SELECT * FROM leader_list_bounds ORDER BY span, entry",
-                                "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
+        for (const char* sql :
+             {"SELECT * FROM season_values ORDER BY player_id, year, program_id",
+              "SELECT * FROM career_lines ORDER BY scope_id, player_id",
+              "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
+              "SELECT * FROM leader_list_bounds ORDER BY span, entry",
+              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
             for (const auto& row : db().query(sql)) {
                 for (const db::Value& value : row.values()) {
                     rows += std::visit(
                         [](const auto& v) -> std::string {
                             using V = std::decay_t<decltype(v)>;
-                            if constexpr (std::is_same_v<V, db::Null>) return "null";
-                            else if constexpr (std::is_same_v<V, double>) return fmt::format("{:a}", v);
-                            else if constexpr (std::is_same_v<V, std::int64_t>) return std::to_string(v);
-                            else if constexpr (std::is_same_v<V, std::string>) return v;
-                            else return "blob";
+                            if constexpr (std::is_same_v<V, db::Null>)
+                                return "null";
+                            else if constexpr (std::is_same_v<V, double>)
+                                return fmt::format("{:a}", v);
+                            else if constexpr (std::is_same_v<V, std::int64_t>)
+                                return std::to_string(v);
+                            else if constexpr (std::is_same_v<V, std::string>)
+                                return v;
+                            else
+                                return "blob";
                         },
                         value);
                     rows += ' ';
@@ -123,7 +129,7 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
     const std::vector<Json> scopes{{{"kind", "national"}},
                                    {{"kind", "conference"}, {"id", conference}},
                                    {{"kind", "program"}, {"id", kUserProgram}}};
-    const std::vector<std::pair<const char*, bool>> stats{{"HR", false}, {"OPS", false}, {"K%", false},
+    const std::vector<std::pair<const char*, bool>> stats{{"HR", false},  {"OPS", false}, {"K%", false},
                                                           {"WAR", false}, {"Fld", false}, {"FIP", true},
                                                           {"WHIP", true}, {"SV", true},   {"K/BB", true}};
     std::vector<std::pair<std::string, Json>> reads;
@@ -131,10 +137,9 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
         for (const Json& scope : scopes) {
             reads.emplace_back("leaders", Json{{"span", {{"kind", span}}}, {"scope", scope}});
             for (const auto& [stat, pitching] : stats) {
-                reads.emplace_back("leaderboard", Json{{"span", {{"kind", span}}},
-                                                       {"scope", scope},
-                                                       {"stat", stat},
-                                                       {"pitching", pitching}});
+                reads.emplace_back(
+                    "leaderboard",
+                    Json{{"span", {{"kind", span}}}, {"scope", scope}, {"stat", stat}, {"pitching", pitching}});
             }
         }
     }
@@ -143,11 +148,13 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
 
 TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain) {
     ASSERT_TRUE(kept_records_current(db()));
-    db().execute("UPDATE player_seasons SET hr = hr + 40 WHERE year = ?1 AND player_id = (SELECT MIN(player_id) FROM "
-                 "player_seasons WHERE year = ?1)",
-                 year - 2);
+    db().execute(
+        "UPDATE player_seasons SET hr = hr + 40 WHERE year = ?1 AND player_id = (SELECT MIN(player_id) FROM "
+        "player_seasons WHERE year = ?1)",
+        year - 2);
     EXPECT_FALSE(kept_records_current(db()));
-    const Json args{{"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}, {"stat", "HR"}, {"pitching", false}};
+    const Json args{
+        {"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}, {"stat", "HR"}, {"pitching", false}};
     const std::string read = call("leaderboard", args).value.dump();
     repair_kept_records(db());
     EXPECT_TRUE(kept_records_current(db()));
