@@ -1,12 +1,13 @@
 // What a player waits for on a save of the built-in league (310 programs, default rules, program 12
-// coached), through the real command bodies: every read a screen makes during a season, timed in the
-// middle of the regular season, at its end, after the postseason, and at the end of a regular season
-// with 30 closed seasons behind it; then `sim` "day" on a regular-season day and the postseason by
-// `sim` "round" from its first day to the champion, calls included.
+// coached), through the real command bodies: every read the main screens make (the list in
+// bench/screen_reads.hpp), timed in the middle of the regular season, at its end, after the
+// postseason, in recruiting's first week, in its signing week (5), once signing is finished, and at
+// the end of a regular season with 30 closed seasons behind it; then `sim` "day" on a regular-season
+// day and the postseason by `sim` "round" from its first day to the champion, calls included.
 //
-// Targets (one core): each read under 50 ms (`player_ratings`, the whole league, under 150 ms), and the
-// reads of the save with history within 20 % of the same reads at the end of its first season; a `sim`
-// "day" under 60 ms; the postseason by rounds under 300 ms in all.
+// Targets (one core, CPU time): each read under 50 ms in any state of the first year,
+// `player_ratings`, `standings_odds` (its first call after a day, which projects the current line)
+// and `season_preview` under 100 ms; a `sim` "day" under 60 ms; a postseason round under 300 ms.
 //
 // The saves are made once, by the commands themselves, in a temporary data folder (HOME points there
 // while the benchmarks run). The closed seasons are copies of the played season's rows filed under
@@ -18,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
@@ -35,6 +38,7 @@
 #include "app/saves/saves_folder.hpp"
 #include "app/stats/season_totals.hpp"
 #include "bench/command_client.hpp"
+#include "bench/screen_reads.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -116,6 +120,17 @@ public:
         keep(client, "postseason-start");
         while (!bt::load_champion_id(client.db(), year_)) client("sim", {{"scope", "round"}});
         keep(client, "postseason");
+        for (const char* phase : {"postseason_wrap", "program_investment", "roster_attrition", "recruiting"}) {
+            if (client("advance")["phase"] != phase) throw std::runtime_error(std::string("not in ") + phase);
+        }
+        keep(client, "recruiting-1");
+        for (int week = 1; week <= 4; ++week) {
+            client("auto_recruit_week");
+            client("end_recruiting_week");
+        }
+        keep(client, "recruiting-5");
+        client("finish_signing");
+        keep(client, "signed");
         bt::close_save(client.session);
         open(client, "end");
         add_closed_seasons(client.db(), year_, kClosedSeasons);
@@ -156,46 +171,28 @@ const Saves& saves() {
     return instance;
 }
 
-// The reads of a screen, with the arguments a player's session would send in that state.
-struct Read {
-    const char* command;
-    enum class Arg { None, Program, Week, Game } arg;
-};
+// The states the reads are timed in: the middle of the regular season, its end, after the postseason,
+// recruiting's first week, its signing week (5), once signing is finished, and the end of a regular
+// season with closed seasons behind it.
+constexpr const char* kStates[] = {"mid", "end", "postseason", "recruiting-1", "recruiting-5", "signed", "history"};
 
-constexpr Read kReads[] = {
-    {"game_state", Read::Arg::None},     {"roster", Read::Arg::Program},      {"player_ratings", Read::Arg::None},
-    {"position_board", Read::Arg::None}, {"lineup", Read::Arg::None},         {"schedule", Read::Arg::Program},
-    {"box_score", Read::Arg::Game},      {"national_games", Read::Arg::Week}, {"week_notes", Read::Arg::Week},
-    {"rpi_moves", Read::Arg::Week},      {"standings", Read::Arg::None},      {"team_stats", Read::Arg::Program},
-    {"team_ranks", Read::Arg::Program},  {"home_week", Read::Arg::Program},   {"brackets", Read::Arg::None},
-};
-
-constexpr const char* kStates[] = {"mid", "end", "postseason", "history"};
-
-bt::json::Json arguments(Client& client, const Read& read) {
-    const std::int64_t year = saves().year();
-    switch (read.arg) {
-    case Read::Arg::None: return bt::json::Json::object();
-    case Read::Arg::Program: return {{"programId", kUserProgram}};
-    case Read::Arg::Week:
-        return {{"week", client.db().query_value<std::int64_t>(
-                             "SELECT MAX(day) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
-                             "home_runs IS NOT NULL",
-                             year)}};
-    case Read::Arg::Game:
-        return {{"gameId", client.db().query_value<std::int64_t>(
-                               "SELECT MAX(id) FROM games WHERE year = ?1 AND home_runs IS NOT NULL AND ?2 IN "
-                               "(home_id, away_id)",
-                               year, kUserProgram)}};
-    }
-    return bt::json::Json::object();
-}
-
-void time_read(benchmark::State& state, const std::string& save_state, const Read& read) {
+void time_read(benchmark::State& state, const std::string& save_state, const bench::ScreenRead& read) {
     Client client;
     saves().open(client, save_state);
-    const bt::json::Json args = arguments(client, read);
-    for (auto _ : state) benchmark::DoNotOptimize(bt::run_command(client.ctx, read.command, args));
+    std::string refusal;
+    const std::optional<bt::json::Json> args = bench::ask_screen_read(client.ctx, client.db(), read, refusal);
+    if (!args) {
+        state.SkipWithError(refusal.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!read.before_each.empty()) {
+            state.PauseTiming();
+            client.db().execute(read.before_each);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(bt::run_command(client.ctx, read.command, *args));
+    }
 }
 
 // One "day" call on the regular season's next day, from the middle of the season.
@@ -209,28 +206,40 @@ void BM_sim_day(benchmark::State& state) {
     }
 }
 
-// The whole postseason, one "round" call after another until the national champion.
+// This thread's CPU time in milliseconds.
+double thread_cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The whole postseason, one "round" call after another until the national champion; the counter
+// `slowest_round_ms` is the CPU time of the costliest call.
 void BM_postseason_rounds(benchmark::State& state) {
     Client client;
     std::int64_t calls = 0;
+    double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         saves().open(client, "postseason-start");
         state.ResumeTiming();
         calls = 0;
         while (!bt::load_champion_id(client.db(), saves().year())) {
+            const double start = thread_cpu_ms();
             client("sim", {{"scope", "round"}});
+            slowest = std::max(slowest, thread_cpu_ms() - start);
             ++calls;
         }
     }
     state.counters["calls"] = static_cast<double>(calls);
+    state.counters["slowest_round_ms"] = slowest;
 }
 
 const bool registered = [] {
     for (const char* save_state : kStates) {
-        for (const Read& read : kReads) {
-            benchmark::RegisterBenchmark(fmt::format("BM_screen_read/{}/{}", save_state, read.command).c_str(),
-                                         [save_state, read](benchmark::State& s) { time_read(s, save_state, read); })
+        for (const bench::ScreenRead& read : bench::screen_reads()) {
+            benchmark::RegisterBenchmark(fmt::format("BM_screen_read/{}/{}", save_state, read.name).c_str(),
+                                         [save_state, &read](benchmark::State& s) { time_read(s, save_state, read); })
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.2);
         }
