@@ -8,9 +8,9 @@
 // at its end, at the postseason's start and end, in each offseason phase and at the next preseason.
 //
 // Timed on copies of those states, the one save and then the other, over and over: every read the main
-// screens make (the list in `reads()`, each in the middle of the season, at the season review, at signing
-// or at the next preseason, as far as a screen shows it then), a Game Day action, a day's `sim`, a
-// postseason round and every `advance`. Each benchmark reports the least process CPU time
+// screens make (bench/screen_reads.hpp; in the middle of the season, at the season review, in recruiting's
+// first and signing weeks and at the next preseason, wherever a screen makes it), a Game Day action, a
+// day's `sim`, a postseason round and every `advance`. Each benchmark reports the least process CPU time
 // of the command on the year-one save (`year1_ms`) and on the century (`century_ms`) and their ratio; the
 // table of all of them is printed at the end. Targets: the century within 1.2 times the first year plus a
 // millisecond; a read of a main screen within 50 ms (the records book's career and best-season reads, the
@@ -18,7 +18,9 @@
 // step of its own within 50 ms and the season close within 1 s, at both depths.
 //
 // The saves are made once per run (several minutes: the century file is most of a gigabyte) in a
-// temporary data folder that HOME points to, and removed at the end.
+// temporary data folder that HOME points to, and removed at the end; with BT_CENTURY_FOLDER set, in that
+// folder instead, kept, and taken from there by the next run that finds them. Before each change the
+// achievements file is removed, so that every command is checked against all the achievements.
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +36,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/achievements/achievement_file.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/db/save_db.hpp"
+#include "app/host/paths.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "bench/command_client.hpp"
+#include "bench/screen_reads.hpp"
 #include "tests/support/closed_seasons.hpp"
 
 namespace {
@@ -67,10 +72,17 @@ const char* save_id(Depth depth) { return depth == Depth::YearOne ? "year-one" :
 class Saves {
 public:
     Saves() {
-        std::string pattern = (fs::temp_directory_path() / "bt-century-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        if (const char* kept = std::getenv("BT_CENTURY_FOLDER"); kept != nullptr && *kept != '\0') {
+            folder_ = kept;
+            keep_folder_ = true;
+            fs::create_directories(folder_);
+        } else {
+            std::string pattern = (fs::temp_directory_path() / "bt-century-bench-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+            folder_ = pattern;
+        }
         setenv("HOME", folder_.c_str(), 1);
+        if (fs::exists(kept(Depth::Century, "preseason"))) return;
         fs::create_directories(folder_ / "kept");
         const fs::path first = first_year();
         fs::create_directories(bt::saves_folder());
@@ -81,7 +93,7 @@ public:
     }
     ~Saves() {
         std::error_code ec;
-        fs::remove_all(folder_, ec);
+        if (!keep_folder_) fs::remove_all(folder_, ec);
     }
 
     // Opens a fresh copy of a kept state as the client's save of that depth.
@@ -91,7 +103,6 @@ public:
         fs::copy_file(kept(depth, state), file(depth));
         bt::open_save(client.session, save_id(depth));
     }
-    std::int64_t year() const { return year_; }
 
 private:
     fs::path file(Depth depth) const { return bt::save_file_path(bt::saves_folder(), save_id(depth)); }
@@ -200,6 +211,7 @@ private:
     }
 
     fs::path folder_;
+    bool keep_folder_ = false;
     std::int64_t year_ = 0;
 };
 
@@ -208,147 +220,9 @@ const Saves& saves() {
     return instance;
 }
 
-// What one command is sent with in a state of a save.
-using Arguments = std::function<Json(Client&)>;
-
-Json none(Client&) { return Json::object(); }
-Json user_program(Client&) { return {{"programId", kUserProgram}}; }
-std::int64_t current_year(Client& client) {
-    return client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
-}
-std::int64_t latest_closed(Client& client) {
-    return client.db().query_value<std::int64_t>("SELECT COALESCE(MAX(year), 0) FROM seasons");
-}
-std::int64_t user_conference(Client& client) {
-    return client.db().query_value<std::int64_t>("SELECT conference_id FROM programs WHERE id = ?1", kUserProgram);
-}
-Arguments span_and_scope(const char* span, const char* scope) {
-    return [span, scope](Client& client) {
-        Json s{{"kind", span}};
-        if (std::string(span) == "season") s["year"] = current_year(client);
-        Json where{{"kind", scope}};
-        if (std::string(scope) == "program") where["id"] = kUserProgram;
-        if (std::string(scope) == "conference") where["id"] = user_conference(client);
-        return Json{{"span", s}, {"scope", where}};
-    };
-}
-Arguments board(const char* span, const char* stat, bool pitching) {
-    return [=](Client& client) {
-        Json args = span_and_scope(span, "national")(client);
-        args["stat"] = stat;
-        args["pitching"] = pitching;
-        return args;
-    };
-}
-Json a_week(Client& client) {
-    return {{"week", client.db().query_value<std::int64_t>(
-                         "SELECT COALESCE(MAX(day), 0) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
-                         "home_runs IS NOT NULL",
-                         current_year(client))}};
-}
-Json a_game(Client& client) {
-    return {{"gameId",
-             client.db().query_value<std::int64_t>(
-                 "SELECT COALESCE(MAX(id), 0) FROM games WHERE home_runs IS NOT NULL AND ?1 IN (home_id, away_id)",
-                 kUserProgram)}};
-}
-Json a_player(Client& client) {
-    return {{"playerId", client.db().query_value<std::int64_t>(
-                             "SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id LIMIT 1",
-                             kUserProgram)}};
-}
-Json a_recruit(Client& client) {
-    return {{"id", client.db().query_value<std::int64_t>(
-                       "SELECT COALESCE(MIN(id), 0) FROM players WHERE status = 'recruit'")}};
-}
-Json the_closed_year(Client& client) { return {{"year", latest_closed(client)}}; }
-Json the_conference(Client& client) { return {{"conferenceId", user_conference(client)}}; }
-Json national(Client&) { return {{"scope", {{"kind", "national"}}}}; }
-Json user_mountain(Client&) { return {{"scope", {{"kind", "program"}, {"id", kUserProgram}}}}; }
-
-// Where a read is made: in the season, around the postseason, in the offseason.
-enum Where : unsigned { kSeason = 1, kPost = 2, kOff = 4, kRecruiting = 8, kAlways = 15 };
-
-struct Read {
-    const char* name;  // the benchmark's name
-    const char* command;
-    Arguments args;
-    unsigned where;
-};
-
-// Every read of the main screens, as a session sends it.
-const std::vector<Read>& reads() {
-    static const std::vector<Read> list{
-        {"game_state", "game_state", none, kAlways},
-        {"home_week", "home_week", user_program, kSeason | kPost},
-        {"leaders_home", "leaders", span_and_scope("season", "program"), kAlways},
-        {"roster", "roster", user_program, kAlways},
-        {"position_board", "position_board", none, kSeason | kOff},
-        {"lineup", "lineup", none, kSeason},
-        {"schedule", "schedule", user_program, kSeason | kPost},
-        {"standings", "standings", none, kSeason | kPost},
-        {"standings_odds", "standings_odds", none, kSeason},
-        {"brackets", "brackets", none, kPost},
-        {"box_score", "box_score", a_game, kSeason | kPost},
-        {"national_games", "national_games", a_week, kSeason},
-        {"week_notes", "week_notes", a_week, kSeason},
-        {"rpi_moves", "rpi_moves", a_week, kSeason},
-        {"team_stats", "team_stats", user_program, kSeason | kPost},
-        {"team_ranks", "team_ranks", user_program, kSeason | kPost},
-        {"player_ratings", "player_ratings", none, kAlways},
-        {"leaders_season", "leaders", span_and_scope("season", "national"), kAlways},
-        {"leaderboard_season", "leaderboard", board("season", "HR", false), kAlways},
-        {"leaders_best", "leaders", span_and_scope("best_seasons", "national"), kAlways},
-        {"leaders_career", "leaders", span_and_scope("career", "national"), kAlways},
-        {"leaders_career_conf", "leaders", span_and_scope("career", "conference"), kAlways},
-        {"leaders_career_program", "leaders", span_and_scope("career", "program"), kAlways},
-        {"leaderboard_career", "leaderboard", board("career", "HR", false), kAlways},
-        {"leaderboard_best", "leaderboard", board("best_seasons", "ERA", true), kAlways},
-        {"records_meta", "records_meta", none, kAlways},
-        {"rushmore", "rushmore", national, kAlways},
-        {"rushmore_program", "rushmore", user_mountain, kAlways},
-        {"rushmore_candidates", "rushmore_candidates", none, kAlways},
-        {"rushmore_carvings", "rushmore_carvings", the_closed_year, kPost | kOff},
-        {"history_timeline", "history_timeline", none, kAlways},
-        {"program_history", "program_history", user_program, kAlways},
-        {"program_ledger", "program_ledger", none, kAlways},
-        {"conference_history", "conference_history", the_conference, kAlways},
-        {"season_review", "season_review", none, kPost | kOff},
-        {"awards", "awards", the_closed_year, kPost | kOff},
-        {"award_ceremony", "award_ceremony", the_closed_year, kPost | kOff},
-        {"program_honors", "program_honors", user_program, kAlways},
-        {"player_profile", "player_profile", a_player, kAlways},
-        {"player_history", "player_history", a_player, kAlways},
-        {"development_report", "development_report", user_program, kOff},
-        {"season_preview", "season_preview", none, kSeason},
-        {"preseason_poll", "preseason_poll", none, kSeason},
-        {"program_preview", "program_preview", user_program, kAlways},
-        {"hometown_map", "hometown_map", user_program, kAlways},
-        {"coaching_career", "coaching_career", none, kAlways},
-        {"mandate", "mandate", none, kAlways},
-        {"evaluation", "evaluation", none, kPost | kOff},
-        {"budget", "budget", none, kOff},
-        {"coach_market", "coach_market", none, kOff},
-        {"training", "training", none, kOff},
-        {"league", "league", none, kAlways},
-        {"conference_summary", "conference_summary", none, kPost | kOff},
-        {"recruits", "recruits", none, kRecruiting},
-        {"recruiting_state", "recruiting_state", none, kRecruiting},
-        {"recruit", "recruit", a_recruit, kRecruiting},
-        {"class_rankings", "class_rankings", none, kRecruiting | kOff},
-    };
-    return list;
-}
-
-// The states a read is timed in, by where it is made.
-std::vector<const char*> states_of(unsigned where) {
-    std::vector<const char*> states;
-    if (where & kSeason) states.push_back("mid");
-    if (where & kPost) states.push_back("wrap");
-    if (where & kRecruiting) states.push_back("signing");
-    if (where & kOff) states.push_back("preseason");
-    return states;
-}
+// The states the reads are timed in: the middle of the season, the season review, recruiting's first
+// week and its signing week, and the next preseason.
+constexpr const char* kReadStates[] = {"mid", "wrap", "recruiting", "signing", "preseason"};
 
 // The least CPU time seen at each depth, by benchmark name, for the table at the end.
 struct Timing {
@@ -370,25 +244,40 @@ void report(benchmark::State& state, const std::string& name, const std::vector<
     state.counters["ratio"] = t.year_one > 0.0 ? t.century / t.year_one : 0.0;
 }
 
-// A read on both saves, opened once each, one after the other.
-void time_read(benchmark::State& state, const std::string& name, const Read& read, const std::string& at) {
+// A read of the main screens on both saves, opened once each, one after the other; skipped where a
+// screen does not make it.
+void time_read(benchmark::State& state, const std::string& name, const bench::ScreenRead& read, const std::string& at) {
     Client clients[2];
     Json args[2];
     for (const Depth depth : kDepths) {
         Client& client = clients[static_cast<int>(depth)];
         saves().open(client, depth, at);
-        args[static_cast<int>(depth)] = read.args(client);
+        std::string refusal;
+        const auto asked = bench::ask_screen_read(client.ctx, client.db(), read, refusal);
+        if (!asked) {
+            state.SkipWithError(refusal.c_str());
+            for (auto _ : state) {}
+            return;
+        }
+        args[static_cast<int>(depth)] = *asked;
     }
     std::vector<double> spent[2];
     for (auto _ : state) {
         for (const Depth depth : kDepths) {
             const int d = static_cast<int>(depth);
+            if (!read.before_each.empty()) clients[d].db().execute(read.before_each);
             const double start = cpu_seconds();
             benchmark::DoNotOptimize(bt::run_command(clients[d].ctx, read.command, args[d]));
             spent[d].push_back(cpu_seconds() - start);
         }
     }
     report(state, name, spent[0], spent[1]);
+}
+
+// Every achievement locked again, so that each change is checked against all of them (the achievements
+// file is the data folder's, shared by both saves).
+void forget_achievements() {
+    if (const auto folder = bt::data_folder()) fs::remove(*folder / bt::kAchievementsFileName);
 }
 
 // A command that changes the save, on a fresh copy of the state each time.
@@ -400,6 +289,7 @@ void time_change(benchmark::State& state, const std::string& name, const std::st
         for (const Depth depth : kDepths) {
             const int d = static_cast<int>(depth);
             saves().open(clients[d], depth, at);
+            forget_achievements();
             const double start = cpu_seconds();
             clients[d](command, args);
             spent[d].push_back(cpu_seconds() - start);
@@ -417,6 +307,7 @@ struct Change {
 
 // The table of every timing, printed when the run ends.
 struct Table {
+    Table() { timings(); }  // made first, so that it outlives the table
     ~Table() {
         if (timings().empty()) return;
         fmt::print(stderr, "\n{:<48} {:>10} {:>10} {:>7}\n", "command", "year 1 ms", "century ms", "ratio");
@@ -429,8 +320,8 @@ struct Table {
 } table;
 
 const bool registered = [] {
-    for (const Read& read : reads()) {
-        for (const char* at : states_of(read.where)) {
+    for (const bench::ScreenRead& read : bench::screen_reads()) {
+        for (const char* at : kReadStates) {
             const std::string name = fmt::format("BM_century/{}/{}", at, read.name);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [name, &read, at](benchmark::State& s) { time_read(s, name, read, at); })
