@@ -1177,6 +1177,7 @@ CREATE TABLE kept_records (
     id INTEGER PRIMARY KEY CHECK (id = 1),
     built INTEGER NOT NULL DEFAULT 0,
     through_year INTEGER,
+    rushmore_through INTEGER,
     usable INTEGER NOT NULL DEFAULT 1
 ) STRICT;
 INSERT INTO kept_records (id) VALUES (1);

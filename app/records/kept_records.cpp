@@ -228,7 +228,9 @@ void rebuild_kept_records(db::Connection& connection) {
     for (const char* table : {"season_values", "career_lines", "leader_lists", "leader_list_bounds"}) {
         connection.execute(std::string("DELETE FROM ") + table);
     }
-    connection.execute("UPDATE kept_records SET usable = 1, built = 0, through_year = NULL WHERE id = 1");
+    // The mountains' tallies are filed from these records: they are filed again after them.
+    connection.execute(
+        "UPDATE kept_records SET usable = 1, built = 0, through_year = NULL, rushmore_through = NULL WHERE id = 1");
     const std::int64_t current_year = load_game_row(connection).year;
     Rankings rankings = load_rankings(connection);
     std::optional<std::int64_t> last;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/awards/backfill.hpp"
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/db/transaction.hpp"
 #include "app/records/kept_records.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
@@ -78,6 +79,7 @@ void ensure_world(db::Connection& connection) {
     ensure_recruit_ranks(connection);
     backfill_history(connection);
     repair_kept_records(connection);
+    repair_rushmore_tallies(connection);
     backfill_rushmore(connection);
 }
 

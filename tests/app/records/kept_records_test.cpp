@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/awards/award_selection_store.hpp"
+#include "app/awards/rushmore_store.hpp"
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/db/transaction.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/season_close.hpp"
@@ -82,6 +84,11 @@ struct KeptRecords : ::testing::Test {
         std::vector<std::string> kept;
         const std::int64_t current = db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
         for (const auto& [command, args] : reads) {
+            if (!command.starts_with("lead")) {
+                EXPECT_TRUE(open_tallies(db()).has_value());
+                kept.push_back(call(command, args).value.dump());
+                continue;
+            }
             const auto span = json::read<records::Span>(args["span"]);
             const auto scope = json::read<Scope>(args["scope"]);
             const records::StatChoice choice =
@@ -104,22 +111,52 @@ struct KeptRecords : ::testing::Test {
     static inline std::int64_t year = 0;
 };
 
+// The open year's first week closed as the season close closes a year (its mountains carved from the
+// tallies when `tallied`, else from every career); the faces and carvings written.
+std::string close_the_open_year(db::Connection& db, std::int64_t year, bool tallied) {
+    close_season_records(db, year);
+    archive_player_seasons(db, year);
+    select_awards(db, year);
+    keep_closed_year(db, year);
+    if (!tallied) db.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+    update_rushmore(db, year);
+    std::string carved;
+    for (const auto& row : db.query("SELECT scope, scope_id, player_id, year, picked_by IS NULL FROM rushmore_faces "
+                                    "ORDER BY scope, scope_id, player_id")) {
+        carved +=
+            row.get<std::string>(0) + fmt::format(" {} {} {} {}\n", row.get<std::int64_t>(1), row.get<std::int64_t>(2),
+                                                  row.get<std::int64_t>(3), row.get<bool>(4));
+    }
+    for (const auto& row : db.query("SELECT year, scope, scope_id, player_id, replaced_id FROM rushmore_events ORDER "
+                                    "BY rowid")) {
+        carved +=
+            fmt::format("{} {} {} {} {}\n", row.get<std::int64_t>(0), row.get<std::string>(1), row.get<std::int64_t>(2),
+                        row.get<std::int64_t>(3), row.get<std::optional<std::int64_t>>(4).value_or(0));
+    }
+    return carved;
+}
+
 TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
     ASSERT_TRUE(kept_records_current(db()));
-    // The open year's first week closed as the season close closes a year, then kept.
     db::Transaction tx(db());
-    close_season_records(db(), year);
-    archive_player_seasons(db(), year);
-    select_awards(db(), year);
-    keep_closed_year(db(), year);
+    std::string from_every_career;
+    {
+        db::Transaction without(db());
+        from_every_career = close_the_open_year(db(), year, false);
+    }
+    EXPECT_EQ(close_the_open_year(db(), year, true), from_every_career) << "the mountains carved from the tallies";
     ASSERT_TRUE(kept_records_current(db()));
+    ASSERT_EQ(open_tallies(db())->year, year);
     const std::string filed = kept_rows();
     // With the open year kept, no line of the book comes from box lines.
     expect_same_reads({{"leaders", {{"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}}},
-                       {"leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", {{"kind", "national"}}}}}});
+                       {"leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", {{"kind", "national"}}}}},
+                       {"rushmore", {{"scope", {{"kind", "national"}}}}},
+                       {"rushmore_carvings", {{"year", year}}}});
     rebuild_kept_records(db());
+    rebuild_rushmore_tallies(db());
     EXPECT_EQ(filed, kept_rows());
-    EXPECT_TRUE(kept_records_current(db()));
+    EXPECT_TRUE(open_tallies(db()).has_value());
 }
 
 TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
@@ -143,6 +180,10 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
             }
         }
     }
+    for (const Json& scope : scopes) reads.emplace_back("rushmore", Json{{"scope", scope}});
+    reads.emplace_back("rushmore", Json{{"scope", {{"kind", "program"}, {"id", 1}}}});
+    reads.emplace_back("rushmore_candidates", Json::object());
+    reads.emplace_back("rushmore_carvings", Json{{"year", year - 1}});
     expect_same_reads(reads);
 }
 
