@@ -7,9 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "app/awards/award_ceremony.hpp"
 #include "app/awards/award_selection_store.hpp"
@@ -18,6 +16,7 @@
 #include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
 #include "app/world/create_world.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -74,9 +73,7 @@ void archive_seasons(bt::db::Connection& c) {
 class TenSeasons {
 public:
     TenSeasons() {
-        std::string pattern = (fs::temp_directory_path() / "bt-awards-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-awards-bench");
         connection = bt::db::open_save_db(folder_ / "save.sqlite");
         connection.execute(
             "INSERT INTO game (id, name, seed, created_at, year, phase) "

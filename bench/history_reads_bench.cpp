@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "bench/command_client.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -69,9 +69,7 @@ void copy_closed_seasons(bt::db::Connection& db, std::int64_t year, int count) {
 class HistorySave {
 public:
     HistorySave() {
-        std::string pattern = (fs::temp_directory_path() / "bt-history-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-history-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
         bt::create_save_with_seed(client.session, "History Bench", std::nullopt, std::nullopt, kSeed);

@@ -11,13 +11,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "bench/command_client.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,9 +29,7 @@ constexpr std::int64_t kSeed = 20270044;
 class ClosedSeason {
 public:
     ClosedSeason() {
-        std::string pattern = (fs::temp_directory_path() / "bt-offseason-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-offseason-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
         bt::create_save_with_seed(client.session, "Offseason Bench", std::nullopt, std::nullopt, kSeed);

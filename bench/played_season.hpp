@@ -4,9 +4,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/db/save_db.hpp"
@@ -14,6 +12,7 @@
 #include "app/world/create_world.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/schedule/schedule.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace bench {
 namespace fs = std::filesystem;
@@ -37,9 +36,7 @@ inline std::optional<std::int32_t> next_day(bt::db::Connection& connection) {
 class Template {
 public:
     Template() {
-        std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-bench");
         bt::db::Connection connection = bt::db::open_save_db(file());
         connection.execute(
             "INSERT INTO game (id, name, seed, created_at, year, phase) "

@@ -9,15 +9,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "app/game/game_row.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "app/preview/season_odds.hpp"
-#include "app/preview/team_strengths.hpp"
 #include "app/saves/save_commands.hpp"
 #include "bench/command_client.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,9 +29,7 @@ constexpr std::int64_t kUserProgram = 12;
 class RegularSeasonSave {
 public:
     RegularSeasonSave() {
-        std::string pattern = (fs::temp_directory_path() / "bt-preview-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-preview-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
         bt::create_save_with_seed(client.session, "Preview Bench", std::nullopt, std::nullopt, kSeed);

@@ -5,15 +5,14 @@
 // copies the file it needs and opens the copy.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/ensure_world.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace bench {
 
@@ -50,9 +49,7 @@ public:
 
 private:
     RecruitingFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bt-bench-recruiting-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-bench-recruiting");
         before_class_ = folder_ / "before-class.sqlite";
         with_class_ = folder_ / "with-class.sqlite";
         {

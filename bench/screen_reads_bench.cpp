@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +38,7 @@
 #include "app/stats/season_totals.hpp"
 #include "bench/command_client.hpp"
 #include "bench/screen_reads.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -102,9 +102,7 @@ void add_closed_seasons(bt::db::Connection& db, std::int64_t year, int count) {
 class Saves {
 public:
     Saves() {
-        std::string pattern = (fs::temp_directory_path() / "bt-screen-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-screen-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
         bt::create_save_with_seed(client.session, "Bench", std::nullopt, std::nullopt, kSeed);

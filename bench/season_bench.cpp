@@ -20,7 +20,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -42,6 +41,7 @@
 #include "engine/sim/game/loop.hpp"
 #include "engine/sim/game/stream.hpp"
 #include "tests/support/season_signature.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -68,9 +68,7 @@ double current_rss_mb() {
 class Worlds {
 public:
     Worlds() {
-        std::string pattern = (fs::temp_directory_path() / "bt-season-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-season-bench");
         {
             bt::db::Connection connection = bt::db::open_save_db(new_world());
             connection.execute(

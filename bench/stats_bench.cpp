@@ -8,9 +8,7 @@
 
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/db/save_db.hpp"
@@ -22,6 +20,7 @@
 #include "app/stats/season_totals.hpp"
 #include "app/world/create_world.hpp"
 #include "engine/core/enums.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -79,9 +78,7 @@ void insert_box(bt::db::Connection& connection, std::int64_t game_id, std::int64
 class Template {
 public:
     Template() {
-        std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-bench");
         bt::db::Connection connection = bt::db::open_save_db(file(false));
         connection.execute(
             "INSERT INTO game (id, name, seed, created_at, year, phase) "

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "bench/command_client.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/support/year_driver.hpp"
 
 namespace {
@@ -63,9 +63,7 @@ struct Season {
 class DataFolder {
 public:
     DataFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bt-ten-seasons-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
+        folder_ = bt::test::make_temp_folder("bt-ten-seasons-bench");
         setenv("HOME", folder_.c_str(), 1);
     }
     ~DataFolder() {

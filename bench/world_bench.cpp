@@ -4,21 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "app/db/save_db.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/ensure_world.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
 void BM_create_builtin_world(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    const fs::path folder = pattern;
+    const fs::path folder = bt::test::make_temp_folder("bt-bench");
     const fs::path path = folder / "world.sqlite";
     const bt::Universe universe = bt::builtin_universe();
     for (auto _ : state) {

@@ -131,6 +131,7 @@ int run_application(const TestRun& test_run) {
     // The window exists; the start-up hook fixes the data folder before the page can call anything.
     run_setup_hook(shell);
     remove_leftover_partial_saves();
+    command_table();  // a command without a body stops the program here, before any call
 
     WebKitWebView* view = make_web_view(ctx);
     const MenuBar menu = build_menu_bar(GTK_WINDOW(window), view, shell);

@@ -1,6 +1,6 @@
 #pragma once
-// The achievement check that commands run after they change the user's record, and the unlock
-// list that the interface collects.
+// The achievement check that runs after every command that changes the save, and the unlock list that
+// the interface collects.
 
 #include <string>
 #include <vector>

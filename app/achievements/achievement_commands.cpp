@@ -1,9 +1,11 @@
-// The achievement list and the unlocks waiting for the interface.
+// The achievement list, the unlocks waiting for the interface, and the check after every change.
 
 #include <mutex>
 
+#include "app/achievements/achievement_check.hpp"
 #include "app/achievements/achievement_list.hpp"
 #include "app/achievements/pending_unlocks.hpp"
+#include "app/command/change_hooks.hpp"
 #include "app/command/dispatcher.hpp"
 
 namespace bt {
@@ -19,6 +21,8 @@ void register_achievement_commands(CommandTable& table) {
         if (ctx.session.save) taken.swap(pending_unlocks(*ctx.session.save));
         return write_achievement_list(taken);
     });
+
+    on_save_changed([](OpenSave& save, std::string_view) { check_achievements(save); });
 }
 
 }  // namespace bt

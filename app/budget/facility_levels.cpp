@@ -29,4 +29,16 @@ FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t pro
     return levels;
 }
 
+std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year) {
+    std::map<std::int64_t, std::vector<Facility>> facilities;
+    for (const auto& row :
+         connection.query("SELECT program_id, kind, level, opened_year FROM facilities ORDER BY program_id, kind")) {
+        const auto kind = from_text<FacilityKind>(row.get<std::string>(1));
+        if (!kind) continue;
+        const auto level = static_cast<std::uint8_t>(row.get<std::int64_t>(2) & 0xFF);
+        facilities[row.get<std::int64_t>(0)].push_back(Facility{*kind, year - row.get<std::int64_t>(3), level});
+    }
+    return facilities;
+}
+
 }  // namespace bt

@@ -8,8 +8,8 @@
 
 #include "app/budget/budget_books.hpp"
 #include "app/budget/coach_generation.hpp"
+#include "app/budget/facility_levels.hpp"
 #include "app/budget/facility_projects.hpp"
-#include "app/recruiting/world_loader.hpp"
 #include "engine/core/saturating.hpp"
 #include "engine/finance/investment_plan.hpp"
 #include "engine/finance/season_finances.hpp"

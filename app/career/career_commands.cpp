@@ -1,7 +1,6 @@
 // The head coach's career: the mandate while a season runs, the evaluation and job offers at Season
 // Review, coach points, the career page and the pennants of every save.
 
-#include "app/achievements/achievement_check.hpp"
 #include "app/career/career_page.hpp"
 #include "app/career/head_coach.hpp"
 #include "app/career/job_change.hpp"
@@ -25,7 +24,6 @@ void register_career_commands(CommandTable& table) {
 
     table.on_save<std::int64_t>("accept_offer", [](OpenSave& save, std::int64_t program_id) {
         accept_offer(save.connection, program_id);
-        check_achievements(save);
         return game_state_reply(save);
     });
 

@@ -1,10 +1,10 @@
 // The choose-a-program screen: every program, the preview of one, and the user's choice.
 
 #include "app/career/program_choice.hpp"
-#include "app/career/program_list.hpp"
 #include "app/career/program_preview.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_state.hpp"
+#include "app/lineup/program_list.hpp"
 
 namespace bt {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/career/head_coach.hpp"
-#include "app/career/program_list.hpp"
 #include "app/error/error.hpp"
 #include "app/game/rules_store.hpp"
 #include "app/game/stored_values.hpp"
+#include "app/lineup/program_list.hpp"
 
 namespace bt {
 namespace {

@@ -6,12 +6,24 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/command/change_hooks.hpp"
 #include "app/host/log.hpp"
 
 namespace bt {
 
 // Calls every area's register_{name}_commands; the build writes it from the files app/*/*_commands.cpp.
 void register_all_commands(CommandTable& table);
+
+// A table that leaves a command without a body is a fault of the program, found when it is built:
+// std::logic_error naming the first such command.
+void require_every_body(const CommandTable& table) {
+    for (const CommandSignature& signature : command_signatures()) {
+        if (!table.has_body(signature.name)) {
+            throw std::logic_error(
+                fmt::format("{} has no body: its area's register function does not register it", signature.name));
+        }
+    }
+}
 
 namespace {
 
@@ -21,6 +33,28 @@ asio::thread_pool& worker_pool() {
 }
 
 Answer error_answer(const std::string& text) { return Answer{false, OrderedJson(text)}; }
+
+// The answer of `work`, or the error text of what it raised.
+template <typename Work>
+Answer answer_of(const std::string& name, Work&& work) {
+    try {
+        return Answer{true, work()};
+    } catch (const ArgError& e) {
+        return error_answer(e.what());
+    } catch (const AppErrorException& e) {
+        return error_answer(app_error_to_string(e.error));
+    } catch (const std::exception& e) {
+        // An internal fault still answers its call; the session lock and any transaction guard
+        // were released on the way out, so the save stays as last committed.
+        const std::string text = fmt::format("internal error in {}: {}", name, e.what());
+        append_app_log(text);
+        return error_answer(text);
+    } catch (...) {
+        const std::string text = fmt::format("internal error in {}", name);
+        append_app_log(text);
+        return error_answer(text);
+    }
+}
 
 }  // namespace
 
@@ -46,31 +80,34 @@ const CommandTable& command_table() {
     static const CommandTable table = [] {
         CommandTable t;
         register_all_commands(t);
+        require_every_body(t);
         return t;
     }();
     return table;
 }
 
 Answer run_command(Context& ctx, const std::string& name, const Json& args) {
-    const Body* body = command_table().find(name);
-    if (body == nullptr) return error_answer(fmt::format("not built yet: {}", name));
-    try {
-        return Answer{true, (*body)(ctx, args)};
-    } catch (const ArgError& e) {
-        return error_answer(e.what());
-    } catch (const AppErrorException& e) {
-        return error_answer(app_error_to_string(e.error));
-    } catch (const std::exception& e) {
-        // An internal fault still answers its call; the session lock and any transaction guard
-        // were released on the way out, so the save stays as last committed.
-        const std::string text = fmt::format("internal error in {}: {}", name, e.what());
-        append_app_log(text);
-        return error_answer(text);
-    } catch (...) {
-        const std::string text = fmt::format("internal error in {}", name);
-        append_app_log(text);
-        return error_answer(text);
+    const Body& body = *command_table().find(name);
+    const bool save_frame = find_command_signature(name)->frame == Frame::Save;
+    std::optional<std::int64_t> changes_before;
+    const Answer answer = answer_of(name, [&] {
+        if (save_frame) changes_before = save_changes(ctx.session);
+        return body(ctx, args);
+    });
+    // A body that stored part of its work before failing (the signing waves before their report)
+    // changed the save all the same.
+    if (!changes_before) return answer;
+    // The hooks cost the command nothing but their time: a fault of theirs is logged, and the command
+    // still answers as it did.
+    if (const Answer hooks = answer_of(name,
+                                       [&] {
+                                           run_change_hooks(ctx.session, name, *changes_before);
+                                           return OrderedJson();
+                                       });
+        !hooks.ok) {
+        append_app_log(fmt::format("after {}: {}", name, hooks.value.get<std::string>()));
     }
+    return answer;
 }
 
 bool invoke_handler(Context& ctx, Call call) {

@@ -82,7 +82,7 @@ private:
     std::map<std::string, Body, std::less<>> bodies_;
 };
 
-// The table with every body built so far; commands without a body answer "not built yet: {name}".
+// Every command's body, built on first use (start-up): a command without one is a logic_error.
 const CommandTable& command_table();
 
 // Takes one call. Returns false, doing nothing, when the name is no command; otherwise the call is

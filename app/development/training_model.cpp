@@ -5,8 +5,8 @@
 
 #include "app/budget/facility_levels.hpp"
 #include "app/error/error.hpp"
+#include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
-#include "app/offseason/current_year.hpp"
 #include "app/recruiting/pitch_allowance.hpp"
 #include "engine/development/rating_sets.hpp"
 #include "engine/development/training_pick.hpp"
@@ -33,7 +33,7 @@ std::int32_t count_used_picks(db::Connection& connection, std::int64_t program_i
 
 GrowthMultipliers load_growth_multipliers(db::Connection& connection, std::int64_t program_id,
                                           std::int32_t staff_development) {
-    const std::int64_t year = load_current_year(connection);
+    const std::int64_t year = load_game_row(connection).year;
     const std::int64_t development_dollars = load_budget_split(connection, program_id).first;
     return training_multipliers(staff_development, development_dollars, load_facilities(connection, program_id, year));
 }

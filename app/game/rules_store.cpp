@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/read.hpp"
 #include "engine/json/write.hpp"
 #include "engine/league/rules_json.hpp"
 
@@ -17,8 +18,6 @@ Rules load_rules(db::Connection& connection) {
         raise(AppError::damaged(std::string("league rules: ") + e.what()));
     }
 }
-
-Rules parse_rules_value(const json::Json& value) { return json::read<Rules>(value); }
 
 void store_rules(db::Connection& connection, const Rules& rules) {
     connection.execute("UPDATE game SET rules = ?1 WHERE id = 1", json::write_text(write_rules(rules)));

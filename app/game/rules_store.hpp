@@ -5,16 +5,12 @@
 #include <cstdint>
 
 #include "app/db/connection.hpp"
-#include "engine/json/read.hpp"
 #include "engine/league/rules.hpp"
 
 namespace bt {
 
 // "save file is damaged: league rules: {}" when the stored text does not read.
 Rules load_rules(db::Connection& connection);
-
-// Reads a command's `rules` argument; the JSON reader's error travels as a json::ReadError.
-Rules parse_rules_value(const json::Json& value);
 
 // Writes the rules' compact JSON text into the game row. It checks nothing: run check_rules first.
 void store_rules(db::Connection& connection, const Rules& rules);

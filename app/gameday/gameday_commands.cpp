@@ -1,11 +1,10 @@
 // The Game Day commands: marking a game to manage, its preview and start, and playing it.
 
-#include "app/achievements/achievement_check.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_state.hpp"
 #include "app/gameday/live_requests.hpp"
-#include "app/gameday/pick.hpp"
 #include "app/gameday/season_links.hpp"
+#include "app/season/pick.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/sim/action_json.hpp"
 
@@ -24,12 +23,10 @@ void register_gameday_commands(CommandTable& table) {
     });
     table.on_save<sim::Action>("game_action", [](OpenSave& save, const sim::Action& action) {
         const LiveView view = run_live_game(save.connection, action, sim::Until::Pause);
-        check_achievements(save);
         return write_live_view(view);
     });
     table.on_save<sim::Until>("game_sim", [](OpenSave& save, sim::Until until) {
         const LiveView view = run_live_game(save.connection, std::nullopt, until);
-        check_achievements(save);
         return write_live_view(view);
     });
 }

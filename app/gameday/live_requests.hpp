@@ -7,7 +7,7 @@
 
 #include "app/db/connection.hpp"
 #include "app/gameday/live_view.hpp"
-#include "app/gameday/pick.hpp"
+#include "app/season/pick.hpp"
 #include "engine/sim/action.hpp"
 
 namespace bt {

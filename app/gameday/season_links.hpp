@@ -7,7 +7,7 @@
 #include "app/db/connection.hpp"
 #include "app/gameday/live_records.hpp"
 #include "app/gameday/live_replay.hpp"
-#include "app/gameday/pick.hpp"
+#include "app/season/pick.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/career/program_list.hpp"
 #include "app/db/connection.hpp"
+#include "app/lineup/program_list.hpp"
 #include "engine/core/enums.hpp"
 #include "engine/json/read.hpp"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/achievements/achievement_check.hpp"
 #include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
@@ -32,7 +31,6 @@ json::OrderedJson advance(OpenSave& save) {
         generate_schedule(connection);
         rank_preseason(connection);
     }
-    check_achievements(save);
     return game_state_reply(save);
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "app/preview/season_odds.hpp"
-#include "app/preview/team_strengths.hpp"
 
 namespace bt {
 

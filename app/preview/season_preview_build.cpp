@@ -5,17 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "app/career/program_list.hpp"
 #include "app/error/error.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/history/season_rows.hpp"
 #include "app/lineup/lineup_view.hpp"
+#include "app/lineup/program_list.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "app/lineup/roster_players.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "app/preview/poll_rows.hpp"
 #include "app/preview/season_odds.hpp"
-#include "app/preview/team_strengths.hpp"
 #include "app/season/program_schedule.hpp"
 #include "app/stats/season_stat_rows.hpp"
 #include "engine/preview/preview_assembly.hpp"

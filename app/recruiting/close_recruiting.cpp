@@ -7,7 +7,7 @@
 
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/insert_player.hpp"
-#include "app/world/founding_year.hpp"
+#include "app/recruiting/recruiting_calendar.hpp"
 #include "engine/recruiting/class/walk_ons.hpp"
 #include "engine/world/world_data.hpp"
 

@@ -1,7 +1,5 @@
 #include "app/recruiting/recruiting_calendar.hpp"
 
-#include "app/world/founding_year.hpp"
-
 namespace bt {
 
 void require_pitching_week(const GameRow& game, std::int64_t recruiting_week) {

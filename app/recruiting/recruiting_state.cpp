@@ -9,10 +9,10 @@
 #include "app/recruiting/commitment_board.hpp"
 #include "app/recruiting/pitch_allowance.hpp"
 #include "app/recruiting/recruit_board.hpp"
+#include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/scouting.hpp"
 #include "app/recruiting/scouting_coverage.hpp"
 #include "app/recruiting/world_loader.hpp"
-#include "app/world/founding_year.hpp"
 #include "engine/recruiting/ai/signing.hpp"
 
 namespace bt {

@@ -12,7 +12,6 @@
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/world_loader.hpp"
-#include "app/world/founding_year.hpp"
 #include "engine/finance/allocation.hpp"
 #include "engine/recruiting/ai/pitch_gains.hpp"
 #include "engine/recruiting/ai/staff_week.hpp"

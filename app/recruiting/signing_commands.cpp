@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/achievements/achievement_check.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_state.hpp"
 #include "app/game/save_readers.hpp"
@@ -17,7 +16,6 @@ namespace {
 OrderedJson sign_recruits(OpenSave& save, std::vector<std::int64_t> recruit_ids) {
     const std::int64_t waves_before = load_signing_wave(save.connection);
     run_signing_wave(save.connection, std::move(recruit_ids), /*finish=*/false);
-    check_achievements(save);
     // The waves are stored: an error from here on keeps them and answers its text.
     json::OrderedJson report = build_signing_report(save.connection, waves_before);
     json::OrderedJson answer = json::OrderedJson::object();
@@ -28,7 +26,6 @@ OrderedJson sign_recruits(OpenSave& save, std::vector<std::int64_t> recruit_ids)
 
 OrderedJson finish_signing(OpenSave& save) {
     run_signing_wave(save.connection, std::nullopt, /*finish=*/true);
-    check_achievements(save);
     return game_state_reply(save);
 }
 

@@ -10,8 +10,8 @@
 #include "app/recruiting/board_place_writer.hpp"
 #include "app/recruiting/class_standing.hpp"
 #include "app/recruiting/commitment_board.hpp"
+#include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/world_loader.hpp"
-#include "app/world/founding_year.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/recruiting/commitment/place_entry.hpp"
 

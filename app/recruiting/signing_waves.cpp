@@ -8,9 +8,9 @@
 #include "app/game/save_readers.hpp"
 #include "app/recruiting/close_recruiting.hpp"
 #include "app/recruiting/commitment_board.hpp"
+#include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/recruiting/world_loader.hpp"
-#include "app/world/founding_year.hpp"
 #include "engine/recruiting/commitment/signing_run.hpp"
 
 namespace bt {

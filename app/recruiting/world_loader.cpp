@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/budget/facility_levels.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -101,18 +102,6 @@ std::pair<std::string, std::string> read_colors(const db::Row& row, int first) {
         return row.get<std::optional<std::string>>(column).value_or(std::string(recruiting::kMissingColor));
     };
     return {color(first), color(first + 1)};
-}
-
-std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year) {
-    std::map<std::int64_t, std::vector<Facility>> facilities;
-    for (const auto& row :
-         connection.query("SELECT program_id, kind, level, opened_year FROM facilities ORDER BY program_id, kind")) {
-        const auto kind = from_text<FacilityKind>(row.get<std::string>(1));
-        if (!kind) continue;
-        const auto level = static_cast<std::uint8_t>(row.get<std::int64_t>(2) & 0xFF);
-        facilities[row.get<std::int64_t>(0)].push_back(Facility{*kind, year - row.get<std::int64_t>(3), level});
-    }
-    return facilities;
 }
 
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year) {

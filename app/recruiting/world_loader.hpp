@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/finance/facility.hpp"
 #include "engine/recruiting/world.hpp"
 
 namespace bt {
@@ -18,10 +17,6 @@ namespace bt {
 // The whole world of the game row's year. A damaged position text is "save file is damaged: unknown
 // position: {}"; every other failure is the database error, and no partial world is answered.
 recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection);
-
-// Every program's facilities aged as of `year`, each list in kind text order; rows of a kind this game
-// does not know are skipped.
-std::map<std::int64_t, std::vector<Facility>> load_all_facilities(db::Connection& connection, std::int64_t year);
 
 // The players of the high-school class of `year` that carry stars, whatever their status, by ascending id.
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year);

@@ -4,7 +4,7 @@
 
 #include "app/budget/facility_levels.hpp"
 #include "app/error/error.hpp"
-#include "app/offseason/current_year.hpp"
+#include "app/game/game_row.hpp"
 #include "app/season/postseason_brackets.hpp"
 #include "engine/postseason/hosting.hpp"
 
@@ -16,7 +16,7 @@ constexpr std::size_t kCwsTeams = 8;
 }  // namespace
 
 bool meets_hosting_standard(db::Connection& connection, std::int64_t program_id, NationalStage stage) {
-    const std::int64_t year = load_current_year(connection);
+    const std::int64_t year = load_game_row(connection).year;
     return meets_hosting_standard(load_facilities(connection, program_id, year), stage);
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/db/connection.hpp"
 #include "app/game/save_readers.hpp"
-#include "app/gameday/pick.hpp"
+#include "app/season/pick.hpp"
 #include "engine/sim/model.hpp"
 
 namespace bt {

@@ -8,7 +8,7 @@
 
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
-#include "app/preview/team_strengths.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "engine/core/rounding.hpp"
 
 namespace bt {

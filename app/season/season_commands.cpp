@@ -1,6 +1,5 @@
 // The commands that move the season on: sim and play_next_game.
 
-#include "app/achievements/achievement_check.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_state.hpp"
 #include "app/season/season_play.hpp"
@@ -11,13 +10,11 @@ namespace bt {
 void register_season_commands(CommandTable& table) {
     table.on_save<SimScope>("sim", [](OpenSave& save, SimScope scope) {
         simulate_scope(save.connection, scope);
-        check_achievements(save);
         return game_state_reply(save);
     });
 
     table.on_save("play_next_game", [](OpenSave& save) {
         play_next_game(save.connection);
-        check_achievements(save);
         return game_state_reply(save);
     });
 }

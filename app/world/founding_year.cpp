@@ -5,6 +5,7 @@
 
 #include "app/db/backup.hpp"
 #include "app/db/transaction.hpp"
+#include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/world/seed_facilities.hpp"
 

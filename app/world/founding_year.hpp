@@ -9,11 +9,6 @@
 
 namespace bt {
 
-// The recruiting week at which recruiting has closed and every roster is full again.
-inline constexpr std::int64_t kRecruitingClosed = 6;
-inline constexpr std::int64_t kSigningWeek = 5;
-inline constexpr int kPitchingWeeks = 4;
-
 // `year` is the first season; the founding class finished high school the year before. The save's
 // game row is left as it was.
 void start_new_world(db::Connection& save, std::int64_t seed, std::int64_t year);

@@ -9,6 +9,7 @@
 #include "app/saves/save_commands.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "engine/text/slug.hpp"
+#include "support/temp_folder.hpp"
 
 namespace bt::test {
 namespace fs = std::filesystem;
@@ -30,9 +31,7 @@ public:
 
     void keep(std::int64_t seed, const std::string& name, const fs::path& file) {
         if (folder_.empty()) {
-            std::string pattern = (fs::temp_directory_path() / "bt-new-save-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-            folder_ = pattern;
+            folder_ = test::make_temp_folder("bt-new-save");
         }
         const fs::path copy = folder_ / (std::to_string(files_.size()) + ".sqlite");
         fs::copy_file(file, copy);

@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include "app/host/paths.hpp"
+#include "support/temp_folder.hpp"
 
 namespace bt::test {
 namespace fs = std::filesystem;
 
 TempHome::TempHome(bool fix) {
-    std::string pattern = (fs::temp_directory_path() / "bt-home-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    path_ = make_temp_folder("bt-home");
     if (const char* home = std::getenv("HOME")) previous_ = home;
     setenv("HOME", path_.c_str(), 1);
     reset_data_folder_for_testing();

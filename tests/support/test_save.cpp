@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "app/db/save_db.hpp"
+#include "support/temp_folder.hpp"
 
 namespace bt::test {
 namespace fs = std::filesystem;
@@ -42,12 +43,6 @@ INSERT INTO players (id, program_id, status, first_name, last_name, position, ba
     (6, NULL, 'recruit', 'Fay', 'Ford', 'SS', 'R', 'R', 2030, 'Midway', 'CC', 35.0, -92.0, 'A',
         700, 700, 700, 700, 700, 700, 700, 700, NULL, NULL, NULL, NULL, NULL);
 )sql";
-
-fs::path make_temp_folder(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // The migrated save with the world, built once per test binary and copied for every test.
 class Template {

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
     bt::run_setup_hook(shell);
     bt::remove_leftover_partial_saves();
+    bt::command_table();  // a command without a body stops the program here, before any call
     bt::Context ctx{session, shell};
     httplib::Server server;
     server.set_read_timeout(kReadTimeoutSeconds, 0);

@@ -93,10 +93,22 @@ test("home shows the simulated week: recent results, record, last game with its 
     assert.equal(await mine.count(), 1);
     assert.match(await mine.textContent(), new RegExp(`${program.school}${row.conf_w}-${row.conf_l}.*${row.w}-${row.l}$`));
 
-    // The leaders command is not built: its error shows in place, the rest of the screen works.
+    // The team leaders as the backend answers them: each category Home shows with its leader, or a
+    // dash where the week gave it none.
     const leaders = await invoke(bridge, "leaders", { span: { kind: "season", year: 2027 }, scope: { kind: "program", id: program.id } });
-    if (!leaders.ok) {
-      await page.getByRole("region", { name: "Team leaders" }).getByText(leaders.value, { exact: true }).waitFor();
+    assert.equal(leaders.ok, true, String(leaders.value));
+    const block = page.getByRole("region", { name: "Team leaders" });
+    await block.locator(".home-leaders").waitFor();
+    const labels = await block.locator(".home-leaders .label").allTextContents();
+    const groups = { AVG: "batting", HR: "batting", RBI: "batting", ERA: "pitching", SO: "pitching", SV: "pitching" };
+    assert.deepEqual(labels, Object.keys(groups));
+    for (const stat of labels) {
+      const category = leaders.value[groups[stat]].find((c) => c.stat.toUpperCase() === stat);
+      assert.ok(category, `the leaders answer has ${stat}`);
+      const item = block.locator("li").filter({ has: page.locator(".label", { hasText: new RegExp(`^${stat}$`) }) });
+      const top = category.rows[0];
+      if (top) await item.getByRole("button", { name: top.name, exact: true }).waitFor();
+      else assert.equal(await item.locator(".faint").textContent(), "\u2014");
     }
     await shot(page, "home-week-1");
     await page.setViewportSize({ width: 1024, height: 680 });

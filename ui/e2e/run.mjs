@@ -24,40 +24,26 @@ test("the main menu shows with an empty data folder", async (env) => {
   await page.close();
 });
 
-test("a new game goes as far as the backend does, showing its answer as text", async (env) => {
+test("a new game goes from League Setup through Choose a Program to the in-game shell", async (env) => {
   const page = await freshPage(env);
   const name = "E2E <b>Season</b>";
   await page.getByRole("button", { name: "New Game" }).click();
   await page.getByLabel("Save name").fill(name);
   await page.getByRole("button", { name: "Start Game" }).click();
   const error = page.locator("p.error", { hasNotText: "list_saves" }).last();
-  const chooser = page.getByRole("heading", { name: "Choose a Program" });
+  // Each step reaches the screen it leads to; a refusal shown in its place fails with its text.
+  const reach = async (target, step) => {
+    await error.or(target).first().waitFor();
+    if (await error.isVisible()) assert.fail(`${step} was refused: ${await error.textContent()}`);
+  };
+  await reach(page.getByRole("heading", { name: "Choose a Program" }), "Start Game");
+  await reach(page.getByLabel("First name"), "the program list");
+  await shot(page, "choose-program");
+  await page.getByLabel("First name").fill("Dana");
+  await page.getByLabel("Last name").fill("Reyes");
+  await page.getByRole("button", { name: /^Take Over/ }).click();
   const header = page.getByTestId("header-line");
-  await error.or(chooser).or(header).first().waitFor();
-  if (await error.isVisible()) {
-    assert.notEqual(await error.textContent(), "");
-    assert.equal(await page.locator("p.error b").count(), 0);
-    await shot(page, "new-game-refused");
-    await page.close();
-    return;
-  }
-  if (await chooser.isVisible()) {
-    await page.getByLabel("First name").or(error).first().waitFor();
-    await shot(page, "choose-program");
-    if (await error.isVisible()) {
-      await page.close();
-      return;
-    }
-    await page.getByLabel("First name").fill("Dana");
-    await page.getByLabel("Last name").fill("Reyes");
-    await page.getByRole("button", { name: /^Take Over/ }).click();
-    await error.or(header).first().waitFor();
-    if (await error.isVisible()) {
-      await shot(page, "take-over-refused");
-      await page.close();
-      return;
-    }
-  }
+  await reach(header, "Take Over");
   assert.match(await header.textContent(), /^2027 · Preseason/);
   await page.getByRole("button", { name: "Preview" }).waitFor();
   await shot(page, "new-game-shell");

@@ -2,7 +2,7 @@
 // then each year's phase actions from the preseason to the next one (the season simmed, the
 // postseason by a round and then to its end, the review screens, a budget set in the first year,
 // recruiting left to the staff's week by week, Signing Day finished by the staff). Every screen
-// visited is checked for the crash screen, an error shown in place and a "not built yet" answer,
+// visited is checked for the crash screen, an error shown in place and an internal fault's answer,
 // and each year's main screens are kept as screenshots named with the year. The commands are sent
 // only by the page; the test reads the backend's state alone. Saves are seeded from the clock, so
 // nothing here counts on a particular program, player or result. Its own bridge and data folder.
@@ -16,25 +16,24 @@ const test = (name, fn) => tests.push({ name, fn });
 const LONG = 240000;
 const SEASONS = 3;
 
-// What went wrong on the page outside any screen's text: uncaught errors and answers of commands
-// that were never built.
+// What went wrong on the page outside any screen's text: uncaught errors and the answers of internal
+// faults in a command.
 function watch(page) {
   const faults = [];
   page.on("pageerror", (error) => faults.push(`page error: ${error.message}`));
   page.on("response", async (response) => {
     if (!response.url().includes("/invoke/") || response.ok()) return;
     const text = await response.text().catch(() => "");
-    if (/not built yet/.test(text)) faults.push(`${new URL(response.url()).pathname}: ${text}`);
+    if (/^"internal error/.test(text)) faults.push(`${new URL(response.url()).pathname}: ${text}`);
   });
   return faults;
 }
 
-// The screen shown is whole: loaded, not the crash screen, no error in place, nothing unbuilt.
+// The screen shown is whole: loaded, not the crash screen, no error in place.
 async function assertSound(page, faults, where) {
   await page.waitForFunction(() => !document.querySelector("[role=status][aria-label=Loading]"), null, { timeout: LONG });
   const alerts = await page.getByRole("alert").allTextContents();
   assert.deepEqual(alerts, [], `${where}: an error or the crash screen shows`);
-  assert.equal(await page.getByText(/not built yet/).count(), 0, `${where}: a screen is not built`);
   assert.deepEqual(faults, [], where);
 }
 

@@ -1,11 +1,14 @@
-// The award and Mount Rushmore reads on one seeded save, pinned against a checked-in snapshot of their
-// fingerprints: a change to how they are computed must not change a byte of what they answer. The
-// save plays two seasons; the reads are taken after the first closes, two weeks into the second (an
-// open year beside a closed one) and after the second closes. The mountains the season close carves
-// are pinned the same way, and so is every mountain carved anew from empty tables.
+// The award and Mount Rushmore reads on one seeded save, pinned against a
+// checked-in fixture of their canonical JSON
+// (tests/support/answer_snapshot.hpp): a change to how they are computed must
+// not change a byte of what they answer. The save plays two seasons; the reads
+// are taken after the first closes, two weeks into the second (an open year
+// beside a closed one) and after the second closes. The mountains the season
+// close carves are pinned the same way, and so is every mountain carved anew
+// from empty tables.
 //
-// An answer that changes on purpose: rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite the snapshot, and say
-// why in the commit.
+// An answer that changes on purpose: rerun with BT_UPDATE_SNAPSHOTS=1 to
+// rewrite the fixture, and say why in the commit.
 
 #include <gtest/gtest.h>
 
@@ -21,34 +24,37 @@ namespace bt {
 namespace {
 
 const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "awards" / "awards_answers.snapshot";
+    std::filesystem::path(BT_TESTS_DIR) / "app" / "awards" / "awards_answers.fixture";
 
 // The two tables the carving writes, in stored order.
 constexpr const char* kCarvedRows =
-    "SELECT scope || ' ' || scope_id || ' ' || player_id || ' ' || year || ' ' || IFNULL(picked_by, '-') "
+    "SELECT scope || ' ' || scope_id || ' ' || player_id || ' ' || year || ' ' "
+    "|| IFNULL(picked_by, '-') "
     "FROM rushmore_faces ORDER BY scope, scope_id, player_id";
 constexpr const char* kEventRows =
-    "SELECT year || ' ' || scope || ' ' || scope_id || ' ' || player_id || ' ' || IFNULL(replaced_id, '-') || ' ' "
+    "SELECT year || ' ' || scope || ' ' || scope_id || ' ' || player_id || ' ' "
+    "|| IFNULL(replaced_id, '-') || ' ' "
     "|| IFNULL(picked_by, '-') FROM rushmore_events ORDER BY rowid";
 
 struct AwardsAnswers : ::testing::Test {
     test::NewSave save;
     db::Connection& db = save.db();
-    std::string lines;
+    std::vector<test::SnapshotAnswer> answers;
 
-    // One line per read: the state, the command, its arguments, then the answer's length and fingerprint
+    // One answer per read, labelled with the state, the command and its arguments
     // (an error answers its text, which is pinned the same way).
     void record(const std::string& state, const std::string& command, Json args = Json::object()) {
         const std::string shown_args = args.dump();
-        const Answer answer = save(command, std::move(args));
-        const std::string text = (answer.ok ? "ok " : "error ") + answer.value.dump();
-        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), test::fingerprint(text));
+        Answer answer = save(command, std::move(args));
+        answers.push_back({fmt::format("{} {} {}", state, command, shown_args), answer.ok, std::move(answer.value)});
     }
 
+    // The rows of a query as a list of their texts, labelled with the state and
+    // what they are.
     void record_rows(const std::string& state, const std::string& what, const char* sql) {
-        std::string text;
-        for (const auto& row : db.query(sql)) text += row.get<std::string>(0) + "\n";
-        lines += fmt::format("{} {} {} {}\n", state, what, text.size(), test::fingerprint(text));
+        json::OrderedJson rows = json::OrderedJson::array();
+        for (const auto& row : db.query(sql)) rows.push_back(row.get<std::string>(0));
+        answers.push_back({fmt::format("{} {}", state, what), true, std::move(rows)});
     }
 
     void record_reads(const std::string& state, std::int64_t year) {
@@ -61,7 +67,8 @@ struct AwardsAnswers : ::testing::Test {
         record(state, "rushmore_carvings", {{"year", year}});
         record(state, "award_ceremony", {{"year", year}});
         record(state, "awards", {{"year", year}});
-        // The honours of the program of the year's first award (program 1 may have none).
+        // The honours of the program of the year's first award (program 1 may have
+        // none).
         const auto honoured = db.query_value<std::optional<std::int64_t>>(
             "SELECT program_id FROM awards WHERE year = ?1 ORDER BY rowid LIMIT 1", year);
         record(state, "program_honors", {{"programId", honoured.value_or(1)}});
@@ -69,7 +76,8 @@ struct AwardsAnswers : ::testing::Test {
         record_rows(state, "events", kEventRows);
     }
 
-    // Every mountain carved anew for `year` from empty tables, then the tables as they were.
+    // Every mountain carved anew for `year` from empty tables, then the tables as
+    // they were.
     void record_fresh_carving(const std::string& state, std::int64_t year) {
         db::Transaction tx(db);
         db.execute("DELETE FROM rushmore_faces");
@@ -100,8 +108,7 @@ TEST_F(AwardsAnswers, MatchTheSnapshot) {
     record_reads("second-closed", first + 1);
     record_fresh_carving("second-closed", first + 1);
 
-    EXPECT_EQ(lines, test::snapshot_file(kSnapshot, lines))
-        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
+    test::expect_answers_match(answers, kSnapshot);
 }
 
 }  // namespace

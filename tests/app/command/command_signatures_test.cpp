@@ -35,6 +35,7 @@ TEST(CommandSignatures, OnlyCoachEffectsRunsOnTheCallersThread) {
 }
 
 TEST(CommandSignatures, EveryCommandHasABody) {
+    ASSERT_NO_THROW(command_table());
     for (const auto& signature : command_signatures()) {
         EXPECT_TRUE(command_table().has_body(signature.name))
             << signature.name << " has no body: its area's register function is not called";

@@ -5,8 +5,12 @@
 
 #include "app/budget/coach_effects.hpp"
 #include "support/call.hpp"
+#include "support/thrown.hpp"
 
 namespace bt {
+
+void require_every_body(const CommandTable& table);
+
 namespace {
 
 struct DispatcherTest : ::testing::Test {
@@ -28,6 +32,9 @@ TEST(CommandTable, RefusesASecondBodyAWrongFrameOrArityAndAnUnknownName) {
     EXPECT_THROW(table.on_context("no_such_command", [](Context&) { return OrderedJson(); }), std::logic_error);
     EXPECT_TRUE(table.has_body("log_error"));
     EXPECT_FALSE(table.has_body("last_crash"));
+    // A table that leaves a command without a body is refused once every area has registered.
+    EXPECT_EQ(test::thrown_message<std::logic_error>([&] { require_every_body(table); }),
+              "list_saves has no body: its area's register function does not register it");
 }
 
 TEST_F(DispatcherTest, NamesAreMatchedExactly) {
@@ -35,17 +42,6 @@ TEST_F(DispatcherTest, NamesAreMatchedExactly) {
         const Answer a = test::call(ctx, name);
         EXPECT_FALSE(a.ok);
         EXPECT_EQ(test::error_of(a), "Command " + name + " not found");
-    }
-}
-
-TEST_F(DispatcherTest, EveryCommandIsAnswered) {
-    // Commands without a body yet say so; the save-bound ones with a body need a save first.
-    for (const auto& signature : command_signatures()) {
-        const Answer a = test::call(ctx, std::string(signature.name), Json::object());
-        const std::string text = test::error_of(a);
-        if (!command_table().has_body(signature.name)) {
-            EXPECT_EQ(text, fmt::format("not built yet: {}", signature.name));
-        }
     }
 }
 

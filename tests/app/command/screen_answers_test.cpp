@@ -1,10 +1,12 @@
-// The answers of every read a screen makes during a season, on one seeded save, pinned against a
-// checked-in snapshot of their fingerprints: a change to how an answer is computed must not change a
-// byte of it. The save is read twice: two weeks into the regular season (with an earlier year in the
-// season archive, so that readers which also see closed years are covered) and after the postseason.
+// The answers of every read a screen makes during a season, on one seeded save,
+// pinned against a checked-in fixture of their canonical JSON
+// (tests/support/answer_snapshot.hpp): a change to how an answer is computed
+// must not change a byte of it. The save is read twice: two weeks into the
+// regular season (with an earlier year in the season archive, so that readers
+// which also see closed years are covered) and after the postseason.
 //
-// An answer that changes on purpose: rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite the snapshot, and say
-// why in the commit.
+// An answer that changes on purpose: rerun with BT_UPDATE_SNAPSHOTS=1 to
+// rewrite the fixture, and say why in the commit.
 
 #include <gtest/gtest.h>
 
@@ -20,31 +22,31 @@ namespace bt {
 namespace {
 
 const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "screen_answers.snapshot";
+    std::filesystem::path(BT_TESTS_DIR) / "app" / "command" / "screen_answers.fixture";
 
 struct ScreenAnswers : ::testing::Test {
     test::NewSave save;
     db::Connection& db = save.db();
     std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
     static constexpr std::int64_t kUserProgram = 12;
-    std::string lines;
+    std::vector<test::SnapshotAnswer> answers;
 
     void run(const char* command, Json args = Json::object()) {
         ASSERT_TRUE(save(command, std::move(args)).ok) << command;
     }
 
-    // One line per read: the state, the command, its arguments, then the answer's length and fingerprint
+    // One answer per read, labelled with the state, the command and its arguments
     // (an error answers its text, which is pinned the same way).
     void record(const std::string& state, const std::string& command, Json args = Json::object()) {
         const std::string shown_args = args.dump();
-        const Answer answer = save(command, std::move(args));
-        const std::string text = (answer.ok ? "ok " : "error ") + answer.value.dump();
-        lines += fmt::format("{} {} {} {} {}\n", state, command, shown_args, text.size(), test::fingerprint(text));
+        Answer answer = save(command, std::move(args));
+        answers.push_back({fmt::format("{} {} {}", state, command, shown_args), answer.ok, std::move(answer.value)});
     }
 
     void record_reads(const std::string& state) {
         const auto week = db.query_value<std::int64_t>(
-            "SELECT COALESCE(MAX(day), 0) / 7 + 1 FROM games WHERE year = ?1 AND stage = 'regular' AND home_runs "
+            "SELECT COALESCE(MAX(day), 0) / 7 + 1 FROM games WHERE year = ?1 AND "
+            "stage = 'regular' AND home_runs "
             "IS NOT NULL",
             year);
         const auto first_game =
@@ -74,16 +76,12 @@ struct ScreenAnswers : ::testing::Test {
 };
 
 TEST_F(ScreenAnswers, MatchTheSnapshot) {
-    run("choose_program", {{"programId", kUserProgram},
-                           {"firstName", "Dana"},
-                           {"lastName", "Reyes"},
-                           {"recruiting", 34},
-                           {"scouting", 33},
-                           {"development", 33}});
+    ASSERT_TRUE(save.choose_program(kUserProgram).ok);
     run("advance");
     run("sim", {{"scope", "week"}});
     run("sim", {{"scope", "week"}});
-    // The open year's sums filed as a closed year before it, as if a season had been played.
+    // The open year's sums filed as a closed year before it, as if a season had
+    // been played.
     {
         db::Transaction tx(db);
         archive_player_seasons(db, year);
@@ -99,8 +97,7 @@ TEST_F(ScreenAnswers, MatchTheSnapshot) {
     ASSERT_TRUE(load_champion_id(db, year));
     record_reads("postseason");
 
-    EXPECT_EQ(lines, test::snapshot_file(kSnapshot, lines))
-        << "rerun with BT_UPDATE_SNAPSHOTS=1 to rewrite " << kSnapshot;
+    test::expect_answers_match(answers, kSnapshot);
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ namespace {
 TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     test::NewSave save;
     db::Connection& db = save.db();
-    const Answer chosen = save("choose_program", {{"programId", 12},
-                                                  {"firstName", "Dana"},
-                                                  {"lastName", "Reyes"},
-                                                  {"recruiting", 34},
-                                                  {"scouting", 33},
-                                                  {"development", 33}});
+    const Answer chosen = save.choose_program(12);
     ASSERT_TRUE(chosen.ok) << chosen.value;
     ASSERT_TRUE(save("advance").ok);
     const std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game/game_row.hpp"
+#include "app/lineup/team_strengths.hpp"
 #include "app/preview/season_odds.hpp"
-#include "app/preview/team_strengths.hpp"
 #include "support/call.hpp"
 #include "support/game_rows.hpp"
 #include "support/roster_rows.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/budget/facility_levels.hpp"
 #include "app/db/transaction.hpp"
 #include "engine/recruiting/interest.hpp"
 #include "support/app_error.hpp"

@@ -26,12 +26,7 @@ struct SeasonAcceptance : ::testing::Test {
     std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
 
     void SetUp() override {
-        const Answer chosen = save("choose_program", {{"programId", 12},
-                                                      {"firstName", "Dana"},
-                                                      {"lastName", "Reyes"},
-                                                      {"recruiting", 34},
-                                                      {"scouting", 33},
-                                                      {"development", 33}});
+        const Answer chosen = save.choose_program(12);
         ASSERT_TRUE(chosen.ok) << chosen.value;
         advance();
         ASSERT_EQ(db.query_value<std::string>("SELECT phase FROM game WHERE id = 1"), "regular_season");

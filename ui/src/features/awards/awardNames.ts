@@ -16,10 +16,6 @@ const NAMES: Record<AwardKind, string> = {
 
 export const SINGLE_KINDS: readonly AwardKind[] = ["player_of_year", "pitcher_of_year", "freshman_of_year"];
 
-export function isSingleAward(kind: AwardKind): boolean {
-  return SINGLE_KINDS.includes(kind);
-}
-
 // "Gold Glove", or "Conference Gold Glove" for a conference's award; All-American and
 // All-Conference take no prefix.
 export function awardName(kind: AwardKind, national = true): string {

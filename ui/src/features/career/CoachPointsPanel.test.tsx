@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
 import type { CoachRecord } from "../../shared/api/careerAnswers";
-import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
+import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { CoachPointsPanel } from "./CoachPointsPanel";
 
 afterEach(() => {
@@ -11,7 +11,7 @@ afterEach(() => {
   setApi(null);
 });
 
-function backend(spend: () => unknown) {
+function backend(spend: NonNullable<Answers["spend_coach_points"]>) {
   return fakeBackend({
     coach_effects: (args) => {
       const r = args.recruiting as number;
@@ -53,7 +53,7 @@ describe("the coach points panel", () => {
   });
 
   it("starts over when the coach's points change", async () => {
-    backend(() => null);
+    backend(() => coach);
     const { rerender } = render(<CoachPointsPanel coach={coach} onSpent={() => {}} />);
     fireEvent.click(screen.getByRole("button", { name: "More Scouting" }));
     expect(screen.getByText("2 points to place")).toBeTruthy();

@@ -33,7 +33,7 @@ function preview(reserves: number) {
 
 describe("Choose a Program", () => {
   it("starts on the most prestigious program in its colours and drops a late preview of an earlier pick", async () => {
-    let releaseFirst: (value: unknown) => void = () => {};
+    let releaseFirst: (value: ReturnType<typeof preview>) => void = () => {};
     fakeBackend({
       list_programs: () => PROGRAMS,
       program_preview: (args) => (args.programId === 2 ? new Promise((resolve) => (releaseFirst = resolve)) : preview(2_000_000)),

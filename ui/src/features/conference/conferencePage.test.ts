@@ -41,7 +41,7 @@ describe("the conference race", () => {
 });
 
 describe("the Program page's pitchers", () => {
-  const line = { h: 0, er: 0, bb: 0, so: 0, hr: 0, g: 1, gs: 0, w: 0, l: 0, sv: 0, hbp: 0, fip_base: 0, war: 0, position: "RP" };
+  const line = { h: 0, r: 0, er: 0, bb: 0, so: 0, hr: 0, g: 1, gs: 0, w: 0, l: 0, sv: 0, hbp: 0, fip_base: 0, war: 0, position: "RP" };
   it("leads with the most outs and leaves out those who never got one", () => {
     const rows = [
       { ...line, player_id: 1, name: "Zed", outs: 9 },

@@ -41,7 +41,7 @@ describe("the error boundary", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     setApi(
       makeClient(async () => {
-        throw new CommandError("not built yet: report_crash");
+        throw new CommandError("file error: logs/crash-1.txt: Permission denied");
       }),
     );
     render(

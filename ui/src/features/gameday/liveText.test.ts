@@ -17,8 +17,9 @@ const NAMES: Record<number, string> = { 1: "Reyes", 2: "Baker", 3: "Ortiz", 4: "
 const name = (id: number) => NAMES[id] ?? `#${id}`;
 
 function line(counts: Partial<GameBattingLine>): GameBattingLine {
-  const zero = { pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, so: 0, hbp: 0, sb: 0 };
-  return { player_id: 1, position: "SS", entered: null, ...zero, ...counts };
+  const zero = { pa: 0, ab: 0, r: 0, h: 0, doubles: 0, triples: 0, hr: 0, rbi: 0, bb: 0, so: 0, hbp: 0, sb: 0, cs: 0, sf: 0, sh: 0 };
+  const fielding = { fo: 0, po: 0, a: 0, e: 0, oaa: 0, fld: 0 };
+  return { player_id: 1, position: "SS", entered: null, ...zero, ...fielding, ...counts };
 }
 
 describe("today's line", () => {
@@ -38,7 +39,7 @@ describe("today's line", () => {
   });
 
   it("a pitcher's line of today", () => {
-    const p = { player_id: 1, started: true, outs: 20, bf: 25, pitches: 90, h: 5, r: 2, er: 2, bb: 3, so: 7, hr: 1, decision: null };
+    const p = { player_id: 1, started: true, outs: 20, bf: 25, pitches: 90, h: 5, r: 2, er: 2, bb: 3, so: 7, hr: 1, hbp: 0, decision: null };
     expect(pitchingLine(p)).toBe("6.2 IP, 5 H, 2 R, 3 BB, 7 K");
     expect(pitchingLine(undefined)).toBe("0.0 IP, 0 H, 0 R, 0 BB, 0 K");
   });
@@ -93,7 +94,7 @@ describe("the staff's advice", () => {
 });
 
 function play(inning: number, top: boolean, runs = 0, batter = 1): Play {
-  return { inning, top, batter, pitcher: 9, event: "single", outs: 0, runs, pitches: 3, zone: null, moves: [] };
+  return { inning, top, batter, pitcher: 9, event: "single", outs: 0, bases: 0, runs, pitches: 3, zone: null, moves: [] };
 }
 
 const teams: ViewTeam[] = [
@@ -131,6 +132,7 @@ describe("the end of the game", () => {
     outs: 3,
     bf: 3,
     pitches: 10,
+    hbp: 0,
     h: 0,
     r: 0,
     er: 0,

@@ -44,6 +44,7 @@ export function play(event: string, moves: Move[], extra: Partial<Play> = {}): P
     top: true,
     inning: 3,
     outs: 0,
+    bases: 0,
     moves,
     ...extra,
   };

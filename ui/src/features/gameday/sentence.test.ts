@@ -11,7 +11,20 @@ const name = (id: number) => NAMES[id] ?? "?";
 const Z = { C: 0, "1B": 1, "2B": 2, SS: 3, "3B": 4, LF: 5, CF: 6, RF: 7 } as const;
 
 function play(event: string, moves: Move[] = [], extra: Partial<Play> = {}): Play {
-  return { event, batter: 1, pitcher: 9, runs: moves.filter((m) => m.to === 4).length, zone: null, pitches: 4, top: true, inning: 1, outs: 0, moves, ...extra };
+  return {
+    event,
+    batter: 1,
+    pitcher: 9,
+    runs: moves.filter((m) => m.to === 4).length,
+    zone: null,
+    pitches: 4,
+    top: true,
+    inning: 1,
+    outs: 0,
+    bases: 0,
+    moves,
+    ...extra,
+  };
 }
 
 const bat = (to: number): Move => ({ player: 1, from: 0, to });

@@ -276,11 +276,11 @@ describe("Home after a week of games", () => {
     expect(calls).toContain("box 2");
   });
 
-  it("commands not built show their error in place: leaders in the Team leaders block, no mandate tile", async () => {
-    backend();
+  it("failed reads show their error in place: leaders in the Team leaders block, no mandate tile", async () => {
+    backend({ leaders: () => refuse("database error: disk I/O error"), mandate: () => refuse("database error: disk I/O error") });
     open();
     const leaders = await screen.findByRole("region", { name: "Team leaders" });
-    expect((await within(leaders).findByRole("alert")).textContent).toBe("not built yet: leaders");
+    expect((await within(leaders).findByRole("alert")).textContent).toBe("database error: disk I/O error");
     expect(screen.queryByText(/^Mandate/)).toBeNull();
     expect(region("Recent")).toBeTruthy();
     expect(region("Conference")).toBeTruthy();
@@ -303,7 +303,7 @@ describe("Home after a week of games", () => {
     backend({
       leaders: () => ({
         batting: [
-          { stat: "HR", format: "int", rows: [{ player_id: 61, name: "Max Bopper", value: 4 }] },
+          { stat: "HR", format: "count", rows: [{ player_id: 61, name: "Max Bopper", value: 4 }] },
           { stat: "AVG", format: "avg", rows: [{ player_id: 60, name: "Ty Slap", value: 0.4 }] },
         ],
         pitching: [{ stat: "ERA", format: "era", rows: [{ player_id: 70, name: "Sam Winner", value: 1.5 }] }],

@@ -424,6 +424,7 @@ describe("the RPI list and tile", () => {
 describe("the mandate tile", () => {
   const mandate = (extra: Partial<Mandate>): Mandate => ({
     goal: { kind: "rpi", rpi: 25 },
+    expectation: 50,
     rpi: null,
     pace: null,
     status: "stable",

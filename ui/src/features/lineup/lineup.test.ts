@@ -273,6 +273,7 @@ describe("what the batting order shows", () => {
     hbp: 0,
     sb: 0,
     sf: 0,
+    cs: 0,
     ...over,
   });
 

@@ -103,7 +103,7 @@ describe("player page", () => {
       profile({
         position: "SP",
         ratings: [50, 50, 50, 50, 50],
-        fielding: [{ year: 2027, program_id: 7, position: "SP", g: 1, outs: 3, po: 0, a: 1, e: 0, oaa: 0, fld: 0 }],
+        fielding: [{ year: 2027, program_id: 7, position: "SP", g: 1, pa: 0, outs: 3, po: 0, a: 1, e: 0, oaa: 0, fld: 0 }],
       }),
     );
     const tabs = await screen.findByRole("group", { name: "Career stats" });

@@ -20,7 +20,7 @@ import { game } from "./playerFixtures";
 
 type TabInput = Parameters<typeof careerTabs>[0];
 const season = { year: 2027, program_id: 1, school: "Home U", class: "FR" };
-const fieldingRow = { year: 2027, program_id: 1, position: "SS", g: 1, outs: 3, po: 1, a: 1, e: 0, oaa: 0, fld: 0 };
+const fieldingRow = { year: 2027, program_id: 1, position: "SS", g: 1, pa: 4, outs: 3, po: 1, a: 1, e: 0, oaa: 0, fld: 0 };
 const history: RatingHistoryEntry = { year: 2027, class: "FR", ovr: 50, ratings: [] };
 
 const bat = (over: Partial<NonNullable<GameLogEntry["batting"]>> = {}) => ({

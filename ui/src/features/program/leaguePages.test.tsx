@@ -59,8 +59,8 @@ function game(id: number, week: number, runs: [number, number] | null): Schedule
   };
 }
 
-const batting = { ab: 10, r: 2, h: 4, doubles: 1, triples: 0, hr: 1, rbi: 3, bb: 1, so: 2, sb: 0, g: 3, pa: 12, hbp: 0, sf: 0, war: 0.2 };
-const pitching = { outs: 27, h: 6, er: 3, bb: 2, so: 9, hr: 1, g: 2, gs: 2, w: 1, l: 1, sv: 0, hbp: 0, fip_base: 3, war: 0.3 };
+const batting = { ab: 10, r: 2, h: 4, doubles: 1, triples: 0, hr: 1, rbi: 3, bb: 1, so: 2, sb: 0, g: 3, pa: 12, hbp: 0, sf: 0, cs: 0, war: 0.2 };
+const pitching = { outs: 27, h: 6, r: 3, er: 3, bb: 2, so: 9, hr: 1, g: 2, gs: 2, w: 1, l: 1, sv: 0, hbp: 0, fip_base: 3, war: 0.3 };
 
 function backend(extra: Answers = {}): Answers {
   return {

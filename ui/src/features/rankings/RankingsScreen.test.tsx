@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
+import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { PollRow } from "../../shared/api/rankingsAnswers";
 import type { StandingsRow } from "../../shared/api/standingsAnswers";
@@ -117,9 +117,9 @@ describe("the rankings screen", () => {
   });
 
   it("offers only the RPI choices and shows the poll's error when the poll fails", async () => {
-    fakeBackend(backend({ standings: () => standings(false) }));
+    fakeBackend(backend({ standings: () => standings(false), preseason_poll: () => refuse("database error: disk I/O error") }));
     open();
-    expect((await screen.findByRole("alert")).textContent).toBe("not built yet: preseason_poll");
+    expect((await screen.findByRole("alert")).textContent).toBe("database error: disk I/O error");
     expect(screen.getByText("Rankings available once games are played")).toBeTruthy();
     fireEvent.click(chooser());
     expect(screen.getAllByRole("option").map((o) => o.textContent)).toEqual(["RPI Top 25", "RPI, all programs"]);

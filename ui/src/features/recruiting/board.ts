@@ -1,7 +1,7 @@
 // The rules of the recruiting board: need levels, the lists and filters, the order and the cap
 // of the rows shown, and the texts of the board's cells.
 import type { PlaceEntry, RatingRange, RecruitRow, RecruitingState } from "../../shared/api/recruitingAnswers";
-import { ordinal, range } from "../../shared/format/format";
+import { range } from "../../shared/format/format";
 import { isPitcher } from "../../shared/format/ratings";
 
 const MINUS = "\u2212";
@@ -154,11 +154,6 @@ export function lineCell(line: PlaceEntry | null): { text: string; sub: string; 
     sub: line.ahead[0]?.school ?? "",
     title: `Ahead of you: ${names}${unnamed > 0 ? ` +${unnamed}` : ""}`,
   };
-}
-
-// The interest cell: the user's place in the recruit's ranking.
-export function interestCell(rank: number): string {
-  return ordinal(rank);
 }
 
 // Coaches by recruiting rating, best first (staff order on ties).

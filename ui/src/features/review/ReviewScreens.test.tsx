@@ -120,9 +120,9 @@ describe("National Review", () => {
 
 describe("Conference Summary", () => {
   it("shows the command's error in place with a retry", async () => {
-    fakeBackend(backend());
+    fakeBackend(backend({ conference_summary: () => refuse("database error: disk I/O error") }));
     open("Conference Summary");
-    expect((await screen.findByRole("alert")).textContent).toBe("not built yet: conference_summary");
+    expect((await screen.findByRole("alert")).textContent).toBe("database error: disk I/O error");
     expect(screen.getByRole("button", { name: "Retry" })).toBeTruthy();
   });
 

@@ -61,7 +61,14 @@ function box(id: number) {
     batting: [],
     pitching: [],
   });
-  return { id, year: 2027, week: 1, weekday: "Fri", stage: "regular", teams: [team(100 + id, `Visitor ${id}`, 1), team(7, "Home U", 2)] };
+  return {
+    id,
+    year: 2027,
+    week: 1,
+    weekday: "Fri",
+    stage: "regular",
+    teams: [team(100 + id, `Visitor ${id}`, 1), team(7, "Home U", 2)] as [ReturnType<typeof team>, ReturnType<typeof team>],
+  };
 }
 
 let calls: string[] = [];
@@ -195,9 +202,9 @@ function slateOf(opponent: SwapCandidate): SlateRow[] {
 
 describe("the preseason series view", () => {
   it("shows the slate's error in place while the Games view still lists the schedule", async () => {
-    fakeBackend(backend({ schedule: () => [game(1, "Alpha", null)] }));
+    fakeBackend(backend({ schedule: () => [game(1, "Alpha", null)], swap_slate: () => refuse("database error: disk I/O error") }));
     open("preseason");
-    expect((await screen.findByRole("alert")).textContent).toBe("not built yet: swap_slate");
+    expect((await screen.findByRole("alert")).textContent).toBe("database error: disk I/O error");
     expect(screen.getByRole("button", { name: "Retry" })).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Games" }));
     await screen.findByRole("checkbox", { name: "Play vs Alpha" });

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setApi } from "../../shared/api/client";
 import { CommandError } from "../../shared/api/transport";
-import { fakeBackend } from "../../shared/testing/fakeBackend";
+import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { SettingsDialog } from "./SettingsDialog";
 
 afterEach(() => {
@@ -19,7 +19,7 @@ describe("the Settings dialog", () => {
   it("saves reduced motion and sets the attribute after the save", async () => {
     const transport = backend({
       get_settings: () => ({ fullscreen: true, reduce_motion: false }),
-      set_settings: () => null,
+      set_settings: (args) => args.settings,
       app_info: () => ({ version: "0.2.1", steam: false }),
     });
     render(<SettingsDialog onClose={() => {}} />);
@@ -31,9 +31,9 @@ describe("the Settings dialog", () => {
   });
 
   it("shows a failed read, and both switches read Off and cannot save", async () => {
-    const transport = backend({});
+    const transport = backend({ get_settings: () => refuse("database error: disk I/O error") });
     render(<SettingsDialog onClose={() => {}} />);
-    await screen.findByText("not built yet: get_settings");
+    await screen.findByText("database error: disk I/O error");
     fireEvent.click(screen.getByRole("switch", { name: "Fullscreen" }));
     expect(screen.getByRole("switch", { name: "Fullscreen" }).textContent).toBe("Off");
     expect(transport.mock.calls.map(([cmd]) => cmd)).not.toContain("set_settings");

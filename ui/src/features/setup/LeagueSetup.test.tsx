@@ -44,18 +44,18 @@ beforeEach(() => {
   const details: Record<string, Universe> = { builtin: universe("Fictional Test", [36, 36]), twenty: universe("Twenty", [12, 4, 4]) };
   transport = fakeBackend({
     list_universes: () => rows,
-    universe_detail: (args) => details[args.id as string],
+    universe_detail: (args) => details[args.id] ?? refuse(`no universe ${args.id}`),
     delete_universe: (args) => {
       rows = rows.filter((r) => r.id !== args.id);
       return null;
     },
     create_save: () => refuse("a save named Taken already exists"),
     save_universe: (args) => {
-      const u = args.universe as Universe;
+      const u = args.universe;
       if (u.name === "Twenty") refuse("a universe named Twenty is already in the library");
       details.mine = u;
       rows = [...rows, row("mine", u.name, u.programs.length)];
-      return rows[rows.length - 1];
+      return rows[rows.length - 1]!;
     },
   });
 });

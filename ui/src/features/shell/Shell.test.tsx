@@ -38,7 +38,7 @@ beforeEach(() => {
   setApi(
     makeClient(async (cmd) => {
       const answer = answers[cmd];
-      if (!answer) throw new CommandError(`not built yet: ${cmd}`);
+      if (!answer) throw new CommandError(`no stand-in answer: ${cmd}`);
       return answer();
     }),
   );

@@ -11,7 +11,7 @@ import { useTeamTheme } from "../../shared/theme/useTeamTheme";
 import { PlayerPage } from "../player/PlayerPage";
 import { SettingsDialog } from "../settings/SettingsDialog";
 import { navItems } from "./navItems";
-import { PageScreen, routeTitle, ROUTES } from "./routes";
+import { PageScreen, ROUTES } from "./routes";
 import { Sidebar } from "./Sidebar";
 import { useShellState } from "./useShellState";
 
@@ -33,7 +33,6 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
   // No preview cards over a player's page, nor on the Recruiting screen.
   const previews = shell.playerId === null && !(view === "phase" && phase === "recruiting");
   const links = useMemo(() => ({ ...shell.links, previews }), [shell.links, previews]);
-  const title = routeTitle(view, { phase, program: schools.get(place.program ?? -1)?.school, conference: place.conference });
   return (
     <GameStateContext.Provider value={state}>
       <VersionContext.Provider value={shell.version}>
@@ -52,7 +51,7 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
                   />
                   <div className="frame-body" style={wash ? ({ ["--wash" as string]: wash } as CSSProperties) : undefined}>
                     <ShownPageContext.Provider value={place}>
-                      <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} title={title} />
+                      <PageScreen key={`${view}-${place.program}-${place.conference}`} page={ROUTES[view]} />
                     </ShownPageContext.Provider>
                   </div>
                 </div>

@@ -1,9 +1,8 @@
-// The in-game shell's views, each named once: its title, its screen (or the command its screen
-// waits for while that command is not built), its navigation entry and the phases it shows in.
+// The in-game shell's views, each named once: its title, its screen, its navigation entry and the
+// phases it shows in.
 // The order of the table is the order of the navigation within each group; the phase's tasks go
 // by their steps.
 import type { ComponentType } from "react";
-import type { CommandName } from "../../shared/api/commands.generated";
 import type { Phase } from "../../shared/api/saveAnswers";
 import { useGameState } from "../../shared/game/gameContext";
 import type { ViewKey } from "../../shared/game/views";
@@ -32,7 +31,6 @@ import { RosterScreen } from "../team/RosterScreen";
 import { ConferenceSummaryScreen } from "../review/ConferenceSummary";
 import { NationalReviewScreen } from "../review/NationalReview";
 import { TeamReviewScreen } from "../review/TeamReview";
-import { PendingScreen } from "../frame/PendingScreen";
 import { PreviewScreen } from "../preview/PreviewScreen";
 import { DevelopmentScreen } from "../training/DevelopmentScreen";
 import { TrainingScreen } from "../training/TrainingScreen";
@@ -50,8 +48,8 @@ export function inPhases(rule: PhaseRule | undefined, phase: string): boolean {
   return index >= 0 && index >= PHASES.findIndex(([key]) => key === rule.from);
 }
 
-// A view's screen: built, or waiting for the command it needs.
-export type Page = { screen: ComponentType } | { waitsFor: CommandName };
+// A view's screen.
+export type Page = { screen: ComponentType };
 
 export type NavGroup = "task" | "home" | "Team" | "League" | "Office";
 
@@ -145,23 +143,14 @@ export const ROUTES: { readonly [K in ViewKey]: Route } = {
   conference: { title: ({ conference }) => conference ?? "Conference", glyph: "•", screen: ConferenceScreen },
 };
 
-export function routeTitle(view: ViewKey, at: TitleAt): string {
-  const title = ROUTES[view].title;
-  return typeof title === "string" ? title : title(at);
+// The screen of a page.
+export function PageScreen({ page }: { page: Page }) {
+  const Screen = page.screen;
+  return <Screen />;
 }
 
-// The screen of a page: its own, or the pending screen titled as the view.
-export function PageScreen({ page, title }: { page: Page; title: string }) {
-  if ("screen" in page) {
-    const Built = page.screen;
-    return <Built />;
-  }
-  return <PendingScreen title={title} />;
-}
-
-// The phase view: the phase's own screen, or its pending screen.
+// The phase view: the phase's own screen, or Home in a phase without one.
 function PhaseScreen() {
-  const phase = useGameState().phase;
-  const page = phasePage(phase);
-  return page ? <PageScreen page={page} title={page.title} /> : <PendingScreen title="Home" />;
+  const page = phasePage(useGameState().phase);
+  return page ? <PageScreen page={page} /> : <HomeScreen />;
 }

@@ -2,7 +2,7 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import type { ScheduleGame } from "../../shared/api/scheduleAnswers";
-import { fakeBackend, type Answers } from "../../shared/testing/fakeBackend";
+import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
 import { renderShell, setUpShellTests } from "../shell/renderShell";
 import type { OddsRow, StandingsRow, StandingsConference } from "../../shared/api/standingsAnswers";
 import { standingsRow } from "../../shared/testing/standingsRow";
@@ -112,10 +112,10 @@ const panel = () => screen.getByRole("region", { name: "Team standing" });
 
 describe("the standings screen", () => {
   it("shows the odds command's refusal in place while the table and the panel work", async () => {
-    backend();
+    backend({ standings_odds: () => refuse("database error: disk I/O error") });
     open();
     const table = await screen.findByRole("table", { name: "Mountain West standings" });
-    expect((await screen.findAllByText("not built yet: standings_odds")).length).toBeGreaterThan(0);
+    expect((await screen.findAllByText("database error: disk I/O error")).length).toBeGreaterThan(0);
     // Every column in order with its tooltip; only "Rem" gives way on a narrow window, and the odds
     // columns stay with their cells blank while the odds fail.
     const heads = [...table.querySelectorAll("th")].map((th) => [th.textContent, th.title, th.className.includes("hide-")]);

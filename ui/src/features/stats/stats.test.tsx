@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, within } from "@testing-library/rea
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { setApi } from "../../shared/api/client";
 import { ToastArea } from "../../shared/widgets/Toasts";
-import { fakeBackend } from "../../shared/testing/fakeBackend";
+import { fakeBackend, refuse } from "../../shared/testing/fakeBackend";
 import { Shell } from "../shell/Shell";
 import { StatsTable } from "./StatsTables";
 import type { BattingRow, FieldingRow, PitchingRow, TeamStats } from "../../shared/api/statsAnswers";
@@ -32,6 +32,7 @@ function hitter(player_id: number, name: string, line: Partial<BattingRow>): Bat
     bb: 0,
     hbp: 0,
     sf: 0,
+    cs: 0,
     so: 0,
     sb: 0,
     war: 0,
@@ -40,11 +41,31 @@ function hitter(player_id: number, name: string, line: Partial<BattingRow>): Bat
 }
 
 function pitcher(player_id: number, name: string, line: Partial<PitchingRow>): PitchingRow {
-  return { player_id, name, position: "RP", g: 1, gs: 0, w: 0, l: 0, sv: 0, outs: 0, h: 0, er: 0, bb: 0, hbp: 0, so: 0, hr: 0, fip_base: 0, war: 0, ...line };
+  return {
+    player_id,
+    name,
+    position: "RP",
+    g: 1,
+    gs: 0,
+    w: 0,
+    l: 0,
+    sv: 0,
+    outs: 0,
+    h: 0,
+    r: 0,
+    er: 0,
+    bb: 0,
+    hbp: 0,
+    so: 0,
+    hr: 0,
+    fip_base: 0,
+    war: 0,
+    ...line,
+  };
 }
 
 function fielder(player_id: number, name: string, position: string, outs: number): FieldingRow {
-  return { player_id, name, position, g: 2, outs, po: 3, a: 1, e: 0, oaa: 0.04, fld: -1.26 };
+  return { player_id, name, year: 2027, program_id: 7, position, g: 2, pa: 8, outs, po: 3, a: 1, e: 0, oaa: 0.04, fld: -1.26 };
 }
 
 const stats: TeamStats = {
@@ -142,7 +163,7 @@ describe("the stats screen", () => {
       roster: () => ({ program, players: [] }),
       standings: () => [],
       schedule: () => [],
-      team_stats: (args) => (args.programId === 7 ? answer : null),
+      team_stats: (args) => (args.programId === 7 ? answer : refuse("no such program")),
       take_unlocks: () => [],
     });
   });

@@ -42,7 +42,7 @@ const tile = (label: string) => screen.getByText(label, { selector: ".tile *, .t
 
 describe("departing players", () => {
   it("opens on the phase, selects the first senior and shows the profile's error in place", async () => {
-    backend();
+    backend({ player_profile: () => refuse("database error: disk I/O error") });
     open();
     await waitFor(() => expect(cardName()).toBe("Cal Mitt"));
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Departing Players");
@@ -51,7 +51,7 @@ describe("departing players", () => {
     expect(tile("Returning")).toContain("2");
     expect(tile("Open Slots")).toContain("32");
     expect(within(card()).getByText("Graduating")).toBeTruthy();
-    expect((await within(card()).findByRole("alert")).textContent).toBe("not built yet: player_profile");
+    expect((await within(card()).findByRole("alert")).textContent).toBe("database error: disk I/O error");
     expect(within(card()).getByRole("button", { name: "Retry" })).toBeTruthy();
     // The rest of the screen works: another senior can be chosen.
     fireEvent.click(screen.getByText("Ace Arm").closest("tr")!);

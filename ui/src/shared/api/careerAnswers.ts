@@ -131,6 +131,7 @@ export interface Goal {
 
 export interface Mandate {
   goal: Goal;
+  expectation: number;
   rpi?: number | null;
   pace?: "ahead" | "on_track" | "behind" | null;
   status: "secure" | "stable" | "hot_seat" | "danger" | string;

@@ -76,7 +76,7 @@ describe("the development bridge", () => {
   });
 
   it("rejects with the backend's error text", async () => {
-    await expect(httpTransport("k", reply(400, '"not built yet: sim"'))("sim", {})).rejects.toThrow(new CommandError("not built yet: sim"));
+    await expect(httpTransport("k", reply(400, '"no save is open"'))("sim", {})).rejects.toThrow(new CommandError("no save is open"));
     await expect(httpTransport("k", reply(403, '"wrong or missing bridge key"'))("sim", {})).rejects.toThrow("wrong or missing bridge key");
     await expect(httpTransport("k", reply(500, ""))("sim", {})).rejects.toThrow("request failed with status 500");
     const down = vi.fn(async () => {

@@ -144,7 +144,7 @@ export interface CommandAnswers {
   coach_effects: CoachEffects;
   spend_coach_points: CoachRecord;
   coaching_career: CoachingCareer;
-  mandate: Mandate;
+  mandate: Mandate | null;
   career_pennants: Pennant[];
   evaluation: EvaluationView;
   accept_offer: GameState;

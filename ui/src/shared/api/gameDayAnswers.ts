@@ -2,6 +2,7 @@
 // before and after the first pitch.
 import type { Readiness, Slot } from "./lineupAnswers";
 import type { GameBattingCounts, GamePitchingCounts } from "./resultsAnswers";
+import type { BattingRow, PitchingRow } from "./statsAnswers";
 
 // A runner's move on a play. From: 0 the batter's box, 1 to 3 a base. To: 0 out, 1 to 3 a base,
 // 4 home (scored).
@@ -21,6 +22,7 @@ export interface Play {
   top: boolean;
   inning: number;
   outs: number; // before the play
+  bases: number;
   moves: readonly Move[];
 }
 
@@ -38,23 +40,7 @@ export interface Odds {
 
 export interface PlayerOdds {
   id: number;
-  odds: { reach: number };
-}
-
-export interface SeasonBatting {
-  g: number;
-  pa: number;
-  ab: number;
-  h: number;
-  hr: number;
-  rbi: number;
-}
-
-export interface SeasonPitching {
-  g: number;
-  outs: number;
-  er: number;
-  so: number;
+  odds: Odds;
 }
 
 export interface GamePlayer {
@@ -70,8 +56,9 @@ export interface GamePlayer {
   condition: number | null;
   readiness: Readiness | null;
   limit: number | null;
-  batting: SeasonBatting | null;
-  pitching: SeasonPitching | null;
+  // His season's lines so far.
+  batting: BattingRow | null;
+  pitching: PitchingRow | null;
 }
 
 export interface ViewTeam {
@@ -95,16 +82,27 @@ export interface Substitution {
   position: string | null;
 }
 
-// Today's line of a hitter: the box score's line with his plate appearances and hit-by-pitches.
+// Today's line of a hitter: the box score's line with the rest of his counts and his fielding.
 export interface GameBattingLine extends GameBattingCounts {
   pa: number;
   hbp: number;
+  cs: number;
+  sf: number;
+  sh: number;
+  fo: number;
+  po: number;
+  a: number;
+  e: number;
+  oaa: number;
+  fld: number;
 }
 
-// Today's line of a pitcher: the box score's line with whether he started and the batters he faced.
+// Today's line of a pitcher: the box score's line with whether he started, the batters he faced and
+// the batters he hit.
 export interface GamePitchingLine extends GamePitchingCounts {
   started: boolean;
   bf: number;
+  hbp: number;
 }
 
 export interface LivePitcher {

@@ -34,7 +34,7 @@ export interface Card {
 }
 
 // A hitter's fielding line at one position (the season's fielding row without his id and name).
-export type FieldingLine = Omit<FieldingRow, "player_id" | "name">;
+export type FieldingLine = FieldingRow;
 
 export interface HitterEntry {
   player_id: number;

@@ -23,15 +23,27 @@ export interface PreviewPlayer {
   first_name: string;
   last_name: string;
   class: string;
+  bats: string;
+  throws: string;
+  hometown: string;
+  home_state: string;
+  potential: string | null;
   ovr: number;
+  ratings: number[];
 }
 
 export interface PreviewAssistant {
   id: number;
   name: string;
+  role: string;
   recruiting: number;
   scouting: number;
   development: number;
+  salary: number;
+  pitches: number;
+  scouts: number;
+  picks: number;
+  dev_change: number;
 }
 
 export interface ProgramPreview {

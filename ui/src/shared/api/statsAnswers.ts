@@ -33,6 +33,7 @@ export interface BattingRow extends BattingCounts {
   pa: number;
   hbp: number;
   sf: number;
+  cs: number;
   war: number;
 }
 
@@ -45,6 +46,7 @@ export interface PitchingRow extends PitchingCounts {
   w: number;
   l: number;
   sv: number;
+  r: number;
   hbp: number;
   fip_base: number;
   war: number;
@@ -53,8 +55,11 @@ export interface PitchingRow extends PitchingCounts {
 export interface FieldingRow {
   player_id: number;
   name: string;
+  year: number;
+  program_id: number;
   position: string;
   g: number;
+  pa: number;
   outs: number;
   po: number;
   a: number;

@@ -72,10 +72,7 @@ export interface Honor {
 }
 
 // A season's fielding at one program and position.
-export interface ProfileFielding extends Omit<FieldingRow, "player_id" | "name"> {
-  year: number;
-  program_id: number;
-}
+export type ProfileFielding = Omit<FieldingRow, "player_id" | "name">;
 
 // His OVR and ratings as one season's development left them (a rating may be missing).
 export interface RatingHistoryEntry {
@@ -157,6 +154,10 @@ export interface PlayerRatingsRow {
   conference_id: number;
   position: string;
   class: string;
+  bats: string;
+  throws: string;
+  hometown: string;
+  home_state: string;
   ovr: number;
   potential: string | null;
   ratings: number[];

@@ -72,10 +72,6 @@ export function installNaming(naming: Partial<Naming> | null | undefined): void 
   installed = mergeNaming(naming);
 }
 
-export function currentNaming(): Naming {
-  return installed;
-}
-
 export function rewrite(text: string): string {
   return rewriteWith(installed, text);
 }

@@ -1,4 +1,4 @@
-#include "app/career/program_list.hpp"
+#include "app/lineup/program_list.hpp"
 
 #include <cmath>
 #include <fmt/format.h>

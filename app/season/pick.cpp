@@ -1,4 +1,4 @@
-#include "app/gameday/pick.hpp"
+#include "app/season/pick.hpp"
 
 namespace bt::json {
 

@@ -1,4 +1,4 @@
-#include "app/preview/team_strengths.hpp"
+#include "app/lineup/team_strengths.hpp"
 
 #include "app/lineup/cards.hpp"
 #include "app/lineup/rosters.hpp"

@@ -1,4 +1,4 @@
-#include "app/preview/team_strengths.hpp"
+#include "app/lineup/team_strengths.hpp"
 
 #include <gtest/gtest.h>
 
