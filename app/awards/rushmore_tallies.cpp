@@ -10,7 +10,7 @@
 
 #include "app/db/transaction.hpp"
 #include "app/game/stored_values.hpp"
-#include "app/records/kept_records.hpp"
+#include "app/stats/kept_records.hpp"
 #include "app/stats/league_baselines.hpp"
 
 namespace bt {
@@ -203,8 +203,8 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
 }
 
 void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
-    const auto before = connection.query_value<std::optional<std::int64_t>>(
-        "SELECT MAX(year) FROM seasons WHERE year < ?1", year);
+    const auto before =
+        connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
     if (!kept_records_current(connection) || stored_through(connection) != before) {
         rebuild_rushmore_tallies(connection);
         return;
@@ -320,8 +320,8 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
         }
         std::sort(seen.begin(), seen.end(), ranks_before);
         if (!more || !enough) continue;
-        const auto sure_end = std::find_if(seen.begin(), seen.end(),
-                                           [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });
+        const auto sure_end =
+            std::find_if(seen.begin(), seen.end(), [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });
         const auto sure = static_cast<std::size_t>(sure_end - seen.begin());
         if (enough(std::span<const RushmoreCandidate>(seen.data(), sure))) {
             seen.resize(sure);

@@ -1172,6 +1172,11 @@ DROP TRIGGER games_totals_leave;
 // go; a closed year whose rows change by any other way than its close is marked in `kept_stale`, and
 // the readers use the kept records only while none is marked: the next opening of the save (or the
 // next season close) files them again. Existing saves get them filed when they are next opened.
+// The achievements a save has passed (`achievement_passes`), and the years and kinds of its records that
+// changed since the achievements were last checked (`achievement_changes`: games, seasons, brackets,
+// classes, projects, awards, offers, and `mine` for the coach's evaluations and the game row; year 0
+// `all` when the user's head coach changed, and for existing saves, whose achievements are then checked
+// against their whole career once).
 R"sql(
 CREATE TABLE kept_records (
     id INTEGER PRIMARY KEY CHECK (id = 1),
@@ -1266,6 +1271,154 @@ CREATE INDEX rushmore_tallies_honor ON rushmore_tallies (scope, scope_id, honor_
 CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_points DESC);
 
 CREATE INDEX commitments_year ON commitments (year, program_id);
+
+CREATE TABLE achievement_passes (
+    id TEXT NOT NULL PRIMARY KEY
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE achievement_changes (
+    year INTEGER NOT NULL,
+    what TEXT NOT NULL,
+    PRIMARY KEY (year, what)
+) STRICT, WITHOUT ROWID;
+INSERT INTO achievement_changes (year, what) VALUES (0, 'all');
+
+CREATE TRIGGER games_achievements_add AFTER INSERT ON games BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'games');
+END;
+
+CREATE TRIGGER games_achievements_remove AFTER DELETE ON games BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'games');
+END;
+
+CREATE TRIGGER games_achievements_change AFTER UPDATE OF year, home_id, away_id, home_runs, away_runs, managed ON games
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'games');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'games');
+END;
+
+CREATE TRIGGER seasons_achievements_add AFTER INSERT ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'seasons');
+END;
+
+CREATE TRIGGER seasons_achievements_remove AFTER DELETE ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'seasons');
+END;
+
+CREATE TRIGGER seasons_achievements_change AFTER UPDATE ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'seasons');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'seasons');
+END;
+
+CREATE TRIGGER brackets_achievements_add AFTER INSERT ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'brackets');
+END;
+
+CREATE TRIGGER brackets_achievements_remove AFTER DELETE ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'brackets');
+END;
+
+CREATE TRIGGER brackets_achievements_change AFTER UPDATE ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'brackets');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'brackets');
+END;
+
+CREATE TRIGGER commitments_achievements_add AFTER INSERT ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'classes');
+END;
+
+CREATE TRIGGER commitments_achievements_remove AFTER DELETE ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'classes');
+END;
+
+CREATE TRIGGER commitments_achievements_change AFTER UPDATE ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'classes');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'classes');
+END;
+
+CREATE TRIGGER projects_achievements_add AFTER INSERT ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.started_year, 'projects');
+END;
+
+CREATE TRIGGER projects_achievements_remove AFTER DELETE ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.started_year, 'projects');
+END;
+
+CREATE TRIGGER projects_achievements_change AFTER UPDATE ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.started_year, 'projects');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.started_year, 'projects');
+END;
+
+CREATE TRIGGER awards_achievements_add AFTER INSERT ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'awards');
+END;
+
+CREATE TRIGGER awards_achievements_remove AFTER DELETE ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'awards');
+END;
+
+CREATE TRIGGER awards_achievements_change AFTER UPDATE ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'awards');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'awards');
+END;
+
+CREATE TRIGGER evaluations_achievements_add AFTER INSERT ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER evaluations_achievements_remove AFTER DELETE ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'mine');
+END;
+
+CREATE TRIGGER evaluations_achievements_change AFTER UPDATE ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'mine');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER job_offers_achievements_add AFTER INSERT ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'offers');
+END;
+
+CREATE TRIGGER job_offers_achievements_remove AFTER DELETE ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'offers');
+END;
+
+CREATE TRIGGER job_offers_achievements_change AFTER UPDATE ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'offers');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'offers');
+END;
+
+CREATE TRIGGER bracket_teams_achievements_add AFTER INSERT ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = NEW.bracket_id;
+END;
+
+CREATE TRIGGER bracket_teams_achievements_remove AFTER DELETE ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = OLD.bracket_id;
+END;
+
+CREATE TRIGGER bracket_teams_achievements_change AFTER UPDATE ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = NEW.bracket_id;
+END;
+
+CREATE TRIGGER players_achievements_change AFTER UPDATE OF stars, national_rank ON players BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'classes' FROM commitments WHERE recruit_id = NEW.id;
+END;
+
+CREATE TRIGGER game_achievements_change AFTER UPDATE OF user_program_id, year ON game BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER coaches_achievements_change AFTER UPDATE OF program_id, role, hire_prestige ON coaches
+    WHEN 'head' IN (OLD.role, NEW.role) AND (SELECT user_program_id FROM game WHERE id = 1) IN (OLD.program_id, NEW.program_id)
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (0, 'all');
+END;
+
+CREATE TRIGGER coaches_achievements_add AFTER INSERT ON coaches
+    WHEN NEW.role = 'head' AND NEW.program_id = (SELECT user_program_id FROM game WHERE id = 1)
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (0, 'all');
+END;
 
 CREATE TRIGGER player_seasons_kept_add AFTER INSERT ON player_seasons BEGIN
     INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);

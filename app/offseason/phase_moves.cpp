@@ -15,9 +15,9 @@
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/season_close.hpp"
-#include "app/records/kept_records.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
+#include "app/stats/kept_records.hpp"
 
 namespace bt {
 

@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "app/game/stored_values.hpp"
-#include "app/records/career_rows.hpp"
-#include "app/records/kept_records.hpp"
-#include "app/records/year_lines.hpp"
+#include "app/stats/career_rows.hpp"
+#include "app/stats/kept_records.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
+#include "app/stats/year_lines.hpp"
 
 namespace bt {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "app/game/stored_values.hpp"
 #include "app/records/kept_leaders.hpp"
-#include "app/records/year_lines.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
+#include "app/stats/year_lines.hpp"
 
 namespace bt {
 namespace {

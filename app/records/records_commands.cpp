@@ -3,8 +3,8 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_row.hpp"
-#include "app/records/kept_records.hpp"
 #include "app/records/leader_lines.hpp"
+#include "app/stats/kept_records.hpp"
 
 namespace bt {
 namespace {

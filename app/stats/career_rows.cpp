@@ -1,4 +1,4 @@
-#include "app/records/career_rows.hpp"
+#include "app/stats/career_rows.hpp"
 
 #include <fmt/format.h>
 

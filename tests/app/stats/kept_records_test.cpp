@@ -15,7 +15,7 @@
 #include "app/history/season_archive.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/records/kept_leaders.hpp"
-#include "app/records/kept_records.hpp"
+#include "app/stats/kept_records.hpp"
 #include "support/closed_seasons.hpp"
 #include "support/new_save.hpp"
 

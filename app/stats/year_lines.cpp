@@ -1,4 +1,4 @@
-#include "app/records/year_lines.hpp"
+#include "app/stats/year_lines.hpp"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "app/records/year_lines.hpp"
+#include "app/stats/year_lines.hpp"
 #include "engine/records/stat_catalogue.hpp"
 
 namespace bt {

@@ -1,4 +1,4 @@
-#include "app/records/kept_records.hpp"
+#include "app/stats/kept_records.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
-#include "app/records/career_rows.hpp"
-#include "app/records/year_lines.hpp"
+#include "app/stats/career_rows.hpp"
+#include "app/stats/year_lines.hpp"
 #include "engine/records/leaders.hpp"
 
 namespace bt {
