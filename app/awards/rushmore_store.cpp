@@ -166,12 +166,9 @@ std::vector<RushmoreCandidate> ranking_to_carve(db::Connection& connection, cons
         stored.push_back(face.player_id);
         if (face.picked_by) ++picked;
     }
-    // The carving takes the picked faces and then the best qualified candidates: enough when the sure places
-    // hold that many qualified ones besides those barred.
-    const std::size_t needed = kMountainFaces + picked + barred.size();
-    const EnoughPlaces enough = [&](std::span<const RushmoreCandidate> sure) {
-        return static_cast<std::size_t>(std::count_if(sure.begin(), sure.end(), is_qualified)) >= needed;
-    };
+    // The carving takes the picked faces and then the best qualified candidates not barred.
+    const EnoughPlaces enough =
+        enough_qualified(kMountainFaces + picked, [&](std::int64_t player) { return barred.contains(player); });
     return rank_kept_mountain(connection, tallies, mountain, enough, stored).ranked;
 }
 

@@ -35,15 +35,17 @@ const std::string kSeasonsOf = fmt::format(
     "season_values v ON v.player_id = s.player_id AND v.year = s.year AND v.program_id = s.program_id "
     "WHERE s.player_id IN ({}) ORDER BY s.player_id, s.year, s.program_id",
     kListed);
-const std::string kPlayersOf = fmt::format(
-    "SELECT p.id, p.position, p.status, p.hs_class FROM players p WHERE {} AND p.id IN ({})", kCounted, kListed);
+// Found by id (those not counted are left out as they are read).
+const std::string kPlayersOf =
+    fmt::format("SELECT p.id, p.position, p.status, p.hs_class FROM players p WHERE p.id IN ({})", kListed);
+// A player's awards of one season keep their row order.
 const std::string kAwardsOf = fmt::format(
     "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards WHERE player_id IN ({}) "
-    "ORDER BY rowid",
+    "ORDER BY player_id, rowid",
     kListed);
-constexpr std::string_view kFinishesOf =
-    "SELECT s.program_id, s.year, s.finish, s.conf_rank, COALESCE(s.conference_id, p.conference_id) "
-    "FROM seasons s JOIN programs p ON p.id = s.program_id WHERE s.year BETWEEN ?1 AND ?2";
+constexpr std::string_view kFinishOf =
+    "SELECT s.finish, s.conf_rank, COALESCE(s.conference_id, p.conference_id) FROM seasons s JOIN programs p ON "
+    "p.id = s.program_id WHERE s.program_id = ?1 AND s.year = ?2";
 
 constexpr std::string_view kColumns =
     "t.player_id, t.war, t.honor_points, t.team_points, t.first_year, t.last_year, t.last_program_id, t.seasons";
@@ -122,12 +124,12 @@ std::vector<std::int64_t> without_listed(db::Connection& connection, std::vector
 // The careers over by `year` that are not tallied: those of players departed after the tallies were
 // filed, and of players whose value depends on their listed position.
 RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
+    // Found through the players' status index: the departed of the classes not through by `year`.
     std::vector<std::int64_t> players = ids_of(
         connection,
-        fmt::format("SELECT p.id FROM players p WHERE p.status = 'departed' AND p.hs_class > ?1 - 4 AND NOT EXISTS "
-                    "(SELECT 1 FROM rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND "
-                    "t.player_id = p.id) ORDER BY p.id",
-                    kCounted),
+        "SELECT p.id FROM players p WHERE p.status = 'departed' AND p.hs_class > ?1 - 4 AND EXISTS (SELECT 1 FROM "
+        "player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope "
+        "= 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY p.id",
         year);
     for (const std::int64_t id : listed_players(connection)) players.push_back(id);
     std::sort(players.begin(), players.end());
@@ -143,10 +145,12 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     std::map<std::int64_t, Position> positions;
     RushmorePlayers people;
     for (const auto& row : connection.query(kPlayersOf, ids)) {
+        const auto status = row.get<std::string>(2);
+        if (status != "rostered" && status != "departed") continue;
         const auto id = row.get<std::int64_t>(0);
         positions[id] = parse_stored_position(row.get<std::string>(1));
         RushmorePlayer player;
-        player.departed = row.get<std::string>(2) == "departed";
+        player.departed = status == "departed";
         player.hs_class = row.get<std::int64_t>(3);
         people[id] = player;
     }
@@ -154,23 +158,19 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     std::vector<RushmoreSeasonTotal> totals;
     std::vector<double> wars;
     std::vector<std::optional<std::string>> listed;
-    std::int64_t first = 0;
-    std::int64_t last = 0;
+    SeasonFinishTable finishes;
+    db::Statement finish = connection.cached(kFinishOf);
     for (const auto& row : connection.query(kSeasonsOf, ids)) {
         const auto [player, year, program] = row.as<std::int64_t, std::int64_t, std::int64_t>();
         if (!positions.contains(player)) continue;
         totals.push_back({player, program, year, row.get<std::uint32_t>(3), row.get<std::uint32_t>(4)});
         wars.push_back(row.get<double>(5));
         listed.push_back(row.get<std::optional<std::string>>(6));
-        first = totals.size() == 1 ? year : std::min(first, year);
-        last = totals.size() == 1 ? year : std::max(last, year);
-    }
-
-    SeasonFinishTable finishes;
-    if (!totals.empty()) {
-        for (const auto& row : connection.query(kFinishesOf, first, last)) {
-            finishes[{row.get<std::int64_t>(0), row.get<std::int64_t>(1)}] = season_finish_entry(
-                row.get<std::string>(2), row.get<std::optional<std::int64_t>>(3), row.get<std::int64_t>(4));
+        if (finishes.contains({program, year})) continue;
+        finish.bind(program, year);
+        if (finish.step()) {
+            finishes[{program, year}] = season_finish_entry(
+                finish.get<std::string>(0), finish.get<std::optional<std::int64_t>>(1), finish.get<std::int64_t>(2));
         }
     }
     RushmoreAwardTable awards;
@@ -258,6 +258,16 @@ std::optional<TallyReader> open_tallies(db::Connection& connection) {
         "seasons) AND k.rushmore_through IS k.through_year");
     if (!year) return std::nullopt;
     return TallyReader{*year, untallied(connection, *year)};
+}
+
+EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t player_id)> passed_over) {
+    return [count, passed_over = std::move(passed_over)](std::span<const RushmoreCandidate> sure) {
+        std::size_t found = 0;
+        for (const RushmoreCandidate& c : sure) {
+            if (is_qualified(c) && !passed_over(c.player_id)) ++found;
+        }
+        return found >= count;
+    };
 }
 
 std::vector<Scope> every_mountain(db::Connection& connection) {

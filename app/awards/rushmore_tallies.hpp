@@ -49,6 +49,9 @@ struct MountainCandidates {
     MountainMaxima maxima;
 };
 using EnoughPlaces = std::function<bool(std::span<const RushmoreCandidate> sure)>;
+
+// The usual `enough`: the sure places hold `count` qualified candidates besides those `passed_over`.
+EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t player_id)> passed_over);
 MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
                                       const EnoughPlaces& enough, std::span<const std::int64_t> also = {});
 

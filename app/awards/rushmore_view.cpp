@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -154,20 +155,18 @@ std::vector<RushmoreCandidate> ranking_to_show(db::Connection& connection, const
                                                const std::set<std::int64_t>& replaced) {
     std::vector<std::int64_t> faces;
     for (const auto& [player, face] : stored) faces.push_back(player);
-    const EnoughPlaces enough = [&](std::span<const RushmoreCandidate> sure) {
-        std::size_t next = 0;
-        for (const RushmoreCandidate& c : sure) {
-            if (is_qualified(c) && !stored.contains(c.player_id) && !replaced.contains(c.player_id)) ++next;
-        }
-        return next >= kNextInLine;
-    };
+    const EnoughPlaces enough = enough_qualified(
+        kNextInLine, [&](std::int64_t player) { return stored.contains(player) || replaced.contains(player); });
     return rank_kept_mountain(connection, tallies, mountain, enough, faces).ranked;
 }
 
-// The careers of the candidates whose cards are shown.
-RushmoreCareers careers_shown(db::Connection& connection, std::span<const RushmoreCandidate> ranked) {
+// The careers of the candidates whose cards are shown: all, or those `shown` picks.
+RushmoreCareers careers_shown(db::Connection& connection, std::span<const RushmoreCandidate> ranked,
+                              const std::function<bool(const RushmoreCandidate&)>& shown = {}) {
     std::vector<std::int64_t> players;
-    for (const RushmoreCandidate& c : ranked) players.push_back(c.player_id);
+    for (const RushmoreCandidate& c : ranked) {
+        if (!shown || shown(c)) players.push_back(c.player_id);
+    }
     return load_careers_of(connection, players);
 }
 
@@ -180,7 +179,13 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
     std::vector<RushmoreCandidate> ranked;
     if (const auto tallies = open_tallies(connection)) {
         ranked = ranking_to_show(connection, *tallies, mountain, stored, replaced);
-        careers = careers_shown(connection, ranked);
+        std::size_t next = 0;
+        careers = careers_shown(connection, ranked, [&](const RushmoreCandidate& c) {
+            if (stored.contains(c.player_id)) return true;
+            if (next == kNextInLine || !is_qualified(c) || replaced.contains(c.player_id)) return false;
+            ++next;
+            return true;
+        });
     } else {
         careers = load_rushmore_careers(connection);
         ranked = rank_mountain(connection, careers, mountain);

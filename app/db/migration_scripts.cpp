@@ -1480,6 +1480,12 @@ CREATE TRIGGER games_kept_change AFTER UPDATE OF year, stage, home_id, away_id, 
     INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
 END;
 )sql",
+
+// 41: reads that pick players by status find them through an index instead of reading every player the
+// save ever had.
+R"sql(
+CREATE INDEX players_status ON players (status, hs_class);
+)sql",
 };
 // clang-format on
 
