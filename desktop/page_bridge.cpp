@@ -1,5 +1,6 @@
 #include "desktop/page_bridge.hpp"
 
+#include <cstring>
 #include <string>
 
 #include "desktop/gtk_util.hpp"
@@ -39,13 +40,12 @@ private:
     JSCContext* context_;
 };
 
-// {cmd, args} from the page; none when the message has another shape.
-std::optional<Call> read_message(JSCValue* value) {
-    const GString text(jsc_value_to_json(value, 0));
-    if (!text) return std::nullopt;
+// {cmd, args} from the page's message as JSON text; none when the message has another shape.
+std::optional<Call> read_message(const char* text) {
+    if (text == nullptr) return std::nullopt;
     Json message;
     try {
-        message = json::parse(text.get());
+        message = json::parse(text);
     } catch (const json::ReadError&) {
         return std::nullopt;
     }
@@ -57,7 +57,12 @@ std::optional<Call> read_message(JSCValue* value) {
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
     auto& ctx = *static_cast<Context*>(data);
-    auto call = read_message(value);
+    const GString text(jsc_value_to_json(value, 0));
+    if (text && std::strlen(text.get()) > kMaxRequestBytes) {
+        webkit_script_message_reply_return_error_message(reply, kRequestTooLarge);
+        return TRUE;
+    }
+    auto call = read_message(text.get());
     if (!call) {
         webkit_script_message_reply_return_error_message(reply, "a command message is {cmd, args}");
         return TRUE;

@@ -11,6 +11,7 @@
 #include "app/achievements/achievement_file.hpp"
 #include "app/achievements/pending_unlocks.hpp"
 #include "app/db/transaction.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "app/host/log.hpp"
 #include "app/host/paths.hpp"
 #include "app/recruiting/class_ranks.hpp"
@@ -95,8 +96,9 @@ std::vector<ExistsTest> exists_tests() {
          "SELECT 1 FROM seasons s JOIN recent m ON m.program_id = s.program_id AND m.year = s.year "
          "WHERE s.conf_rank = 1"},
         {"tournament_title", kBrackets,
-         "SELECT 1 FROM brackets b JOIN recent m ON m.program_id = b.champion_id AND m.year = b.year\n"
-         "WHERE b.stage = 'conference'"},
+         fmt::format("SELECT 1 FROM brackets b JOIN recent m ON m.program_id = b.champion_id AND m.year = b.year\n"
+                     "WHERE {}",
+                     kDecidesConferenceTitle)},
         {"field", kBrackets, reached("'regional', 'super', 'cws', 'final'")},
         {"super", kBrackets, reached("'super', 'cws', 'final'")},
         {"omaha", kBrackets, reached("'cws', 'final'")},
@@ -219,14 +221,6 @@ bool every_entry_unlocked(const UnlockedMap& unlocked) {
                        [&](const CatalogueEntry& entry) { return unlocked.contains(std::string(entry.id)); });
 }
 
-// Keeps a file that did not read whole beside the new one, so no unlock of another save is lost.
-void keep_damaged_file(const fs::path& folder, const std::string& fault) {
-    std::error_code ec;
-    fs::rename(folder / kAchievementsFileName, folder / kDamagedAchievementsFileName, ec);
-    append_app_log(fmt::format("achievements: {} did not read whole ({}); kept as {}", kAchievementsFileName, fault,
-                               kDamagedAchievementsFileName));
-}
-
 // The ids of the tests that pass among what changed, in catalogue order, leaving out `skip`.
 std::vector<std::string> passing_among(db::Connection& connection, const Changes& changes,
                                        const std::set<std::string, std::less<>>& skip) {
@@ -332,7 +326,6 @@ void check_achievements(OpenSave& save) {
     }
     if (fresh.empty()) return;
 
-    if (read.fault) keep_damaged_file(*folder, *read.fault);
     // A file that cannot be written costs only the record; the interface still hears of the unlocks.
     try {
         store_unlocked(*folder, read.unlocked);

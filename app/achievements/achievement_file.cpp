@@ -3,7 +3,9 @@
 #include <charconv>
 #include <fmt/format.h>
 
+#include "app/host/file_lock.hpp"
 #include "app/host/files.hpp"
+#include "app/host/log.hpp"
 #include "app/host/paths.hpp"
 #include "engine/json/read.hpp"
 
@@ -82,8 +84,20 @@ UnlockedMap load_unlocked() {
 
 std::string write_unlocked_text(const UnlockedMap& unlocked) { return json::Json(unlocked).dump(2); }
 
-void store_unlocked(const fs::path& folder, const UnlockedMap& unlocked) {
-    replace_file(folder / kAchievementsFileName, write_unlocked_text(unlocked));
+UnlockedMap store_unlocked(const fs::path& folder, const UnlockedMap& unlocked) {
+    make_folder(folder);
+    const FileLock lock = FileLock::wait_for(folder / kAchievementsLockName);
+    UnlockedRead stored = read_unlocked_file(folder);
+    if (stored.fault) {
+        if (const auto kept = keep_aside(folder / kAchievementsFileName)) {
+            append_app_log(fmt::format("achievements: {} did not read whole ({}); kept as {}", kAchievementsFileName,
+                                       *stored.fault, kept->filename().string()));
+        }
+    }
+    // What is stored already stays as it is; std::map::insert keeps an existing entry.
+    stored.unlocked.insert(unlocked.begin(), unlocked.end());
+    replace_file(folder / kAchievementsFileName, write_unlocked_text(stored.unlocked));
+    return stored.unlocked;
 }
 
 }  // namespace bt

@@ -14,8 +14,8 @@ namespace bt {
 using UnlockedMap = std::map<std::string, std::uint64_t>;
 
 inline constexpr std::string_view kAchievementsFileName = "achievements.json";
-// Where a file that did not read whole is kept before a check writes the file anew.
-inline constexpr std::string_view kDamagedAchievementsFileName = "achievements.json.bad";
+// The lock file that every process holds while it reads, changes and writes the achievements file.
+inline constexpr std::string_view kAchievementsLockName = "achievements.json.lock";
 
 struct UnlockedRead {
     UnlockedMap unlocked;              // every entry that could be read
@@ -37,7 +37,12 @@ UnlockedMap load_unlocked();
 // The file's text for a map.
 std::string write_unlocked_text(const UnlockedMap& unlocked);
 
-// Replaces the file of `folder` in one step with the map; raises the file error.
-void store_unlocked(const std::filesystem::path& folder, const UnlockedMap& unlocked);
+// Adds the map to the file of `folder` and replaces the file in one step, holding the folder's
+// achievements lock meanwhile: the file is read again under the lock, so what another process (the
+// window and the development bridge share the data folder) stored since is kept, an id already there
+// keeping its time. A file that does not read whole is first kept aside ("achievements.json.bad",
+// numbered when taken) with a line in the log, and what did read of it is kept. Answers the map written;
+// raises the file error.
+UnlockedMap store_unlocked(const std::filesystem::path& folder, const UnlockedMap& unlocked);
 
 }  // namespace bt

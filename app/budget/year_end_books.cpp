@@ -90,8 +90,11 @@ std::int64_t pay_booster_gifts(db::Connection& connection, std::int64_t program_
          connection.query("SELECT id, capacity, enthusiasm FROM boosters WHERE program_id = ?1", program_id)) {
         const std::int64_t gift =
             booster_gift(row.get<std::int64_t>(1), static_cast<std::int32_t>(row.get<std::int64_t>(2)));
-        connection.execute("UPDATE boosters SET prior_gift = last_gift, last_gift = ?1 WHERE id = ?2", gift,
-                           row.get<std::int64_t>(0));
+        // A booster who has never given (his last gift the 0 he joined with) has no gift before this one.
+        connection.execute(
+            "UPDATE boosters SET prior_gift = CASE WHEN prior_gift IS NULL AND last_gift = 0 THEN NULL "
+            "ELSE last_gift END, last_gift = ?1 WHERE id = ?2",
+            gift, row.get<std::int64_t>(0));
         total = add_saturating(total, gift);
     }
     return total;

@@ -8,6 +8,7 @@
 
 #include "app/db/save_db.hpp"
 #include "app/error/error.hpp"
+#include "app/game/bracket_readers.hpp"
 #include "app/game/naming_store.hpp"
 #include "app/host/log.hpp"
 #include "app/saves/saves_folder.hpp"
@@ -74,11 +75,10 @@ std::vector<BracketAppearance> load_bracket_appearances(db::Connection& connecti
                                                         const CoachYears& years) {
     std::vector<BracketAppearance> appearances;
     for (const db::Row& row : connection.query(
-             "SELECT b.year, b.stage, b.champion_id IS ?1, b.number, "
-             "b.stage = 'conference' AND (b.number % 10 = 0 OR NOT EXISTS (SELECT 1 FROM brackets o "
-             "WHERE o.year = b.year AND o.stage = 'conference' AND o.number / 10 = b.number / 10 AND o.id != b.id)) "
-             "FROM brackets b JOIN bracket_teams t ON t.bracket_id = b.id "
-             "WHERE t.program_id = ?1 AND b.stage IN ('conference', 'cws', 'final') ORDER BY b.year, b.id",
+             fmt::format("SELECT b.year, b.stage, b.champion_id IS ?1, b.number, {} "
+                         "FROM brackets b JOIN bracket_teams t ON t.bracket_id = b.id "
+                         "WHERE t.program_id = ?1 AND b.stage IN ('conference', 'cws', 'final') ORDER BY b.year, b.id",
+                         kDecidesConferenceTitle),
              program_id)) {
         BracketAppearance a;
         std::tie(a.year, a.stage, a.champion, a.number, a.decides_title) =

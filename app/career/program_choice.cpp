@@ -6,6 +6,7 @@
 #include "app/db/transaction.hpp"
 #include "app/error/error.hpp"
 #include "app/game/save_readers.hpp"
+#include "engine/text/name_limit.hpp"
 #include "engine/text/unicode.hpp"
 
 namespace bt {
@@ -28,15 +29,15 @@ void choose_program(db::Connection& connection, std::int64_t program_id, const C
     const std::string first_name(text::trim(coach.first_name));
     const std::string last_name(text::trim(coach.last_name));
     if (first_name.empty() || last_name.empty()) raise(AppError::coach_name_missing());
+    if (text::name_too_long(first_name) || text::name_too_long(last_name)) {
+        raise(AppError::message(fmt::format("a coach's name is {} characters at most", text::kMaxNameChars)));
+    }
 
     db::Transaction tx(connection);
     if (connection.query_value<std::optional<std::int64_t>>("SELECT user_program_id FROM game WHERE id = 1")) {
         raise(AppError::program_chosen());
     }
-    // An id the interface should never send is a plain refusal, not a damaged save.
-    if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM programs WHERE id = ?1)", program_id)) {
-        raise(AppError::fixed("no such program"));
-    }
+    require_program(connection, program_id);
     const auto head_coach = find_head_coach(connection, program_id);
     if (!head_coach) raise(AppError::damaged(fmt::format("program {} has no head coach", program_id)));
     connection.execute(

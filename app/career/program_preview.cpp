@@ -5,6 +5,7 @@
 #include "app/budget/facility_levels.hpp"
 #include "app/budget/staff_members.hpp"
 #include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/lineup/roster_players.hpp"
 
 namespace bt {
@@ -26,6 +27,7 @@ json::OrderedJson write_facility_levels(const FacilityLevels& levels) {
 }  // namespace
 
 json::OrderedJson program_preview(db::Connection& connection, std::int64_t program_id) {
+    require_program(connection, program_id);
     const GameRow game = load_game_row(connection);
     const auto reserves =
         connection.query_value<std::int64_t>("SELECT reserves FROM programs WHERE id = ?1", program_id);

@@ -63,4 +63,10 @@ std::optional<std::int64_t> find_head_coach(db::Connection& connection, std::int
     return row->get<std::int64_t>(0);
 }
 
+void require_program(db::Connection& connection, std::int64_t program_id) {
+    if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM programs WHERE id = ?1)", program_id)) {
+        raise(AppError::fixed("no such program"));
+    }
+}
+
 }  // namespace bt

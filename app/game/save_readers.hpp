@@ -44,4 +44,8 @@ std::optional<std::int64_t> load_champion_id(db::Connection& connection, std::in
 // The program's head coach, or none.
 std::optional<std::int64_t> find_head_coach(db::Connection& connection, std::int64_t program_id);
 
+// Refuses an id that names no program of the save with "no such program": an id the interface should
+// never send is a plain refusal, not a damaged save.
+void require_program(db::Connection& connection, std::int64_t program_id);
+
 }  // namespace bt

@@ -68,11 +68,16 @@ LiveView start_live_game(db::Connection& connection, const Pick& pick) {
     const GameRow game = load_game_row(connection);
     const TodaysGame today = find_todays_game(connection, game);
     if (today.started) raise(AppError::fixed("the game is under way"));
+    // The pick is checked before the day's other games are played, and the start is one change: a refusal
+    // leaves the save as it was.
+    picked_sides(connection, game, today, pick);
+    db::Transaction tx(connection);
     play_other_games_of(connection, today.day);
     const GameSides sides = picked_sides(connection, game, today, pick);
     const std::size_t user = user_side_of(today, *game.user_program_id);
     connection.execute("INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (?1, ?2, ?3, '[]')",
                        today.id, static_cast<std::int64_t>(user), write_sides(sides));
+    tx.commit();
     TodaysGame started = today;
     started.started = true;
     sim::LivePosition first = replay_live_game(game.seed, started, sides, user, {}, sim::Until::Pause);

@@ -104,6 +104,22 @@ std::vector<history::DevelopmentRow> load_development_rows(db::Connection& conne
     return rows;
 }
 
+// The last college season of a departed player: see history::last_college_season. The save's first
+// season is its first archived one (this year before any), the last closed one this year's once the
+// postseason is over.
+std::int64_t departed_players_last_season(db::Connection& connection, const GameRow& game, std::int64_t hs_class,
+                                          std::optional<std::int64_t> last_listed,
+                                          const std::vector<history::DevelopmentRow>& development) {
+    const auto first_season =
+        connection.query_value<std::int64_t>("SELECT COALESCE(MIN(year), ?1) FROM seasons", game.year);
+    const std::int64_t last_closed = game.phase >= Phase::PostseasonWrap ? game.year : game.year - 1;
+    std::optional<std::int64_t> last_developed;
+    for (const history::DevelopmentRow& row : development) {
+        last_developed = last_developed ? std::max(*last_developed, row.year) : row.year;
+    }
+    return history::last_college_season(hs_class, last_listed, last_developed, first_season, last_closed);
+}
+
 }  // namespace
 
 json::OrderedJson player_profile(db::Connection& connection, std::int64_t player_id) {
@@ -129,8 +145,12 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
     value_career_seasons(seasons, baselines, listed, fielding);
     std::erase_if(fielding, [](const FieldingLine& line) { return line.position == Position::DH; });
 
-    const std::optional<std::int64_t> last_season =
+    std::vector<history::DevelopmentRow> development = load_development_rows(connection, player_id);
+    std::optional<std::int64_t> last_season =
         seasons.empty() ? std::nullopt : std::optional<std::int64_t>(seasons.back().year);
+    if (status == "departed") {
+        last_season = departed_players_last_season(connection, game, hs_class, last_season, development);
+    }
     const history::ProfileLabels labels = history::profile_labels(status, hs_class, year, last_season);
     const std::optional<Position> playing =
         labels.shows_playing ? playing_position(connection, player_id, listed, year) : std::nullopt;
@@ -174,9 +194,8 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
         const std::int32_t ovr = overall_rating(playing.value_or(listed), ratings);
         out["ovr"] = ovr;
         write_int_array_field(out, "ratings", ratings);
-        rating_history = write_rating_history(
-            history::build_rating_history(listed, hs_class, load_development_rows(connection, player_id),
-                                          status == "departed", last_season, {year, ovr, ratings}));
+        rating_history = write_rating_history(history::build_rating_history(
+            listed, hs_class, std::move(development), status == "departed", last_season, {year, ovr, ratings}));
     }
 
     json::OrderedJson season_list = json::OrderedJson::array();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "app/game/bracket_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
 #include "engine/json/write.hpp"
@@ -105,11 +106,10 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection) {
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {
     std::vector<ConferenceChampion> champions;
-    for (const auto& row : connection.query(
-             "SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE b.stage = 'conference' AND "
-             "b.champion_id IS NOT NULL AND (b.number % 10 = 0 OR NOT EXISTS (SELECT 1 FROM brackets o WHERE "
-             "o.year = b.year AND o.stage = 'conference' AND o.number = b.number - b.number % 10 + 2)) "
-             "ORDER BY b.year, b.number")) {
+    for (const auto& row :
+         connection.query(fmt::format("SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE {} AND "
+                                      "b.champion_id IS NOT NULL ORDER BY b.year, b.number",
+                                      kDecidesConferenceTitle))) {
         const auto [year, conference_id, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
         champions.push_back({year, conference_id, champion_id});
     }

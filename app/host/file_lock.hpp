@@ -14,6 +14,14 @@ public:
     // A file that cannot be opened is the file error with the system's text.
     static std::optional<FileLock> try_take(const std::filesystem::path& file);
 
+    // The exclusive lock of a lock file, made when missing, waiting while another handle holds it: how
+    // two processes take turns at a file they both read, change and write. A file that cannot be made or
+    // opened is the file error.
+    static FileLock wait_for(const std::filesystem::path& file);
+
+    // Whether the locked handle is the file that `file` names now (not one removed or replaced since).
+    bool holds(const std::filesystem::path& file) const;
+
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;

@@ -1,9 +1,13 @@
 #include "app/host/files.hpp"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 #include "app/error/error.hpp"
 #include "engine/text/unicode.hpp"
@@ -35,7 +39,9 @@ void write_file(const fs::path& file, std::string_view text) {
 
 void replace_file(const fs::path& file, std::string_view text) {
     make_folder(file.parent_path());
-    const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".tmp");
+    static std::atomic<std::uint64_t> written{0};
+    const fs::path temporary =
+        file.parent_path() / fmt::format(".{}.{}.{}.tmp", file.filename().string(), ::getpid(), written++);
     try {
         File out(std::fopen(temporary.c_str(), "wb"));
         if (!out) raise(AppError::file(os_error_text(errno)));
@@ -54,14 +60,35 @@ void replace_file(const fs::path& file, std::string_view text) {
     }
 }
 
-FileRead read_file_or_error(const fs::path& file) {
+std::optional<fs::path> keep_aside(const fs::path& file) {
+    for (std::uint64_t n = 1;; ++n) {
+        const fs::path aside =
+            n == 1 ? fs::path(file.string() + ".bad") : fs::path(fmt::format("{}.bad.{}", file.string(), n));
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == ENOENT) return std::nullopt;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) raise(AppError::file(os_error_text(errno)));
+        // A file system without an exclusive rename: a hard link refuses an existing name as well.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            ::unlink(file.c_str());
+            return aside;
+        }
+        if (errno == ENOENT) return std::nullopt;
+        if (errno != EEXIST) raise(AppError::file(os_error_text(errno)));
+    }
+}
+
+FileRead read_file_or_error(const fs::path& file, std::size_t limit) {
     File in(std::fopen(file.c_str(), "rb"));
     if (!in) return {std::nullopt, errno};
     errno = 0;
     std::string text;
     char buffer[8192];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+        text.append(buffer, n);
+        if (text.size() > limit) return {std::nullopt, 0, true};
+    }
     // A folder opens and fails on its first read.
     if (std::ferror(in.get())) return {std::nullopt, errno != 0 ? errno : EIO};
     return {std::move(text), 0};

@@ -3,6 +3,7 @@
 // the "file error" with the system's text.
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,20 +21,30 @@ std::vector<std::filesystem::path> list_folder(const std::filesystem::path& fold
 // Creates the file or replaces its content.
 void write_file(const std::filesystem::path& file, std::string_view text);
 
-// Replaces the file in one step: the text goes to a temporary file beside it, which is flushed to
-// disk and renamed over it, so a reader sees the old text or the new, never half of one. Creates
-// missing parent folders; on failure the old file stays as it was.
+// Replaces the file in one step: the text goes to a temporary file beside it (named for this process
+// and call, so two writers never share one), which is flushed to disk and renamed over it, so a reader
+// sees the old text or the new, never half of one. Creates missing parent folders; on failure the old
+// file stays as it was.
 void replace_file(const std::filesystem::path& file, std::string_view text);
+
+// Moves a file that did not read as what it should hold out of the way, never over another: to
+// "{file}.bad", or "{file}.bad.2", "{file}.bad.3", ... when those are taken. Answers the name it took,
+// or none when the file was gone (another process moved or replaced it first); other failures raise the
+// file error.
+std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file);
 
 // The file's whole content, or none when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
-// The file's whole content, or the system's error number when it cannot be read.
+// The file's whole content, or the system's error number when it cannot be read. With a limit, a file
+// longer than `limit` bytes is read no further than that and answers no text, with `over_limit` set.
 struct FileRead {
     std::optional<std::string> text;
     int error = 0;
+    bool over_limit = false;
 };
-FileRead read_file_or_error(const std::filesystem::path& file);
+FileRead read_file_or_error(const std::filesystem::path& file,
+                            std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // The file's whole content when it can be read and is well-formed UTF-8.
 std::optional<std::string> read_utf8_file(const std::filesystem::path& file);

@@ -14,7 +14,6 @@ namespace bt {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
-constexpr const char* kJunkSettingsFile = "settings.json.bad";
 
 // Parses the file's text, refusing a byte-order mark and a switch given twice in the top object.
 json::Json parse_settings_text(std::string_view text) {
@@ -51,10 +50,10 @@ std::optional<Settings> read_settings_text(std::string_view text) {
 void keep_junk_file(const std::filesystem::path& folder) {
     const auto text = read_file(folder / kSettingsFile);
     if (!text || read_settings_text(*text)) return;
-    std::error_code ec;
-    std::filesystem::rename(folder / kSettingsFile, folder / kJunkSettingsFile, ec);
-    if (ec) raise(AppError::file(os_error_text(ec.value())));
-    append_app_log(fmt::format("settings: {} did not read as settings; kept as {}", kSettingsFile, kJunkSettingsFile));
+    if (const auto kept = keep_aside(folder / kSettingsFile)) {
+        append_app_log(
+            fmt::format("settings: {} did not read as settings; kept as {}", kSettingsFile, kept->filename().string()));
+    }
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void store_settings(Shell& shell, const Settings& settings) {
     if (!folder) raise(AppError::fixed("settings aren't available yet"));
     make_folder(*folder);
     keep_junk_file(*folder);
-    write_file(*folder / kSettingsFile, settings_file_text(settings));
+    replace_file(*folder / kSettingsFile, settings_file_text(settings));
     apply_fullscreen(shell, settings.fullscreen);
 }
 

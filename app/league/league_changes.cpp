@@ -22,8 +22,12 @@ League change_league_rules(db::Connection& connection, Rules rules) {
     check_rules(rules, connection.query_value<std::int64_t>("SELECT COUNT(*) FROM programs"));
     // Whether head coaches can be fired is settled when the save is made.
     rules.coach_firing = load_rules(connection).coach_firing;
+    // The change and the league it answers are one: a league that cannot be read keeps the old rules.
+    db::Transaction tx(connection);
     store_rules(connection, rules);
-    return load_league(connection);
+    League league = load_league(connection);
+    tx.commit();
+    return league;
 }
 
 League realign_conferences(db::Connection& connection, std::vector<ConferenceEdit> edits) {
@@ -52,8 +56,9 @@ League realign_conferences(db::Connection& connection, std::vector<ConferenceEdi
             connection.execute("UPDATE programs SET conference_id = ?1 WHERE id = ?2", conference_id, member);
         }
     }
+    League league = load_league(connection);
     tx.commit();
-    return load_league(connection);
+    return league;
 }
 
 }  // namespace bt

@@ -1,12 +1,16 @@
 // Roster commands: the roster and ratings views, preseason position changes and releasing players.
 
+#include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/command/dispatcher.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
+#include "app/game/save_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/lineup/position_board.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -16,6 +20,7 @@ namespace bt {
 namespace {
 
 OrderedJson roster(OpenSave& save, std::int64_t program_id) {
+    require_program(save.connection, program_id);
     const GameRow game = load_game_row(save.connection);
     const RosterView listing = load_roster_players(save.connection, program_id, game.year);
     OrderedJson out = OrderedJson::object();
@@ -24,22 +29,44 @@ OrderedJson roster(OpenSave& save, std::int64_t program_id) {
     return out;
 }
 
+// A rostered player of the whole league with his program and its conference.
+struct LeaguePlayer {
+    RosterPlayer player;
+    std::int64_t program_id = 0;
+    std::string school;
+    std::int64_t conference_id = 0;
+    std::string conference;
+};
+
 OrderedJson player_ratings(OpenSave& save) {
     const GameRow game = load_game_row(save.connection);
-    // The columns of a roster player (0-22), then the program and its conference (23-26).
+    // The columns of a roster player (0-22), then the program and its conference (23-26). The rows come
+    // in table order and are sorted here by name and id, as the query's ORDER BY would with its binary
+    // collation: sorting them in the query moves every column through its sorter.
     static const std::string sql = fmt::format(
         "SELECT p.id, p.first_name, p.last_name, p.position, p.hs_class, p.bats, p.throws, p.hometown, "
         "p.home_state, p.potential, {}, g.id, g.school, c.id, c.abbrev FROM players p "
         "JOIN programs g ON g.id = p.program_id JOIN conferences c ON c.id = g.conference_id "
-        "WHERE p.status = 'rostered' ORDER BY p.last_name, p.first_name, p.id",
+        "WHERE p.status = 'rostered'",
         kRatingColumns);
+    std::vector<LeaguePlayer> players;
+    db::Statement rows = save.connection.cached(sql);
+    while (rows.step()) {
+        const db::Row row = rows.row();
+        players.push_back({read_roster_player(row, game.year), row.get<std::int64_t>(23), row.get<std::string>(24),
+                           row.get<std::int64_t>(25), row.get<std::string>(26)});
+    }
+    std::sort(players.begin(), players.end(), [](const LeaguePlayer& a, const LeaguePlayer& b) {
+        return std::tie(a.player.last_name, a.player.first_name, a.player.id) <
+               std::tie(b.player.last_name, b.player.first_name, b.player.id);
+    });
     OrderedJson list = OrderedJson::array();
-    for (const db::Row& row : save.connection.query(sql)) {
-        OrderedJson out = write_roster_player(read_roster_player(row, game.year));
-        out["program_id"] = row.get<std::int64_t>(23);
-        out["school"] = row.get<std::string>(24);
-        out["conference_id"] = row.get<std::int64_t>(25);
-        out["conference"] = row.get<std::string>(26);
+    for (const LeaguePlayer& p : players) {
+        OrderedJson out = write_roster_player(p.player);
+        out["program_id"] = p.program_id;
+        out["school"] = p.school;
+        out["conference_id"] = p.conference_id;
+        out["conference"] = p.conference;
         list.push_back(std::move(out));
     }
     return list;

@@ -75,7 +75,7 @@ std::vector<ClassRankingRow> number_class_rankings(std::vector<ClassRankingRow> 
 }
 
 std::vector<ClassRankingRow> load_class_rankings(db::Connection& connection) {
-    const recruiting::RecruitingWorld world = load_recruiting_world(connection);
+    const recruiting::RecruitingWorld world = load_class_world(connection);
     const recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
     std::map<std::int64_t, std::int64_t> conference_of;
     for (const auto& row : connection.query("SELECT id, conference_id FROM programs")) {

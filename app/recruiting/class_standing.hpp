@@ -17,6 +17,11 @@ namespace bt {
 recruiting::ClassStanding rank_classes_through_wave(db::Connection& connection, std::int64_t year,
                                                     std::optional<std::int64_t> program_id, std::int64_t wave);
 
+// The standing a class moves from in a signing report: as rank_classes_through_wave, but rank 0 while the
+// class is empty (no commitment counted through `wave`), since an empty class has no rank to move from.
+recruiting::ClassStanding class_standing_moved_from(db::Connection& connection, std::int64_t year,
+                                                    std::optional<std::int64_t> program_id, std::int64_t wave);
+
 // {"rank", "points"}.
 json::OrderedJson write_class_rank(const recruiting::ClassStanding& standing);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/error/error.hpp"
+#include "app/game/save_readers.hpp"
 #include "engine/core/rounding.hpp"
 #include "engine/json/write.hpp"
 #include "engine/world/hometown.hpp"
@@ -13,16 +14,15 @@ namespace bt {
 namespace {
 
 Campus load_campus(db::Connection& connection, std::int64_t program_id) {
-    const auto no_program = [&] { return AppError::damaged(fmt::format("no program {}", program_id)); };
+    require_program(connection, program_id);
     try {
-        const auto row =
-            connection.query_optional("SELECT city, state, lat, lon FROM programs WHERE id = ?1", program_id);
-        if (!row) raise(no_program());
-        const auto [city, state, lat, lon] = row->as<std::string, std::string, double, double>();
+        const auto [city, state, lat, lon] =
+            connection.query_one("SELECT city, state, lat, lon FROM programs WHERE id = ?1", program_id)
+                .as<std::string, std::string, double, double>();
         return {city, state, lat, lon};
     } catch (const AppErrorException&) {
-        // A row that does not read is as damaged as a missing one.
-        raise(no_program());
+        // A row that does not read is damage.
+        raise(AppError::damaged(fmt::format("no program {}", program_id)));
     }
 }
 

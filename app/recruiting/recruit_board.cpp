@@ -37,7 +37,8 @@ struct SuitorStanding {
 };
 
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t user_index) {
-    const std::int64_t mine = recruiting::suitor_key(world, recruit_index, user_index);
+    const std::vector<std::int64_t> keys = recruiting::suitor_keys(world, recruit_index);
+    const std::int64_t mine = keys[user_index];
     SuitorStanding standing;
     std::optional<std::size_t> nearest_ahead;
     std::int64_t nearest_key = 0;
@@ -45,7 +46,7 @@ SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit
     std::int64_t best_key = 0;
     for (std::size_t p = 0; p < world.programs.size(); ++p) {
         if (p == user_index) continue;
-        const std::int64_t key = recruiting::suitor_key(world, recruit_index, p);
+        const std::int64_t key = keys[p];
         if (key > mine) {
             ++standing.ahead;
             if (!nearest_ahead || key < nearest_key) nearest_ahead = p, nearest_key = key;
@@ -225,7 +226,11 @@ json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows) {
 }
 
 void set_favorite_recruit(db::Connection& connection, std::int64_t recruit_id, bool on) {
+    if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM players WHERE id = ?1)", recruit_id)) {
+        raise(AppError::fixed("no such recruit"));
+    }
     if (on) {
+        require_class_recruit(connection, recruit_id, load_game_row(connection).year);
         connection.execute("INSERT OR IGNORE INTO recruit_favorites (recruit_id) VALUES (?1)", recruit_id);
     } else {
         connection.execute("DELETE FROM recruit_favorites WHERE recruit_id = ?1", recruit_id);

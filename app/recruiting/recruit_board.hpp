@@ -99,7 +99,8 @@ json::OrderedJson write_recruit_row(const RecruitRow& row);
 json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows);
 
 // Stars or unstars a recruit; starring twice or unstarring an unstarred one changes nothing. An id that
-// is no player fails with the database's foreign-key error.
+// is no player is refused with "no such recruit"; only a recruit of the year's class is starred ("not a
+// recruit in this class" for any other player).
 void set_favorite_recruit(db::Connection& connection, std::int64_t recruit_id, bool on);
 
 }  // namespace bt

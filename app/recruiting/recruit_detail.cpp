@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game/save_readers.hpp"
 #include "app/recruiting/recruiting_calendar.hpp"
 #include "app/recruiting/world_loader.hpp"
 #include "engine/json/write.hpp"
@@ -64,7 +65,10 @@ std::vector<PitchLogEntry> load_pitch_log(db::Connection& connection, std::int64
 
 RecruitDetail load_recruit_detail(db::Connection& connection, std::int64_t recruit_id) {
     // One world serves the board row and the suitors: nothing changes between the two under the lock.
-    const recruiting::RecruitingWorld world = load_recruiting_world(connection);
+    // Only the signing week's board reads the interest of the other recruits.
+    const recruiting::RecruitingWorld world = load_recruiting_week(connection) == kSigningWeek
+                                                  ? load_recruiting_world(connection)
+                                                  : load_recruiting_world_of(connection, recruit_id);
     const std::optional<BoardInputs> inputs = load_board_inputs(connection, world);
     const auto recruit_index = recruiting::find_recruit(world, recruit_id);
     if (!inputs || !recruit_index) raise(AppError::fixed(kNotAClassRecruit));

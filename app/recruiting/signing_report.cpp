@@ -173,7 +173,7 @@ json::OrderedJson build_signing_report(db::Connection& connection, std::int64_t 
     write_signing_entries(report, "national", national);
     report["national_count"] = national_count;
     write_class_standing_field(report, "class_before",
-                               rank_classes_through_wave(connection, game.year, user, waves_before));
+                               class_standing_moved_from(connection, game.year, user, waves_before));
     write_class_standing_field(report, "class_after",
                                rank_classes_through_wave(connection, game.year, user, waves_after));
     report["done"] = load_recruiting_week(connection) == kRecruitingClosed;

@@ -1,12 +1,14 @@
 #include "app/recruiting/world_loader.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_map>
 
 #include "app/budget/facility_levels.hpp"
+#include "app/error/error.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/lineup/rating_columns.hpp"
@@ -132,16 +134,41 @@ std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection,
 }
 
 recruiting::PitchGains load_pitch_gains(db::Connection& connection, std::int64_t year) {
+    // The year's pitches sorted and summed here: grouping them in the query costs a sort of the table's
+    // rows, or a lookup of each through the recruit index, several times what this does.
+    struct Pitch {
+        std::int64_t recruit_id = 0;
+        std::int64_t program_id = 0;
+        std::int64_t gain = 0;
+    };
+    std::vector<Pitch> pitches;
+    db::Statement rows = connection.cached("SELECT recruit_id, program_id, gain FROM recruit_pitches WHERE year = ?1");
+    rows.bind(year);
+    while (rows.step()) {
+        pitches.push_back({rows.get<std::int64_t>(0), rows.get<std::int64_t>(1), rows.get<std::int64_t>(2)});
+    }
+    std::sort(pitches.begin(), pitches.end(), [](const Pitch& a, const Pitch& b) {
+        return std::pair{a.recruit_id, a.program_id} < std::pair{b.recruit_id, b.program_id};
+    });
     recruiting::PitchGains gains;
-    for (const auto& row : connection.query(
-             "SELECT recruit_id, program_id, SUM(gain) FROM recruit_pitches WHERE year = ?1 GROUP BY 1, 2", year)) {
-        const auto [recruit_id, program_id, gain] = row.as<std::int64_t, std::int64_t, std::int32_t>();
-        gains.emplace(std::pair{recruit_id, program_id}, gain);
+    for (std::size_t i = 0; i < pitches.size();) {
+        const Pitch& first = pitches[i];
+        // The errors the query's SUM and the read of its column as 32 bits gave.
+        std::int64_t sum = 0;
+        for (; i < pitches.size() && pitches[i].recruit_id == first.recruit_id &&
+               pitches[i].program_id == first.program_id;
+             ++i) {
+            if (__builtin_add_overflow(sum, pitches[i].gain, &sum)) raise(AppError::database("integer overflow"));
+        }
+        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
+            raise(AppError::database(fmt::format("Integer {} out of range at index 2", sum)));
+        }
+        gains.emplace_hint(gains.end(), std::pair{first.recruit_id, first.program_id}, static_cast<std::int32_t>(sum));
     }
     return gains;
 }
 
-recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
+recruiting::RecruitingWorld load_class_world(db::Connection& connection) {
     const GameRow game = load_game_row(connection);
     recruiting::RecruitingWorld world;
     world.user_program_id = game.user_program_id;
@@ -149,13 +176,41 @@ recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
     world.year = game.year;
     world.phase = game.phase;
     world.programs = load_programs(connection);
+    world.recruits = load_class_recruits(connection, world.year);
+    return world;
+}
+
+namespace {
+
+// The class world with what interest reads: the programs' clubhouses, depth and staff and the year's
+// pitch gains; no interest yet.
+recruiting::RecruitingWorld load_world_before_interest(db::Connection& connection) {
+    recruiting::RecruitingWorld world = load_class_world(connection);
     const ProgramIndex index = index_programs(world.programs);
     load_clubhouses(connection, world.year, world.programs, index);
     load_depth(connection, world.year, world.programs, index);
     load_staff(connection, world.programs, index);
-    world.recruits = load_class_recruits(connection, world.year);
     world.pitch_gains = load_pitch_gains(connection, world.year);
+    return world;
+}
+
+}  // namespace
+
+recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection) {
+    recruiting::RecruitingWorld world = load_world_before_interest(connection);
     world.interest = recruiting::compute_interest_matrix(world.recruits, world.programs, world.seed, world.pitch_gains);
+    return world;
+}
+
+recruiting::RecruitingWorld load_recruiting_world_of(db::Connection& connection, std::int64_t recruit_id) {
+    recruiting::RecruitingWorld world = load_world_before_interest(connection);
+    world.interest.assign(world.recruits.size(), {});
+    if (const auto index = recruiting::find_recruit(world, recruit_id)) {
+        world.interest[*index] =
+            std::move(recruiting::compute_interest_matrix(std::span(&world.recruits[*index], 1), world.programs,
+                                                          world.seed, world.pitch_gains)
+                          .front());
+    }
     return world;
 }
 

@@ -18,6 +18,15 @@ namespace bt {
 // position: {}"; every other failure is the database error, and no partial world is answered.
 recruiting::RecruitingWorld load_recruiting_world(db::Connection& connection);
 
+// The same world with the interest of the recruit `recruit_id` alone: every other recruit's row of
+// `interest` is empty (and every row is, when he is not in the class). For a read of one recruit that
+// looks at no other's interest.
+recruiting::RecruitingWorld load_recruiting_world_of(db::Connection& connection, std::int64_t recruit_id);
+
+// The part of that world the class rankings read: the game row's fields, the programs' rows (no depth,
+// staff or clubhouse) and the class; no pitch gains and no interest. Fails as the whole world does.
+recruiting::RecruitingWorld load_class_world(db::Connection& connection);
+
 // The players of the high-school class of `year` that carry stars, whatever their status, by ascending id.
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year);
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fmt/format.h>
 #include <string>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "app/season/season_start.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/ensure_world.hpp"
+#include "engine/text/name_limit.hpp"
 #include "engine/text/slug.hpp"
 #include "engine/text/unicode.hpp"
 #include "engine/universe/problem.hpp"
@@ -50,6 +52,9 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
     check_rules(rules, static_cast<std::int64_t>(universe.programs.size()));
 
     const std::string trimmed(text::trim(name));
+    if (text::name_too_long(trimmed)) {
+        raise(AppError::message(fmt::format("a save name is {} characters at most", text::kMaxNameChars)));
+    }
     const auto id = universe_slug(trimmed);
     if (!id) raise(AppError::empty_save_name());
     const fs::path file = save_file_path(folder, *id);

@@ -1,5 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "app/db/save_db.hpp"
 #include "app/game/game_state.hpp"
@@ -19,7 +21,14 @@ json::OrderedJson open_save(Session& session, std::string_view id) {
     // Only a save id is joined to the folder: no dots, no separators, no other spelling of a save.
     if (!is_own_slug(id)) raise(AppError::fixed(kNotASaveId));
     const fs::path file = save_file_path(folder, id);
-    if (!has_metadata(file)) raise(AppError::damaged(fmt::format("{} not found", file.string())));
+    if (!has_metadata(file)) raise(AppError::fixed("no such save"));
+    // A save is written as it is played (with its write-ahead log beside it): one that cannot be written
+    // is refused before anything is opened.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+        raise(AppError::fixed("the saves folder cannot be written"));
+    }
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        raise(AppError::fixed("that save file cannot be written"));
 
     // Opening the open save again starts from its file: the old connection and its lock go first.
     {

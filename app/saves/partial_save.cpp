@@ -20,16 +20,27 @@ constexpr std::string_view kPartialPrefix = ".creating-";
 }  // namespace
 
 PartialSave::PartialSave(const fs::path& folder, std::string_view id) {
-    std::string pattern = (folder / (std::string(kPartialPrefix) + std::string(id) + "-XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) raise(AppError::file(os_error_text(errno)));
-    ::close(fd);
-    path_ = pattern;
-    try {
-        lock_ = FileLock::try_take(path_);
-    } catch (const AppErrorException&) {
-        discard_save_file_set(path_);
-        throw;
+    // Between making the file and locking it, another process's clean-up may take it for a leftover and
+    // remove it: then the lock is on no file of that name, and a new file is made.
+    constexpr int kAttempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        std::string pattern = (folder / (std::string(kPartialPrefix) + std::string(id) + "-XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) raise(AppError::file(os_error_text(errno)));
+        ::close(fd);
+        path_ = pattern;
+        try {
+            lock_ = FileLock::try_take(path_);
+        } catch (const AppErrorException&) {
+            lock_.reset();
+            if (attempt == kAttempts) {
+                discard_save_file_set(path_);
+                throw;
+            }
+        }
+        if (lock_ && lock_->holds(path_)) return;
+        lock_.reset();
+        if (attempt == kAttempts) raise(AppError::file("the new save's file was removed while it was made"));
     }
 }
 
@@ -40,24 +51,25 @@ FileLock PartialSave::take_lock() {
     return lock;
 }
 
-void remove_leftover_partial_saves(const fs::path& folder, std::time_t started) {
+void remove_leftover_partial_saves(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path path = it->path();
         const std::string name = path.filename().string();
         if (!name.starts_with(kPartialPrefix) || name.ends_with("-wal") || name.ends_with("-shm")) continue;
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_mtime >= started) continue;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         try {
             const std::optional<FileLock> lock = FileLock::try_take(path);
-            if (lock) discard_save_file_set(path);  // removed while locked, so no one starts on it meanwhile
+            // Removed while locked, so no one starts on it meanwhile.
+            if (lock && lock->holds(path)) discard_save_file_set(path);
         } catch (const AppErrorException&) {}
     }
 }
 
 void remove_leftover_partial_saves() {
     try {
-        remove_leftover_partial_saves(saves_folder(), std::time(nullptr));
+        remove_leftover_partial_saves(saves_folder());
     } catch (const AppErrorException&) {}
 }
 

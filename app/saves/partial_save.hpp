@@ -3,7 +3,6 @@
 // the list of saves nor a second creation ever sees it half made, and given its save name only when it
 // is complete. Dropped before that, it is removed with its companion files.
 
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -37,11 +36,11 @@ private:
 };
 
 // Removes what a creation that never finished left in the saves folder (a process killed while making
-// a save): each ".creating-" file last changed before `started`, with its companions, unless another
-// process holds its lock because it is still making it.
-void remove_leftover_partial_saves(const std::filesystem::path& folder, std::time_t started);
+// a save): each ".creating-" file whose lock no process holds, with its companions. A file that a
+// process is still making is locked by it from the moment it is made, whenever that was.
+void remove_leftover_partial_saves(const std::filesystem::path& folder);
 
-// The same for the saves folder, at start-up: anything older than this moment.
+// The same for the saves folder, at start-up.
 void remove_leftover_partial_saves();
 
 // Removes a save file and its companions when dropped, unless kept: a save that was claimed but failed

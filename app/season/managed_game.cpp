@@ -9,7 +9,12 @@ void mark_game_managed(db::Connection& connection, const GameRow& game, std::int
     if (!game.user_program_id) raise(AppError::fixed("choose a program first"));
     const std::optional<ScheduledGame> target =
         find_game(connection, GameCondition::UnplayedGameOfYear, game_id, game.year);
-    if (!target) raise(AppError::fixed("that game has been played"));
+    if (!target) {
+        if (!connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM games WHERE id = ?1)", game_id)) {
+            raise(AppError::fixed("no such game"));
+        }
+        raise(AppError::fixed("that game has been played"));
+    }
     if (target->home_id != *game.user_program_id && target->away_id != *game.user_program_id) {
         raise(AppError::fixed("that isn't your game"));
     }

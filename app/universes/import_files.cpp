@@ -34,6 +34,10 @@ Table recognise(const ImportFile& file) {
 
 }  // namespace
 
+std::string over_universe_file_limit(std::string_view file_name) {
+    return fmt::format("{} is over the {} MB limit of a universe file", file_name, kMaxUniverseFileBytes >> 20);
+}
+
 Universe universe_from_uploads(std::string_view name, const std::vector<ImportFile>& files) {
     const std::string trimmed(text::trim(name));
     if (trimmed.empty()) raise(AppError::message("name the universe"));
@@ -41,7 +45,7 @@ Universe universe_from_uploads(std::string_view name, const std::vector<ImportFi
     const std::string* programs = nullptr;
     const std::string* conferences = nullptr;
     for (const ImportFile& file : files) {
-        if (file.text.size() > kMaxUploadBytes) raise(AppError::message(fmt::format("{} is too large", file.name)));
+        if (file.text.size() > kMaxUniverseFileBytes) raise(AppError::message(over_universe_file_limit(file.name)));
         if (text::equals_ascii_ignore_case(file.name, kUniverseFile)) {
             if (meta) raise(AppError::message("pick at most one universe.json"));
             try {

@@ -16,8 +16,12 @@ struct ImportFile {
     std::string text;
 };
 
-// The most text one uploaded file may hold (4 MiB).
-inline constexpr std::size_t kMaxUploadBytes = 4'194'304;
+// The most text one universe file may hold, uploaded or in a universe folder (1 MiB): a file of the
+// largest league takes a tenth of it.
+inline constexpr std::size_t kMaxUniverseFileBytes = 1'048'576;
+
+// "{file} is over the 1 MB limit of a universe file".
+std::string over_universe_file_limit(std::string_view file_name);
 
 // The universe the uploads describe, named by the trimmed name; refusals are raised as the
 // application error with their text.

@@ -2,12 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 
 #include "app/host/files.hpp"
 #include "app/host/paths.hpp"
+#include "app/universes/import_files.hpp"
 #include "engine/text/slug.hpp"
 #include "engine/text/unicode.hpp"
 #include "engine/universe/import.hpp"
@@ -35,7 +42,77 @@ bool entry_found(const fs::path& path) {
     return !ec && fs::exists(status);
 }
 
+// A universe file of the folder as text, or why it does not read: the system's error text for a missing
+// or unreadable file (or one that is not UTF-8), the limit's text for a file longer than a universe file
+// may be, which is not read further.
+struct UniverseFileText {
+    std::optional<std::string> text;
+    std::string problem;
+    bool over_limit = false;
+};
+
+UniverseFileText read_universe_file(const fs::path& folder, std::string_view name) {
+    FileRead file = read_file_or_error(folder / name, kMaxUniverseFileBytes);
+    if (file.over_limit) return {std::nullopt, over_universe_file_limit(name), true};
+    if (!file.text) return {std::nullopt, os_error_text(file.error)};
+    if (!text::is_valid_utf8(*file.text)) return {std::nullopt, os_error_text(EILSEQ)};
+    return {std::move(file.text), {}};
+}
+
+// What a folder named like the built-in universe's id is listed as.
+constexpr const char* kReservedFolderId = "builtin (folder)";
+constexpr const char* kReservedFolderProblem =
+    "the folder name builtin is reserved for the built-in universe: rename the folder";
+
+// A new hidden folder ".saving-{slug}-{pid}-{n}" in the universes folder, removed with what it holds
+// unless it was placed under a universe's name.
+class StagingFolder {
+public:
+    StagingFolder(const fs::path& universes, std::string_view slug) {
+        make_folder(universes);
+        static std::atomic<std::uint64_t> made{0};
+        for (;;) {
+            path_ = universes / fmt::format(".saving-{}-{}-{}", slug, ::getpid(), made++);
+            std::error_code ec;
+            if (fs::create_directory(path_, ec)) return;
+            if (ec) raise_os(ec);
+        }
+    }
+    ~StagingFolder() {
+        if (placed_) return;
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    // Renames the folder to `target` unless something is there already: false when it is.
+    bool place(const fs::path& target) const {
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            placed_ = true;
+            return true;
+        }
+        if (errno == EEXIST || errno == ENOTEMPTY) return false;
+        if (errno != EINVAL && errno != ENOSYS) raise(AppError::file(os_error_text(errno)));
+        // A file system without an exclusive rename: a rename refuses a folder that holds anything, and
+        // the name was found free a moment ago.
+        if (entry_found(target)) return false;
+        if (::rename(path_.c_str(), target.c_str()) != 0) raise(AppError::file(os_error_text(errno)));
+        placed_ = true;
+        return true;
+    }
+
+private:
+    fs::path path_;
+    mutable bool placed_ = false;
+};
+
 UniverseSummary folder_summary(const fs::path& folder, std::string id) {
+    if (id == kBuiltinUniverseId) {
+        return {kReservedFolderId, universe_folder_name(folder), false, 0, 0, kReservedFolderProblem};
+    }
     auto loaded = load_universe_folder(folder);
     if (auto* universe = std::get_if<Universe>(&loaded)) {
         return {std::move(id), universe->name, false, universe->programs.size(), universe->conferences.size(),
@@ -59,9 +136,9 @@ fs::path resolve_universe_folder(const fs::path& universes, std::string_view id)
 }
 
 std::string universe_folder_name(const fs::path& folder) {
-    if (const auto text = read_utf8_file(folder / kUniverseFile)) {
+    if (const UniverseFileText meta = read_universe_file(folder, kUniverseFile); meta.text) {
         try {
-            return deserialize_meta(*text).name;
+            return deserialize_meta(*meta.text).name;
         } catch (const json::ReadError&) {}
     }
     const std::string own = folder.filename().string();
@@ -70,22 +147,23 @@ std::string universe_folder_name(const fs::path& folder) {
 
 std::variant<Universe, std::string> load_universe_folder(const fs::path& folder) {
     const std::string name = universe_folder_name(folder);
-    const auto programs = read_utf8_file(folder / kProgramsFile);
-    if (!programs) return fmt::format("no {}", kProgramsFile);
-    const auto conferences = read_utf8_file(folder / kConferencesFile);
-    auto read = import_universe_files(name, *programs,
-                                      conferences ? std::optional<std::string_view>(*conferences) : std::nullopt);
+    const UniverseFileText programs = read_universe_file(folder, kProgramsFile);
+    if (programs.over_limit) return programs.problem;
+    if (!programs.text) return fmt::format("no {}", kProgramsFile);
+    const UniverseFileText conferences = read_universe_file(folder, kConferencesFile);
+    if (conferences.over_limit) return conferences.problem;
+    auto read = import_universe_files(
+        name, *programs.text, conferences.text ? std::optional<std::string_view>(*conferences.text) : std::nullopt);
     if (auto* problem = std::get_if<Problem>(&read)) return format_problem(*problem);
     Universe universe = std::get<Universe>(std::move(read));
 
     const fs::path meta_path = folder / kUniverseFile;
     if (entry_found(meta_path)) {
-        const FileRead file = read_file_or_error(meta_path);
-        if (!file.text) return os_error_text(file.error);
-        if (!text::is_valid_utf8(*file.text)) return os_error_text(EILSEQ);
+        const UniverseFileText meta_text = read_universe_file(folder, kUniverseFile);
+        if (!meta_text.text) return meta_text.problem;
         Meta meta;
         try {
-            meta = deserialize_meta(*file.text);
+            meta = deserialize_meta(*meta_text.text);
         } catch (const json::ReadError& e) {
             return fmt::format("{}: {}", kUniverseFile, e.what());
         }
@@ -143,20 +221,21 @@ UniverseSummary write_universe_folder(const fs::path& universes, const Universe&
             raise(AppError::message(fmt::format("a universe named \"{}\" already exists", universe.name)));
         }
     }
-    std::string id = *slug;
-    for (std::uint64_t counter = 2;; ++counter) {
-        if (id != kBuiltinUniverseId && !entry_found(universes / id)) break;
-        if (counter > std::numeric_limits<std::uint32_t>::max()) raise(AppError::file("no free folder name"));
-        id = fmt::format("{}-{}", *slug, counter);
-    }
-    const fs::path folder = universes / id;
-    make_folder(folder);
+    // The files are written whole into a hidden folder, which then takes the first free name: a save that
+    // fails halfway (a full disk) leaves no folder that would list as a broken universe.
+    const StagingFolder staging(universes, *slug);
     const std::pair<const char*, std::string> files[] = {
         {kUniverseFile, write_meta_text({universe.name, universe.naming})},
         {kConferencesFile, write_conferences_csv(universe.conferences)},
         {kProgramsFile, write_programs_csv(universe.programs)},
     };
-    for (const auto& [file, text] : files) write_file(folder / file, text);
+    for (const auto& [file, text] : files) replace_file(staging.path() / file, text);
+    std::string id = *slug;
+    for (std::uint64_t counter = 2;; ++counter) {
+        if (id != kBuiltinUniverseId && !entry_found(universes / id) && staging.place(universes / id)) break;
+        if (counter > std::numeric_limits<std::uint32_t>::max()) raise(AppError::file("no free folder name"));
+        id = fmt::format("{}-{}", *slug, counter);
+    }
     return {id, universe.name, false, universe.programs.size(), universe.conferences.size(), std::nullopt};
 }
 

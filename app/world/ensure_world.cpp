@@ -25,6 +25,11 @@ void ensure_programs(db::Connection& connection) {
     if (connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM programs)")) {
         connection.execute("UPDATE programs SET primary_color = ?1, secondary_color = ?2 WHERE primary_color IS NULL",
                            kDefaultPrimaryColor, kDefaultSecondaryColor);
+        // A colour missing on its own gets its default, the other staying as it is.
+        connection.execute("UPDATE programs SET primary_color = ?1 WHERE primary_color = ''", kDefaultPrimaryColor);
+        connection.execute(
+            "UPDATE programs SET secondary_color = ?1 WHERE secondary_color IS NULL OR secondary_color = ''",
+            kDefaultSecondaryColor);
         return;
     }
     const auto [seed, year] =

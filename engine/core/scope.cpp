@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/json/strict_keys.hpp"
+
 namespace bt {
 namespace {
 
@@ -33,6 +35,8 @@ Scope Reader<Scope>::read(const Json& value) {
     const auto tag = value.find("kind");
     if (tag == value.end()) missing_field("kind");
     if (!tag->is_string()) invalid_type(*tag, "a string");
+    constexpr std::string_view kKeys[] = {"kind", "id"};
+    check_known_keys(value, kKeys, {"kind", "id"});
     const auto kind = scope_kind_of(tag->get_ref<const std::string&>());
     if (!kind) unknown_variant(tag->get_ref<const std::string&>(), kScopeTexts);
     const auto id = value.find("id");

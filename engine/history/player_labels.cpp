@@ -1,5 +1,7 @@
 #include "engine/history/player_labels.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/ratings/ratings.hpp"
@@ -21,6 +23,21 @@ std::string_view class_label(std::int64_t year, std::int64_t hs_class) {
     const __int128 k = static_cast<__int128>(year) - hs_class - 1;
     if (k < 0 || k >= static_cast<__int128>(kClasses.size())) return kNoClass;
     return kClasses[static_cast<std::size_t>(k)];
+}
+
+std::int64_t last_college_season(std::int64_t hs_class, std::optional<std::int64_t> last_listed_season,
+                                 std::optional<std::int64_t> last_development_year, std::int64_t first_season,
+                                 std::int64_t last_closed_season) {
+    // Taken wide, so that no stored year can overflow.
+    using Wide = __int128;
+    const Wide first_college = Wide{hs_class} + 1;
+    Wide season =
+        last_development_year ? Wide{*last_development_year} + 1 : std::max(first_college, Wide{first_season});
+    if (last_listed_season) season = std::max(season, Wide{*last_listed_season});
+    season = std::min({season, Wide{hs_class} + kSeniorSeason, Wide{last_closed_season}});
+    constexpr Wide kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr Wide kHighest = std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::clamp(season, kLowest, kHighest));
 }
 
 ProfileLabels profile_labels(std::string_view stored_status, std::int64_t hs_class, std::int64_t year,

@@ -25,9 +25,19 @@ struct ProfileLabels {
     bool operator==(const ProfileLabels&) const = default;
 };
 
-// The labels of a player with the stored status text in the season `year`; `last_season` is the year
-// of the last of his listed seasons, none when he has none. Any status text other than "rostered",
-// "departed" and "unsigned" is a recruit's.
+// The last college season of a departed player, from what the save knows of him: the year after his
+// last development (a player is developed at the end of a year to play the next), or without one his
+// first college season or the save's first season, whichever is later; never before his last listed
+// season, and never after his senior season nor after the last closed season. A senior who never played
+// in his last year thus still has that year.
+std::int64_t last_college_season(std::int64_t hs_class, std::optional<std::int64_t> last_listed_season,
+                                 std::optional<std::int64_t> last_development_year, std::int64_t first_season,
+                                 std::int64_t last_closed_season);
+
+// The labels of a player with the stored status text in the season `year`; `last_season` is his last
+// college season for a departed player (last_college_season), otherwise the year of the last of his
+// listed seasons, none when he has none. A departed player whose last college season is his senior one is
+// "graduated". Any status text other than "rostered", "departed" and "unsigned" is a recruit's.
 ProfileLabels profile_labels(std::string_view stored_status, std::int64_t hs_class, std::int64_t year,
                              std::optional<std::int64_t> last_season);
 

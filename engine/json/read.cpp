@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/json/strict_keys.hpp"
+
 namespace bt::json {
 
 std::string describe(const Json& value) {
@@ -57,23 +61,35 @@ void unknown_variant(std::string_view name, std::span<const std::string_view> ex
     throw ReadError(fmt::format("unknown variant `{}`, expected {}", name, expected_list(expected)));
 }
 
+namespace {
+thread_local bool strict_keys = false;
+}  // namespace
+
+bool unknown_keys_denied() { return strict_keys; }
+
+StrictKeys::StrictKeys() : before_(strict_keys) { strict_keys = true; }
+
+StrictKeys::~StrictKeys() { strict_keys = before_; }
+
+void check_known_keys(const Json& value, std::span<const std::string_view> known,
+                      const std::vector<std::string_view>& expected, bool deny) {
+    if (!value.is_object() || !(deny || strict_keys)) return;
+    for (const auto& [key, _] : value.items()) {
+        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        try {
+            unknown_field(key, expected);
+        } catch (ReadError& e) {
+            e.within(key);
+            throw;
+        }
+    }
+}
+
 StructReader::StructReader(const Json& value, std::string_view struct_name, std::vector<std::string_view> fields,
                            bool deny_unknown)
     : value_(value), expecting_(fmt::format("struct {}", struct_name)), fields_(std::move(fields)) {
     if (value_.is_object()) {
-        if (deny_unknown) {
-            for (const auto& [key, _] : value_.items()) {
-                bool known = false;
-                for (auto f : fields_) known = known || f == key;
-                if (known) continue;
-                try {
-                    unknown_field(key, fields_);
-                } catch (ReadError& e) {
-                    e.within(key);
-                    throw;
-                }
-            }
-        }
+        check_known_keys(value_, fields_, fields_, deny_unknown);
         return;
     }
     if (value_.is_array()) {

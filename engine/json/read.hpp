@@ -175,8 +175,8 @@ struct Reader<std::array<T, N>> {
     }
 };
 
-// Reads a record given as an object of named fields or as an array of its fields in order.
-// Keys the record does not name are ignored unless `deny_unknown` is set.
+// Reads a record given as an object of named fields or as an array of its fields in order. Keys the
+// record does not name are ignored unless `deny_unknown` is set or they are denied (strict_keys.hpp).
 class StructReader {
 public:
     StructReader(const Json& value, std::string_view struct_name, std::vector<std::string_view> fields,

@@ -1,6 +1,7 @@
 #include "engine/postseason/bracket.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -108,7 +109,7 @@ std::optional<std::string> bracket_problem(BracketFormat format, std::span<const
             return fmt::format("program {} is seeded twice", seeds[i]);
         }
     }
-    std::vector<bool> seen(static_cast<std::size_t>(max_slot(format)) + 1, false);
+    std::array<bool, kDoubleElimSlots + 1> seen{};  // by slot; no format has more slots
     for (const BracketGame& game : games) {
         if (game.slot < 1 || game.slot > max_slot(format)) {
             return fmt::format("a {} bracket has no slot {}", to_text(format), game.slot);

@@ -26,6 +26,7 @@ constexpr std::size_t kSeedsOfSixtyFour = 16;
 constexpr std::size_t kSeedsOfSmallerFields = 8;
 constexpr std::size_t kCwsTeams = 8;
 constexpr std::uint64_t kFieldOfSixtyFour = 64;
+constexpr std::size_t kMostBracketGames = 7;  // a double-elimination bracket's, the longest format
 
 // A team's games against one opponent.
 struct Opponent {
@@ -330,6 +331,7 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
 std::int64_t play_bracket(BracketFormat format, std::span<const std::int64_t> teams, std::span<const double> powers,
                           Rng& rng) {
     std::vector<BracketGame> played;
+    played.reserve(kMostBracketGames);
     for (;;) {
         const NextStep step = bracket_next_games(format, teams, played);
         if (const auto* champion = std::get_if<NextStep::Champion>(&step.value)) return champion->program_id;

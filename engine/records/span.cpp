@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/json/strict_keys.hpp"
+
 namespace bt::json {
 
 records::Span Reader<records::Span>::read(const Json& value) {
@@ -13,6 +15,8 @@ records::Span Reader<records::Span>::read(const Json& value) {
     const std::string& kind = tag->get_ref<const std::string&>();
     const auto at = std::find(records::kSpanKinds.begin(), records::kSpanKinds.end(), kind);
     if (at == records::kSpanKinds.end()) unknown_variant(kind, records::kSpanKinds);
+    constexpr std::string_view kKeys[] = {"kind", "year"};
+    check_known_keys(value, kKeys, {"kind", "year"});
     const auto year = value.find("year");
     const bool has_year = year != value.end();
 

@@ -98,32 +98,64 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     std::vector<GeoPoint> campuses;
     campuses.reserve(programs.size());
     for (const RecruitProgram& program : programs) campuses.push_back(geo_point(program.lat, program.lon));
-    // Recruits share hometowns, so each hometown's falloff to every campus is worked out once; the key is
-    // the exact bits of the two degrees, so only the very same place shares a row.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<double>> falloffs;
+    // The parts many pairs share are worked out once each, exactly as parts_with_falloff works them out
+    // for one pair. Recruits share hometowns, so each hometown's location points at every campus, with
+    // and without the home-state bonus; the key is the exact bits of the two degrees, so only the very
+    // same place shares a row.
+    struct Locations {
+        std::vector<std::int32_t> away;
+        std::vector<std::int32_t> home_state;
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Locations> locations;
     // Playing time depends on the recruit only through his position and ovr, which many share.
     std::map<std::pair<Position, std::int32_t>, std::vector<std::int32_t>> playing_times;
+    // The prestige points of a star count at every program.
+    std::map<std::uint8_t, std::vector<std::int32_t>> prestige_points;
+    std::vector<std::int32_t> facility_points;
+    facility_points.reserve(programs.size());
+    for (const RecruitProgram& program : programs) {
+        facility_points.push_back(std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel);
+    }
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
         const auto key =
             std::pair{std::bit_cast<std::uint64_t>(recruit.home_lat), std::bit_cast<std::uint64_t>(recruit.home_lon)};
-        auto [row, fresh] = falloffs.try_emplace(key);
+        auto [row, fresh] = locations.try_emplace(key);
         if (fresh) {
             const GeoPoint home = geo_point(recruit.home_lat, recruit.home_lon);
-            row->second.reserve(programs.size());
-            for (const GeoPoint& campus : campuses) row->second.push_back(location_falloff(home, campus));
+            row->second.away.reserve(programs.size());
+            row->second.home_state.reserve(programs.size());
+            for (const GeoPoint& campus : campuses) {
+                const double falloff = location_falloff(home, campus);
+                row->second.away.push_back(round_saturating_i32(falloff + 0.0));
+                row->second.home_state.push_back(round_saturating_i32(falloff + kHomeStateBonus));
+            }
         }
         auto [points, new_points] = playing_times.try_emplace(std::pair{recruit.position, recruit.ovr});
         if (new_points) {
             points->second.reserve(programs.size());
             for (const RecruitProgram& program : programs) points->second.push_back(playing_time(recruit, program));
         }
+        auto [prestige, new_prestige] = prestige_points.try_emplace(recruit.stars);
+        if (new_prestige) {
+            prestige->second.reserve(programs.size());
+            for (const RecruitProgram& program : programs) {
+                prestige->second.push_back(round_saturating_i32(
+                    (recruit.stars * kStarPrestigeShare + kBasePrestigeShare) * static_cast<double>(program.prestige)));
+            }
+        }
         interest[r].reserve(programs.size());
         const std::uint64_t fit_keys = fit_prefix(seed, recruit);
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            interest[r].push_back(interest_total(
-                parts_with_falloff(fit_keys, recruit, programs[p], row->second[p], points->second[p]), 0));
+            InterestParts parts;
+            parts.prestige = prestige->second[p];
+            parts.location = recruit.home_state == programs[p].state ? row->second.home_state[p] : row->second.away[p];
+            parts.playing_time = points->second[p];
+            parts.fit =
+                static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(programs[p].id)) % kFitValues);
+            parts.facilities = facility_points[p];
+            interest[r].push_back(interest_total(parts, 0));
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so

@@ -77,6 +77,14 @@ std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index,
     return key_with(world, tie_prefix(world, recruit_index), recruit_index, program_index);
 }
 
+std::vector<std::int64_t> suitor_keys(const RecruitingWorld& world, std::size_t recruit_index) {
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
+    std::vector<std::int64_t> keys;
+    keys.reserve(world.programs.size());
+    for (std::size_t p = 0; p < world.programs.size(); ++p) keys.push_back(key_with(world, tie_keys, recruit_index, p));
+    return keys;
+}
+
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index) {
     if (std::all_of(world.programs.begin(), world.programs.end(),
                     [](const RecruitProgram& program) { return packs(program.id); })) {

@@ -13,6 +13,9 @@ namespace bt::recruiting {
 // interest[r][p] * 1000 + (hash of the seed, the recruit's id and the program's id) mod 1000.
 std::int64_t suitor_key(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
 
+// suitor_key of every program for the recruit, in program order.
+std::vector<std::int64_t> suitor_keys(const RecruitingWorld& world, std::size_t recruit_index);
+
 // Every program's id, best suitor first: key descending, then program id ascending.
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index);
 

@@ -75,32 +75,38 @@ sim::Action Reader<sim::Action>::read(const Json& value) {
     const auto& kinds = sim::action_kinds();
     const auto at = std::find(kinds.begin(), kinds.end(), kind);
     if (at == kinds.end()) unknown_variant(kind, kinds);
+    // A variant's fields, read beside its tag.
+    Json fields = value;
+    fields.erase("kind");
     switch (at - kinds.begin()) {
     case 0: {
-        const StructReader r(value, "pitcher", {"id"});
+        const StructReader r(fields, "pitcher", {"id"});
         return BringIn{r.field<std::int64_t>("id")};
     }
     case 1: {
-        const StructReader r(value, "pinch_hit", {"id"});
+        const StructReader r(fields, "pinch_hit", {"id"});
         return PinchHit{r.field<std::int64_t>("id")};
     }
     case 2: {
-        const StructReader r(value, "pinch_run", {"base", "id"});
+        const StructReader r(fields, "pinch_run", {"base", "id"});
         return PinchRun{r.field<std::uint64_t>("base"), r.field<std::int64_t>("id")};
     }
     case 3: {
-        const StructReader r(value, "defense", {"id", "out"});
+        const StructReader r(fields, "defense", {"id", "out"});
         return Defense{r.field<std::int64_t>("id"), r.field<std::int64_t>("out")};
     }
     case 4: {
-        const StructReader r(value, "switch", {"a", "b"});
+        const StructReader r(fields, "switch", {"a", "b"});
         return Switch{r.field<std::int64_t>("a"), r.field<std::int64_t>("b")};
     }
     case 5: {
-        const StructReader r(value, "call", {"call"});
+        const StructReader r(fields, "call", {"call"});
         return MakeCall{r.field<sim::Call>("call")};
     }
-    default: return Staff{};
+    default: {
+        const StructReader r(fields, "staff", {});
+        return Staff{};
+    }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/text/name_limit.hpp"
 #include "engine/text/number.hpp"
 #include "engine/text/unicode.hpp"
 
@@ -41,10 +42,17 @@ std::optional<std::string> validate_conference(const Conference& conference) {
     if (text::count_chars(conference.abbrev) > kMaxAbbrevChars) {
         return fmt::format("{}: abbreviations are {} characters at most", conference.abbrev, kMaxAbbrevChars);
     }
+    if (text::name_too_long(conference.name)) {
+        return fmt::format("{}: a conference name is {} characters at most", conference.abbrev, text::kMaxNameChars);
+    }
     return std::nullopt;
 }
 
 std::optional<std::string> validate_program(const Program& program) {
+    // A school name too long to show is not shown in the message either.
+    if (text::name_too_long(program.school)) {
+        return fmt::format("a school name is {} characters at most", text::kMaxNameChars);
+    }
     const std::string_view who = program.school.empty() ? std::string_view("a program") : program.school;
     const std::pair<std::string_view, const std::string*> texts[] = {{"school", &program.school},
                                                                      {"nickname", &program.nickname},
@@ -52,6 +60,9 @@ std::optional<std::string> validate_program(const Program& program) {
                                                                      {"state", &program.state}};
     for (const auto& [label, value] : texts) {
         if (text::is_blank(*value)) return fmt::format("{}: missing {}", who, label);
+        if (text::name_too_long(*value)) {
+            return fmt::format("{}: the {} is {} characters at most", who, label, text::kMaxNameChars);
+        }
     }
     // Written so that a NaN fails the test.
     if (!(std::abs(program.lat) <= 90.0) || !(std::abs(program.lon) <= 180.0)) {
@@ -72,6 +83,9 @@ std::optional<Problem> validate_universe(const Universe& universe) {
         }
     }
     if (universe.name.empty()) return whole("the universe needs a name");
+    if (text::name_too_long(universe.name)) {
+        return whole(fmt::format("a universe name is {} characters at most", text::kMaxNameChars));
+    }
     const std::size_t n = universe.programs.size();
     if (n < kMinPrograms || n > kMaxPrograms) {
         return whole(fmt::format("{} programs; a universe needs {} to {}", n, kMinPrograms, kMaxPrograms));

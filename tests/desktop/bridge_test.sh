@@ -43,20 +43,66 @@ check "its refusal" \
   "$(printf '{"message":"\xff"}' | curl -s -H "X-Bridge-Key: $key" --data-binary @- "$base/invoke/log_error" | cut -c1-23)" \
   '"invalid request body: '
 
-# Connections that send half a request and wait are dropped soon, so they do not stall the calls of others.
+# A body over the 4 MB limit is refused before it is read, on every path and without the key: the
+# answer comes although the body never does.
+status_line() {  # status_line PATH: the status line answering a request that announces 512 MB of body
+  local fd line
+  exec {fd}<>"/dev/tcp/127.0.0.1/$port"
+  printf 'POST %s HTTP/1.1\r\nHost: x\r\nContent-Length: 536870912\r\n\r\n' "$1" >&"$fd"
+  IFS= read -r -t 5 line <&"$fd" || line="no answer"
+  exec {fd}>&-
+  printf '%s' "${line%$'\r'}"
+}
+check "announced body over the limit" "$(status_line /some/page)" "HTTP/1.1 413 Payload Too Large"
+check "announced body over the limit to a command" "$(status_line /invoke/app_info)" "HTTP/1.1 413 Payload Too Large"
+head -c $((4 * 1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' >"$home/big-body"
+check "body over the limit" \
+  "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" --data-binary @"$home/big-body" "$base/invoke/log_error")" \
+  '"the request is over the 4 MB limit" 413'
+
+# Connections that send half a request and wait, or send a byte at a time, are dropped 2 s after they
+# connect, however they trickle, so they do not stall the calls of others.
 idle=()
-for _ in $(seq 12); do
+for _ in $(seq 30); do
   exec {fd}<>"/dev/tcp/127.0.0.1/$port"
   printf 'POST /invoke/app_info HTTP/1.1\r\nHost: x\r\n' >&"$fd"
   idle+=("$fd")
 done
+trickling=()
+for _ in $(seq 8); do
+  (
+    exec 3<>"/dev/tcp/127.0.0.1/$port"
+    printf 'POST /invoke/app_info HTTP/1.1\r\nHost: x\r\nX-Pad: ' >&3
+    for _ in $(seq 40); do
+      sleep 0.25
+      printf 'a' >&3 2>/dev/null || exit 0
+    done
+  ) &
+  trickling+=("$!")
+done
+sleep 0.2
 started=$(date +%s%N)
-curl -s -o /dev/null -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/app_info"
+answer=$(curl -s --max-time 15 -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/app_info")
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-# A dropped connection frees its worker after the 2 s read timeout; a call queued behind two rounds of
-# them waits about 4 s, while the library's own 5 s timeout would make it wait 5 s or more.
-[ "$elapsed_ms" -lt 4800 ] || check "a call beside idle connections" "${elapsed_ms} ms" "under 4800 ms"
+check "a call beside idle and trickling connections" "$answer" '{"version":"0.2.1","steam":false}'
+[ "$elapsed_ms" -lt 3500 ] || check "a call beside idle and trickling connections" "${elapsed_ms} ms" "under 3500 ms"
 for fd in "${idle[@]}"; do exec {fd}>&-; done
+for p in "${trickling[@]}"; do kill "$p" 2>/dev/null || true; done
+wait "${trickling[@]}" 2>/dev/null || true
+
+# Large answers come compressed fast for a client that takes Brotli or gzip; small ones as they are.
+invoke() { curl -s -H "X-Bridge-Key: $key" -d "$2" "${@:3}" "$base/invoke/$1"; }
+encoding() { curl -s -o /dev/null -D - -H "X-Bridge-Key: $key" -H "Accept-Encoding: $2" -d '{}' "$base/invoke/$1" |
+  tr -d '\r' | sed -n 's/^[Cc]ontent-[Ee]ncoding: //p'; }
+check "small answer" "$(encoding app_info 'gzip, deflate, br')" ""
+invoke create_save '{"name":"Bridge"}' >/dev/null
+invoke player_ratings '{}' >"$home/plain.json"
+check "large answer, Brotli" "$(encoding player_ratings 'gzip, deflate, br')" "br"
+check "large answer, gzip" "$(encoding player_ratings 'br;q=0, gzip')" "gzip"
+check "large answer, neither" "$(encoding player_ratings 'identity')" ""
+check "Brotli body" "$(invoke player_ratings '{}' -H 'Accept-Encoding: br' | brotli -d | cmp - "$home/plain.json" && echo same)" "same"
+check "gzip body" "$(invoke player_ratings '{}' -H 'Accept-Encoding: gzip' | gunzip | cmp - "$home/plain.json" && echo same)" "same"
+[ "$(wc -c <"$home/plain.json")" -gt 100000 ] || check "ratings size" "$(wc -c <"$home/plain.json")" "over 100000"
 
 check "quit" "$(curl -s -H "X-Bridge-Key: $key" -d '{}' "$base/invoke/quit_app")" "null"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -22,6 +22,8 @@
 #include "app/saves/partial_save.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
+#include "tools/bridge/body_encoding.hpp"
+#include "tools/bridge/deadline_server.hpp"
 
 namespace {
 
@@ -46,11 +48,48 @@ struct BridgeShell : bt::HeadlessShell {
     }
 };
 
-// How long a connection may take to send its request, or to take the answer, before it is dropped:
-// a client that sends half a request and waits must not hold a worker from the others for long.
-constexpr time_t kReadTimeoutSeconds = 2;
-constexpr time_t kWriteTimeoutSeconds = 5;
-constexpr time_t kKeepAliveSeconds = 2;
+// How long a connection may take to send its whole request, or each part of the answer, before it is
+// dropped, and how much it may send: a client that sends half a request and waits, or sends slowly or
+// without end, must not hold a worker from the others for long. A body over the request limit is refused
+// before it is read.
+constexpr bt::bridge::ConnectionLimits kLimits{std::chrono::seconds(2), std::chrono::seconds(5),
+                                               bt::kMaxRequestBytes + 64 * 1024};
+
+// Answers 413 for a request whose body is longer than a request may be; true when it did.
+bool refuse_oversized(const httplib::Request& req, httplib::Response& res) {
+    if (!req.has_header("Content-Length")) return false;
+    const std::string length = req.get_header_value("Content-Length");
+    std::size_t bytes = 0;
+    const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    if (ec == std::errc() && end == length.data() + length.size() && bytes <= bt::kMaxRequestBytes) return false;
+    res.status = 413;
+    res.set_content(bt::OrderedJson(bt::kRequestTooLarge).dump(), "application/json");
+    return true;
+}
+
+// The client's Accept-Encoding, kept under a name of the bridge's own. The library would compress
+// every body itself, at Brotli's slowest quality, for a client that sends Accept-Encoding; the bridge
+// takes the header away before routing and compresses in `send` instead.
+constexpr const char* kAcceptedEncodings = "X-Bridge-Accept-Encoding";
+
+void take_accept_encoding(const httplib::Request& req) {
+    // The request is the server's own mutable object, handed to the routing as const.
+    auto& headers = const_cast<httplib::Headers&>(req.headers);
+    std::string accepted;
+    const auto [first, last] = headers.equal_range("Accept-Encoding");  // names compare without case
+    for (auto it = first; it != last; ++it) accepted += (accepted.empty() ? "" : ",") + it->second;
+    headers.erase(first, last);
+    headers.erase(kAcceptedEncodings);
+    if (!accepted.empty()) headers.emplace(kAcceptedEncodings, accepted);
+}
+
+void send(const httplib::Request& req, httplib::Response& res, std::string body, const std::string& content_type) {
+    bt::bridge::EncodedBody encoded =
+        bt::bridge::encode_body(std::move(body), req.get_header_value(kAcceptedEncodings));
+    if (!encoded.encoding.empty()) res.set_header("Content-Encoding", std::string(encoded.encoding));
+    res.set_header("Vary", "Accept-Encoding");
+    res.set_content(std::move(encoded.body), content_type);
+}
 
 [[noreturn]] void usage() {
     std::cerr << "usage: brenlow-tambrel-bridge [--port N]   (N a port number, 1-65535)\n";
@@ -83,14 +122,16 @@ int main(int argc, char** argv) {
     bt::remove_leftover_partial_saves();
     bt::command_table();  // a command without a body stops the program here, before any call
     bt::Context ctx{session, shell};
-    httplib::Server server;
-    server.set_read_timeout(kReadTimeoutSeconds, 0);
-    server.set_write_timeout(kWriteTimeoutSeconds, 0);
-    server.set_keep_alive_timeout(kKeepAliveSeconds);
+    bt::bridge::DeadlineServer server(kLimits);
     shell.server = &server;
     const std::string key = random_key();
 
+    // A body over the limit is refused before it is read, on every path and before the key is asked for.
+    server.set_expect_100_continue_handler(
+        [](const httplib::Request& req, httplib::Response& res) { return refuse_oversized(req, res) ? 413 : 100; });
     server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
+        if (refuse_oversized(req, res)) return httplib::Server::HandlerResponse::Handled;
+        take_accept_encoding(req);
         if (req.path.starts_with("/invoke/") && req.get_header_value("X-Bridge-Key") != key) {
             res.status = 403;
             res.set_content("\"wrong or missing bridge key\"", "application/json");
@@ -117,7 +158,7 @@ int main(int argc, char** argv) {
                                    [&answered](bt::Answer a) { answered.set_value(std::move(a)); }});
         const bt::Answer result = answer.get();
         res.status = result.ok ? 200 : 400;
-        res.set_content(bt::json::write_text(result.value), "application/json");
+        send(req, res, bt::json::write_text(result.value), "application/json");
     });
 
     server.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
@@ -129,7 +170,7 @@ int main(int argc, char** argv) {
         }
         res.set_header("Content-Security-Policy", std::string(bt::assets::kContentSecurityPolicy));
         res.set_header("Cache-Control", "no-store");
-        res.set_content(std::move(asset->body), std::string(asset->content_type));
+        send(req, res, std::move(asset->body), std::string(asset->content_type));
     });
 
     const int bound =

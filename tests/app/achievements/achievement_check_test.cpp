@@ -142,6 +142,24 @@ TEST_F(AchievementCheck, ThePostseasonPath) {
     EXPECT_EQ(check(), Ids{"repeat"});
 }
 
+// A conference tournament split in two pools is won in the final between the pool winners: winning a
+// pool and losing that final is no title (as on the pennant wall).
+TEST_F(AchievementCheck, ATournamentTitleIsTheFinalBetweenThePoolsNotAPool) {
+    const auto conference_bracket = [&](std::int64_t number, std::int64_t champion) {
+        db.execute(
+            "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
+            "VALUES (2030, 'conference', ?1, 'single', 60, ?2)",
+            number, champion);
+        return db.last_insert_rowid();
+    };
+    conference_bracket(11, 1);
+    conference_bracket(12, 2);
+    const std::int64_t final = conference_bracket(10, 2);
+    EXPECT_EQ(check(), Ids{});
+    db.execute("UPDATE brackets SET champion_id = 1 WHERE id = ?1", final);
+    EXPECT_EQ(check(), Ids{"tournament_title"});
+}
+
 TEST_F(AchievementCheck, CinderellaDependsOnThePrestigeWhenHeTookOver) {
     bracket(2030, "final", 1);
     for (const auto& [prestige, passes] : {std::pair{49, true}, std::pair{50, false}}) {

@@ -1,8 +1,13 @@
 #include "app/achievements/achievement_file.hpp"
 
-#include <fstream>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "app/error/error.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_home.hpp"
 
 namespace bt {
@@ -49,10 +54,58 @@ TEST(AchievementFile, StoresInOneStepAndReadsBack) {
     store_unlocked(folder, {{"first_win", 10}});
     store_unlocked(folder, {{"first_win", 10}, {"omaha", 20}});
     EXPECT_EQ(load_unlocked(), (UnlockedMap{{"first_win", 10}, {"omaha", 20}}));
-    // Only the file itself is left behind.
+    // What is stored keeps its time; what is new is added.
+    EXPECT_EQ(store_unlocked(folder, {{"first_win", 30}, {"champion", 40}}),
+              (UnlockedMap{{"champion", 40}, {"first_win", 10}, {"omaha", 20}}));
+    // Only the file itself and its lock file are left behind.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"achievements.json"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"achievements.json", "achievements.json.lock"}));
+}
+
+// The window and the development bridge on one data folder: each process reads the file, adds its own
+// unlocks and writes it, again and again at once; every unlock of both is in the file at the end.
+TEST(AchievementFile, TwoProcessesStoringAtOnceKeepEachOthersUnlocks) {
+    test::TempHome home;
+    const fs::path folder = home.data_folder();
+    const auto unlock = [&folder](char who) {
+        return [&folder, who] {
+            UnlockedMap mine;
+            std::string failures;
+            for (int i = 0; i < 100; ++i) {
+                mine[fmt::format("{}{:03}", who, i)] = static_cast<std::uint64_t>(i);
+                try {
+                    store_unlocked(folder, mine);
+                } catch (const AppErrorException& e) {
+                    failures += app_error_to_string(e.error) + "; ";
+                }
+            }
+            return failures;
+        };
+    };
+    test::ChildProcess first(unlock('a'));
+    test::ChildProcess second(unlock('b'));
+    EXPECT_EQ(first.wait(), "");
+    EXPECT_EQ(second.wait(), "");
+    const UnlockedMap stored = load_unlocked();
+    EXPECT_EQ(stored.size(), 200u);
+    EXPECT_EQ(stored.count("a099") + stored.count("b099") + stored.count("a000") + stored.count("b000"), 4u);
+}
+
+// A damaged file is kept aside before the file is written anew, a second one beside the first.
+TEST(AchievementFile, ADamagedFileIsKeptAsideAndNumbered) {
+    test::TempHome home;
+    const fs::path folder = home.data_folder();
+    fs::create_directories(folder);
+    std::ofstream(folder / "achievements.json") << "{\n  \"champion\": 100,\n  \"fie";
+    EXPECT_EQ(store_unlocked(folder, {{"omaha", 5}}), (UnlockedMap{{"champion", 100}, {"omaha", 5}}));
+    std::ofstream(folder / "achievements.json", std::ios::trunc) << "[]";
+    EXPECT_EQ(store_unlocked(folder, {{"omaha", 6}}), (UnlockedMap{{"omaha", 6}}));
+    EXPECT_TRUE(fs::exists(folder / "achievements.json.bad"));
+    EXPECT_EQ(read_unlocked_file(folder).unlocked, (UnlockedMap{{"omaha", 6}}));
+    std::ifstream second(folder / "achievements.json.bad.2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "[]");
 }
 
 TEST(AchievementFile, NothingWithoutADataFolder) {

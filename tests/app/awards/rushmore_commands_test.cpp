@@ -95,7 +95,7 @@ TEST_F(RushmoreCommands, TheMountainViewShowsFacesNextInLineAndCarvings) {
         "(2029, 'program', 1, 1, NULL, NULL), (2029, 'program', 1, 3, 1, 1)");
     face(3, 1);
 
-    const Answer view = test::call(ctx, "rushmore", {{"scope", {{"id", 1}, {"kind", "program"}, {"extra", true}}}});
+    const Answer view = test::call(ctx, "rushmore", {{"scope", {{"id", 1}, {"kind", "program"}}}});
     ASSERT_TRUE(view.ok) << view.value.dump();
     EXPECT_TRUE(view.value["editable"].get<bool>());
     EXPECT_EQ(view.value["seasons"], 2);

@@ -73,9 +73,10 @@ TEST_F(YearEndBooks, EveryProgramBooksItsSeasonAndKeepsItsReservesAboveZero) {
     EXPECT_EQ(load_books(db, 2).donors, 90'000) << "no season row: a 0 winning percentage";
     EXPECT_EQ(load_books(db, 2).postseason, 0);
     EXPECT_EQ(user.development + user.recruiting, 0) << "the user sets his own allocations";
-    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(last_gift || '/' || prior_gift, ',') FROM "
-                                          "(SELECT last_gift, prior_gift FROM boosters ORDER BY id)"),
-              "60000/7,100000/0,20000/0");
+    // A booster's first gift has no gift before it (his last gift still the 0 of a new booster).
+    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(last_gift || '/' || COALESCE(prior_gift, 'none'), ',') "
+                                          "FROM (SELECT last_gift, prior_gift FROM boosters ORDER BY id)"),
+              "60000/7,100000/none,20000/none");
 
     for (const auto& row : before) {
         const auto id = row.get<std::int64_t>(0);
@@ -97,6 +98,14 @@ TEST_F(YearEndBooks, EveryProgramBooksItsSeasonAndKeepsItsReservesAboveZero) {
     EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0"),
               150)
         << "the coach pool is topped up";
+
+    // The next year's close has the gift before.
+    GameRow next_year = game;
+    ++next_year.year;
+    close_season_finances(db, next_year);
+    EXPECT_EQ(db.query_value<std::string>("SELECT group_concat(COALESCE(prior_gift, 'none'), ',') FROM "
+                                          "(SELECT prior_gift FROM boosters ORDER BY id)"),
+              "60000,100000,20000");
 }
 
 TEST_F(YearEndBooks, BooksOfTheYearWrittenTwiceFailTheStep) {

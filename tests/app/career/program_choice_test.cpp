@@ -58,6 +58,15 @@ TEST_F(ChooseProgram, NamesMustHoldMoreThanWhiteSpace) {
     EXPECT_EQ(db.query_value<std::string>("SELECT COALESCE(CAST(user_program_id AS TEXT), 'none') FROM game"), "none");
 }
 
+TEST_F(ChooseProgram, ANameIsAHundredCharactersAtMost) {
+    const std::string long_name(101, 'x');
+    for (const auto& [first, last] : {std::pair{long_name, std::string("Ames")}, {std::string("Ann"), long_name}}) {
+        EXPECT_EQ(test::error_of(choose(1, first, last)), "a coach's name is 100 characters at most");
+    }
+    EXPECT_EQ(db.query_value<std::string>("SELECT COALESCE(CAST(user_program_id AS TEXT), 'none') FROM game"), "none");
+    EXPECT_TRUE(choose(1, std::string(100, 'x'), "Ames").ok);
+}
+
 TEST_F(ChooseProgram, TakesTheProgramInOneStep) {
     const Answer a = choose(1, "  Ann\u00a0", "\tAmes ", 50, 49, 1);
     ASSERT_TRUE(a.ok) << a.value.dump();

@@ -111,9 +111,8 @@ TEST_F(ProgramCommands, BestKeepsTheRosterOrderAmongEqualsAndStopsAtFive) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 1, 9, 3, 7}));
 }
 
-TEST_F(ProgramCommands, PreviewOfNoProgramIsARefusalFromTheDatabase) {
-    EXPECT_EQ(test::error_of(test::call(ctx, "program_preview", {{"programId", 99}})),
-              "database error: Query returned no rows");
+TEST_F(ProgramCommands, PreviewOfNoProgramIsAPlainRefusal) {
+    EXPECT_EQ(test::error_of(test::call(ctx, "program_preview", {{"programId", 99}})), "no such program");
 }
 
 TEST(ProgramCommandsWithoutSave, NeedASave) {

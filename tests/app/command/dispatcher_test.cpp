@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/budget/coach_effects.hpp"
+#include "engine/league/rules_json.hpp"
 #include "support/call.hpp"
 #include "support/thrown.hpp"
 
@@ -71,20 +72,57 @@ TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
     }
 }
 
-TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturningAndIgnoresExtraKeys) {
+TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturning) {
     bool answered = false;
     Answer got;
-    const bool handled =
-        invoke_handler(ctx, Call{"coach_effects",
-                                 {{"recruiting", 60}, {"scouting", 40}, {"development", 110}, {"extra", 1}},
-                                 [&](Answer a) {
-                                     answered = true;
-                                     got = std::move(a);
-                                 }});
+    const bool handled = invoke_handler(
+        ctx, Call{"coach_effects", {{"recruiting", 60}, {"scouting", 40}, {"development", 110}}, [&](Answer a) {
+                      answered = true;
+                      got = std::move(a);
+                  }});
     EXPECT_TRUE(handled);
     ASSERT_TRUE(answered);
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.value.dump(), R"({"pitches":4,"budget":32,"scouts":2,"picks":5,"next":[75,68,null]})");
+}
+
+// A misspelt key is refused by name, at the top of the arguments and within every record they hold,
+// before anything is done; the stored JSON that the same records are read from keeps skipping them.
+TEST_F(DispatcherTest, KeysACommandDoesNotTakeAreRefusedByName) {
+    const std::vector<std::pair<std::pair<std::string, Json>, std::string>> cases = {
+        {{"coach_effects", {{"recruiting", 60}, {"scouting", 40}, {"development", 110}, {"extra", 1}}},
+         "invalid args `extra` for command `coach_effects`: command coach_effects has no key extra"},
+        {{"game_state", {{"id", 1}}}, "invalid args `id` for command `game_state`: command game_state has no key id"},
+        {{"roster", {{"programid", 1}}},
+         "invalid args `programid` for command `roster`: command roster has no key programid"},
+        {{"set_league_rules", {{"rules", {{"feild", 32}}}}},
+         "invalid args `rules` for command `set_league_rules`: unknown field `feild`, expected one of `field`, "
+         "`automatic_bids`, `conference_tournaments`, `hosting_standards`, `conference_weekends`, `midweek_games`, "
+         "`coach_firing`"},
+        {{"set_settings", {{"settings", {{"fullscreen", true}, {"reduced_motion", true}}}}},
+         "invalid args `settings` for command `set_settings`: unknown field `reduced_motion`, expected `fullscreen` "
+         "or `reduce_motion`"},
+        {{"start_game", {{"pick", {{"order", Json::array({{{"player_id", 1}, {"postion", "C"}}})}}}}},
+         "invalid args `pick` for command `start_game`: unknown field `postion`, expected `player_id` or `position`"},
+        {{"game_action", {{"action", {{"kind", "pitcher"}, {"id", 4}, {"ids", 5}}}}},
+         "invalid args `action` for command `game_action`: unknown field `ids`, expected `id`"},
+        {{"game_action", {{"action", {{"kind", "staff"}, {"id", 4}}}}},
+         "invalid args `action` for command `game_action`: unknown field `id`, there are no fields"},
+        {{"rushmore", {{"scope", {{"kind", "program"}, {"id", 4}, {"name", "x"}}}}},
+         "invalid args `scope` for command `rushmore`: unknown field `name`, expected `kind` or `id`"},
+        {{"leaders", {{"span", {{"kind", "career"}, {"years", 2}}}, {"scope", {{"kind", "national"}}}}},
+         "invalid args `span` for command `leaders`: unknown field `years`, expected `kind` or `year`"},
+        {{"import_universe", {{"name", "x"}, {"files", Json::array({{{"name", "a.csv"}, {"txt", ""}}})}}},
+         "invalid args `files` for command `import_universe`: unknown field `txt`, expected `name` or `text`"},
+        {{"realign", {{"conferences", Json::array({{{"abbrev", "A"}, {"name", "B"}, {"member", Json::array()}}})}}},
+         "invalid args `conferences` for command `realign`: unknown field `member`, expected one of `id`, `abbrev`, "
+         "`name`, `members`"},
+    };
+    for (const auto& [call, refusal] : cases) {
+        EXPECT_EQ(test::error_of(test::call(ctx, call.first, call.second)), refusal) << call.first;
+    }
+    // Outside a command's arguments the same records skip keys they do not have.
+    EXPECT_EQ(json::read<Rules>(Json{{"feild", 32}, {"field", 48}}).field, 48);
 }
 
 TEST(CoachEffects, ClampsAndFindsTheNextStep) {

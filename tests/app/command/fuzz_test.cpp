@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -15,6 +16,8 @@
 #include "app/command/command_signatures.hpp"
 #include "app/command/dispatcher.hpp"
 #include "app/db/save_db.hpp"
+#include "app/universes/import_files.hpp"
+#include "engine/text/name_limit.hpp"
 #include "tests/support/new_save.hpp"
 
 namespace bt {
@@ -56,6 +59,20 @@ std::vector<Json> hostile_values() {
         "\u00e9\u00e8\u4e2d\U0001F600",
         std::string(1, '\0') + "nul",
         std::string(5000, 'w'),
+        // Names and texts far over their limits.
+        std::string(text::kMaxNameChars + 1, 'n'),
+        std::string(300'000, 'N'),
+        Json::array({Json{{"name", "programs.csv"}, {"text", std::string(kMaxUniverseFileBytes + 1, 'x')}}}),
+        Json{{"name", std::string(200'000, 'U')},
+             {"naming", Json::object()},
+             {"conferences", Json::array()},
+             {"programs", Json::array()}},
+        Json::array({Json{{"abbrev", "LONG"}, {"name", std::string(200'000, 'c')}, {"members", Json::array({1, 2})}}}),
+        // Records with a misspelt key.
+        Json{{"feild", 32}},
+        Json{{"fullscreen", true}, {"reduced_motion", true}},
+        Json{{"kind", "program"}, {"id", 1}, {"ids", 2}},
+        Json::array({Json{{"player_id", 1}, {"postion", "C"}}}),
         Json::array(),
         Json::object(),
         Json::array({1, 2, 3}),
@@ -82,6 +99,12 @@ Json random_args(const CommandSignature& signature, const std::vector<Json>& val
         if (rng() % 6 != 0) args[std::string(key)] = pick();
     }
     if (rng() % 8 == 0) args["unexpected"] = pick();
+    // A key of the command with one letter's case changed.
+    if (!signature.keys.empty() && rng() % 10 == 0) {
+        std::string misspelt(signature.keys[rng() % signature.keys.size()]);
+        misspelt[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(misspelt[0])));
+        args[misspelt] = pick();
+    }
     if (kRefusedOnly.contains(signature.name)) args["universe"] = Json::object();
     return args;
 }
@@ -170,6 +193,19 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
     db::Connection check = db::open_save_readonly(save.file());
     EXPECT_EQ(check.query_value<std::string>("PRAGMA integrity_check"), "ok");
     EXPECT_FALSE(check.query_optional("PRAGMA foreign_key_check").has_value());
+    // No oversized name got into the save, nor an oversized file into the universes folder.
+    EXPECT_LE(check.query_value<std::int64_t>(
+                  "SELECT MAX(n) FROM (SELECT MAX(length(school)) AS n FROM programs UNION ALL "
+                  "SELECT MAX(length(nickname)) FROM programs UNION ALL SELECT MAX(length(name)) FROM conferences "
+                  "UNION ALL SELECT MAX(length(first_name)) FROM coaches UNION ALL SELECT MAX(length(last_name)) "
+                  "FROM coaches)"),
+              static_cast<std::int64_t>(text::kMaxNameChars));
+    const std::filesystem::path universes = save.home.data_folder() / "universes";
+    if (std::filesystem::exists(universes)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(universes)) {
+            if (entry.is_regular_file()) EXPECT_LE(entry.file_size(), kMaxUniverseFileBytes) << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -107,5 +107,47 @@ TEST(GamedayAcceptance, AManagedGameFromItsMarkToItsRecord) {
     EXPECT_EQ(after.value, "no game today");
 }
 
+// A start refused for its pick changes nothing: the day's other games are played only by a start that
+// goes ahead.
+TEST(GamedayAcceptance, ARefusedStartPlaysNoGameOfTheDay) {
+    test::NewSave save;
+    db::Connection& db = save.db();
+    ASSERT_TRUE(save.choose_program(12).ok);
+    ASSERT_TRUE(save("advance").ok);
+    const std::int64_t year = db.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
+    const auto [game_id, day] = db.query_one(
+                                      "SELECT id, day FROM games WHERE year = ?1 AND (home_id = 12 OR away_id = 12) "
+                                      "ORDER BY day, id LIMIT 1",
+                                      year)
+                                    .as<std::int64_t, std::int64_t>();
+    ASSERT_TRUE(save("set_managed", {{"gameId", game_id}, {"on", true}}).ok);
+    const auto played_that_day = [&] {
+        return db.query_value<std::int64_t>(
+            "SELECT COUNT(*) FROM games WHERE year = ?1 AND day = ?2 AND home_runs IS NOT NULL", year, day);
+    };
+    const auto box_lines = [&] { return db.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines"); };
+    const std::int64_t lines_before = box_lines();
+    const std::int64_t their_pitcher = db.query_value<std::int64_t>(
+        "SELECT p.id FROM players p JOIN games g ON g.id = ?1 AND p.program_id = "
+        "CASE WHEN g.home_id = 12 THEN g.away_id ELSE g.home_id END "
+        "WHERE p.status = 'rostered' AND p.position IN ('SP', 'RP') ORDER BY p.id LIMIT 1",
+        game_id);
+
+    const Answer refused = save("start_game", {{"pick", {{"starter", their_pitcher}}}});
+    ASSERT_FALSE(refused.ok);
+    EXPECT_EQ(refused.value, "he isn't on your staff");
+    EXPECT_EQ(played_that_day(), 0);
+    EXPECT_EQ(box_lines(), lines_before);
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM live_games"), 0);
+
+    const Answer started = save("start_game", {{"pick", Json::object()}});
+    ASSERT_TRUE(started.ok) << started.value;
+    EXPECT_GT(played_that_day(), 0);
+    EXPECT_EQ(db.query_value<std::int64_t>("SELECT COUNT(*) FROM games WHERE year = ?1 AND day = ?2 AND "
+                                           "home_runs IS NULL",
+                                           year, day),
+              1);
+}
+
 }  // namespace
 }  // namespace bt

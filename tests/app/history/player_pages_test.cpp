@@ -52,21 +52,32 @@ TEST_F(PlayerPages, StatusAndClassFollowTheStoredStatusTheClassAndTheLastSeason)
         const char* status;
         std::int64_t hs_class;
         std::optional<std::int64_t> last_season;
+        std::optional<std::int64_t> developed;  // the year of his last development
         const char* shown_status;
         const char* shown_class;
     };
+    // The save's first season is this one (2030, nothing archived), the last closed one 2029.
     for (const Case& c : std::vector<Case>{
-             {"rostered", 2030, std::nullopt, "incoming", "IN"},
-             {"rostered", 2029, std::nullopt, "rostered", "FR"},
-             {"rostered", 2026, std::nullopt, "rostered", "SR"},
-             {"rostered", 2025, std::nullopt, "rostered", "--"},
-             {"departed", 2025, 2029, "graduated", "--"},
-             {"departed", 2025, 2028, "left", "--"},
-             {"departed", 2025, std::nullopt, "left", "--"},
+             {"rostered", 2030, std::nullopt, std::nullopt, "incoming", "IN"},
+             {"rostered", 2029, std::nullopt, std::nullopt, "rostered", "FR"},
+             {"rostered", 2026, std::nullopt, std::nullopt, "rostered", "SR"},
+             {"rostered", 2025, std::nullopt, std::nullopt, "rostered", "--"},
+             {"departed", 2025, 2029, 2028, "graduated", "--"},
+             // A senior who never played in his last year: developed for it, he was there to its end.
+             {"departed", 2025, 2028, 2028, "graduated", "--"},
+             // A senior of the save's first season, who never played in it.
+             {"departed", 2025, std::nullopt, std::nullopt, "graduated", "--"},
+             // Gone after his junior season.
+             {"departed", 2025, 2028, 2027, "left", "--"},
+             {"departed", 2025, std::nullopt, 2026, "left", "--"},
+             // Gone in the save's first season, before his senior one.
+             {"departed", 2027, std::nullopt, std::nullopt, "left", "--"},
          }) {
         db.execute("DELETE FROM player_seasons");
+        db.execute("DELETE FROM development");
         db.execute("UPDATE players SET status = ?1, hs_class = ?2 WHERE id = 3", c.status, c.hs_class);
         if (c.last_season) archived(3, *c.last_season);
+        if (c.developed) development(3, *c.developed, 40, 42);
         const OrderedJson page = profile(3);
         EXPECT_EQ(page["status"], c.shown_status) << c.status << " " << c.hs_class;
         EXPECT_EQ(page["class"], c.shown_class) << c.status << " " << c.hs_class;
@@ -118,6 +129,23 @@ TEST_F(PlayerPages, AProfileCarriesHisSeasonsGamesRatingsAndHonours) {
     db.execute("DELETE FROM batting_lines");
     db.execute("UPDATE players SET status = 'departed' WHERE id = 1");
     EXPECT_EQ(profile(1)["rating_history"].size(), 2U);
+}
+
+// A senior who never played in his last year graduated all the same, and his rating history keeps that
+// year.
+TEST_F(PlayerPages, ASeniorWithoutAGameInHisLastYearGraduatedWithThatYear) {
+    db.execute("UPDATE players SET status = 'departed', hs_class = 2025 WHERE id = 3");
+    archived(3, 2027);
+    archived(3, 2028);
+    development(3, 2026, 40, 42);
+    development(3, 2027, 42, 45);
+    development(3, 2028, 45, 47);
+    const OrderedJson page = profile(3);
+    EXPECT_EQ(page["status"], "graduated");
+    std::vector<std::int64_t> years;
+    for (const auto& entry : page["rating_history"]) years.push_back(entry["year"]);
+    EXPECT_EQ(years, (std::vector<std::int64_t>{2026, 2027, 2028, 2029}));
+    EXPECT_EQ(page["rating_history"][3]["ovr"], 47);
 }
 
 TEST_F(PlayerPages, TheOvrHistoryHasOnePointMoreThanHisDevelopmentRows) {

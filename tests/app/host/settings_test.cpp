@@ -4,6 +4,7 @@
 
 #include "app/host/files.hpp"
 #include "support/call.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_home.hpp"
 
 namespace bt {
@@ -71,7 +72,7 @@ TEST(Settings, GetSettingsAnswersTheDefaultsWithoutAFileOrADataFolder) {
 TEST(Settings, SetSettingsWritesTheIndentedFileAndAppliesFullscreen) {
     test::TempHome home;
     test::Harness run;
-    const Answer a = run("set_settings", {{"settings", {{"reduce_motion", true}, {"fullscreen", true}, {"x", 1}}}});
+    const Answer a = run("set_settings", {{"settings", {{"reduce_motion", true}, {"fullscreen", true}}}});
     ASSERT_TRUE(a.ok) << a.value;
     EXPECT_EQ(a.value.dump(), R"({"fullscreen":true,"reduce_motion":true})");
     EXPECT_EQ(read_file(home.data_folder() / "settings.json"),
@@ -132,6 +133,63 @@ TEST(Settings, SetSettingsKeepsAFileThatDidNotReadAsSettingsBesideTheNewOne) {
                   c.kept)
             << log;
     }
+}
+
+// A later junk file is kept beside the earlier one, numbered, never over it.
+TEST(Settings, EveryJunkFileIsKeptUnderANameOfItsOwn) {
+    test::TempHome home;
+    fs::create_directories(home.data_folder());
+    test::Harness run;
+    for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        write_file(home.data_folder() / "settings.json", junk);
+        ASSERT_TRUE(run("set_settings", {{"settings", {{"reduce_motion", true}}}}).ok);
+    }
+    EXPECT_EQ(read_file(home.data_folder() / "settings.json.bad"), "first junk");
+    EXPECT_EQ(read_file(home.data_folder() / "settings.json.bad.2"), "second junk");
+    EXPECT_EQ(read_file(home.data_folder() / "settings.json.bad.3"), "third junk");
+    const auto log = read_file(home.data_folder() / "logs" / "app.log").value_or("");
+    EXPECT_TRUE(log.ends_with("] settings: settings.json did not read as settings; kept as settings.json.bad.3\n"))
+        << log;
+}
+
+// Two processes on one data folder (the window and the development bridge) toggle a switch quickly while a
+// third reads: every read finds settings that were written, never a half-written file, and no good file
+// is pushed aside as junk.
+TEST(Settings, TwoProcessesWritingAndOneReadingNeverSeeAHalfWrittenFile) {
+    test::TempHome home;
+    HeadlessShell first_shell;
+    store_settings(first_shell, Settings{true, false});
+    const auto toggle = [](int times) {
+        return [times] {
+            HeadlessShell shell;
+            std::string failures;
+            for (int i = 0; i < times; ++i) {
+                try {
+                    store_settings(shell, Settings{true, i % 2 == 0});
+                } catch (const AppErrorException& e) {
+                    failures += app_error_to_string(e.error) + "; ";
+                }
+            }
+            return failures;
+        };
+    };
+    test::ChildProcess first(toggle(150));
+    test::ChildProcess second(toggle(150));
+    test::ChildProcess reader([] {
+        int defaults = 0;
+        for (int i = 0; i < 3000; ++i) defaults += load_settings().fullscreen ? 0 : 1;
+        return std::to_string(defaults);
+    });
+    EXPECT_EQ(first.wait(), "");
+    EXPECT_EQ(second.wait(), "");
+    EXPECT_EQ(reader.wait(), "0");
+    EXPECT_TRUE(load_settings().fullscreen);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(home.data_folder())) {
+        entries.push_back(entry.path().filename().string());
+    }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, std::vector<std::string>{"settings.json"});
 }
 
 TEST(Settings, NothingIsWrittenOrAppliedWhenTheFileCannotBeWritten) {

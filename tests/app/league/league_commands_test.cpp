@@ -53,6 +53,22 @@ TEST_F(LeagueCommands, TheLeagueListsConferencesByNameWithEmptyOnesLast) {
     EXPECT_TRUE(test::result_of(ctx, "league")["universe"].is_null());
 }
 
+// A change whose answer cannot be read is not kept: the rules stay as they were when the call fails.
+TEST_F(LeagueCommands, ARuleChangeThatFailsKeepsTheRulesItFound) {
+    add_programs(61);  // 64 programs
+    set_phase("recruiting");
+    db.execute("UPDATE programs SET secondary_color = NULL WHERE id = 1");
+    const std::string before = stored_rules();
+    const Answer failed = test::call(ctx, "set_league_rules", {{"rules", {{"conference_weekends", 8}}}});
+    ASSERT_FALSE(failed.ok);
+    EXPECT_EQ(stored_rules(), before);
+    db.execute("UPDATE programs SET secondary_color = '#010101' WHERE id = 1");
+    const Answer changed = test::call(ctx, "set_league_rules", {{"rules", {{"conference_weekends", 8}}}});
+    ASSERT_TRUE(changed.ok) << changed.value.dump();
+    EXPECT_EQ(changed.value["rules"]["conference_weekends"], 8);
+    EXPECT_NE(stored_rules(), before);
+}
+
 TEST_F(LeagueCommands, TheLeagueIsEditableBetweenSeasons) {
     const std::pair<std::string_view, bool> phases[] = {
         {"preseason", false},      {"regular_season", false},    {"postseason", false},
@@ -78,7 +94,12 @@ TEST_F(LeagueCommands, NewRulesAreCheckedInOrder) {
         {{{"conference_weekends", 5}}, "conference weekends run 6\u201314"},
         {{{"conference_weekends", 15}}, "conference weekends run 6\u201314"},
         {{{"conference_weekends", 6}}, ""},
-        {{{"field", 16}, {"conference_weekends", 14}, {"unknown", 1}}, ""},
+        {{{"field", 16}, {"conference_weekends", 14}}, ""},
+        // A key the rules do not have (a misspelt one) is refused by name.
+        {{{"field", 32}, {"unknown", 1}},
+         "invalid args `rules` for command `set_league_rules`: unknown field `unknown`, expected one of `field`, "
+         "`automatic_bids`, `conference_tournaments`, `hosting_standards`, `conference_weekends`, `midweek_games`, "
+         "`coach_firing`"},
         {Json::object(), ""},
     };
     for (const auto& c : cases) {

@@ -69,7 +69,7 @@ TEST_F(RosterCommands, AProgramWithoutPlayersAndAnUnknownProgram) {
     ASSERT_TRUE(empty.ok) << empty.value;
     EXPECT_EQ(empty.value["program"]["team_ovr"], 0);
     EXPECT_EQ(empty.value["players"].dump(), "[]");
-    EXPECT_EQ(error_of(call(ctx, "roster", {{"programId", 99}})), "save file is damaged: no program 99");
+    EXPECT_EQ(error_of(call(ctx, "roster", {{"programId", 99}})), "no such program");
     db.execute("UPDATE players SET position = 'P' WHERE id = 3");
     EXPECT_EQ(error_of(call(ctx, "roster", {{"programId", 1}})), "save file is damaged: unknown position: P");
 }

@@ -51,10 +51,10 @@ TEST_F(HometownMapView, UnsignedRecruitsAndOtherProgramsPlayersAreLeftOut) {
     EXPECT_EQ(test::result_of(ctx, "hometown_map", {{"programId", 3}})["players"], OrderedJson::array());
 }
 
-TEST_F(HometownMapView, AnUnknownProgramIsADamagedSave) {
+TEST_F(HometownMapView, AnUnknownProgramIsAPlainRefusal) {
     const Answer answer = map(99);
     ASSERT_FALSE(answer.ok);
-    EXPECT_EQ(answer.value, "save file is damaged: no program 99");
+    EXPECT_EQ(answer.value, "no such program");
 }
 
 TEST(RoundedMiles, HalvesAwayFromZeroAndNeverNegative) {

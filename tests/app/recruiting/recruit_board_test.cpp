@@ -326,15 +326,15 @@ TEST_F(RecruitsCommand, FavouritesStarAndUnstar) {
         EXPECT_EQ(starred(), s.rows);
     }
     ASSERT_TRUE(favorite(104, true).ok);
-    ASSERT_TRUE(favorite(1, true).ok);  // a rostered player may be starred; he matches no recruit
+    // Only a recruit of this class is starred: not a rostered player, nor an id that is no player.
+    EXPECT_EQ(test::error_of(favorite(1, true)), "not a recruit in this class");
     const OrderedJson rows = board();
     EXPECT_EQ(rows[4]["favorite"], true);
     EXPECT_EQ(rows[5]["favorite"], false);
 
-    const Answer nobody = favorite(9999, true);
-    EXPECT_FALSE(nobody.ok);
-    EXPECT_NE(nobody.value.get<std::string>().find("FOREIGN KEY"), std::string::npos) << nobody.value.dump();
-    EXPECT_EQ(starred(), 2);
+    EXPECT_EQ(test::error_of(favorite(9999, true)), "no such recruit");
+    EXPECT_EQ(test::error_of(favorite(9999, false)), "no such recruit");
+    EXPECT_EQ(starred(), 1);
 }
 
 }  // namespace

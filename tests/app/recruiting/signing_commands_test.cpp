@@ -94,7 +94,9 @@ TEST_F(SigningCommands, OneCallReportsEveryWaveItRan) {
     EXPECT_EQ(report["national"].size(), std::min<std::size_t>(8, static_cast<std::size_t>(commitments())));
     EXPECT_TRUE(std::is_sorted(report["national"].begin(), report["national"].end(),
                                [](const auto& a, const auto& b) { return a["national_rank"] < b["national_rank"]; }));
-    EXPECT_EQ(report["class_before"], (OrderedJson{{"rank", 2}, {"points", 0}}));  // North State after Central
+    // His class was empty before the waves: no rank to move from (not its alphabetical place among the
+    // empty classes).
+    EXPECT_EQ(report["class_before"], (OrderedJson{{"rank", 0}, {"points", 0}}));
     EXPECT_EQ(report["class_after"]["points"].get<std::int64_t>(),
               static_cast<std::int64_t>(std::lround(100 * std::pow(0.997, 109 - led[0]))));
 
@@ -126,6 +128,12 @@ TEST_F(SigningCommands, EachCallReportsOnlyItsOwnWaves) {
         EXPECT_EQ(report["national_count"],
                   db.query_value<std::int64_t>("SELECT COUNT(*) FROM commitments WHERE wave > ?1", before));
         for (const auto& entry : report["national"]) EXPECT_GT(entry["wave"].get<std::int64_t>(), before);
+        // A class ranks from its first counted signee on.
+        const bool had_class = db.query_value<bool>(
+            "SELECT EXISTS (SELECT 1 FROM commitments c JOIN players p ON p.id = c.recruit_id WHERE c.program_id = 1 "
+            "AND c.wave <= ?1 AND p.national_rank IS NOT NULL)",
+            before);
+        EXPECT_EQ(report["class_before"]["rank"].get<std::int64_t>() > 0, had_class);
         before = waves();
     }
 }

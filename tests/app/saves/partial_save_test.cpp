@@ -6,10 +6,14 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "app/host/files.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "support/app_error.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_home.hpp"
 
 namespace bt {
@@ -63,30 +67,46 @@ TEST_F(PartialSaveTest, ClaimGivesTheFileItsNameButNeverReplacesOne) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"free.sqlite", "taken.sqlite"}));
 }
 
-// What a creation killed halfway left behind goes at the next start; a file that another process is
-// still making (it holds the file's lock), or one changed since this process started, stays.
+// What a creation killed halfway left behind goes at the next start, however recently it was made; a
+// file that another process is still making (it holds the file's lock) stays, and so does anything that
+// is no partial save file.
 TEST_F(PartialSaveTest, LeftoversOfAKilledCreationAreRemovedAtStartUp) {
-    const auto set_mtime = [](const fs::path& path, std::time_t seconds) {
-        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-    };
-    const std::time_t started = std::time(nullptr);
-    const fs::path dead = home_.path() / ".creating-dead-AbC123";
+    const fs::path folder = home_.path();
+    const fs::path dead = folder / ".creating-dead-AbC123";
     for (const char* suffix : {"", "-wal", "-shm"}) touch(dead.string() + suffix, "half");
-    set_mtime(dead, started - 60);
-    const fs::path fresh = home_.path() / ".creating-fresh-XyZ789";
-    touch(fresh);
-    set_mtime(fresh, started + 60);
-    touch(home_.path() / "kept.sqlite");
-    set_mtime(home_.path() / "kept.sqlite", started - 60);
-    fs::create_directories(home_.path() / ".creating-folder-Q1w2E3");
-    set_mtime(home_.path() / ".creating-folder-Q1w2E3", started - 60);
+    touch(folder / "kept.sqlite");
+    fs::create_directories(folder / ".creating-folder-Q1w2E3");
 
-    PartialSave live(home_.path(), "live");
-    set_mtime(live.path(), started - 60);
-    remove_leftover_partial_saves(home_.path(), started);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".creating-folder-Q1w2E3", ".creating-fresh-XyZ789",
-                                                   live.path().filename().string(), "kept.sqlite"}));
+    // A creation killed in a second process a moment ago, and one still under way in a third.
+    test::ChildProcess killed([&] {
+        PartialSave partial(folder, "killed");
+        touch(partial.path().string() + "-wal", "half");
+        ::kill(::getpid(), SIGKILL);
+        return std::string();
+    });
+    EXPECT_EQ(killed.wait(), "(failed)");
+    const fs::path go_on = folder / "go-on";
+    test::ChildProcess making([&] {
+        PartialSave partial(folder, "making");
+        for (int i = 0; i < 1000 && !fs::exists(go_on); ++i) ::usleep(10'000);
+        return partial.path().filename().string();
+    });
+    const auto making_file = [&] {
+        for (const std::string& name : entries()) {
+            if (name.starts_with(".creating-making-")) return name;
+        }
+        return std::string();
+    };
+    for (int i = 0; i < 1000 && making_file().empty(); ++i) ::usleep(10'000);
+    const std::string live = making_file();
+    ASSERT_FALSE(live.empty());
+    PartialSave own(folder, "own");
+
+    remove_leftover_partial_saves(folder);
+    EXPECT_EQ(entries(), (std::vector<std::string>{".creating-folder-Q1w2E3", live, own.path().filename().string(),
+                                                   "kept.sqlite"}));
+    touch(go_on);
+    EXPECT_EQ(making.wait(), live);
 }
 
 TEST_F(PartialSaveTest, AGuardedSaveIsRemovedUnlessKept) {

@@ -16,7 +16,9 @@
 #include "engine/rng/rng.hpp"
 #include "engine/text/unicode.hpp"
 #include "engine/universe/universe_json.hpp"
+#include "support/app_error.hpp"
 #include "support/call.hpp"
+#include "support/child_process.hpp"
 #include "support/save_db.hpp"
 #include "support/temp_home.hpp"
 
@@ -150,6 +152,9 @@ TEST_F(SaveCommands, RefusalsComeInTheOrderOfTheSteps) {
         {{{"name", "ÃtÃ©"}, {"rules", {{"field", 64}, {"conference_weekends", 20}}}},
          "conference weekends run 6\u201314"},
         {{{"name", "ÃÃ© Â¿?"}}, "save name needs at least one letter or number"},
+        // A save name is 100 characters at most: its id names its file.
+        {{{"name", std::string(101, 'a')}}, "a save name is 100 characters at most"},
+        {{{"name", std::string(300, 'a')}}, "a save name is 100 characters at most"},
     };
     for (const Case& c : cases) EXPECT_EQ(error_of(call_("create_save", c.args)), c.error) << c.args.dump();
     // Nothing was written: not even the saves folder.
@@ -278,9 +283,32 @@ TEST_F(SaveCommands, OpenSaveTakesOnlySaveIdsAndNamesAMissingFile) {
     for (const char* id : {"../saves/real", "./real", "Real", "real.", "x.y", "", "-real", "real/"}) {
         EXPECT_EQ(error_of(call_("open_save", {{"id", id}})), "that isn't a save id") << id;
     }
-    EXPECT_EQ(error_of(call_("open_save", {{"id", "ghost"}})),
-              "save file is damaged: " + file("ghost").string() + " not found");
+    EXPECT_EQ(error_of(call_("open_save", {{"id", "ghost"}})), "no such save");
     EXPECT_FALSE(call_.session.save);
+    EXPECT_EQ(log_text(), "");
+}
+
+// A save in a folder the program cannot write is refused with a text that says so, before anything is
+// opened. Root writes anywhere, so the opening runs in a second process as an unprivileged user.
+TEST_F(SaveCommands, OpeningASaveInAFolderThatCannotBeWrittenSaysSo) {
+    small_save("kept", 100);
+    for (fs::path p = saves(); p != home_.path().parent_path(); p = p.parent_path()) {
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    }
+    fs::permissions(file("kept"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(saves(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    test::ChildProcess child(
+        [] {
+            Session session;
+            return test::error_text([&] { open_save(session, "kept"); });
+        },
+        /*as_other_user=*/true);
+    EXPECT_EQ(child.wait(), "the saves folder cannot be written");
+    fs::permissions(saves(), fs::perms::owner_all);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"kept.sqlite"});
 }
 
 TEST_F(SaveCommands, OpeningCompletesAnOlderSaveAndReplacesTheOpenOne) {

@@ -131,7 +131,7 @@ TEST_F(SeasonPlay, MarkingAGameRefusesInOrder) {
         {std::nullopt, mine, true, "choose a program first"},
         {1, played, true, "that game has been played"},
         {1, last_year, true, "that game has been played"},
-        {1, 9999, true, "that game has been played"},
+        {1, 9999, true, "no such game"},
         {1, others, true, "that isn't your game"},
         {1, mine, false, "the game is under way"},
     };

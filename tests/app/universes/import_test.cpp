@@ -37,10 +37,10 @@ TEST_F(UniverseLibraryTest, ImportBuildsAFolderFromUploads) {
 }
 
 TEST_F(UniverseLibraryTest, ImportRefusals) {
-    const std::string big(kMaxUploadBytes + 1, ' ');
+    const std::string big(kMaxUniverseFileBytes + 1, ' ');
     const std::pair<Json, std::string> cases[] = {
         {import_args("   ", {file("p.csv", kPrograms)}), "name the universe"},
-        {import_args("L", {file("huge.csv", big)}), "huge.csv is too large"},
+        {import_args("L", {file("huge.csv", big)}), "huge.csv is over the 1 MB limit of a universe file"},
         {import_args("L", {file("universe.json", R"({"name": "a"})"), file("UNIVERSE.json", R"({"name": "b"})")}),
          "pick at most one universe.json"},
         {import_args("L", {file("universe.json", "{\"name\": \"a\",\n\"naming\": {\"x\": \"y\"}}")}),
@@ -79,7 +79,7 @@ TEST_F(UniverseLibraryTest, ImportRefusals) {
 
 TEST_F(UniverseLibraryTest, ImportAcceptsAFileOfExactlyTheLimit) {
     std::string text = kPrograms;
-    text.append(kMaxUploadBytes - text.size(), '\n');
+    text.append(kMaxUniverseFileBytes - text.size(), '\n');
     const Answer a = call("import_universe", import_args("Padded", {file("p.csv", text)}));
     EXPECT_TRUE(a.ok) << a.value.dump();
     // The programs file also makes a programs table when its header names both pairs.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/host/files.hpp"
+#include "app/universes/import_files.hpp"
 #include "app/universes/library.hpp"
 #include "engine/universe/universe_json.hpp"
+#include "support/app_error.hpp"
+#include "support/child_process.hpp"
 #include "tests/app/universes/universe_fixture.hpp"
 
 namespace bt {
@@ -52,6 +58,23 @@ TEST_F(UniverseLibraryTest, SavedUniversesReadBackAndAreListed) {
     std::vector<std::string> names;
     for (const auto& row : list) names.push_back(row["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"Fictional D1", "Builtin", "builtin!", "My League", "My-League"}));
+}
+
+// A save that cannot finish (here a disk that takes no more than 4 KB per file, in a second process)
+// leaves no folder behind to be listed as broken.
+TEST_F(UniverseLibraryTest, ASaveThatFailsHalfwayLeavesNoFolder) {
+    const Universe universe = deserialize_universe(builtin_named("Half Written"));
+    test::ChildProcess child([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return test::error_text([&] { write_universe_folder(universes(), universe); });
+    });
+    EXPECT_EQ(child.wait(), "file error: File too large (os error 27)");
+    EXPECT_EQ(summaries(call("list_universes")).size(), 1u);
+    EXPECT_TRUE(fs::is_empty(universes()));
+    // The same universe saves whole once the disk takes it.
+    EXPECT_EQ(summaries(call("save_universe", {{"universe", builtin_named("Half Written")}}))["id"], "half-written");
 }
 
 TEST_F(UniverseLibraryTest, SaveRefusesBadUniversesBeforeWriting) {
@@ -113,6 +136,30 @@ TEST_F(UniverseLibraryTest, AFolderNestedTooDeeplyIsThatUniversesProblem) {
               "universe.json: nesting deeper than 64 levels at line 1 column 65");
 }
 
+// A file over the limit of a universe file is not read on: it is the problem of its universe.
+TEST_F(UniverseLibraryTest, AFileOverTheLimitIsThatUniversesProblem) {
+    make_folder("fine", R"({"name": "Fine"})");
+    write(make_folder("big-programs", R"({"name": "Big Programs"})") / "programs.csv",
+          std::string(kMaxUniverseFileBytes + 1, '\n'));
+    write(make_folder("big-conferences") / "conferences.csv", std::string(kMaxUniverseFileBytes + 1, '\n'));
+    make_folder("big-meta", std::string(kMaxUniverseFileBytes + 1, ' '));
+    const Json list = summaries(call("list_universes"));
+    std::vector<std::string> rows;
+    for (const auto& row : list) {
+        rows.push_back(row["id"].get<std::string>() + "=" + row["name"].get<std::string>() + ": " +
+                       (row["error"].is_null() ? "ok" : row["error"].get<std::string>()));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "builtin=Fictional D1: ok",
+                        "big-programs=Big Programs: programs.csv is over the 1 MB limit of a universe file",
+                        "big-conferences=big-conferences: conferences.csv is over the 1 MB limit of a universe file",
+                        "big-meta=big-meta: universe.json is over the 1 MB limit of a universe file",
+                        "fine=Fine: ok",
+                    }));
+    EXPECT_EQ(error("universe_detail", {{"id", "big-programs"}}),
+              "programs.csv is over the 1 MB limit of a universe file");
+}
+
 TEST_F(UniverseLibraryTest, DetailResolvesOnlySlugs) {
     make_folder("builtin", R"({"name": "Impostor"})");
     for (const char* id : {"My-League", "my--league", "-my-league", "my_league", "../x", "a/b", ".", ""}) {
@@ -120,11 +167,18 @@ TEST_F(UniverseLibraryTest, DetailResolvesOnlySlugs) {
     }
     EXPECT_EQ(error("universe_detail", {{"id", "nowhere"}}), "no programs.csv");
     EXPECT_EQ(summaries(call("universe_detail", {{"id", "builtin"}}))["name"], "Fictional D1");
+    // The built-in universe's id is reserved: a folder of that name is listed once, as a problem, under an
+    // id that no command resolves, so it is never taken for the built-in one.
     const Json list = summaries(call("list_universes"));
     ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["id"], "builtin");
     EXPECT_EQ(list[0]["builtin"], true);
-    EXPECT_EQ(list[1]["id"], "builtin");
+    EXPECT_EQ(list[1]["id"], "builtin (folder)");
+    EXPECT_EQ(list[1]["name"], "Impostor");
     EXPECT_EQ(list[1]["builtin"], false);
+    EXPECT_EQ(list[1]["error"], "the folder name builtin is reserved for the built-in universe: rename the folder");
+    EXPECT_EQ(error("universe_detail", {{"id", "builtin (folder)"}}), "that universe isn't in the library");
+    EXPECT_EQ(error("delete_universe", {{"id", "builtin (folder)"}}), "that universe isn't in the library");
     EXPECT_EQ(error("universe_detail", {{"id", 3}}),
               "invalid args `id` for command `universe_detail`: invalid type: integer `3`, expected a string");
 }

@@ -43,6 +43,19 @@ TEST(EnsureWorld, DefaultColoursOnlyWherePrimaryIsMissing) {
               std::make_tuple(std::string("#3A3F44"), std::string("#F2EFE6")));
 }
 
+// A colour missing on its own (NULL or empty) gets its default, the other colour staying as it is.
+TEST(EnsureWorld, AMissingSecondaryColourIsRepairedLikeThePrimary) {
+    db::Connection db = staffed_world();
+    db.execute("UPDATE programs SET primary_color = '#111111', secondary_color = NULL WHERE id = 1");
+    db.execute("UPDATE programs SET primary_color = '', secondary_color = '' WHERE id = 2");
+    ensure_world(db);
+    std::vector<std::string> colours;
+    for (const auto& row : db.query("SELECT primary_color || ' ' || secondary_color FROM programs ORDER BY id")) {
+        colours.push_back(row.get<std::string>(0));
+    }
+    EXPECT_EQ(colours, (std::vector<std::string>{"#111111 #F2EFE6", "#3A3F44 #F2EFE6"}));
+}
+
 TEST(EnsureWorld, HeadCoachesTenure) {
     db::Connection db = staffed_world();
     db.execute("UPDATE game SET user_program_id = 1");

@@ -49,6 +49,35 @@ TEST(ProfileLabels, ByStoredStatus) {
     }
 }
 
+// Class of 2025: his senior season is 2029. The save began in 2027; 2030's season is under way.
+TEST(LastCollegeSeason, FromHisDevelopmentHisSeasonsAndTheSavesYears) {
+    constexpr std::int64_t kClass = 2025;
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> listed;
+        std::optional<std::int64_t> developed;
+        std::int64_t first_season;
+        std::int64_t last_closed;
+        std::int64_t season;
+    } cases[] = {
+        {"played his senior season", 2029, 2028, 2027, 2029, 2029},
+        {"no game in his senior season", 2028, 2028, 2027, 2029, 2029},
+        {"gone after his junior season", 2028, 2027, 2027, 2029, 2028},
+        {"a senior of the save's first season", std::nullopt, std::nullopt, 2029, 2029, 2029},
+        {"gone in the save's first season", std::nullopt, std::nullopt, 2027, 2029, 2027},
+        {"developed for a season not yet closed", 2028, 2028, 2027, 2028, 2028},
+        {"never past his senior season", std::nullopt, 2031, 2027, 2035, 2029},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(last_college_season(kClass, c.listed, c.developed, c.first_season, c.last_closed), c.season)
+            << c.name;
+    }
+    const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(last_college_season(highest, highest, highest, highest, highest), highest);
+    EXPECT_EQ(last_college_season(lowest, std::nullopt, std::nullopt, lowest, lowest), lowest);
+}
+
 TEST(PlayingPosition, HittersByTheirGamesPitchersByTheirStarts) {
     // Games at C, 1B, 2B, SS, 3B, LF, CF, RF, DH.
     const struct {

@@ -26,8 +26,9 @@ std::string eight_programs() {
     return text;
 }
 
-std::string problem_text(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
-    const auto read = import_universe_files("Test", programs, conferences);
+std::string problem_text(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt,
+                         std::string_view name = "Test") {
+    const auto read = import_universe_files(name, programs, conferences);
     if (const auto* problem = std::get_if<Problem>(&read)) return format_problem(*problem);
     return "";
 }
@@ -39,6 +40,13 @@ Universe read_ok(std::string_view programs, std::optional<std::string_view> conf
 }
 
 // The base file with one line (1-based, the header is line 1) replaced.
+// A text of `n` two-byte characters.
+std::string text_of_chars(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "\u00e9";
+    return text;
+}
+
 std::string with_line(std::size_t line, std::string_view replacement) {
     std::string text = eight_programs();
     std::size_t start = 0;
@@ -164,6 +172,19 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
          "conferences.csv, line 4: every conference needs an abbreviation and a name"},
         {eight_programs(), "abbrev,name\nABCDEFGHIJK,Long\n",
          "conferences.csv, line 2: ABCDEFGHIJK: abbreviations are 10 characters at most"},
+        // Names are 100 characters at most (counted as characters); a school too long is not shown.
+        {with_line(5, "AAA," + std::string(101, 's') + ",Cats,Town,ST,40,-90"), std::nullopt,
+         "programs.csv, line 5: a school name is 100 characters at most"},
+        {with_line(5, "AAA," + std::string(100, 's') + ",Cats,Town,ST,40,-90"), std::nullopt, ""},
+        {with_line(5, "AAA,School 3," + std::string(101, 'c') + ",Town,ST,40,-90"), std::nullopt,
+         "programs.csv, line 5: School 3: the nickname is 100 characters at most"},
+        {with_line(5, "AAA,School 3,Cats,Town," + std::string(101, 't') + ",40,-90"), std::nullopt,
+         "programs.csv, line 5: School 3: the state is 100 characters at most"},
+        {with_line(5, "AAA,School 3,Cats," + text_of_chars(101) + ",ST,40,-90"), std::nullopt,
+         "programs.csv, line 5: School 3: the city is 100 characters at most"},
+        {with_line(5, "AAA,School 3,Cats," + text_of_chars(100) + ",ST,40,-90"), std::nullopt, ""},
+        {eight_programs(), "abbrev,name\nAAA," + std::string(101, 'n') + "\nBBB,Beta\n",
+         "conferences.csv, line 2: AAA: a conference name is 100 characters at most"},
         // Whole-universe problems carry neither file nor line.
         {eight_programs(), "abbrev,name\nAAA,Alpha\nbbb,Beta\n", "School 4 is in BBB, which isn't a conference"},
         {eight_programs() + "aaa,Extra,Cats,Town,ST,0,0\n", "abbrev,name\nAAA,Alpha\nBBB,Beta\naaa,Again\n",
@@ -175,6 +196,11 @@ TEST(ImportUniverseFiles, ReportsEachProblemWithFileAndLine) {
         {with_line(9, ""), std::nullopt, "7 programs; a universe needs 8 to 512"},
     };
     for (const auto& c : cases) EXPECT_EQ(problem_text(c.programs, c.conferences), c.want) << c.programs;
+}
+
+TEST(ImportUniverseFiles, AUniverseNameIsAHundredCharactersAtMost) {
+    EXPECT_EQ(problem_text(eight_programs(), std::nullopt, std::string(101, 'u')),
+              "a universe name is 100 characters at most");
 }
 
 TEST(ImportUniverseFiles, ConferencesFileAndDerivedConferences) {
