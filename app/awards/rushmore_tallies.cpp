@@ -253,9 +253,10 @@ void repair_rushmore_tallies(db::Connection& connection) {
 
 std::optional<TallyReader> open_tallies(db::Connection& connection) {
     if (!kept_records_current(connection)) return std::nullopt;
+    // None (not a missing row) while the tallies lag the archive.
     const auto year = connection.query_value<std::optional<std::int64_t>>(
-        "SELECT k.rushmore_through FROM kept_records k WHERE k.id = 1 AND k.rushmore_through IS (SELECT MAX(year) FROM "
-        "seasons) AND k.rushmore_through IS k.through_year");
+        "SELECT (SELECT k.rushmore_through FROM kept_records k WHERE k.id = 1 AND k.rushmore_through IS (SELECT "
+        "MAX(year) FROM seasons) AND k.rushmore_through IS k.through_year)");
     if (!year) return std::nullopt;
     return TallyReader{*year, untallied(connection, *year)};
 }

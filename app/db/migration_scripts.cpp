@@ -1482,9 +1482,21 @@ END;
 )sql",
 
 // 41: reads that pick players by status find them through an index instead of reading every player the
-// save ever had.
+// save ever had. The marks of a changed season row are written without a conflict clause: the season
+// close writes its pitching columns with an upsert, whose conflict handling would override the marks'
+// OR IGNORE and refuse a mark already made.
 R"sql(
 CREATE INDEX players_status ON players (status, hs_class);
+
+DROP TRIGGER player_seasons_kept_add;
+DROP TRIGGER player_seasons_kept_change;
+CREATE TRIGGER player_seasons_kept_add AFTER INSERT ON player_seasons BEGIN
+    INSERT INTO kept_stale (year) SELECT NEW.year WHERE NOT EXISTS (SELECT 1 FROM kept_stale WHERE year = NEW.year);
+END;
+CREATE TRIGGER player_seasons_kept_change AFTER UPDATE ON player_seasons BEGIN
+    INSERT INTO kept_stale (year) SELECT DISTINCT v.year FROM (SELECT OLD.year AS year UNION ALL SELECT NEW.year) v
+        WHERE NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year = v.year);
+END;
 )sql",
 };
 // clang-format on
