@@ -12,9 +12,14 @@ namespace {
 json::OrderedJson records_meta(db::Connection& connection) {
     json::OrderedJson out = json::OrderedJson::object();
     json::OrderedJson years = json::OrderedJson::array();
-    for (const auto& row :
-         connection.query("SELECT year FROM games WHERE home_runs IS NOT NULL UNION SELECT year FROM player_seasons "
-                          "ORDER BY year DESC")) {
+    // The years with a scored game or an archived season, found a year at a time through the tables'
+    // year indexes rather than by reading every game and season row.
+    for (const auto& row : connection.query(
+             "WITH RECURSIVE g(year) AS (SELECT MIN(year) FROM games UNION ALL SELECT (SELECT MIN(year) FROM games "
+             "WHERE year > g.year) FROM g WHERE g.year IS NOT NULL), s(year) AS (SELECT MIN(year) FROM player_seasons "
+             "UNION ALL SELECT (SELECT MIN(year) FROM player_seasons WHERE year > s.year) FROM s WHERE s.year IS NOT "
+             "NULL) SELECT year FROM g WHERE EXISTS (SELECT 1 FROM games x WHERE x.year = g.year AND x.home_runs IS "
+             "NOT NULL) UNION SELECT year FROM s WHERE year IS NOT NULL ORDER BY year DESC")) {
         years.push_back(row.get<std::int64_t>(0));
     }
     json::OrderedJson programs = json::OrderedJson::array();
