@@ -1481,12 +1481,13 @@ CREATE TRIGGER games_kept_change AFTER UPDATE OF year, stage, home_id, away_id, 
 END;
 )sql",
 
-// 41: reads that pick players by status find them through an index instead of reading every player the
-// save ever had. The marks of a changed season row are written without a conflict clause: the season
+// 41: reads that pick players by status, and a program's archived seasons, are found through indexes
+// instead of reading every player or season row the save ever had. The marks of a changed season row are written without a conflict clause: the season
 // close writes its pitching columns with an upsert, whose conflict handling would override the marks'
 // OR IGNORE and refuse a mark already made.
 R"sql(
 CREATE INDEX players_status ON players (status, hs_class);
+CREATE INDEX player_seasons_program ON player_seasons (program_id, player_id, year);
 
 DROP TRIGGER player_seasons_kept_add;
 DROP TRIGGER player_seasons_kept_change;
