@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/awards/rushmore_store.hpp"
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/awards/rushmore_view.hpp"
 #include "app/db/transaction.hpp"
 #include "app/error/error.hpp"
@@ -46,8 +47,16 @@ bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
 
 void rushmore_pick(db::Connection& connection, std::int64_t player_id, std::optional<std::int64_t> replace_id) {
     const Editor editor = require_editor(connection);
-    const RushmoreCareers careers = load_rushmore_careers(connection);
-    const std::vector<RushmoreCandidate> ranked = rank_mountain(connection, careers, editor.mountain);
+    std::vector<RushmoreCandidate> ranked;
+    if (const auto tallies = open_tallies(connection)) {
+        const std::int64_t wanted[] = {player_id};
+        ranked =
+            rank_kept_mountain(
+                connection, *tallies, editor.mountain, [](std::span<const RushmoreCandidate>) { return true; }, wanted)
+                .ranked;
+    } else {
+        ranked = rank_mountain(connection, load_rushmore_careers(connection), editor.mountain);
+    }
     if (std::none_of(ranked.begin(), ranked.end(),
                      [&](const RushmoreCandidate& c) { return c.player_id == player_id; }))
         raise(AppError::fixed("he didn't finish a career here"));
@@ -72,11 +81,13 @@ void rushmore_unpick(db::Connection& connection, std::int64_t player_id) {
     db::Transaction tx(connection);
     if (connection.execute(kClearPick, kProgram, editor.mountain.id, player_id) == 0)
         raise(AppError::fixed("that face wasn't picked"));
-    const RushmoreCareers careers = load_rushmore_careers(connection);
-    const std::vector<RushmoreCandidate> ranked = rank_mountain(connection, careers, editor.mountain);
     StoredFaces stored = load_rushmore_faces(connection);
     const std::vector<StoredFace> faces =
         take_program_faces(stored, editor.mountain.id).value_or(std::vector<StoredFace>{});
+    const auto tallies = open_tallies(connection);
+    const std::vector<RushmoreCandidate> ranked =
+        tallies ? ranking_to_carve(connection, *tallies, editor.mountain, faces)
+                : rank_mountain(connection, load_rushmore_careers(connection), editor.mountain);
     carve_mountain(connection, editor.game.year, editor.mountain, ranked, faces);
     tx.commit();
 }

@@ -1,10 +1,12 @@
 #include "app/awards/rushmore_store.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/stats/league_baselines.hpp"
@@ -154,7 +156,34 @@ void apply_rushmore_selection(db::Connection& connection, std::int64_t year, con
     }
 }
 
+std::vector<RushmoreCandidate> ranking_to_carve(db::Connection& connection, const TallyReader& tallies, Scope mountain,
+                                                std::span<const StoredFace> faces) {
+    const std::set<std::int64_t> barred =
+        mountain.kind == ScopeKind::Program ? load_replaced_faces(connection, mountain) : std::set<std::int64_t>{};
+    std::vector<std::int64_t> stored;
+    std::size_t picked = 0;
+    for (const StoredFace& face : faces) {
+        stored.push_back(face.player_id);
+        if (face.picked_by) ++picked;
+    }
+    // The carving takes the picked faces and then the best qualified candidates not barred.
+    const EnoughPlaces enough =
+        enough_qualified(kMountainFaces + picked, [&](std::int64_t player) { return barred.contains(player); });
+    return rank_kept_mountain(connection, tallies, mountain, enough, stored).ranked;
+}
+
 void update_rushmore(db::Connection& connection, std::int64_t year) {
+    keep_rushmore_tallies(connection, year);
+    if (const auto tallies = open_tallies(connection); tallies && tallies->year == year) {
+        StoredFaces stored = load_rushmore_faces(connection);
+        for (const Scope mountain : every_mountain(connection)) {
+            const auto found = stored.find(mountain);
+            const std::span<const StoredFace> faces =
+                found == stored.end() ? std::span<const StoredFace>{} : std::span<const StoredFace>(found->second);
+            carve_mountain(connection, year, mountain, ranking_to_carve(connection, *tallies, mountain, faces), faces);
+        }
+        return;
+    }
     const RushmoreCareers careers = load_rushmore_careers(connection);
     apply_rushmore_selection(connection, year, select_rushmore_faces(careers.seasons, year, careers.players));
 }

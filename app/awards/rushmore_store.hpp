@@ -42,7 +42,14 @@ void carve_mountain(db::Connection& connection, std::int64_t year, Scope mountai
 // Carves every mountain of the ranking and every mountain with stored faces, in Scope order.
 void apply_rushmore_selection(db::Connection& connection, std::int64_t year, const RushmoreSelection& selection);
 
-// The season close's carving of every mountain for the year just closed.
+// The season close's carving of every mountain for the year just closed, after its tallies are filed:
+// each mountain from its best tallies while they stand for the archive, else from every career.
 void update_rushmore(db::Connection& connection, std::int64_t year);
+
+struct TallyReader;
+
+// The first places of a mountain's ranking a carving decides on (and its faces' places), from the tallies.
+std::vector<RushmoreCandidate> ranking_to_carve(db::Connection& connection, const TallyReader& tallies, Scope mountain,
+                                                std::span<const StoredFace> faces);
 
 }  // namespace bt

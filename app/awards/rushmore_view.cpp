@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/awards/rushmore_store.hpp"
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/game/stored_values.hpp"
@@ -144,10 +146,50 @@ json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, co
     return card;
 }
 
+namespace {
+
+// The first places of a mountain the view shows, with its faces' places, from the tallies: the faces
+// and the next in line (the first qualified candidates neither on the mountain nor displaced by a pick).
+std::vector<RushmoreCandidate> ranking_to_show(db::Connection& connection, const TallyReader& tallies, Scope mountain,
+                                               const std::map<std::int64_t, MountainFace>& stored,
+                                               const std::set<std::int64_t>& replaced) {
+    std::vector<std::int64_t> faces;
+    for (const auto& [player, face] : stored) faces.push_back(player);
+    const EnoughPlaces enough = enough_qualified(
+        kNextInLine, [&](std::int64_t player) { return stored.contains(player) || replaced.contains(player); });
+    return rank_kept_mountain(connection, tallies, mountain, enough, faces).ranked;
+}
+
+// The careers of the candidates whose cards are shown: all, or those `shown` picks.
+RushmoreCareers careers_shown(db::Connection& connection, std::span<const RushmoreCandidate> ranked,
+                              const std::function<bool(const RushmoreCandidate&)>& shown = {}) {
+    std::vector<std::int64_t> players;
+    for (const RushmoreCandidate& c : ranked) {
+        if (!shown || shown(c)) players.push_back(c.player_id);
+    }
+    return load_careers_of(connection, players);
+}
+
+}  // namespace
+
 json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
-    const RushmoreCareers careers = load_rushmore_careers(connection);
-    const std::vector<RushmoreCandidate> ranked = rank_mountain(connection, careers, mountain);
     const std::map<std::int64_t, MountainFace> stored = load_mountain_faces(connection, mountain);
+    const std::set<std::int64_t> replaced = load_replaced_faces(connection, mountain);
+    RushmoreCareers careers;
+    std::vector<RushmoreCandidate> ranked;
+    if (const auto tallies = open_tallies(connection)) {
+        ranked = ranking_to_show(connection, *tallies, mountain, stored, replaced);
+        std::size_t next = 0;
+        careers = careers_shown(connection, ranked, [&](const RushmoreCandidate& c) {
+            if (stored.contains(c.player_id)) return true;
+            if (next == kNextInLine || !is_qualified(c) || replaced.contains(c.player_id)) return false;
+            ++next;
+            return true;
+        });
+    } else {
+        careers = load_rushmore_careers(connection);
+        ranked = rank_mountain(connection, careers, mountain);
+    }
 
     json::OrderedJson faces = json::OrderedJson::array();
     for (const RushmoreCandidate& candidate : ranked) {
@@ -157,7 +199,6 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
             build_face_card(connection, mountain, careers, candidate, face->second.year, face->second.picked_by));
     }
 
-    const std::set<std::int64_t> replaced = load_replaced_faces(connection, mountain);
     json::OrderedJson next = json::OrderedJson::array();
     for (const RushmoreCandidate& candidate : ranked) {
         if (next.size() == kNextInLine) break;
@@ -179,9 +220,17 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
 
 json::OrderedJson rushmore_candidates(db::Connection& connection) {
     const Scope mountain = Scope::program(require_user_program(load_game_row(connection)));
-    const RushmoreCareers careers = load_rushmore_careers(connection);
+    RushmoreCareers careers;
+    std::vector<RushmoreCandidate> ranked;
+    if (const auto tallies = open_tallies(connection)) {
+        ranked = rank_kept_mountain(connection, *tallies, mountain, {}).ranked;
+        careers = careers_shown(connection, ranked);
+    } else {
+        careers = load_rushmore_careers(connection);
+        ranked = rank_mountain(connection, careers, mountain);
+    }
     json::OrderedJson list = json::OrderedJson::array();
-    for (const RushmoreCandidate& candidate : rank_mountain(connection, careers, mountain))
+    for (const RushmoreCandidate& candidate : ranked)
         list.push_back(build_face_card(connection, mountain, careers, candidate, std::nullopt, std::nullopt));
     return list;
 }
@@ -206,11 +255,27 @@ json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t yea
     }
     if (!any) return list;
 
-    const RushmoreCareers careers = load_rushmore_careers(connection);
+    // The carved players and the faces, ranked for the year: from the tallies when they rank for it.
+    const auto tallies = open_tallies(connection);
+    const bool kept = tallies && tallies->year == year;
+    RushmoreCareers careers;
+    if (!kept) careers = load_rushmore_careers(connection);
     for (const UserMountain& m : mountains) {
         if (m.carvings.empty()) continue;
-        const std::vector<RushmoreCandidate> ranked = rank_scope_candidates(careers, year, m.scope);
         const std::map<std::int64_t, MountainFace> stored = load_mountain_faces(connection, m.scope);
+        std::vector<RushmoreCandidate> ranked;
+        if (kept) {
+            std::vector<std::int64_t> wanted;
+            for (const Carving& carving : m.carvings) wanted.push_back(carving.player_id);
+            for (const auto& [player, face] : stored) wanted.push_back(player);
+            ranked = rank_kept_mountain(
+                         connection, *tallies, m.scope, [](std::span<const RushmoreCandidate>) { return true; }, wanted)
+                         .ranked;
+            std::sort(ranked.begin(), ranked.end(), ranks_before);
+            careers = careers_shown(connection, ranked);
+        } else {
+            ranked = rank_scope_candidates(careers, year, m.scope);
+        }
         std::vector<std::int64_t> order;
         for (const RushmoreCandidate& c : ranked) {
             if (stored.contains(c.player_id)) order.push_back(c.player_id);

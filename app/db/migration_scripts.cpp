@@ -1161,6 +1161,344 @@ DROP TRIGGER pitching_lines_totals_remove;
 DROP TRIGGER games_totals_enter;
 DROP TRIGGER games_totals_leave;
 )sql",
+
+// 40: records kept as each year closes, so that the records book, the mountains and the program pages
+// read a few rows whatever the save's age: each archived player-season's value (`season_values`: its
+// runs and wins above replacement, FIP base and its program's finished games; `listed` the listed
+// position it was measured with when it depends on it, none otherwise), every career's sums over the
+// closed years, nationally (`scope_id` 0) and at each program (`career_lines`), the national rankings'
+// best places (`leader_lists`, and in `leader_list_bounds` the place no line off a list comes before), and
+// each finished career's score on every mountain (`rushmore_tallies`). `kept_records` says how far they
+// go; a closed year whose rows change by any other way than its close is marked in `kept_stale`, and
+// the readers use the kept records only while none is marked: the next opening of the save (or the
+// next season close) files them again. Existing saves get them filed when they are next opened.
+// The achievements a save has passed (`achievement_passes`), and the years and kinds of its records that
+// changed since the achievements were last checked (`achievement_changes`: games, seasons, brackets,
+// classes, projects, awards, offers, and `mine` for the coach's evaluations and the game row; year 0
+// `all` when the user's head coach changed, and for existing saves, whose achievements are then checked
+// against their whole career once).
+R"sql(
+CREATE TABLE kept_records (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    built INTEGER NOT NULL DEFAULT 0,
+    through_year INTEGER,
+    rushmore_through INTEGER,
+    usable INTEGER NOT NULL DEFAULT 1
+) STRICT;
+INSERT INTO kept_records (id) VALUES (1);
+
+CREATE TABLE kept_stale (
+    year INTEGER NOT NULL PRIMARY KEY
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE season_values (
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    team_games INTEGER NOT NULL,
+    listed TEXT,
+    PRIMARY KEY (player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX season_values_program ON season_values (program_id, year);
+CREATE INDEX season_values_listed ON season_values (player_id) WHERE listed IS NOT NULL;
+
+CREATE TABLE career_lines (
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    first_year INTEGER NOT NULL,
+    last_year INTEGER NOT NULL,
+    g INTEGER NOT NULL, pa INTEGER NOT NULL, ab INTEGER NOT NULL, r INTEGER NOT NULL, h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL, triples INTEGER NOT NULL, hr INTEGER NOT NULL, rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL, so INTEGER NOT NULL, hbp INTEGER NOT NULL, sb INTEGER NOT NULL, cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    p_g INTEGER NOT NULL, p_gs INTEGER NOT NULL, p_w INTEGER NOT NULL, p_l INTEGER NOT NULL, p_sv INTEGER NOT NULL,
+    p_outs INTEGER NOT NULL, p_h INTEGER NOT NULL, p_r INTEGER NOT NULL, p_er INTEGER NOT NULL,
+    p_bb INTEGER NOT NULL, p_so INTEGER NOT NULL, p_hr INTEGER NOT NULL, p_hbp INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    listed INTEGER NOT NULL,
+    PRIMARY KEY (scope_id, player_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE leader_lists (
+    span TEXT NOT NULL,
+    entry INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    rank_key INTEGER NOT NULL,
+    PRIMARY KEY (span, entry, player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE leader_list_bounds (
+    span TEXT NOT NULL,
+    entry INTEGER NOT NULL,
+    rank_key INTEGER,
+    player_id INTEGER,
+    year INTEGER,
+    program_id INTEGER,
+    PRIMARY KEY (span, entry)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE rushmore_tallies (
+    scope TEXT NOT NULL,
+    scope_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    war REAL NOT NULL,
+    honor_points REAL NOT NULL,
+    team_points REAL NOT NULL,
+    first_year INTEGER NOT NULL,
+    last_year INTEGER NOT NULL,
+    last_program_id INTEGER NOT NULL,
+    seasons INTEGER NOT NULL,
+    PRIMARY KEY (scope, scope_id, player_id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC);
+CREATE INDEX rushmore_tallies_honor ON rushmore_tallies (scope, scope_id, honor_points DESC);
+CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_points DESC);
+
+CREATE INDEX commitments_year ON commitments (year, program_id);
+
+CREATE TABLE achievement_passes (
+    id TEXT NOT NULL PRIMARY KEY
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE achievement_changes (
+    year INTEGER NOT NULL,
+    what TEXT NOT NULL,
+    PRIMARY KEY (year, what)
+) STRICT, WITHOUT ROWID;
+INSERT INTO achievement_changes (year, what) VALUES (0, 'all');
+
+CREATE TRIGGER games_achievements_add AFTER INSERT ON games BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'games');
+END;
+
+CREATE TRIGGER games_achievements_remove AFTER DELETE ON games BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'games');
+END;
+
+CREATE TRIGGER games_achievements_change AFTER UPDATE OF year, home_id, away_id, home_runs, away_runs, managed ON games
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'games');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'games');
+END;
+
+CREATE TRIGGER seasons_achievements_add AFTER INSERT ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'seasons');
+END;
+
+CREATE TRIGGER seasons_achievements_remove AFTER DELETE ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'seasons');
+END;
+
+CREATE TRIGGER seasons_achievements_change AFTER UPDATE ON seasons BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'seasons');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'seasons');
+END;
+
+CREATE TRIGGER brackets_achievements_add AFTER INSERT ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'brackets');
+END;
+
+CREATE TRIGGER brackets_achievements_remove AFTER DELETE ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'brackets');
+END;
+
+CREATE TRIGGER brackets_achievements_change AFTER UPDATE ON brackets BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'brackets');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'brackets');
+END;
+
+CREATE TRIGGER commitments_achievements_add AFTER INSERT ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'classes');
+END;
+
+CREATE TRIGGER commitments_achievements_remove AFTER DELETE ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'classes');
+END;
+
+CREATE TRIGGER commitments_achievements_change AFTER UPDATE ON commitments BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'classes');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'classes');
+END;
+
+CREATE TRIGGER projects_achievements_add AFTER INSERT ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.started_year, 'projects');
+END;
+
+CREATE TRIGGER projects_achievements_remove AFTER DELETE ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.started_year, 'projects');
+END;
+
+CREATE TRIGGER projects_achievements_change AFTER UPDATE ON projects BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.started_year, 'projects');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.started_year, 'projects');
+END;
+
+CREATE TRIGGER awards_achievements_add AFTER INSERT ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'awards');
+END;
+
+CREATE TRIGGER awards_achievements_remove AFTER DELETE ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'awards');
+END;
+
+CREATE TRIGGER awards_achievements_change AFTER UPDATE ON awards BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'awards');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'awards');
+END;
+
+CREATE TRIGGER evaluations_achievements_add AFTER INSERT ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER evaluations_achievements_remove AFTER DELETE ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'mine');
+END;
+
+CREATE TRIGGER evaluations_achievements_change AFTER UPDATE ON evaluations BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'mine');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER job_offers_achievements_add AFTER INSERT ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'offers');
+END;
+
+CREATE TRIGGER job_offers_achievements_remove AFTER DELETE ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'offers');
+END;
+
+CREATE TRIGGER job_offers_achievements_change AFTER UPDATE ON job_offers BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (OLD.year, 'offers');
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'offers');
+END;
+
+CREATE TRIGGER bracket_teams_achievements_add AFTER INSERT ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = NEW.bracket_id;
+END;
+
+CREATE TRIGGER bracket_teams_achievements_remove AFTER DELETE ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = OLD.bracket_id;
+END;
+
+CREATE TRIGGER bracket_teams_achievements_change AFTER UPDATE ON bracket_teams BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'brackets' FROM brackets WHERE id = NEW.bracket_id;
+END;
+
+CREATE TRIGGER players_achievements_change AFTER UPDATE OF stars, national_rank ON players BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) SELECT year, 'classes' FROM commitments WHERE recruit_id = NEW.id;
+END;
+
+CREATE TRIGGER game_achievements_change AFTER UPDATE OF user_program_id, year ON game BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (NEW.year, 'mine');
+END;
+
+CREATE TRIGGER coaches_achievements_change AFTER UPDATE OF program_id, role, hire_prestige ON coaches
+    WHEN 'head' IN (OLD.role, NEW.role) AND (SELECT user_program_id FROM game WHERE id = 1) IN (OLD.program_id, NEW.program_id)
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (0, 'all');
+END;
+
+CREATE TRIGGER coaches_achievements_add AFTER INSERT ON coaches
+    WHEN NEW.role = 'head' AND NEW.program_id = (SELECT user_program_id FROM game WHERE id = 1)
+BEGIN
+    INSERT OR IGNORE INTO achievement_changes (year, what) VALUES (0, 'all');
+END;
+
+CREATE TRIGGER player_seasons_kept_add AFTER INSERT ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER player_seasons_kept_remove AFTER DELETE ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER player_seasons_kept_change AFTER UPDATE ON player_seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_add AFTER INSERT ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_remove AFTER DELETE ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER player_fielding_kept_change AFTER UPDATE ON player_fielding BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER awards_kept_add AFTER INSERT ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER awards_kept_remove AFTER DELETE ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER awards_kept_change AFTER UPDATE ON awards BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER seasons_kept_add AFTER INSERT ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER seasons_kept_remove AFTER DELETE ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER seasons_kept_change AFTER UPDATE ON seasons BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+
+CREATE TRIGGER games_kept_add AFTER INSERT ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (NEW.year);
+END;
+
+CREATE TRIGGER games_kept_remove AFTER DELETE ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year);
+END;
+
+CREATE TRIGGER games_kept_change AFTER UPDATE OF year, stage, home_id, away_id, home_runs, away_runs ON games BEGIN
+    INSERT OR IGNORE INTO kept_stale (year) VALUES (OLD.year), (NEW.year);
+END;
+)sql",
+
+// 41: reads that pick players by status, and a program's archived seasons, are found through indexes
+// instead of reading every player or season row the save ever had. The marks of a changed season row are written without a conflict clause: the season
+// close writes its pitching columns with an upsert, whose conflict handling would override the marks'
+// OR IGNORE and refuse a mark already made.
+R"sql(
+CREATE INDEX players_status ON players (status, hs_class);
+CREATE INDEX player_seasons_program ON player_seasons (program_id, player_id, year);
+
+DROP TRIGGER player_seasons_kept_add;
+DROP TRIGGER player_seasons_kept_change;
+CREATE TRIGGER player_seasons_kept_add AFTER INSERT ON player_seasons BEGIN
+    INSERT INTO kept_stale (year) SELECT NEW.year WHERE NOT EXISTS (SELECT 1 FROM kept_stale WHERE year = NEW.year);
+END;
+CREATE TRIGGER player_seasons_kept_change AFTER UPDATE ON player_seasons BEGIN
+    INSERT INTO kept_stale (year) SELECT DISTINCT v.year FROM (SELECT OLD.year AS year UNION ALL SELECT NEW.year) v
+        WHERE NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year = v.year);
+END;
+)sql",
 };
 // clang-format on
 

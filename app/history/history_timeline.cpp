@@ -33,12 +33,16 @@ SeasonLeaders load_season_leaders(db::Connection& connection) {
         columns += fmt::format(", {}", category.column);
     }
     std::map<std::int64_t, std::array<std::optional<history::SeasonLeader>, kCategories>> best;
-    for (const auto& row :
-         connection.query(fmt::format("SELECT year, player_id, program_id{} FROM player_seasons", columns))) {
-        const auto [year, player_id, program_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+    // Stepped through, not gathered: a century holds millions of season rows.
+    db::Statement rows =
+        connection.cached(fmt::format("SELECT year, player_id, program_id{} FROM player_seasons", columns));
+    while (rows.step()) {
+        const auto year = rows.get<std::int64_t>(0);
+        const auto player_id = rows.get<std::int64_t>(1);
+        const auto program_id = rows.get<std::int64_t>(2);
         auto& slots = best[year];
         for (std::size_t i = 0; i < kCategories; ++i) {
-            const auto value = row.get<std::int64_t>(static_cast<int>(i) + 3);
+            const auto value = rows.get<std::int64_t>(static_cast<int>(i) + 3);
             if (value <= 0) continue;
             std::optional<history::SeasonLeader>& slot = slots[i];
             if (!slot || value > slot->value ||

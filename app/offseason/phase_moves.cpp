@@ -17,6 +17,7 @@
 #include "app/offseason/season_close.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
+#include "app/stats/kept_records.hpp"
 
 namespace bt {
 
@@ -59,6 +60,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         close_season_records(c, year);
         archive_player_seasons(c, year);
         select_awards(c, year);
+        keep_closed_year(c, year);
         update_rushmore(c, year);
         change_positions(c, year);
         close_booster_year(c, row);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/game/stored_values.hpp"
+#include "app/records/kept_leaders.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
+#include "app/stats/year_lines.hpp"
 
 namespace bt {
 namespace {
@@ -46,12 +48,17 @@ bool admitted(const Scope& scope, std::int64_t program_id,
     return false;
 }
 
-std::vector<records::LeaderLine> season_lines(db::Connection& connection, const records::Span& span, const Scope& scope,
-                                              std::int64_t current_year) {
+std::unordered_map<std::int64_t, std::optional<std::int64_t>> load_conferences(db::Connection& connection) {
     std::unordered_map<std::int64_t, std::optional<std::int64_t>> conferences;
     for (const auto& row : connection.query("SELECT id, conference_id FROM programs")) {
         conferences[row.get<std::int64_t>(0)] = row.get<std::optional<std::int64_t>>(1);
     }
+    return conferences;
+}
+
+std::vector<records::LeaderLine> season_lines(db::Connection& connection, const records::Span& span, const Scope& scope,
+                                              std::int64_t current_year) {
+    const auto conferences = load_conferences(connection);
     const TeamGames team_games = load_team_games(connection);
     const std::optional<std::int64_t> year =
         span.kind == records::Span::Kind::Season ? span.year : std::optional<std::int64_t>();
@@ -121,13 +128,39 @@ json::OrderedJson write_tables(const std::vector<records::LeaderTable>& tables) 
     return list;
 }
 
+// The lines of one season, read from that year alone; a program's own lines only for its scope.
+std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, std::int64_t year, const Scope& scope,
+                                                  std::int64_t current_year) {
+    YearLineFilter filter;
+    std::unordered_map<std::int64_t, std::optional<std::int64_t>> conferences;
+    if (scope.kind == ScopeKind::Program) filter.program = scope.id;
+    if (scope.kind == ScopeKind::Conference) {
+        conferences = load_conferences(connection);
+        filter.admit = [&](std::int64_t program) { return admitted(scope, program, conferences); };
+    }
+    std::vector<records::LeaderLine> lines;
+    for (YearLine& line : load_year_lines(connection, year, current_year, filter))
+        lines.push_back(std::move(line.line));
+    return lines;
+}
+
 }  // namespace
 
 records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
                                       std::int64_t current_year, const records::StatChoice& choice) {
+    if (span.kind == records::Span::Kind::Season) {
+        return rank_lines(connection, one_season_lines(connection, *span.year, scope, current_year), choice);
+    }
+    if (auto kept = kept_span_lines(connection, span, scope, current_year, choice, choice.limit())) {
+        return rank_lines(connection, *kept, choice);
+    }
     std::vector<records::LeaderLine> lines = season_lines(connection, span, scope, current_year);
     if (span.kind == records::Span::Kind::Career) lines = records::merge_career_lines(lines);
+    return rank_lines(connection, lines, choice);
+}
 
+records::LeaderTables rank_lines(db::Connection& connection, std::span<const records::LeaderLine> lines,
+                                 const records::StatChoice& choice) {
     std::map<std::pair<std::int64_t, std::int64_t>, std::optional<records::LeaderIdentity>> identities;
     return records::rank_leaders(
         lines, choice, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<records::LeaderIdentity> {

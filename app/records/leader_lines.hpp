@@ -3,6 +3,7 @@
 // against its year's league, with its qualifying sample; then ranked by the catalogue and named.
 
 #include <cstdint>
+#include <span>
 
 #include "app/db/connection.hpp"
 #include "engine/core/scope.hpp"
@@ -16,6 +17,10 @@ namespace bt {
 // position that is no code is the damaged-save error.
 records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
                                       std::int64_t current_year, const records::StatChoice& choice);
+
+// The tables of the chosen entries over these lines, each row named from the save.
+records::LeaderTables rank_lines(db::Connection& connection, std::span<const records::LeaderLine> lines,
+                                 const records::StatChoice& choice);
 
 // {"batting": [...], "pitching": [...]}, each table {"stat", "title", "format", "rows"}.
 json::OrderedJson write_leader_tables(const records::LeaderTables& tables);

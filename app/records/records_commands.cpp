@@ -4,6 +4,7 @@
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_row.hpp"
 #include "app/records/leader_lines.hpp"
+#include "app/stats/kept_records.hpp"
 
 namespace bt {
 namespace {
@@ -11,9 +12,14 @@ namespace {
 json::OrderedJson records_meta(db::Connection& connection) {
     json::OrderedJson out = json::OrderedJson::object();
     json::OrderedJson years = json::OrderedJson::array();
-    for (const auto& row :
-         connection.query("SELECT year FROM games WHERE home_runs IS NOT NULL UNION SELECT year FROM player_seasons "
-                          "ORDER BY year DESC")) {
+    // The years with a scored game or an archived season, found a year at a time through the tables'
+    // year indexes rather than by reading every game and season row.
+    for (const auto& row : connection.query(
+             "WITH RECURSIVE g(year) AS (SELECT MIN(year) FROM games UNION ALL SELECT (SELECT MIN(year) FROM games "
+             "WHERE year > g.year) FROM g WHERE g.year IS NOT NULL), s(year) AS (SELECT MIN(year) FROM player_seasons "
+             "UNION ALL SELECT (SELECT MIN(year) FROM player_seasons WHERE year > s.year) FROM s WHERE s.year IS NOT "
+             "NULL) SELECT year FROM g WHERE EXISTS (SELECT 1 FROM games x WHERE x.year = g.year AND x.home_runs IS "
+             "NOT NULL) UNION SELECT year FROM s WHERE year IS NOT NULL ORDER BY year DESC")) {
         years.push_back(row.get<std::int64_t>(0));
     }
     json::OrderedJson programs = json::OrderedJson::array();
@@ -54,8 +60,11 @@ void register_records_commands(CommandTable& table) {
         "leaderboard",
         [](OpenSave& save, const records::Span& span, const Scope& scope, const std::string& stat, bool pitching) {
             const GameRow game = load_game_row(save.connection);
-            return write_leader_tables(
-                compute_leaders(save.connection, span, scope, game.year, records::StatChoice::one(stat, pitching)));
+            // Over more than one season the whole ranking grows with every year: its first places are sent.
+            const std::optional<std::size_t> places =
+                span.kind == records::Span::Kind::Season ? std::nullopt : std::optional(kLeaderboardPlaces);
+            return write_leader_tables(compute_leaders(save.connection, span, scope, game.year,
+                                                       records::StatChoice::one(stat, pitching, places)));
         });
     table.on_save("records_meta", [](OpenSave& save) { return records_meta(save.connection); });
 }

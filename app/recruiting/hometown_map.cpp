@@ -36,12 +36,15 @@ std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) 
 HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
     HometownMap map{load_campus(connection, program_id), {}};
     for (const auto& row : connection.query(
+             // The program's players and alumni found through its indexes, then looked up one by one: the
+             // CROSS JOIN keeps that order rather than reading every player the save ever had.
+             "WITH s AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
+             "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id),\n"
+             "ids AS (SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' UNION SELECT player_id FROM "
+             "s)\n"
              "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
              "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
-             "FROM players p\n"
-             "LEFT JOIN (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
-             "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id) s ON s.player_id = p.id\n"
-             "WHERE (p.program_id = ?1 AND p.status = 'rostered') OR s.player_id IS NOT NULL\n"
+             "FROM ids CROSS JOIN players p ON p.id = ids.id LEFT JOIN s ON s.player_id = p.id\n"
              "ORDER BY p.id",
              program_id)) {
         HometownPlayer player;

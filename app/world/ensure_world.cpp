@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/awards/backfill.hpp"
+#include "app/awards/rushmore_tallies.hpp"
 #include "app/db/transaction.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
+#include "app/stats/kept_records.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/save_universe.hpp"
 #include "app/world/seed_facilities.hpp"
@@ -81,6 +83,8 @@ void ensure_world(db::Connection& connection) {
     ensure_tenure(connection);
     ensure_recruit_ranks(connection);
     backfill_history(connection);
+    repair_kept_records(connection);
+    repair_rushmore_tallies(connection);
     backfill_rushmore(connection);
 }
 

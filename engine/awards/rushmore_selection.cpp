@@ -59,15 +59,6 @@ double team_value(const RushmoreSeason& season) {
 // NaN, negatives and -0.0 all count as 0.
 double positive_part(double value) { return value > 0.0 ? value : 0.0; }
 
-template <typename Member>
-double largest_positive(const std::vector<RushmoreCandidate>& list, Member member) {
-    double largest = 0.0;
-    for (const RushmoreCandidate& c : list) {
-        if (c.*member > largest) largest = c.*member;
-    }
-    return largest;
-}
-
 // The value's share of the mountain's largest, weighted. A value equal to the largest has the whole
 // share, so an infinite sum scores as the best rather than as NaN.
 double weighted_share(double value, double largest, double weight) {
@@ -78,19 +69,9 @@ double weighted_share(double value, double largest, double weight) {
 }
 
 void score_mountain(std::vector<RushmoreCandidate>& list) {
-    const double max_war = largest_positive(list, &RushmoreCandidate::war);
-    const double max_honor = largest_positive(list, &RushmoreCandidate::honor_points);
-    const double max_team = largest_positive(list, &RushmoreCandidate::team_points);
-    for (RushmoreCandidate& c : list) {
-        const double w = weighted_share(c.war, max_war, kWarWeight);
-        const double h = weighted_share(c.honor_points, max_honor, kHonorWeight);
-        const double t = weighted_share(c.team_points, max_team, kTeamWeight);
-        c.score = (w + h) + t;
-    }
-    std::sort(list.begin(), list.end(), [](const RushmoreCandidate& a, const RushmoreCandidate& b) {
-        if (const auto order = std::strong_order(b.score, a.score); order != 0) return order < 0;
-        return a.player_id < b.player_id;
-    });
+    const MountainMaxima maxima = mountain_maxima(list);
+    for (RushmoreCandidate& c : list) c.score = mountain_score(c, maxima);
+    std::sort(list.begin(), list.end(), ranks_before);
 }
 
 RushmoreSelection select_from(std::vector<const RushmoreSeason*> eligible) {
@@ -127,6 +108,37 @@ bool is_on_mountain(const RushmoreSeason& season, Scope scope) {
 }
 
 }  // namespace
+
+MountainMaxima mountain_maxima(std::span<const RushmoreCandidate> candidates) {
+    MountainMaxima maxima;
+    for (const RushmoreCandidate& c : candidates) widen_maxima(maxima, c);
+    return maxima;
+}
+
+void widen_maxima(MountainMaxima& maxima, const RushmoreCandidate& c) {
+    if (c.war > maxima.war) maxima.war = c.war;
+    if (c.honor_points > maxima.honor) maxima.honor = c.honor_points;
+    if (c.team_points > maxima.team) maxima.team = c.team_points;
+}
+
+double mountain_score(const RushmoreCandidate& c, const MountainMaxima& maxima) {
+    const double w = weighted_share(c.war, maxima.war, kWarWeight);
+    const double h = weighted_share(c.honor_points, maxima.honor, kHonorWeight);
+    const double t = weighted_share(c.team_points, maxima.team, kTeamWeight);
+    return (w + h) + t;
+}
+
+double mountain_score_ceiling(double war, const MountainMaxima& maxima) {
+    const double w = weighted_share(war, maxima.war, kWarWeight);
+    const double h = maxima.honor > 0.0 ? kHonorWeight : 0.0;
+    const double t = maxima.team > 0.0 ? kTeamWeight : 0.0;
+    return (w + h) + t;
+}
+
+bool ranks_before(const RushmoreCandidate& a, const RushmoreCandidate& b) {
+    if (const auto order = std::strong_order(b.score, a.score); order != 0) return order < 0;
+    return a.player_id < b.player_id;
+}
 
 bool is_qualified(const RushmoreCandidate& candidate) { return candidate.seasons >= 2 && candidate.war >= 3.0; }
 

@@ -50,6 +50,27 @@ double finish_points(Finish finish);
 // is either departed or four years past his high-school class.
 bool counts_for_year(const RushmoreSeason& season, std::int64_t year, const RushmorePlayers& players);
 
+// The largest positive WAR, award points and finish points of a mountain's candidates (0 when none is
+// positive), which its scores measure against.
+struct MountainMaxima {
+    double war = 0.0;
+    double honor = 0.0;
+    double team = 0.0;
+};
+MountainMaxima mountain_maxima(std::span<const RushmoreCandidate> candidates);
+// Raises each largest value to the candidate's when his is larger.
+void widen_maxima(MountainMaxima& maxima, const RushmoreCandidate& candidate);
+
+// A candidate's score on a mountain with these maxima: 60 % his WAR's share, 30 % his award points', 10 %
+// his finish points'.
+double mountain_score(const RushmoreCandidate& candidate, const MountainMaxima& maxima);
+
+// The most a candidate whose WAR is at most `war` can score on the mountain.
+double mountain_score_ceiling(double war, const MountainMaxima& maxima);
+
+// The ranking order: score descending by the total order of doubles, then player id ascending.
+bool ranks_before(const RushmoreCandidate& a, const RushmoreCandidate& b);
+
 // Ranks every mountain for `year` from the seasons (in any order) and the players of one careers load.
 RushmoreSelection select_rushmore_faces(std::span<const RushmoreSeason> seasons, std::int64_t year,
                                         const RushmorePlayers& players);

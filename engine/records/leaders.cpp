@@ -54,14 +54,18 @@ struct Candidate {
     std::int64_t key;  // the value's place in the total order, best first
 };
 
+// Best first: the largest key, or the smallest when lower is better.
+std::int64_t ranking_key_of(const StatEntry& entry, double value) {
+    const std::int64_t key = total_order_key(value);
+    return entry.lower_better ? key : ~key;
+}
+
 std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const LeaderLine> lines) {
     std::vector<Candidate> candidates;
     for (const LeaderLine& line : lines) {
         const auto value = evaluate_stat(entry, line);
         if (!value) continue;
-        const std::int64_t key = total_order_key(*value);
-        // Best first: the largest key, or the smallest when lower is better.
-        candidates.push_back({&line, *value, entry.lower_better ? key : ~key});
+        candidates.push_back({&line, *value, ranking_key_of(entry, *value)});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return std::tuple(a.key, a.line->player_id, a.line->first_year, a.line->program_id) <
@@ -72,30 +76,43 @@ std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const
 
 }  // namespace
 
+LeaderLine start_career_line(const LeaderLine& season) {
+    const Thresholds career = career_thresholds();
+    LeaderLine line;
+    line.player_id = season.player_id;
+    line.program_id = season.program_id;
+    line.first_year = season.first_year;
+    line.last_year = season.last_year;
+    line.pa_needed = career.pa_needed;
+    line.outs_needed = career.outs_needed;
+    return line;
+}
+
+void add_to_career_line(LeaderLine& line, const LeaderLine& season) {
+    add_batting(line.batting, season.batting);
+    add_pitching(line.pitching, season.pitching);
+    line.fip_base += season.fip_base;
+    add_value(line.value, season.value);
+    line.first_year = std::min(line.first_year, season.first_year);
+    if (season.last_year > line.last_year ||
+        (season.last_year == line.last_year && season.program_id > line.program_id)) {
+        line.last_year = season.last_year;
+        line.program_id = season.program_id;
+    }
+}
+
+std::optional<std::int64_t> ranking_key(const StatEntry& entry, const LeaderLine& line) {
+    const auto value = evaluate_stat(entry, line);
+    if (!value) return std::nullopt;
+    return ranking_key_of(entry, *value);
+}
+
 std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons) {
     std::map<std::int64_t, LeaderLine> careers;
-    const Thresholds career = career_thresholds();
     for (const LeaderLine& season : seasons) {
-        auto [it, added] = careers.try_emplace(season.player_id);
-        LeaderLine& line = it->second;
-        if (added) {
-            line.player_id = season.player_id;
-            line.program_id = season.program_id;
-            line.first_year = season.first_year;
-            line.last_year = season.last_year;
-            line.pa_needed = career.pa_needed;
-            line.outs_needed = career.outs_needed;
-        }
-        add_batting(line.batting, season.batting);
-        add_pitching(line.pitching, season.pitching);
-        line.fip_base += season.fip_base;
-        add_value(line.value, season.value);
-        line.first_year = std::min(line.first_year, season.first_year);
-        if (season.last_year > line.last_year ||
-            (season.last_year == line.last_year && season.program_id > line.program_id)) {
-            line.last_year = season.last_year;
-            line.program_id = season.program_id;
-        }
+        auto found = careers.find(season.player_id);
+        if (found == careers.end()) found = careers.emplace(season.player_id, start_career_line(season)).first;
+        add_to_career_line(found->second, season);
     }
     std::vector<LeaderLine> lines;
     lines.reserve(careers.size());
@@ -103,8 +120,13 @@ std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons) 
     return lines;
 }
 
+std::size_t StatChoice::limit() const {
+    if (!code) return kLeadersPerTable;
+    return places.value_or(std::numeric_limits<std::size_t>::max());
+}
+
 LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity) {
-    const std::size_t limit = choice.code ? std::numeric_limits<std::size_t>::max() : kLeadersPerTable;
+    const std::size_t limit = choice.limit();
     std::map<std::pair<std::int64_t, std::int64_t>, std::optional<LeaderIdentity>> known;
     LeaderTables tables;
     for (const StatEntry& entry : stat_catalogue()) {

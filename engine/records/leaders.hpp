@@ -23,17 +23,33 @@ namespace bt::records {
 // he played for two that year), and the career thresholds.
 std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons);
 
+// A career line's start from his first season line: nothing counted yet, that season's years and
+// program, the career thresholds.
+LeaderLine start_career_line(const LeaderLine& season);
+
+// Adds one season line to a career line, as merge_career_lines adds each in turn.
+void add_to_career_line(LeaderLine& career, const LeaderLine& season);
+
+// Where a line sorts in an entry's ranking, the best first: smaller keys rank higher. None when the line
+// has no value for the entry (or falls short of a rate's sample).
+std::optional<std::int64_t> ranking_key(const StatEntry& entry, const LeaderLine& line);
+
+inline constexpr std::size_t kLeadersPerTable = 10;
+
 // What to rank: every entry with its ten best places, or the one entry with this code and side with
-// every place.
+// every place (or its first `places`).
 struct StatChoice {
     std::optional<std::string> code;  // none: every entry
     bool pitching = false;
+    std::optional<std::size_t> places;
 
     static StatChoice all() { return {}; }
-    static StatChoice one(std::string code, bool pitching) { return {std::move(code), pitching}; }
+    static StatChoice one(std::string code, bool pitching, std::optional<std::size_t> places = std::nullopt) {
+        return {std::move(code), pitching, places};
+    }
+    // How many places each table holds at most.
+    std::size_t limit() const;
 };
-
-inline constexpr std::size_t kLeadersPerTable = 10;
 
 // Who a line belongs to.
 struct LeaderIdentity {

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "app/achievements/achievement_catalogue.hpp"
 #include "app/achievements/achievement_file.hpp"
 #include "app/achievements/pending_unlocks.hpp"
 #include "app/host/files.hpp"
+#include "support/new_save.hpp"
 #include "support/save_fixture.hpp"
 
 namespace bt {
@@ -324,6 +326,25 @@ TEST(AchievementCheckWithoutDataFolder, DoesNothing) {
     check_achievements(save.save());
     EXPECT_TRUE(pending_unlocks(save.save()).empty());
     EXPECT_FALSE(fs::exists(home.data_folder()));
+}
+
+// What the checks after each command record as passed equals a check of the whole career.
+TEST(AchievementPasses, AfterEachCommandTheyEqualACheckOfTheWholeCareer) {
+    test::NewSave save;
+    ASSERT_TRUE(save.choose_program(12).ok);
+    const auto passes = [&] {
+        std::set<std::string> ids;
+        for (const auto& row : save.db().query("SELECT id FROM achievement_passes"))
+            ids.insert(row.get<std::string>(0));
+        return ids;
+    };
+    for (const Json& sim : {Json(), Json{{"scope", "week"}}, Json{{"scope", "week"}}}) {
+        ASSERT_TRUE(sim.is_null() ? save("advance").ok : save("sim", sim).ok);
+        const std::vector<std::string> whole = passing_achievements(save.db());
+        EXPECT_EQ(passes(), std::set<std::string>(whole.begin(), whole.end()));
+        EXPECT_EQ(save.db().query_value<std::int64_t>("SELECT COUNT(*) FROM achievement_changes"), 0);
+    }
+    EXPECT_FALSE(passes().empty());
 }
 
 }  // namespace

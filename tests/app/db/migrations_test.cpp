@@ -70,8 +70,8 @@ TEST_F(SaveDb, DamagedFilesAreRefused) {
         {"not a database", [](const auto& p) { std::ofstream(p) << std::string(4096, 'x'); },
          "save file is damaged: file is not a database"},
         {"a newer schema",
-         [](const auto& p) { test::save_at_version(p, kSchemaVersion).execute("PRAGMA user_version = 40"); },
-         "save file is damaged: schema version 40 is newer than this game knows"},
+         [](const auto& p) { test::save_at_version(p, kSchemaVersion).execute("PRAGMA user_version = 99"); },
+         "save file is damaged: schema version 99 is newer than this game knows"},
         {"a negative schema", [](const auto& p) { test::save_at_version(p, 3).execute("PRAGMA user_version = -1"); },
          "save file is damaged: schema version -1 is not valid"},
     };

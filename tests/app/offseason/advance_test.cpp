@@ -223,7 +223,8 @@ TEST_F(LeagueAdvanceTest, FromTheRegularSeasonIntoRecruitingAndOnToDevelopment) 
     EXPECT_EQ(test::error_of(advance()), "the postseason isn't over");
     test::play_out(*db);
 
-    ASSERT_TRUE(advance().ok);
+    const Answer into_wrap = advance();
+    ASSERT_TRUE(into_wrap.ok) << test::error_of(into_wrap);
     EXPECT_EQ(phase_of(*db), "postseason_wrap");
     EXPECT_EQ(count("SELECT COUNT(*) FROM seasons WHERE year = 2030"), 18);
     EXPECT_EQ(count("SELECT COUNT(*) FROM seasons WHERE year = 2030 AND finish = 'champion'"), 1);

@@ -1,0 +1,369 @@
+#include "app/awards/rushmore_tallies.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/db/transaction.hpp"
+#include "app/game/stored_values.hpp"
+#include "app/stats/kept_records.hpp"
+#include "app/stats/league_baselines.hpp"
+
+namespace bt {
+namespace {
+
+// A player who may stand on a mountain: rostered or departed (as the careers load reads them).
+constexpr std::string_view kCounted = "p.status IN ('rostered', 'departed')";
+
+// The players of a JSON array of ids, as a subquery.
+constexpr std::string_view kListed = "SELECT value FROM json_each(?1)";
+
+std::string json_ids(std::span<const std::int64_t> ids) {
+    std::string text = "[";
+    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
+    return text + "]";
+}
+
+// Each season of the players with a kept value: player, year, program, plate appearances, outs, WAR and the
+// listed position it was measured with when it depends on one.
+const std::string kSeasonsOf = fmt::format(
+    "SELECT s.player_id, s.year, s.program_id, s.pa, s.p_outs, v.war, v.listed FROM player_seasons s JOIN "
+    "season_values v ON v.player_id = s.player_id AND v.year = s.year AND v.program_id = s.program_id "
+    "WHERE s.player_id IN ({}) ORDER BY s.player_id, s.year, s.program_id",
+    kListed);
+// Found by id (those not counted are left out as they are read).
+const std::string kPlayersOf =
+    fmt::format("SELECT p.id, p.position, p.status, p.hs_class FROM players p WHERE p.id IN ({})", kListed);
+// A player's awards of one season keep their row order.
+const std::string kAwardsOf = fmt::format(
+    "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards WHERE player_id IN ({}) "
+    "ORDER BY player_id, rowid",
+    kListed);
+constexpr std::string_view kFinishOf =
+    "SELECT s.finish, s.conf_rank, COALESCE(s.conference_id, p.conference_id) FROM seasons s JOIN programs p ON "
+    "p.id = s.program_id WHERE s.program_id = ?1 AND s.year = ?2";
+
+constexpr std::string_view kColumns =
+    "t.player_id, t.war, t.honor_points, t.team_points, t.first_year, t.last_year, t.last_program_id, t.seasons";
+
+RushmoreCandidate read_tally(const db::Statement& s) {
+    RushmoreCandidate c;
+    c.player_id = s.get<std::int64_t>(0);
+    c.war = s.get<double>(1);
+    c.honor_points = s.get<double>(2);
+    c.team_points = s.get<double>(3);
+    c.first_year = s.get<std::int64_t>(4);
+    c.last_year = s.get<std::int64_t>(5);
+    c.last_program_id = s.get<std::int64_t>(6);
+    c.seasons = s.get<std::uint32_t>(7);
+    return c;
+}
+
+// The year the tallies stand for, as stored.
+std::optional<std::int64_t> stored_through(db::Connection& connection) {
+    return connection.query_value<std::optional<std::int64_t>>(
+        "SELECT rushmore_through FROM kept_records WHERE id = 1");
+}
+
+void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
+    connection.execute("UPDATE kept_records SET rushmore_through = ?1 WHERE id = 1", year);
+}
+
+// Whether the value of any season of the player depends on his listed position.
+std::set<std::int64_t> listed_players(db::Connection& connection) {
+    std::set<std::int64_t> players;
+    for (const auto& row : connection.query("SELECT DISTINCT player_id FROM season_values WHERE listed IS NOT NULL")) {
+        players.insert(row.get<std::int64_t>(0));
+    }
+    return players;
+}
+
+bool keeps_exactly(double value) { return std::isfinite(value) && !(value == 0.0 && std::signbit(value)); }
+
+// Replaces the tallies of these players with what their careers sum to at `year` (their careers are
+// over by then).
+void store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
+    if (players.empty()) return;
+    const std::string ids = json_ids(players);
+    connection.execute(fmt::format("DELETE FROM rushmore_tallies WHERE player_id IN ({})", kListed), ids);
+    const RushmoreCareers careers = load_careers_of(connection, players);
+    const RushmoreSelection selection = select_rushmore_faces(careers.seasons, year, careers.players);
+    db::Statement insert = connection.cached(
+        "INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, first_year, "
+        "last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    bool exact = true;
+    for (const auto& [mountain, list] : selection) {
+        for (const RushmoreCandidate& c : list) {
+            exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
+            insert
+                .bind(scope_text(mountain.kind), mountain.id, c.player_id, c.war, c.honor_points, c.team_points,
+                      c.first_year, c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
+                .run();
+        }
+    }
+    if (!exact) connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+}
+
+std::vector<std::int64_t> ids_of(db::Connection& connection, std::string_view sql, std::int64_t year) {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : connection.query(sql, year)) ids.push_back(row.get<std::int64_t>(0));
+    return ids;
+}
+
+// Leaves out the players whose value depends on their listed position: they are tallied when read.
+std::vector<std::int64_t> without_listed(db::Connection& connection, std::vector<std::int64_t> players) {
+    const std::set<std::int64_t> listed = listed_players(connection);
+    std::erase_if(players, [&](std::int64_t id) { return listed.contains(id); });
+    return players;
+}
+
+// The careers over by `year` that are not tallied: those of players departed after the tallies were
+// filed, and of players whose value depends on their listed position.
+RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
+    // Found through the players' status index: the departed of the classes not through by `year`.
+    std::vector<std::int64_t> players = ids_of(
+        connection,
+        "SELECT p.id FROM players p WHERE p.status = 'departed' AND p.hs_class > ?1 - 4 AND EXISTS (SELECT 1 FROM "
+        "player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope "
+        "= 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY p.id",
+        year);
+    for (const std::int64_t id : listed_players(connection)) players.push_back(id);
+    std::sort(players.begin(), players.end());
+    players.erase(std::unique(players.begin(), players.end()), players.end());
+    if (players.empty()) return {};
+    return load_careers_of(connection, players);
+}
+
+}  // namespace
+
+RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std::int64_t> players) {
+    const std::string ids = json_ids(players);
+    std::map<std::int64_t, Position> positions;
+    RushmorePlayers people;
+    for (const auto& row : connection.query(kPlayersOf, ids)) {
+        const auto status = row.get<std::string>(2);
+        if (status != "rostered" && status != "departed") continue;
+        const auto id = row.get<std::int64_t>(0);
+        positions[id] = parse_stored_position(row.get<std::string>(1));
+        RushmorePlayer player;
+        player.departed = status == "departed";
+        player.hs_class = row.get<std::int64_t>(3);
+        people[id] = player;
+    }
+
+    std::vector<RushmoreSeasonTotal> totals;
+    std::vector<double> wars;
+    std::vector<std::optional<std::string>> listed;
+    SeasonFinishTable finishes;
+    db::Statement finish = connection.cached(kFinishOf);
+    for (const auto& row : connection.query(kSeasonsOf, ids)) {
+        const auto [player, year, program] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        if (!positions.contains(player)) continue;
+        totals.push_back({player, program, year, row.get<std::uint32_t>(3), row.get<std::uint32_t>(4)});
+        wars.push_back(row.get<double>(5));
+        listed.push_back(row.get<std::optional<std::string>>(6));
+        if (finishes.contains({program, year})) continue;
+        finish.bind(program, year);
+        if (finish.step()) {
+            finishes[{program, year}] = season_finish_entry(
+                finish.get<std::string>(0), finish.get<std::optional<std::int64_t>>(1), finish.get<std::int64_t>(2));
+        }
+    }
+    RushmoreAwardTable awards;
+    for (const auto& row : connection.query(kAwardsOf, ids)) {
+        add_rushmore_award(awards, row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2),
+                           row.get<std::string>(3), row.get<bool>(4), row.get<std::uint8_t>(5));
+    }
+
+    // A season valued with another listed position than the player's now is valued afresh, as the careers
+    // load values every season with the position now.
+    std::map<std::int64_t, std::optional<LeagueBaselines>> leagues;
+    return assemble_rushmore_careers(totals, std::move(people), finishes, std::move(awards), [&](std::size_t i) {
+        const RushmoreSeasonTotal& total = totals[i];
+        const Position position = positions.at(total.player_id);
+        if (!listed[i] || *listed[i] == to_text(position)) return wars[i];
+        auto league = leagues.find(total.year);
+        if (league == leagues.end()) {
+            league = leagues.emplace(total.year, baselines_of(load_year_baselines(connection, total.year), total.year))
+                         .first;
+        }
+        const auto row = connection.query_one(
+            "SELECT g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, "
+            "p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp FROM player_seasons WHERE player_id = ?1 AND year = ?2 "
+            "AND program_id = ?3",
+            total.player_id, total.year, total.program_id);
+        return player_value(league->second, total.year, total.program_id, position, read_batting_line(row, 0),
+                            read_pitching_line(row, 15), {})
+            .war;
+    });
+}
+
+void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
+    const auto before =
+        connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
+    if (!kept_records_current(connection) || stored_through(connection) != before) {
+        rebuild_rushmore_tallies(connection);
+        return;
+    }
+    // Careers over by this year: those who played in it, and those not tallied yet (their class just
+    // finished, or they left since).
+    const std::vector<std::int64_t> players = without_listed(
+        connection,
+        ids_of(connection,
+               fmt::format("SELECT p.id FROM players p WHERE {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) "
+                           "AND (p.id IN (SELECT player_id FROM player_seasons WHERE year = ?1) OR (p.hs_class >= ?1 - "
+                           "4 AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope = 'national' AND "
+                           "t.scope_id = 0 AND t.player_id = p.id))) ORDER BY p.id",
+                           kCounted),
+               year));
+    store_tallies(connection, year, players);
+    set_through(connection, year);
+}
+
+void rebuild_rushmore_tallies(db::Connection& connection) {
+    connection.execute("DELETE FROM rushmore_tallies");
+    const auto year = connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
+    if (year && kept_records_current(connection)) {
+        const std::vector<std::int64_t> players = without_listed(
+            connection, ids_of(connection,
+                               fmt::format("SELECT p.id FROM players p WHERE {} AND (p.status = 'departed' OR "
+                                           "p.hs_class <= ?1 - 4) AND EXISTS (SELECT 1 FROM player_seasons s WHERE "
+                                           "s.player_id = p.id) ORDER BY p.id",
+                                           kCounted),
+                               *year));
+        store_tallies(connection, *year, players);
+    }
+    set_through(connection, year);
+}
+
+void repair_rushmore_tallies(db::Connection& connection) {
+    if (!kept_records_current(connection) ||
+        connection.query_value<bool>(
+            "SELECT rushmore_through IS (SELECT MAX(year) FROM seasons) FROM kept_records WHERE id = 1")) {
+        return;
+    }
+    db::Transaction tx(connection);
+    rebuild_rushmore_tallies(connection);
+    tx.commit();
+}
+
+std::optional<TallyReader> open_tallies(db::Connection& connection) {
+    if (!kept_records_current(connection)) return std::nullopt;
+    // None (not a missing row) while the tallies lag the archive.
+    const auto year = connection.query_value<std::optional<std::int64_t>>(
+        "SELECT (SELECT k.rushmore_through FROM kept_records k WHERE k.id = 1 AND k.rushmore_through IS (SELECT "
+        "MAX(year) FROM seasons) AND k.rushmore_through IS k.through_year)");
+    if (!year) return std::nullopt;
+    return TallyReader{*year, untallied(connection, *year)};
+}
+
+EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t player_id)> passed_over) {
+    return [count, passed_over = std::move(passed_over)](std::span<const RushmoreCandidate> sure) {
+        std::size_t found = 0;
+        for (const RushmoreCandidate& c : sure) {
+            if (is_qualified(c) && !passed_over(c.player_id)) ++found;
+        }
+        return found >= count;
+    };
+}
+
+std::vector<Scope> every_mountain(db::Connection& connection) {
+    std::set<Scope> mountains{Scope::national()};
+    for (const auto& row : connection.query(
+             "SELECT DISTINCT COALESCE(s.conference_id, p.conference_id) FROM seasons s JOIN programs p ON p.id = "
+             "s.program_id UNION SELECT conference_id FROM programs WHERE conference_id IS NOT NULL")) {
+        if (const auto id = row.get<std::optional<std::int64_t>>(0)) mountains.insert(Scope::conference(*id));
+    }
+    for (const auto& row : connection.query("SELECT id FROM programs UNION SELECT DISTINCT program_id FROM seasons")) {
+        mountains.insert(Scope::program(row.get<std::int64_t>(0)));
+    }
+    for (const auto& row : connection.query("SELECT DISTINCT scope, scope_id FROM rushmore_faces")) {
+        if (const auto mountain = scope_from_row(row.get<std::string>(0), row.get<std::int64_t>(1))) {
+            mountains.insert(*mountain);
+        }
+    }
+    return {mountains.begin(), mountains.end()};
+}
+
+MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
+                                      const EnoughPlaces& enough, std::span<const std::int64_t> also) {
+    const std::string_view text = scope_text(mountain.kind);
+    const std::vector<RushmoreCandidate> live = rank_scope_candidates(tallies.untallied, tallies.year, mountain);
+    std::set<std::int64_t> live_ids;
+    for (const RushmoreCandidate& c : live) live_ids.insert(c.player_id);
+
+    MountainCandidates out;
+    for (const RushmoreCandidate& c : live) widen_maxima(out.maxima, c);
+    for (const char* column : {"war", "honor_points", "team_points"}) {
+        db::Statement best = connection.cached(
+            fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE "
+                        "t.scope = ?1 AND t.scope_id = ?2 ORDER BY t.{} DESC LIMIT 1",
+                        kColumns, kCounted, column));
+        best.bind(text, mountain.id);
+        if (best.step()) widen_maxima(out.maxima, read_tally(best));
+    }
+
+    // The tallies by WAR, best first: none after a row can score more than the ceiling of its WAR.
+    std::vector<RushmoreCandidate> seen = live;
+    for (RushmoreCandidate& c : seen) c.score = mountain_score(c, out.maxima);
+    db::Statement rows = connection.cached(
+        fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE t.scope = ?1 "
+                    "AND t.scope_id = ?2 ORDER BY t.war DESC",
+                    kColumns, kCounted));
+    rows.bind(text, mountain.id);
+    constexpr std::size_t kBatch = 32;
+    for (bool more = true; more;) {
+        double ceiling = 0.0;
+        for (std::size_t n = 0; n < kBatch; ++n) {
+            if (!rows.step()) {
+                more = false;
+                break;
+            }
+            RushmoreCandidate c = read_tally(rows);
+            ceiling = mountain_score_ceiling(c.war, out.maxima);
+            if (live_ids.contains(c.player_id)) continue;
+            c.score = mountain_score(c, out.maxima);
+            seen.push_back(c);
+        }
+        std::sort(seen.begin(), seen.end(), ranks_before);
+        if (!more || !enough) continue;
+        const auto sure_end =
+            std::find_if(seen.begin(), seen.end(), [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });
+        const auto sure = static_cast<std::size_t>(sure_end - seen.begin());
+        if (enough(std::span<const RushmoreCandidate>(seen.data(), sure))) {
+            seen.resize(sure);
+            break;
+        }
+    }
+    out.ranked = std::move(seen);
+
+    db::Statement one = connection.cached(
+        fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE t.scope = ?1 "
+                    "AND t.scope_id = ?2 AND t.player_id = ?3",
+                    kColumns, kCounted));
+    // The players asked for beyond the first places come after all of them, in ranking order.
+    const std::size_t first = out.ranked.size();
+    for (const std::int64_t player : also) {
+        const auto known = [&](const RushmoreCandidate& c) { return c.player_id == player; };
+        if (std::any_of(out.ranked.begin(), out.ranked.end(), known)) continue;
+        if (const auto found = std::find_if(live.begin(), live.end(), known); found != live.end()) {
+            RushmoreCandidate c = *found;
+            c.score = mountain_score(c, out.maxima);
+            out.ranked.push_back(c);
+            continue;
+        }
+        one.bind(text, mountain.id, player);
+        if (!one.step()) continue;
+        RushmoreCandidate c = read_tally(one);
+        c.score = mountain_score(c, out.maxima);
+        out.ranked.push_back(c);
+    }
+    std::sort(out.ranked.begin() + static_cast<std::ptrdiff_t>(first), out.ranked.end(), ranks_before);
+    return out;
+}
+
+}  // namespace bt

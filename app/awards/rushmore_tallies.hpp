@@ -1,0 +1,66 @@
+#pragma once
+// Every finished career's tally on each mountain it stands on (`rushmore_tallies`): his seasons' WAR,
+// award points and finish points there, his first and last seasons, his last program and his seasons,
+// as the Mount Rushmore ranking sums them. Filed as each year closes for the careers over by then (a
+// player departed, or four years past his high-school class), so that a mountain is ranked from its
+// best careers instead of every season of the save. A career whose value depends on the player's
+// listed position, and one that ended after the last filing, is tallied afresh when it is read.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/awards/rushmore_careers.hpp"
+#include "engine/awards/rushmore_selection.hpp"
+#include "engine/core/scope.hpp"
+
+namespace bt {
+
+// Files the tallies of the year just closed (after its awards and its kept records); every tally again
+// when the tallies did not stand for the year before.
+void keep_rushmore_tallies(db::Connection& connection, std::int64_t year);
+
+// Files every tally again from the archive.
+void rebuild_rushmore_tallies(db::Connection& connection);
+
+// Files every tally again when the kept records stand for the archive and the tallies do not (opening a
+// save), in a transaction of its own.
+void repair_rushmore_tallies(db::Connection& connection);
+
+// What the mountains are ranked from for the latest closed year: the tallies, and the careers not
+// tallied (players who left after the tallies were filed, and those whose value depends on their listed
+// position), read once.
+struct TallyReader {
+    std::int64_t year = 0;
+    RushmoreCareers untallied;
+};
+
+// None while the tallies do not stand for the archive as it is.
+std::optional<TallyReader> open_tallies(db::Connection& connection);
+
+// A mountain's candidates in ranking order with their scores: as many of the first as `enough` asks for
+// (given the places sure so far, it answers whether they are enough; every candidate without it), then
+// the players of `also` who are candidates and not among them.
+struct MountainCandidates {
+    std::vector<RushmoreCandidate> ranked;
+    MountainMaxima maxima;
+};
+using EnoughPlaces = std::function<bool(std::span<const RushmoreCandidate> sure)>;
+
+// The usual `enough`: the sure places hold `count` qualified candidates besides those `passed_over`.
+EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t player_id)> passed_over);
+MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
+                                      const EnoughPlaces& enough, std::span<const std::int64_t> also = {});
+
+// Every mountain that may have candidates or faces, in Scope order: the nation, every conference a
+// season was played in, every program.
+std::vector<Scope> every_mountain(db::Connection& connection);
+
+// The careers of these players (their closed seasons with their awards and finishes), as
+// load_rushmore_careers has them.
+RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std::int64_t> players);
+
+}  // namespace bt

@@ -1,0 +1,313 @@
+#include "app/records/kept_leaders.hpp"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "app/game/stored_values.hpp"
+#include "app/stats/career_rows.hpp"
+#include "app/stats/kept_records.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_lines.hpp"
+#include "app/stats/year_lines.hpp"
+
+namespace bt {
+namespace {
+
+// Kept season lines, each player's by year and program.
+constexpr std::string_view kKeptSeasons =
+    "SELECT s.player_id, s.year, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, "
+    "s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, "
+    "s.p_so, s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, "
+    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed FROM season_values v JOIN player_seasons s ON "
+    "s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id WHERE {} "
+    "ORDER BY s.player_id, s.year, s.program_id";
+
+const std::string kSeasonsOfProgram = fmt::format(kKeptSeasons, "v.program_id = ?1");
+const std::string kSeasonsOfPlayers = fmt::format(kKeptSeasons, "v.player_id IN (SELECT value FROM json_each(?1))");
+const std::string kListedSeasons = fmt::format(kKeptSeasons, "v.listed IS NOT NULL");
+const std::string kOneSeason = fmt::format(kKeptSeasons, "v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
+
+struct KeptSeason {
+    records::LeaderLine line;
+    std::optional<std::string> listed;
+};
+
+std::string json_ids(const std::set<std::int64_t>& ids) {
+    std::string text = "[";
+    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
+    return text + "]";
+}
+
+// What reading needs beside the kept rows: listed positions and the leagues of the years valued afresh.
+class Revaluer {
+public:
+    explicit Revaluer(db::Connection& connection) : connection_(connection) {}
+
+    // The season's value with the player's listed position now, when it was measured with another one.
+    void revalue(KeptSeason& season) {
+        if (!season.listed) return;
+        const std::string now = position_text(season.line.player_id);
+        if (now == *season.listed) return;
+        records::LeaderLine& line = season.line;
+        line.value = player_value(league(line.first_year), line.first_year, line.program_id, parse_stored_position(now),
+                                  line.batting, line.pitching, {});
+        season.listed = now;
+    }
+
+private:
+    std::string position_text(std::int64_t player_id) {
+        const auto row = connection_.query_optional("SELECT position FROM players WHERE id = ?1", player_id);
+        return row ? row->get<std::string>(0) : std::string(to_text(Position::DH));
+    }
+    std::optional<LeagueBaselines> league(std::int64_t year) {
+        auto found = leagues_.find(year);
+        if (found == leagues_.end()) {
+            found = leagues_.emplace(year, baselines_of(load_year_baselines(connection_, year), year)).first;
+        }
+        return found->second;
+    }
+
+    db::Connection& connection_;
+    std::map<std::int64_t, std::optional<LeagueBaselines>> leagues_;
+};
+
+std::vector<KeptSeason> read_seasons(db::Statement& s, Revaluer& revaluer) {
+    std::vector<KeptSeason> seasons;
+    while (s.step()) {
+        KeptSeason season;
+        records::LeaderLine& line = season.line;
+        line.player_id = s.get<std::int64_t>(0);
+        line.first_year = line.last_year = s.get<std::int64_t>(1);
+        line.program_id = s.get<std::int64_t>(2);
+        line.batting = read_batting_line(s, 3);
+        line.pitching = read_pitching_line(s, 18);
+        line.value = {s.get<double>(31), s.get<double>(32), s.get<double>(33),
+                      s.get<double>(34), s.get<double>(35), s.get<double>(36)};
+        line.fip_base = s.get<double>(37);
+        const records::Thresholds needed = records::season_thresholds(s.get<std::uint64_t>(38));
+        line.pa_needed = needed.pa_needed;
+        line.outs_needed = needed.outs_needed;
+        season.listed = s.get<std::optional<std::string>>(39);
+        revaluer.revalue(season);
+        seasons.push_back(std::move(season));
+    }
+    return seasons;
+}
+
+template <typename... Args>
+std::vector<KeptSeason> query_seasons(db::Connection& connection, Revaluer& revaluer, std::string_view sql,
+                                      const Args&... args) {
+    db::Statement s = connection.cached(sql);
+    s.bind(args...);
+    return read_seasons(s, revaluer);
+}
+
+std::vector<std::int64_t> programs_of(db::Connection& connection, const Scope& scope) {
+    if (scope.kind == ScopeKind::Program) return {scope.id};
+    std::vector<std::int64_t> programs;
+    for (const auto& row : connection.query("SELECT id FROM programs WHERE conference_id = ?1 ORDER BY id", scope.id)) {
+        programs.push_back(row.get<std::int64_t>(0));
+    }
+    return programs;
+}
+
+// The open year's lines of the scope (none once it is archived: its rows are kept then).
+std::vector<records::LeaderLine> open_lines(db::Connection& connection, const Scope& scope, std::int64_t current_year,
+                                            const std::vector<std::int64_t>& programs) {
+    if (season_is_archived(connection, current_year)) return {};
+    YearLineFilter filter;
+    const std::set<std::int64_t> admitted(programs.begin(), programs.end());
+    if (scope.kind == ScopeKind::Program) filter.program = scope.id;
+    if (scope.kind == ScopeKind::Conference) filter.admit = [&](std::int64_t p) { return admitted.contains(p); };
+    std::vector<records::LeaderLine> lines;
+    for (YearLine& line : load_year_lines(connection, current_year, current_year, filter)) {
+        lines.push_back(std::move(line.line));
+    }
+    return lines;
+}
+
+// Whether every chosen entry has at least `places` lines before its kept bound, so that no line left out
+// can come before them.
+bool sure_of(db::Connection& connection, std::string_view span, const std::vector<records::LeaderLine>& lines,
+             const records::StatChoice& choice, std::size_t places) {
+    const auto catalogue = records::stat_catalogue();
+    for (std::size_t entry = 0; entry < catalogue.size(); ++entry) {
+        const records::StatEntry& e = catalogue[entry];
+        if (choice.code && (e.stat != *choice.code || e.pitching != choice.pitching)) continue;
+        const auto bound = load_kept_ranking_bound(connection, span, entry);
+        if (!bound) continue;
+        const bool careers = span == kCareerList;
+        std::size_t sure = 0;
+        for (const records::LeaderLine& line : lines) {
+            const auto key = records::ranking_key(e, line);
+            if (!key) continue;
+            const KeptRanking::Place place{*key, line.player_id, careers ? 0 : line.first_year,
+                                           careers ? 0 : line.program_id};
+            if (place < *bound) ++sure;
+        }
+        if (sure < places) return false;
+    }
+    return true;
+}
+
+// The kept places of the chosen entries a read needs: the first `places` of each, leaving out `skip`.
+std::vector<KeptRanking::Place> first_places(db::Connection& connection, std::string_view span,
+                                             const records::StatChoice& choice, std::size_t places,
+                                             const std::set<std::int64_t>& skip) {
+    std::vector<KeptRanking::Place> wanted;
+    const auto catalogue = records::stat_catalogue();
+    for (std::size_t entry = 0; entry < catalogue.size(); ++entry) {
+        const records::StatEntry& e = catalogue[entry];
+        if (choice.code && (e.stat != *choice.code || e.pitching != choice.pitching)) continue;
+        std::size_t taken = 0;
+        for (const KeptRanking::Place& place : load_kept_ranking(connection, span, entry).places) {
+            if (taken == places) break;
+            if (skip.contains(place.player_id)) continue;
+            wanted.push_back(place);
+            ++taken;
+        }
+    }
+    return wanted;
+}
+
+std::set<std::int64_t> listed_players(db::Connection& connection) {
+    std::set<std::int64_t> players;
+    for (const auto& row : connection.query("SELECT DISTINCT player_id FROM season_values WHERE listed IS NOT NULL")) {
+        players.insert(row.get<std::int64_t>(0));
+    }
+    return players;
+}
+
+std::optional<std::vector<records::LeaderLine>> best_seasons(db::Connection& connection, const Scope& scope,
+                                                             std::int64_t current_year,
+                                                             const records::StatChoice& choice, std::size_t places) {
+    Revaluer revaluer(connection);
+    const std::vector<std::int64_t> programs =
+        scope.kind == ScopeKind::National ? std::vector<std::int64_t>{} : programs_of(connection, scope);
+    std::vector<records::LeaderLine> lines = open_lines(connection, scope, current_year, programs);
+    if (scope.kind != ScopeKind::National) {
+        for (const std::int64_t program : programs) {
+            for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfProgram, program)) {
+                lines.push_back(std::move(season.line));
+            }
+        }
+        return lines;
+    }
+    for (KeptSeason& season : query_seasons(connection, revaluer, kListedSeasons))
+        lines.push_back(std::move(season.line));
+    std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> wanted;
+    for (const KeptRanking::Place& place : first_places(connection, kSeasonList, choice, places, {})) {
+        wanted.emplace(place.player_id, place.year, place.program_id);
+    }
+    for (const auto& [player, year, program] : wanted) {
+        for (KeptSeason& season : query_seasons(connection, revaluer, kOneSeason, player, year, program)) {
+            if (!season.listed) lines.push_back(std::move(season.line));
+        }
+    }
+    if (!sure_of(connection, kSeasonList, lines, choice, places)) return std::nullopt;
+    return lines;
+}
+
+// A career from its season lines, in order.
+records::LeaderLine merge(const std::vector<records::LeaderLine>& seasons) {
+    records::LeaderLine career = records::start_career_line(seasons.front());
+    for (const records::LeaderLine& season : seasons) records::add_to_career_line(career, season);
+    return career;
+}
+
+// Careers from kept ones and the open year's lines: a kept career (or the first open line) takes the
+// player's open lines in their order.
+std::vector<records::LeaderLine> with_open_lines(std::map<std::int64_t, std::optional<records::LeaderLine>> kept,
+                                                 const std::vector<records::LeaderLine>& open) {
+    std::map<std::int64_t, records::LeaderLine> careers;
+    for (auto& [player, line] : kept) {
+        if (line) careers.emplace(player, std::move(*line));
+    }
+    for (const records::LeaderLine& season : open) {
+        auto found = careers.find(season.player_id);
+        if (found == careers.end()) found = careers.emplace(season.player_id, records::start_career_line(season)).first;
+        records::add_to_career_line(found->second, season);
+    }
+    std::vector<records::LeaderLine> lines;
+    lines.reserve(careers.size());
+    for (auto& [player, line] : careers) lines.push_back(std::move(line));
+    return lines;
+}
+
+// Careers within the scope's programs of players whose kept careers cannot simply be taken: their
+// seasons there merged afresh, in the order the records book merges them.
+std::map<std::int64_t, std::optional<records::LeaderLine>> careers_afresh(db::Connection& connection,
+                                                                          Revaluer& revaluer,
+                                                                          const std::set<std::int64_t>& players,
+                                                                          const std::set<std::int64_t>& programs) {
+    std::map<std::int64_t, std::vector<records::LeaderLine>> seasons;
+    for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfPlayers, json_ids(players))) {
+        if (!programs.empty() && !programs.contains(season.line.program_id)) continue;
+        seasons[season.line.player_id].push_back(std::move(season.line));
+    }
+    std::map<std::int64_t, std::optional<records::LeaderLine>> careers;
+    for (const std::int64_t player : players) careers[player] = std::nullopt;
+    for (const auto& [player, list] : seasons) careers[player] = merge(list);
+    return careers;
+}
+
+std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connection, const Scope& scope,
+                                                        std::int64_t current_year, const records::StatChoice& choice,
+                                                        std::size_t places) {
+    Revaluer revaluer(connection);
+    const std::set<std::int64_t> listed = listed_players(connection);
+    std::map<std::int64_t, std::optional<records::LeaderLine>> kept;
+    if (scope.kind == ScopeKind::National) {
+        const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, {});
+        std::set<std::int64_t> open_players;
+        for (const records::LeaderLine& line : open) open_players.insert(line.player_id);
+        std::set<std::int64_t> skip = open_players;
+        skip.insert(listed.begin(), listed.end());
+        std::vector<std::int64_t> wanted(open_players.begin(), open_players.end());
+        for (const KeptRanking::Place& place : first_places(connection, kCareerList, choice, places, skip)) {
+            wanted.push_back(place.player_id);
+        }
+        for (KeptCareer& career : load_national_careers(connection, wanted)) {
+            if (!career.listed) kept[career.line.player_id] = std::move(career.line);
+        }
+        for (auto& [player, line] : careers_afresh(connection, revaluer, listed, {})) kept[player] = std::move(line);
+        std::vector<records::LeaderLine> lines = with_open_lines(std::move(kept), open);
+        if (!sure_of(connection, kCareerList, lines, choice, places)) return std::nullopt;
+        return lines;
+    }
+
+    const std::vector<std::int64_t> programs = programs_of(connection, scope);
+    const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, programs);
+    std::map<std::int64_t, int> programs_played;
+    std::set<std::int64_t> afresh;
+    for (const std::int64_t program : programs) {
+        for (KeptCareer& career : load_kept_careers(connection, KeptCareerScope::program(program))) {
+            const std::int64_t player = career.line.player_id;
+            if (++programs_played[player] > 1 || career.listed || listed.contains(player)) afresh.insert(player);
+            kept[player] = std::move(career.line);
+        }
+    }
+    const std::set<std::int64_t> scope_programs(programs.begin(), programs.end());
+    for (auto& [player, line] : careers_afresh(connection, revaluer, afresh, scope_programs))
+        kept[player] = std::move(line);
+    return with_open_lines(std::move(kept), open);
+}
+
+}  // namespace
+
+std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& connection, const records::Span& span,
+                                                                const Scope& scope, std::int64_t current_year,
+                                                                const records::StatChoice& choice, std::size_t places) {
+    if (span.kind == records::Span::Kind::Season || !kept_records_current(connection)) return std::nullopt;
+    if (span.kind == records::Span::Kind::BestSeasons)
+        return best_seasons(connection, scope, current_year, choice, places);
+    return careers(connection, scope, current_year, choice, places);
+}
+
+}  // namespace bt

@@ -1,0 +1,25 @@
+#pragma once
+// The best seasons and the careers of the records book over the kept records: the closed years come
+// from the kept values and careers (for a national ranking, from its kept best places), the open year
+// from its own lines, and what depends on a player's listed position is valued afresh. The lines given
+// rank, for the chosen entries, exactly as the lines of the whole save would.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/core/scope.hpp"
+#include "engine/records/leaders.hpp"
+#include "engine/records/span.hpp"
+
+namespace bt {
+
+// The candidate lines of a best-seasons or career span for the first `places` places of each chosen
+// entry; none when the kept records cannot say (they do not stand for the archive as it is, or a
+// national ranking's sure places fall short of `places`).
+std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& connection, const records::Span& span,
+                                                                const Scope& scope, std::int64_t current_year,
+                                                                const records::StatChoice& choice, std::size_t places);
+
+}  // namespace bt

@@ -1,0 +1,166 @@
+#include "app/stats/year_lines.hpp"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "app/game/stored_values.hpp"
+#include "app/stats/box_line_sums.hpp"
+#include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_lines.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::string_view kTeamGames =
+    "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = ?1 AND home_runs IS NOT NULL "
+    "UNION ALL SELECT away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL) GROUP BY t";
+
+// The archived rows of a year (of one program, ?2 not null), by player and program.
+constexpr std::string_view kArchivedRows =
+    "SELECT s.player_id, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so, "
+    "s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so, "
+    "s.p_hr, s.p_hbp FROM player_seasons s WHERE s.year = ?1 AND (?2 IS NULL OR s.program_id = ?2) "
+    "ORDER BY s.player_id, s.program_id";
+
+// The open year's sums of one program's box lines (the whole league's come from the season's sums).
+const std::string kProgramBatting = fmt::format(
+    "SELECT b.player_id, b.program_id, {} FROM batting_lines b WHERE b.program_id = ?2 AND b.game_id IN ({}) "
+    "GROUP BY b.player_id, b.program_id",
+    kBattingSums, program_games_of_year("?2", "?1"));
+
+const std::string kProgramPitching = fmt::format(
+    "SELECT l.player_id, l.program_id, {} FROM pitching_lines l WHERE l.program_id = ?2 AND l.game_id IN ({}) "
+    "GROUP BY l.player_id, l.program_id",
+    kPitchingSums, program_games_of_year("?2", "?1"));
+
+constexpr std::string_view kPositions =
+    "SELECT p.id, p.position FROM players p WHERE p.id IN (SELECT player_id FROM player_seasons WHERE year = ?1)";
+
+std::vector<SeasonStatRow> archived_rows(db::Connection& connection, std::int64_t year,
+                                         std::optional<std::int64_t> program) {
+    std::vector<SeasonStatRow> rows;
+    db::Statement s = connection.cached(kArchivedRows);
+    s.bind(year, program);
+    while (s.step()) {
+        rows.push_back(
+            {s.get<std::int64_t>(0), s.get<std::int64_t>(1), year, read_batting_line(s, 2), read_pitching_line(s, 17)});
+    }
+    return rows;
+}
+
+std::vector<SeasonStatRow> program_open_rows(db::Connection& connection, std::int64_t year, std::int64_t program) {
+    std::map<std::pair<std::int64_t, std::int64_t>, SeasonStatRow> open;
+    const auto entry = [&](const db::Statement& s) -> SeasonStatRow& {
+        const std::int64_t player = s.get<std::int64_t>(0);
+        const std::int64_t at = s.get<std::int64_t>(1);
+        SeasonStatRow& row = open[{player, at}];
+        row.player_id = player;
+        row.program_id = at;
+        row.year = year;
+        return row;
+    };
+    {
+        db::Statement batting = connection.cached(kProgramBatting);
+        batting.bind(year, program);
+        while (batting.step()) entry(batting).batting = read_batting_line(batting, 2);
+    }
+    {
+        db::Statement pitching = connection.cached(kProgramPitching);
+        pitching.bind(year, program);
+        while (pitching.step()) entry(pitching).pitching = read_pitching_line(pitching, 2);
+    }
+    std::vector<SeasonStatRow> rows;
+    rows.reserve(open.size());
+    for (auto& [key, row] : open) rows.push_back(row);
+    return rows;
+}
+
+// The listed position of every player of the rows.
+std::unordered_map<std::int64_t, std::string> load_positions(db::Connection& connection, std::int64_t year,
+                                                             bool archived, const std::vector<SeasonStatRow>& rows) {
+    std::unordered_map<std::int64_t, std::string> positions;
+    if (archived) {
+        for (const auto& row : connection.query(kPositions, year)) {
+            positions.emplace(row.get<std::int64_t>(0), row.get<std::string>(1));
+        }
+        return positions;
+    }
+    db::Statement one = connection.cached("SELECT position FROM players WHERE id = ?1");
+    for (const SeasonStatRow& row : rows) {
+        if (positions.contains(row.player_id)) continue;
+        one.bind(row.player_id);
+        if (one.step()) positions.emplace(row.player_id, one.get<std::string>(0));
+    }
+    return positions;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::int64_t, std::uint64_t>> load_team_games_of_year(db::Connection& connection,
+                                                                            std::int64_t year) {
+    std::vector<std::pair<std::int64_t, std::uint64_t>> games;
+    for (const auto& row : connection.query(kTeamGames, year)) {
+        games.emplace_back(row.get<std::int64_t>(0), row.get<std::uint64_t>(1));
+    }
+    return games;
+}
+
+std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
+                                      const YearLineFilter& filter) {
+    const std::optional<std::int64_t> program = filter.program;
+    const bool archived = season_is_archived(connection, year);
+    std::vector<SeasonStatRow> rows;
+    if (archived) {
+        rows = archived_rows(connection, year, program);
+    } else if (year == current_year) {
+        rows = program ? program_open_rows(connection, year, *program)
+                       : load_season_stat_totals(connection, year, current_year);
+    }
+    if (rows.empty()) return {};
+
+    const BaselinesByYear baselines = load_year_baselines(connection, year);
+    const std::optional<LeagueBaselines> league = baselines_of(baselines, year);
+    const FieldingScope scope =
+        program ? FieldingScope{FieldingScope::ProgramYear{*program, year}} : FieldingScope{FieldingScope::Year{year}};
+    const FieldingByPlayer fielding = load_fielding_lines(connection, scope, current_year, baselines);
+    std::unordered_map<std::int64_t, std::uint64_t> team_games;
+    for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
+    const std::unordered_map<std::int64_t, std::string> positions = load_positions(connection, year, archived, rows);
+
+    const std::vector<FieldingLine> no_fielding;
+    std::vector<YearLine> lines;
+    lines.reserve(rows.size());
+    for (const SeasonStatRow& row : rows) {
+        if (filter.admit && !filter.admit(row.program_id)) continue;
+        const auto listed = positions.find(row.player_id);
+        const Position position = listed == positions.end() ? Position::DH : parse_stored_position(listed->second);
+        const auto own = fielding.find(row.player_id);
+        const std::vector<FieldingLine>& own_fielding = own == fielding.end() ? no_fielding : own->second;
+        YearLine out;
+        records::LeaderLine& line = out.line;
+        line.player_id = row.player_id;
+        line.program_id = row.program_id;
+        line.first_year = row.year;
+        line.last_year = row.year;
+        line.batting = row.batting;
+        line.pitching = row.pitching;
+        line.value = player_value(league, row.year, row.program_id, position, row.batting, row.pitching, own_fielding);
+        line.fip_base = league ? fip_base(row.pitching.outs, league->fip_constant) : 0.0;
+        const auto games = team_games.find(row.program_id);
+        out.team_games = games == team_games.end() ? 0 : games->second;
+        const records::Thresholds needed = records::season_thresholds(out.team_games);
+        line.pa_needed = needed.pa_needed;
+        line.outs_needed = needed.outs_needed;
+        bool stint = false;
+        for (const FieldingLine& f : own_fielding)
+            stint = stint || (f.year == row.year && f.program_id == row.program_id);
+        if (league && !stint && row.batting.pa > 0) out.listed = std::string(to_text(position));
+        lines.push_back(std::move(out));
+    }
+    return lines;
+}
+
+}  // namespace bt

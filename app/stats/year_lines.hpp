@@ -1,0 +1,43 @@
+#pragma once
+// One year's season lines as the records book values them: each player's season with one program,
+// valued against that year's league with his fielding of that year, with the sample its program's
+// finished games ask for. Everything read is that year's, so a reader of one season pays the same
+// whatever the save's age.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/records/stat_catalogue.hpp"
+
+namespace bt {
+
+struct YearLine {
+    records::LeaderLine line;
+    std::uint64_t team_games = 0;  // the finished games of his program that year
+    // The listed position the value was measured with, when it depends on it: a season with plate
+    // appearances and no fielding line (positional runs then follow the listed position).
+    std::optional<std::string> listed;
+};
+
+// Which programs' lines to read: one program's (of the open year only its box lines are read), or
+// those `admit` lets in (all without it).
+struct YearLineFilter {
+    std::optional<std::int64_t> program;
+    std::function<bool(std::int64_t program_id)> admit;
+};
+
+// The year's lines: an archived year's rows in (player, program) order, or the open year's sums of its
+// box lines in the same order (`current_year` is the game row's year). A player without a players row
+// counts as a DH; a stored position that is no code (of a line let in) is the damaged-save error.
+std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
+                                      const YearLineFilter& filter = {});
+
+// The finished games of every program in a year, each stage counted, a game once for each side.
+std::vector<std::pair<std::int64_t, std::uint64_t>> load_team_games_of_year(db::Connection& connection,
+                                                                            std::int64_t year);
+
+}  // namespace bt

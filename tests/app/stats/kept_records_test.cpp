@@ -1,0 +1,206 @@
+// The records kept as each year closes, on a seeded save with closed seasons behind its open one (made,
+// not played: tests/support/closed_seasons.hpp): filed a year at a time by the season close they equal
+// a recount of the whole archive, the records book reads the same from them as from the archive itself,
+// and a closed year changed by hand sends the readers back to the archive until the records are filed
+// again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/awards/award_selection_store.hpp"
+#include "app/awards/rushmore_store.hpp"
+#include "app/awards/rushmore_tallies.hpp"
+#include "app/db/transaction.hpp"
+#include "app/history/season_archive.hpp"
+#include "app/offseason/season_close.hpp"
+#include "app/records/kept_leaders.hpp"
+#include "app/stats/kept_records.hpp"
+#include "support/closed_seasons.hpp"
+#include "support/new_save.hpp"
+
+namespace bt {
+namespace {
+
+constexpr std::int64_t kUserProgram = 12;
+
+struct KeptRecords : ::testing::Test {
+    static void SetUpTestSuite() {
+        shared = new test::NewSave();
+        test::NewSave& save = *shared;
+        ASSERT_TRUE(save.choose_program(kUserProgram).ok);
+        ASSERT_TRUE(save("advance").ok);
+        year = save.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
+        ASSERT_TRUE(save("sim", {{"scope", "week"}}).ok);
+        test::close_played_weeks_as_year_before(save.db(), year, 3, kUserProgram);
+        test::write_closed_seasons(save.db(), {year - 1, 2, 1});
+        ASSERT_TRUE(save("close_save").ok);
+        ASSERT_TRUE(save("open_save", {{"id", save.id}}).ok);  // files the records
+    }
+    static void TearDownTestSuite() {
+        delete shared;
+        shared = nullptr;
+    }
+
+    db::Connection& db() { return shared->db(); }
+    Answer call(const std::string& command, Json args) { return (*shared)(command, std::move(args)); }
+
+    // Every kept row, in a fixed order.
+    std::string kept_rows() {
+        std::string rows;
+        for (const char* sql :
+             {"SELECT * FROM season_values ORDER BY player_id, year, program_id",
+              "SELECT * FROM career_lines ORDER BY scope_id, player_id",
+              "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
+              "SELECT * FROM leader_list_bounds ORDER BY span, entry",
+              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
+            for (const auto& row : db().query(sql)) {
+                for (const db::Value& value : row.values()) {
+                    rows += std::visit(
+                        [](const auto& v) -> std::string {
+                            using V = std::decay_t<decltype(v)>;
+                            if constexpr (std::is_same_v<V, db::Null>)
+                                return "null";
+                            else if constexpr (std::is_same_v<V, double>)
+                                return fmt::format("{:a}", v);
+                            else if constexpr (std::is_same_v<V, std::int64_t>)
+                                return std::to_string(v);
+                            else if constexpr (std::is_same_v<V, std::string>)
+                                return v;
+                            else
+                                return "blob";
+                        },
+                        value);
+                    rows += ' ';
+                }
+                rows += '\n';
+            }
+        }
+        return rows;
+    }
+
+    // The reads answer the same from the kept records (each of them able to answer) as from the archive.
+    void expect_same_reads(const std::vector<std::pair<std::string, Json>>& reads) {
+        std::vector<std::string> kept;
+        const std::int64_t current = db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
+        for (const auto& [command, args] : reads) {
+            if (!command.starts_with("lead")) {
+                EXPECT_TRUE(open_tallies(db()).has_value());
+                kept.push_back(call(command, args).value.dump());
+                continue;
+            }
+            const auto span = json::read<records::Span>(args["span"]);
+            const auto scope = json::read<Scope>(args["scope"]);
+            const records::StatChoice choice =
+                command == "leaders" ? records::StatChoice::all()
+                                     : records::StatChoice::one(args["stat"].get<std::string>(),
+                                                                args["pitching"].get<bool>(), kLeaderboardPlaces);
+            EXPECT_TRUE(kept_span_lines(db(), span, scope, current, choice, choice.limit()).has_value())
+                << command << " " << args.dump();
+            kept.push_back(call(command, args).value.dump());
+        }
+        db().execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+        for (std::size_t i = 0; i < reads.size(); ++i) {
+            EXPECT_EQ(kept[i], call(reads[i].first, reads[i].second).value.dump())
+                << reads[i].first << " " << reads[i].second.dump();
+        }
+        db().execute("UPDATE kept_records SET usable = 1 WHERE id = 1");
+    }
+
+    static inline test::NewSave* shared = nullptr;
+    static inline std::int64_t year = 0;
+};
+
+// The open year's first week closed as the season close closes a year (its mountains carved from the
+// tallies when `tallied`, else from every career); the faces and carvings written.
+std::string close_the_open_year(db::Connection& db, std::int64_t year, bool tallied) {
+    close_season_records(db, year);
+    archive_player_seasons(db, year);
+    select_awards(db, year);
+    keep_closed_year(db, year);
+    if (!tallied) db.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+    update_rushmore(db, year);
+    std::string carved;
+    for (const auto& row : db.query("SELECT scope, scope_id, player_id, year, picked_by IS NULL FROM rushmore_faces "
+                                    "ORDER BY scope, scope_id, player_id")) {
+        carved +=
+            row.get<std::string>(0) + fmt::format(" {} {} {} {}\n", row.get<std::int64_t>(1), row.get<std::int64_t>(2),
+                                                  row.get<std::int64_t>(3), row.get<bool>(4));
+    }
+    for (const auto& row : db.query("SELECT year, scope, scope_id, player_id, replaced_id FROM rushmore_events ORDER "
+                                    "BY rowid")) {
+        carved +=
+            fmt::format("{} {} {} {} {}\n", row.get<std::int64_t>(0), row.get<std::string>(1), row.get<std::int64_t>(2),
+                        row.get<std::int64_t>(3), row.get<std::optional<std::int64_t>>(4).value_or(0));
+    }
+    return carved;
+}
+
+TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    std::string from_every_career;
+    {
+        db::Transaction without(db());
+        from_every_career = close_the_open_year(db(), year, false);
+    }
+    EXPECT_EQ(close_the_open_year(db(), year, true), from_every_career) << "the mountains carved from the tallies";
+    ASSERT_TRUE(kept_records_current(db()));
+    ASSERT_EQ(open_tallies(db())->year, year);
+    const std::string filed = kept_rows();
+    // With the open year kept, no line of the book comes from box lines.
+    expect_same_reads({{"leaders", {{"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}}},
+                       {"leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", {{"kind", "national"}}}}},
+                       {"rushmore", {{"scope", {{"kind", "national"}}}}},
+                       {"rushmore_carvings", {{"year", year}}}});
+    rebuild_kept_records(db());
+    rebuild_rushmore_tallies(db());
+    EXPECT_EQ(filed, kept_rows());
+    EXPECT_TRUE(open_tallies(db()).has_value());
+}
+
+TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
+    ASSERT_TRUE(kept_records_current(db()));
+    const std::int64_t conference =
+        db().query_value<std::int64_t>("SELECT conference_id FROM programs WHERE id = ?1", kUserProgram);
+    const std::vector<Json> scopes{{{"kind", "national"}},
+                                   {{"kind", "conference"}, {"id", conference}},
+                                   {{"kind", "program"}, {"id", kUserProgram}}};
+    const std::vector<std::pair<const char*, bool>> stats{{"HR", false},  {"OPS", false}, {"K%", false},
+                                                          {"WAR", false}, {"Fld", false}, {"FIP", true},
+                                                          {"WHIP", true}, {"SV", true},   {"K/BB", true}};
+    std::vector<std::pair<std::string, Json>> reads;
+    for (const char* span : {"best_seasons", "career"}) {
+        for (const Json& scope : scopes) {
+            reads.emplace_back("leaders", Json{{"span", {{"kind", span}}}, {"scope", scope}});
+            for (const auto& [stat, pitching] : stats) {
+                reads.emplace_back(
+                    "leaderboard",
+                    Json{{"span", {{"kind", span}}}, {"scope", scope}, {"stat", stat}, {"pitching", pitching}});
+            }
+        }
+    }
+    for (const Json& scope : scopes) reads.emplace_back("rushmore", Json{{"scope", scope}});
+    reads.emplace_back("rushmore", Json{{"scope", {{"kind", "program"}, {"id", 1}}}});
+    reads.emplace_back("rushmore_candidates", Json::object());
+    reads.emplace_back("rushmore_carvings", Json{{"year", year - 1}});
+    expect_same_reads(reads);
+}
+
+TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db().execute(
+        "UPDATE player_seasons SET hr = hr + 40 WHERE year = ?1 AND player_id = (SELECT MIN(player_id) FROM "
+        "player_seasons WHERE year = ?1)",
+        year - 2);
+    EXPECT_FALSE(kept_records_current(db()));
+    const Json args{
+        {"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}, {"stat", "HR"}, {"pitching", false}};
+    const std::string read = call("leaderboard", args).value.dump();
+    repair_kept_records(db());
+    EXPECT_TRUE(kept_records_current(db()));
+    EXPECT_EQ(read, call("leaderboard", args).value.dump());
+}
+
+}  // namespace
+}  // namespace bt
