@@ -29,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using bench::Client;
 
-constexpr std::int64_t kSeed = 2031;
-constexpr std::int64_t kUserProgram = 12;
+constexpr std::int64_t kHistorySeed = 2031;
+constexpr std::int64_t kHistoryUserProgram = 12;
 constexpr int kCopiedSeasons = 9;
 
 // The columns of `table` in order, and the same list with the year column replaced by ?1.
@@ -72,9 +72,9 @@ public:
         folder_ = bt::test::make_temp_folder("bt-history-bench");
         setenv("HOME", folder_.c_str(), 1);
         Client client;
-        bt::create_save_with_seed(client.session, "History Bench", std::nullopt, std::nullopt, kSeed);
+        bt::create_save_with_seed(client.session, "History Bench", std::nullopt, std::nullopt, kHistorySeed);
         id_ = client.session.save->id;
-        bench::coach_program(client, kUserProgram);
+        bench::coach_program(client, kHistoryUserProgram);
         year_ = client.db().query_value<std::int64_t>("SELECT year FROM game WHERE id = 1");
         client("advance");
         client("sim", {{"scope", "phase"}});
@@ -94,7 +94,7 @@ public:
         player_ = client.db().query_value<std::int64_t>(
             "SELECT player_id FROM player_seasons WHERE year = ?1 AND program_id = ?2 ORDER BY pa DESC, player_id "
             "LIMIT 1",
-            year_, kUserProgram);
+            year_, kHistoryUserProgram);
         client.db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
         bt::close_save(client.session);
     }
@@ -143,7 +143,7 @@ const bool registered = [] {
          }},
         {"program_history",
          [] {
-             return bt::json::Json{{"programId", kUserProgram}};
+             return bt::json::Json{{"programId", kHistoryUserProgram}};
          }},
     };
     for (const auto& [command, args] : reads) {

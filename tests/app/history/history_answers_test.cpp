@@ -18,12 +18,12 @@
 #include "support/answer_snapshot.hpp"
 #include "support/closed_seasons.hpp"
 #include "support/new_save.hpp"
+#include "support/tests_folder.hpp"
 
 namespace bt {
 namespace {
 
-const std::filesystem::path kSnapshot =
-    std::filesystem::path(BT_TESTS_DIR) / "app" / "history" / "history_answers.snapshot";
+const std::filesystem::path kSnapshot = test::tests_folder() / "app" / "history" / "history_answers.snapshot";
 
 constexpr std::int64_t kUserProgram = 12;
 constexpr std::int64_t kOtherProgram = 1;
