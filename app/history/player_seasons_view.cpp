@@ -6,6 +6,7 @@
 
 #include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
+#include "app/stats/stat_row_json.hpp"
 #include "engine/history/player_labels.hpp"
 #include "engine/json/write.hpp"
 
@@ -42,9 +43,51 @@ const std::string kLogPitching = fmt::format(
     kLogHead, kLogTail);
 
 history::LoggedGame logged_game(const db::Row& row, int opponent_column) {
-    return {row.get<std::int64_t>(0), row.get<std::int32_t>(1), row.get<std::string>(2),
-            row.get<bool>(3),         row.get<std::string>(4),  row.get<std::int64_t>(opponent_column),
-            row.get<std::int32_t>(5), row.get<std::int32_t>(6)};
+    history::LoggedGame game;
+    game.game_id = row.get<std::int64_t>(0);
+    game.day = row.get<std::int32_t>(1);
+    game.stage = row.get<std::string>(2);
+    game.home = row.get<bool>(3);
+    game.opponent = row.get<std::string>(4);
+    game.opponent_id = row.get<std::int64_t>(opponent_column);
+    game.runs_for = row.get<std::int32_t>(5);
+    game.runs_against = row.get<std::int32_t>(6);
+    return game;
+}
+
+// position, ab, r, h, doubles, triples, hr, rbi, bb, so, sb from column `first` on.
+history::GameBatting read_logged_batting(const db::Row& row, int first) {
+    const auto count = [&](int i) { return row.get<std::int32_t>(first + i); };
+    history::GameBatting line;
+    line.position = row.get<std::string>(first);
+    line.ab = count(1);
+    line.r = count(2);
+    line.h = count(3);
+    line.doubles = count(4);
+    line.triples = count(5);
+    line.hr = count(6);
+    line.rbi = count(7);
+    line.bb = count(8);
+    line.so = count(9);
+    line.sb = count(10);
+    return line;
+}
+
+// started, outs, h, r, er, bb, so, hr, pitches, decision from column `first` on.
+history::GamePitching read_logged_pitching(const db::Row& row, int first) {
+    const auto count = [&](int i) { return row.get<std::int32_t>(first + i); };
+    history::GamePitching line;
+    line.started = row.get<bool>(first);
+    line.outs = count(1);
+    line.h = count(2);
+    line.r = count(3);
+    line.er = count(4);
+    line.bb = count(5);
+    line.so = count(6);
+    line.hr = count(7);
+    line.pitches = count(8);
+    line.decision = row.get<std::optional<std::string>>(first + 9);
+    return line;
 }
 
 }  // namespace
@@ -95,20 +138,11 @@ std::vector<history::GameLogEntry> load_game_log(db::Connection& connection, std
                                                  std::int64_t year) {
     std::vector<history::BattedGame> batted;
     for (const auto& row : connection.query(kLogBatting, player_id, year)) {
-        history::GameBatting line{row.get<std::string>(7),   row.get<std::int32_t>(8),  row.get<std::int32_t>(9),
-                                  row.get<std::int32_t>(10), row.get<std::int32_t>(11), row.get<std::int32_t>(12),
-                                  row.get<std::int32_t>(13), row.get<std::int32_t>(14), row.get<std::int32_t>(15),
-                                  row.get<std::int32_t>(16), row.get<std::int32_t>(17)};
-        batted.push_back({logged_game(row, 18), std::move(line)});
+        batted.push_back({logged_game(row, 18), read_logged_batting(row, 7)});
     }
     std::vector<history::PitchedGame> pitched;
     for (const auto& row : connection.query(kLogPitching, player_id, year)) {
-        history::GamePitching line{row.get<bool>(7),          row.get<std::int32_t>(8),
-                                   row.get<std::int32_t>(9),  row.get<std::int32_t>(10),
-                                   row.get<std::int32_t>(11), row.get<std::int32_t>(12),
-                                   row.get<std::int32_t>(13), row.get<std::int32_t>(14),
-                                   row.get<std::int32_t>(15), row.get<std::optional<std::string>>(16)};
-        pitched.push_back({logged_game(row, 17), std::move(line)});
+        pitched.push_back({logged_game(row, 17), read_logged_pitching(row, 7)});
     }
     return history::build_game_log(std::move(batted), std::move(pitched));
 }
@@ -119,39 +153,11 @@ json::OrderedJson write_career_season(const history::CareerSeason& season) {
     out["program_id"] = season.program_id;
     out["school"] = season.school;
     out["class"] = season.class_text;
-    const BattingLine& b = season.batting;
     json::OrderedJson batting = json::OrderedJson::object();
-    batting["g"] = b.g;
-    batting["pa"] = b.pa;
-    batting["ab"] = b.ab;
-    batting["r"] = b.r;
-    batting["h"] = b.h;
-    batting["doubles"] = b.doubles;
-    batting["triples"] = b.triples;
-    batting["hr"] = b.hr;
-    batting["rbi"] = b.rbi;
-    batting["bb"] = b.bb;
-    batting["so"] = b.so;
-    batting["hbp"] = b.hbp;
-    batting["sb"] = b.sb;
-    batting["cs"] = b.cs;
-    batting["sf"] = b.sf;
+    write_batting_counts(batting, season.batting);
     out["batting"] = std::move(batting);
-    const PitchingLine& p = season.pitching;
     json::OrderedJson pitching = json::OrderedJson::object();
-    pitching["g"] = p.g;
-    pitching["gs"] = p.gs;
-    pitching["w"] = p.w;
-    pitching["l"] = p.l;
-    pitching["sv"] = p.sv;
-    pitching["outs"] = p.outs;
-    pitching["h"] = p.h;
-    pitching["r"] = p.r;
-    pitching["er"] = p.er;
-    pitching["bb"] = p.bb;
-    pitching["so"] = p.so;
-    pitching["hr"] = p.hr;
-    pitching["hbp"] = p.hbp;
+    write_pitching_counts(pitching, season.pitching);
     pitching["fip_base"] = season.fip_base;
     out["pitching"] = std::move(pitching);
     out["war"] = season.war;

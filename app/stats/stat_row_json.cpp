@@ -22,9 +22,7 @@ json::OrderedJson write_list(const std::vector<Row>& rows, Write write) {
 
 }  // namespace
 
-json::OrderedJson write_batting_line(const BattingStatRow& row) {
-    json::OrderedJson out = row_head(row.player_id, row.name, row.position);
-    const BattingLine& b = row.line;
+void write_batting_counts(json::OrderedJson& out, const BattingLine& b) {
     out["g"] = b.g;
     out["pa"] = b.pa;
     out["ab"] = b.ab;
@@ -40,13 +38,9 @@ json::OrderedJson write_batting_line(const BattingStatRow& row) {
     out["sb"] = b.sb;
     out["cs"] = b.cs;
     out["sf"] = b.sf;
-    out["war"] = row.war;
-    return out;
 }
 
-json::OrderedJson write_pitching_line(const PitchingStatRow& row) {
-    json::OrderedJson out = row_head(row.player_id, row.name, row.position);
-    const PitchingLine& p = row.line;
+void write_pitching_counts(json::OrderedJson& out, const PitchingLine& p) {
     out["g"] = p.g;
     out["gs"] = p.gs;
     out["w"] = p.w;
@@ -60,6 +54,18 @@ json::OrderedJson write_pitching_line(const PitchingStatRow& row) {
     out["so"] = p.so;
     out["hr"] = p.hr;
     out["hbp"] = p.hbp;
+}
+
+json::OrderedJson write_batting_line(const BattingStatRow& row) {
+    json::OrderedJson out = row_head(row.player_id, row.name, row.position);
+    write_batting_counts(out, row.line);
+    out["war"] = row.war;
+    return out;
+}
+
+json::OrderedJson write_pitching_line(const PitchingStatRow& row) {
+    json::OrderedJson out = row_head(row.player_id, row.name, row.position);
+    write_pitching_counts(out, row.line);
     out["fip_base"] = row.fip_base;
     out["war"] = row.war;
     return out;

@@ -6,6 +6,12 @@
 
 namespace bt {
 
+// The entries g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf of a batting line,
+// added to `out`.
+void write_batting_counts(json::OrderedJson& out, const BattingLine& line);
+// The entries g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp of a pitching line, added to `out`.
+void write_pitching_counts(json::OrderedJson& out, const PitchingLine& line);
+
 // player_id, name, position, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, war.
 json::OrderedJson write_batting_line(const BattingStatRow& row);
 // player_id, name, position, g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, fip_base, war.
