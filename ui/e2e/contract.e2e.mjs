@@ -36,6 +36,12 @@ const NOT_CALLED = {
   accept_offer: "a short year makes a job offer only by chance (taken when made); it answers the game state as advance does",
 };
 
+// Commands that answer the same type, one of which the year's money may refuse: the save's seed decides
+// whether the reserves cover both a project and a renovation, so one answered stands for the other
+// when the other was refused only for the money.
+const SAME_ANSWER = { start_project: "renovate", renovate: "start_project" };
+const REFUSED_FOR_MONEY = "not enough in reserves";
+
 // Calls commands on one bridge and keeps every answer by command.
 function recorder(bridge) {
   const answers = new Map();
@@ -269,6 +275,8 @@ test("every answer of a short year fits its TypeScript type", async () => {
       for (const value of values) faults.push(...contract.answerFaults(name, value));
     }
     for (const name of contract.commands) {
+      const sibling = SAME_ANSWER[name];
+      if (sibling && r.answers.has(sibling) && r.refusals.get(name)?.endsWith(JSON.stringify(REFUSED_FOR_MONEY))) continue;
       if (!r.answers.has(name) && !(name in NOT_CALLED)) faults.push(`${name}: never answered (${r.refusals.get(name) ?? "not called"})`);
     }
     const found = [...new Set(faults)].sort();
