@@ -1499,6 +1499,23 @@ CREATE TRIGGER player_seasons_kept_change AFTER UPDATE ON player_seasons BEGIN
         WHERE NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year = v.year);
 END;
 )sql",
+
+// 42: each archived year's leader in every category of the timeline's record stories, kept with the
+// records the season close files (`category` the category's place in the stories' order), so that the
+// timeline reads a row per year and category instead of every season row. Existing saves get them when
+// they are next opened: their kept records are marked unbuilt and are filed again then.
+R"sql(
+CREATE TABLE season_leaders (
+    year INTEGER NOT NULL,
+    category INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (year, category)
+) STRICT, WITHOUT ROWID;
+
+UPDATE kept_records SET built = 0 WHERE id = 1;
+)sql",
 };
 // clang-format on
 

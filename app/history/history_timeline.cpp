@@ -12,6 +12,7 @@
 #include "app/awards/award_entries.hpp"
 #include "app/game/naming_store.hpp"
 #include "app/history/season_rows.hpp"
+#include "app/stats/season_leaders.hpp"
 #include "engine/history/timeline.hpp"
 #include "engine/json/write.hpp"
 
@@ -20,46 +21,6 @@ namespace {
 
 constexpr std::string_view kNationalSingleAwards =
     "a.conference_id IS NULL AND a.kind IN ('player_of_year', 'pitcher_of_year', 'freshman_of_year')";
-
-using SeasonLeaders = std::array<std::vector<history::SeasonLeader>, history::kRecordCategories.size()>;
-
-// Each year's leader of every record category's season-total column, in one pass over the season
-// rows: the greatest value, the smaller player id (then program id) on a tie; a year whose greatest
-// value is 0 has none. Each category's leaders are in year order.
-SeasonLeaders load_season_leaders(db::Connection& connection) {
-    constexpr std::size_t kCategories = history::kRecordCategories.size();
-    std::string columns;
-    for (const history::RecordCategory& category : history::kRecordCategories) {
-        columns += fmt::format(", {}", category.column);
-    }
-    std::map<std::int64_t, std::array<std::optional<history::SeasonLeader>, kCategories>> best;
-    // Stepped through, not gathered: a century holds millions of season rows.
-    db::Statement rows =
-        connection.cached(fmt::format("SELECT year, player_id, program_id{} FROM player_seasons", columns));
-    while (rows.step()) {
-        const auto year = rows.get<std::int64_t>(0);
-        const auto player_id = rows.get<std::int64_t>(1);
-        const auto program_id = rows.get<std::int64_t>(2);
-        auto& slots = best[year];
-        for (std::size_t i = 0; i < kCategories; ++i) {
-            const auto value = rows.get<std::int64_t>(static_cast<int>(i) + 3);
-            if (value <= 0) continue;
-            std::optional<history::SeasonLeader>& slot = slots[i];
-            if (!slot || value > slot->value ||
-                (value == slot->value &&
-                 std::pair(player_id, program_id) < std::pair(slot->player_id, slot->program_id))) {
-                slot = history::SeasonLeader{year, player_id, program_id, value};
-            }
-        }
-    }
-    SeasonLeaders leaders;
-    for (const auto& [year, slots] : best) {
-        for (std::size_t i = 0; i < kCategories; ++i) {
-            if (slots[i]) leaders[i].push_back(*slots[i]);
-        }
-    }
-    return leaders;
-}
 
 history::RecordStories record_stories(db::Connection& connection) {
     const SeasonLeaders leaders = load_season_leaders(connection);

@@ -11,6 +11,7 @@
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/stats/career_rows.hpp"
+#include "app/stats/season_leaders.hpp"
 #include "app/stats/year_lines.hpp"
 #include "engine/records/leaders.hpp"
 
@@ -202,6 +203,7 @@ void file_year(db::Connection& connection, std::int64_t year, std::int64_t curre
     if (!exact) mark_unusable(connection);
     add_seasons(rankings, lines);
     update_careers(connection, rankings, national);
+    keep_season_leaders(connection, year);
 }
 
 void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
@@ -225,7 +227,8 @@ void keep_closed_year(db::Connection& connection, std::int64_t year) {
 }
 
 void rebuild_kept_records(db::Connection& connection) {
-    for (const char* table : {"season_values", "career_lines", "leader_lists", "leader_list_bounds"}) {
+    for (const char* table :
+         {"season_values", "career_lines", "leader_lists", "leader_list_bounds", "season_leaders"}) {
         connection.execute(std::string("DELETE FROM ") + table);
     }
     // The mountains' tallies are filed from these records: they are filed again after them.

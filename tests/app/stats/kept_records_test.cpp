@@ -53,6 +53,7 @@ struct KeptRecords : ::testing::Test {
               "SELECT * FROM career_lines ORDER BY scope_id, player_id",
               "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
               "SELECT * FROM leader_list_bounds ORDER BY span, entry",
+              "SELECT * FROM season_leaders ORDER BY year, category",
               "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
             for (const auto& row : db().query(sql)) {
                 for (const db::Value& value : row.values()) {
@@ -149,7 +150,8 @@ TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
     ASSERT_EQ(open_tallies(db())->year, year);
     const std::string filed = kept_rows();
     // With the open year kept, no line of the book comes from box lines.
-    expect_same_reads({{"leaders", {{"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}}},
+    expect_same_reads({{"history_timeline", Json::object()},
+                       {"leaders", {{"span", {{"kind", "career"}}}, {"scope", {{"kind", "national"}}}}},
                        {"leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", {{"kind", "national"}}}}},
                        {"rushmore", {{"scope", {{"kind", "national"}}}}},
                        {"rushmore_carvings", {{"year", year}}}});
@@ -184,6 +186,7 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
     reads.emplace_back("rushmore", Json{{"scope", {{"kind", "program"}, {"id", 1}}}});
     reads.emplace_back("rushmore_candidates", Json::object());
     reads.emplace_back("rushmore_carvings", Json{{"year", year - 1}});
+    reads.emplace_back("history_timeline", Json::object());
     expect_same_reads(reads);
 }
 
