@@ -35,7 +35,10 @@ constexpr std::string_view kMountainEvents =
     "FROM rushmore_events e JOIN players p ON p.id = e.player_id "
     "LEFT JOIN players r ON r.id = e.replaced_id LEFT JOIN coaches c ON c.id = e.picked_by "
     "WHERE e.scope = ?1 AND e.scope_id = ?2 ORDER BY e.year DESC, e.rowid DESC";
-constexpr std::string_view kSeasonCount = "SELECT COUNT(DISTINCT year) FROM seasons";
+// The closed years, counted a year at a time through the year index rather than over every season row.
+constexpr std::string_view kSeasonCount =
+    "WITH RECURSIVE y(year) AS (SELECT MIN(year) FROM seasons UNION ALL SELECT (SELECT MIN(year) FROM seasons WHERE "
+    "year > y.year) FROM y WHERE y.year IS NOT NULL) SELECT COUNT(year) FROM y";
 constexpr std::string_view kUserMountains =
     "SELECT c.id, c.name, p.school FROM programs p JOIN conferences c ON c.id = p.conference_id WHERE p.id = ?1";
 constexpr std::string_view kYearCarvings =

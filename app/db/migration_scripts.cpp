@@ -1502,8 +1502,10 @@ END;
 
 // 42: each archived year's leader in every category of the timeline's record stories, kept with the
 // records the season close files (`category` the category's place in the stories' order), so that the
-// timeline reads a row per year and category instead of every season row. Existing saves get them when
-// they are next opened: their kept records are marked unbuilt and are filed again then.
+// timeline reads a row per year and category instead of every season row. `leaders_built` says they are
+// filed for every archived year the kept records hold: existing saves get them filed, from the season
+// rows alone, when they are next opened. A year's training and a program's honours are found through
+// indexes instead of reading every row of the save.
 R"sql(
 CREATE TABLE season_leaders (
     year INTEGER NOT NULL,
@@ -1514,7 +1516,10 @@ CREATE TABLE season_leaders (
     PRIMARY KEY (year, category)
 ) STRICT, WITHOUT ROWID;
 
-UPDATE kept_records SET built = 0 WHERE id = 1;
+ALTER TABLE kept_records ADD COLUMN leaders_built INTEGER NOT NULL DEFAULT 0;
+
+CREATE INDEX training_year ON training (year, player_id);
+CREATE INDEX awards_program ON awards (program_id);
 )sql",
 };
 // clang-format on

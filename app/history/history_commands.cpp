@@ -58,7 +58,7 @@ json::OrderedJson program_ledger(db::Connection& connection) {
 }
 
 json::OrderedJson conference_history(db::Connection& connection, std::int64_t conference_id) {
-    const std::vector<history::HistoryRow> rows = load_history_rows(connection);
+    const std::vector<history::HistoryRow> rows = load_history_rows(connection, conference_id);
     std::map<std::int64_t, std::int64_t> champions;
     for (const ConferenceChampion& champion : load_conference_champions(connection)) {
         if (champion.conference_id == conference_id) champions[champion.year] = champion.champion_id;

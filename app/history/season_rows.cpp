@@ -75,14 +75,16 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
     return rows;
 }
 
-std::vector<history::HistoryRow> load_history_rows(db::Connection& connection) {
+std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
+                                                   std::optional<std::int64_t> conference_id) {
     std::vector<history::HistoryRow> rows;
     for (const auto& row : connection.query(
              "SELECT s.program_id, p.school, c.abbrev, c.id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, "
              "s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, r.rank FROM seasons s "
              "JOIN programs p ON p.id = s.program_id JOIN conferences c ON c.id = COALESCE(s.conference_id, "
              "p.conference_id) LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id "
-             "ORDER BY s.program_id, s.year")) {
+             "WHERE ?1 IS NULL OR c.id = ?1 ORDER BY s.program_id, s.year",
+             conference_id)) {
         history::HistoryRow season;
         season.program_id = row.get<std::int64_t>(0);
         season.school = row.get<std::string>(1);

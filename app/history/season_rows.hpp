@@ -50,8 +50,10 @@ std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::in
 // ranks, those without points behind the others by program id).
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id);
 
-// Every program-season of the save with its conference id and preseason rank, by program, then year.
-std::vector<history::HistoryRow> load_history_rows(db::Connection& connection);
+// Every program-season of the save (or of the seasons played in one conference) with its conference id
+// and preseason rank, by program, then year.
+std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
+                                                   std::optional<std::int64_t> conference_id = std::nullopt);
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection);
 

@@ -233,7 +233,9 @@ void rebuild_kept_records(db::Connection& connection) {
     }
     // The mountains' tallies are filed from these records: they are filed again after them.
     connection.execute(
-        "UPDATE kept_records SET usable = 1, built = 0, through_year = NULL, rushmore_through = NULL WHERE id = 1");
+        "UPDATE kept_records SET usable = 1, built = 0, through_year = NULL, rushmore_through = NULL, leaders_built = "
+        "1 "
+        "WHERE id = 1");
     const std::int64_t current_year = load_game_row(connection).year;
     Rankings rankings = load_rankings(connection);
     std::optional<std::int64_t> last;
@@ -248,9 +250,15 @@ void rebuild_kept_records(db::Connection& connection) {
 }
 
 void repair_kept_records(db::Connection& connection) {
-    if (kept_records_current(connection)) return;
+    const bool current = kept_records_current(connection);
+    if (current && season_leaders_built(connection)) return;
     db::Transaction tx(connection);
-    rebuild_kept_records(connection);
+    // A save kept before the season leaders were has every other record standing: only they are filed.
+    if (current) {
+        file_every_season_leaders(connection);
+    } else {
+        rebuild_kept_records(connection);
+    }
     tx.commit();
 }
 

@@ -47,24 +47,38 @@ std::map<std::int64_t, YearSlots> count_leaders(db::Connection& connection, std:
     return best;
 }
 
-}  // namespace
-
-void keep_season_leaders(db::Connection& connection, std::int64_t year) {
-    connection.execute("DELETE FROM season_leaders WHERE year = ?1", year);
-    for (const auto& [row_year, slots] : count_leaders(connection, " WHERE year = ?1", year)) {
+void insert_leaders(db::Connection& connection, const std::map<std::int64_t, YearSlots>& leaders) {
+    db::Statement insert = connection.cached(
+        "INSERT INTO season_leaders (year, category, player_id, program_id, value) VALUES (?1, ?2, ?3, ?4, ?5)");
+    for (const auto& [year, slots] : leaders) {
         for (std::size_t i = 0; i < kCategories; ++i) {
             if (!slots[i]) continue;
-            connection.execute(
-                "INSERT INTO season_leaders (year, category, player_id, program_id, value) VALUES (?1, ?2, ?3, ?4, "
-                "?5)",
-                row_year, static_cast<std::int64_t>(i), slots[i]->player_id, slots[i]->program_id, slots[i]->value);
+            insert.bind(year, static_cast<std::int64_t>(i), slots[i]->player_id, slots[i]->program_id, slots[i]->value)
+                .run();
         }
     }
 }
 
+}  // namespace
+
+void keep_season_leaders(db::Connection& connection, std::int64_t year) {
+    connection.execute("DELETE FROM season_leaders WHERE year = ?1", year);
+    insert_leaders(connection, count_leaders(connection, " WHERE year = ?1", year));
+}
+
+bool season_leaders_built(db::Connection& connection) {
+    return connection.query_value<bool>("SELECT leaders_built FROM kept_records WHERE id = 1");
+}
+
+void file_every_season_leaders(db::Connection& connection) {
+    connection.execute("DELETE FROM season_leaders");
+    insert_leaders(connection, count_leaders(connection, "", std::nullopt));
+    connection.execute("UPDATE kept_records SET leaders_built = 1 WHERE id = 1");
+}
+
 SeasonLeaders load_season_leaders(db::Connection& connection) {
     SeasonLeaders leaders;
-    if (kept_records_current(connection)) {
+    if (kept_records_current(connection) && season_leaders_built(connection)) {
         for (const auto& row : connection.query(
                  "SELECT category, year, player_id, program_id, value FROM season_leaders ORDER BY category, year")) {
             const auto category = row.get<std::size_t>(0);

@@ -20,6 +20,13 @@ using SeasonLeaders = std::array<std::vector<history::SeasonLeader>, history::kR
 // Files the leaders of an archived year (with the kept records, in the season close's transaction).
 void keep_season_leaders(db::Connection& connection, std::int64_t year);
 
+// Whether the leaders are filed for every year the kept records hold (a save kept before they were
+// has none until it is next opened).
+bool season_leaders_built(db::Connection& connection);
+
+// Files the leaders of every archived year afresh, in the caller's transaction.
+void file_every_season_leaders(db::Connection& connection);
+
 // Every archived year's leaders: the kept ones while the kept records stand for the archive, else
 // counted from the season rows.
 SeasonLeaders load_season_leaders(db::Connection& connection);

@@ -16,6 +16,7 @@
 #include "app/offseason/season_close.hpp"
 #include "app/records/kept_leaders.hpp"
 #include "app/stats/kept_records.hpp"
+#include "app/stats/season_leaders.hpp"
 #include "support/closed_seasons.hpp"
 #include "support/new_save.hpp"
 
@@ -203,6 +204,21 @@ TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain)
     repair_kept_records(db());
     EXPECT_TRUE(kept_records_current(db()));
     EXPECT_EQ(read, call("leaderboard", args).value.dump());
+}
+
+// A save kept before the season leaders were filed has every other record standing: its timeline counts
+// them from the season rows until the next opening files them.
+TEST_F(KeptRecords, ASaveKeptBeforeTheSeasonLeadersGetsThemAtItsNextOpening) {
+    ASSERT_TRUE(kept_records_current(db()));
+    const std::string filed = kept_rows();
+    const std::string timeline = call("history_timeline", Json::object()).value.dump();
+    db().execute("DELETE FROM season_leaders");
+    db().execute("UPDATE kept_records SET leaders_built = 0 WHERE id = 1");
+    EXPECT_EQ(timeline, call("history_timeline", Json::object()).value.dump());
+    repair_kept_records(db());
+    EXPECT_TRUE(season_leaders_built(db()));
+    EXPECT_EQ(filed, kept_rows());
+    EXPECT_EQ(timeline, call("history_timeline", Json::object()).value.dump());
 }
 
 }  // namespace
