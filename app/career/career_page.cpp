@@ -34,10 +34,13 @@ std::vector<CareerSeason> load_career_seasons(db::Connection& connection, std::i
     return seasons;
 }
 
-SeasonPrestigeMap load_season_prestige(db::Connection& connection) {
+// The prestige of the seasons the coach was evaluated in (all the stops read), not of every season.
+SeasonPrestigeMap load_season_prestige(db::Connection& connection, std::int64_t coach_id) {
     SeasonPrestigeMap prestige;
-    for (const db::Row& row :
-         connection.query("SELECT program_id, year, prestige_before, prestige_after FROM seasons")) {
+    for (const db::Row& row : connection.query(
+             "SELECT s.program_id, s.year, s.prestige_before, s.prestige_after FROM evaluations e JOIN seasons s ON "
+             "s.program_id = e.program_id AND s.year = e.year WHERE e.coach_id = ?1",
+             coach_id)) {
         const auto [program_id, year, before, after] = row.as<std::int64_t, std::int64_t, std::int64_t, std::int64_t>();
         prestige[{program_id, year}] = SeasonPrestige{before, after};
     }
@@ -77,7 +80,7 @@ CoachingCareer load_coaching_career(db::Connection& connection) {
     career.name = connection.query_value<std::string>(
         "SELECT first_name || ' ' || last_name FROM coaches WHERE id = ?1", coach_id);
     career.seasons = load_career_seasons(connection, coach_id);
-    career.stops = build_career_stops(career.seasons, load_season_prestige(connection),
+    career.stops = build_career_stops(career.seasons, load_season_prestige(connection, coach_id),
                                       load_current_stint(connection, game, coach_id));
     career.turned_down = load_turned_down(connection);
     career.reputation = load_coach_reputation(connection, coach_id);

@@ -13,12 +13,14 @@ namespace {
 
 constexpr double kThousandths = 1000.0;
 
+// The archived rows of every year, or of one (?1) found through the year index: a condition that
+// allows both would read every row of the save for one year.
 constexpr std::string_view kArchivedTotals =
     "SELECT s.player_id, s.program_id, s.year, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, "
     "s.bb, s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, "
-    "s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s WHERE ?1 IS NULL OR s.year = ?1";
-
-constexpr std::string_view kArchivedCount = "SELECT COUNT(*) FROM player_seasons WHERE ?1 IS NULL OR year = ?1";
+    "s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_seasons s{} ORDER BY s.player_id, s.year, s.program_id";
+const std::string kAllArchivedTotals = fmt::format(kArchivedTotals, "");
+const std::string kYearArchivedTotals = fmt::format(kArchivedTotals, " WHERE s.year = ?1");
 
 const std::string kOpenBatting = fmt::format(
     "SELECT b.player_id, b.program_id, {} FROM batting_lines b JOIN games g ON g.id = b.game_id "
@@ -142,10 +144,12 @@ std::vector<FieldingLine> query_fielding_lines(db::Connection& connection, std::
 std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, std::optional<std::int64_t> year,
                                                    std::int64_t current_year) {
     std::vector<SeasonStatRow> rows;
-    rows.reserve(connection.query_value<std::size_t>(kArchivedCount, year));
+    rows.reserve(year
+                     ? connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_seasons WHERE year = ?1", *year)
+                     : connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_seasons"));
     {
-        db::Statement archived = connection.cached(kArchivedTotals);
-        archived.bind(year);
+        db::Statement archived = connection.cached(year ? kYearArchivedTotals : kAllArchivedTotals);
+        if (year) archived.bind(*year);
         while (archived.step()) {
             rows.push_back({archived.get<std::int64_t>(0), archived.get<std::int64_t>(1), archived.get<std::int64_t>(2),
                             read_batting_line(archived, 3), read_pitching_line(archived, 18)});
