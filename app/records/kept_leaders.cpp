@@ -19,12 +19,14 @@
 namespace bt {
 namespace {
 
-// Kept season lines, each player's by year and program.
+// Kept season lines, each player's by year and program. The kept values are read first (CROSS JOIN keeps
+// that order): their filters pick a few rows through their indexes, where a plan that starts from the
+// season rows reads every archived season.
 constexpr std::string_view kKeptSeasons =
     "SELECT s.player_id, s.year, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, "
     "s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, "
     "s.p_so, s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, "
-    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed FROM season_values v JOIN player_seasons s ON "
+    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed FROM season_values v CROSS JOIN player_seasons s ON "
     "s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id WHERE {} "
     "ORDER BY s.player_id, s.year, s.program_id";
 
