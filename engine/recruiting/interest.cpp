@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -95,9 +96,18 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     for (const RecruitProgram& program : programs) {
         facility_points.push_back(std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel);
     }
+    // The programs' states numbered, so a recruit's home state is compared as one number at each program.
+    std::map<std::string_view, std::size_t> state_numbers;
+    std::vector<std::size_t> program_states;
+    program_states.reserve(programs.size());
+    for (const RecruitProgram& program : programs) {
+        program_states.push_back(state_numbers.try_emplace(program.state, state_numbers.size()).first->second);
+    }
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
+        const auto home_state = state_numbers.find(recruit.home_state);
+        const std::size_t home_number = home_state == state_numbers.end() ? state_numbers.size() : home_state->second;
         const auto key =
             std::pair{std::bit_cast<std::uint64_t>(recruit.home_lat), std::bit_cast<std::uint64_t>(recruit.home_lon)};
         auto [row, fresh] = locations.try_emplace(key);
@@ -120,7 +130,7 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
         for (std::size_t p = 0; p < programs.size(); ++p) {
             InterestParts parts;
             parts.prestige = prestige->second[p];
-            parts.location = recruit.home_state == programs[p].state ? row->second[p].home_state : row->second[p].away;
+            parts.location = home_number == program_states[p] ? row->second[p].home_state : row->second[p].away;
             parts.playing_time = points->second[p];
             parts.fit =
                 static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(programs[p].id)) % kFitValues);

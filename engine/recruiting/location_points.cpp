@@ -1,6 +1,5 @@
 #include "engine/recruiting/location_points.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/rounding.hpp"
@@ -15,7 +14,7 @@ constexpr double kHomeStateBonus = 5.0;
 
 // The rounded points step down from 30 to 0 at 30 distances: beyond the j-th (j = 0 ... 29, farthest
 // first) the falloff is below j + 0.5.
-constexpr int kSteps = 30;
+constexpr std::size_t kSteps = 30;
 // A chord this close (relatively, squared) to a step's is worked out by the one-pair rule: far beyond
 // both measures' rounding errors, so a chord read off is never on the wrong side of a step.
 constexpr double kStepMargin = 1e-6;
@@ -24,18 +23,26 @@ constexpr double kStepMargin = 1e-6;
 // a plain number to rely on.
 const double kFarChordSquared = 4.0 * std::sin(1.3) * std::sin(1.3);
 
-// The squared unit-sphere chord of each step's distance, ascending (nearest step first).
-const std::array<double, kSteps>& step_chords() {
-    static const std::array<double, kSteps> chords = [] {
-        std::array<double, kSteps> out{};
-        for (int j = 0; j < kSteps; ++j) {
-            const double miles = kLocationFalloffMiles * std::log((j + 0.5) / kLocationPoints);
+// Around the squared unit-sphere chord of each step's distance, the band that is worked out by the
+// one-pair rule: its lower and upper ends.
+struct StepBands {
+    std::array<double, kSteps> below{};
+    std::array<double, kSteps> above{};
+};
+
+const StepBands& step_bands() {
+    static const StepBands bands = [] {
+        StepBands out;
+        for (std::size_t j = 0; j < kSteps; ++j) {
+            const double miles = kLocationFalloffMiles * std::log((static_cast<double>(j) + 0.5) / kLocationPoints);
             const double half = std::sin(miles / kEarthDiameterMiles);
-            out[static_cast<std::size_t>(kSteps - 1 - j)] = 4.0 * half * half;
+            const double chord_squared = 4.0 * half * half;
+            out.below[j] = chord_squared * (1.0 - kStepMargin);
+            out.above[j] = chord_squared * (1.0 + kStepMargin);
         }
         return out;
     }();
-    return chords;
+    return bands;
 }
 
 bool on_map(double lat, double lon) { return std::fabs(lat) <= 90.0 && std::fabs(lon) <= 360.0; }
@@ -46,15 +53,17 @@ std::array<double, 3> unit_point(double lat, double lon) {
     return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
 }
 
-// The away points read off the chord, or -1 when the chord is too close to a step or too long.
-std::int32_t points_from_chord(double chord_squared) {
+// The away points read off the chord: the steps whose distance it is within. -1 when the chord is in a
+// step's band or too long. Counted without branches: which step a chord is at is anyone's guess.
+std::int32_t points_from_chord(const StepBands& bands, double chord_squared) {
     if (!(chord_squared <= kFarChordSquared)) return -1;
-    const std::array<double, kSteps>& steps = step_chords();
-    const auto above = std::lower_bound(steps.begin(), steps.end(), chord_squared);
-    const auto near = [&](auto it) { return std::fabs(chord_squared - *it) <= kStepMargin * *it; };
-    if (above != steps.end() && near(above)) return -1;
-    if (above != steps.begin() && near(above - 1)) return -1;
-    return static_cast<std::int32_t>(steps.end() - above);
+    std::int32_t within_below = 0;
+    std::int32_t within_above = 0;
+    for (std::size_t j = 0; j < kSteps; ++j) {
+        within_below += static_cast<std::int32_t>(chord_squared < bands.below[j]);
+        within_above += static_cast<std::int32_t>(chord_squared <= bands.above[j]);
+    }
+    return within_below == within_above ? within_below : -1;
 }
 
 }  // namespace
@@ -81,6 +90,7 @@ std::vector<LocationPoints> location_row(const CampusTable& campuses, double lat
     const GeoPoint home = geo_point(lat, lon);
     const bool home_on_map = on_map(lat, lon);
     const std::array<double, 3> unit = unit_point(lat, lon);
+    const StepBands& bands = step_bands();
     std::vector<LocationPoints> row;
     row.reserve(campuses.points.size());
     for (std::size_t c = 0; c < campuses.points.size(); ++c) {
@@ -90,7 +100,7 @@ std::vector<LocationPoints> location_row(const CampusTable& campuses, double lat
             const double dx = unit[0] - to[0];
             const double dy = unit[1] - to[1];
             const double dz = unit[2] - to[2];
-            away = points_from_chord(dx * dx + dy * dy + dz * dz);
+            away = points_from_chord(bands, dx * dx + dy * dy + dz * dz);
         }
         row.push_back(away < 0 ? location_points(home, campuses.points[c])
                                : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)});

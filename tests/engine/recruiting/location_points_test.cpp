@@ -31,8 +31,7 @@ void expect_row_matches_pairs(const std::vector<RecruitProgram>& programs, doubl
     const std::vector<LocationPoints> row = location_row(campus_table(programs), lat, lon);
     ASSERT_EQ(row.size(), programs.size());
     for (std::size_t c = 0; c < programs.size(); ++c) {
-        const LocationPoints pair =
-            location_points(geo_point(lat, lon), geo_point(programs[c].lat, programs[c].lon));
+        const LocationPoints pair = location_points(geo_point(lat, lon), geo_point(programs[c].lat, programs[c].lon));
         ASSERT_EQ(row[c], pair) << "home " << lat << "," << lon << " campus " << programs[c].lat << ","
                                 << programs[c].lon;
     }
@@ -69,11 +68,12 @@ TEST(LocationPoints, RowMatchesTheOnePairRuleOffTheMap) {
     // The same place, the far side of the globe, degrees beyond the map and values that are not places.
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double homes[][2] = {{30.0, -97.0}, {-30.0, 83.0}, {-29.9, 83.0}, {0.0, 0.0},     {-0.0, 180.0},
-                               {90.0, 0.0},   {-90.0, 0.0},  {95.0, -97.0}, {30.0, 700.0},  {1e300, 1e300},
+    const double homes[][2] = {{30.0, -97.0}, {-30.0, 83.0}, {-29.9, 83.0}, {0.0, 0.0},    {-0.0, 180.0},
+                               {90.0, 0.0},   {-90.0, 0.0},  {95.0, -97.0}, {30.0, 700.0}, {1e300, 1e300},
                                {inf, 0.0},    {0.0, -inf},   {nan, 0.0},    {30.0, 263.0}, {30.0, -457.0}};
     std::vector<RecruitProgram> programs;
-    for (const auto& home : homes) programs.push_back(campus_at(static_cast<std::int64_t>(programs.size()) + 1, home[0], home[1]));
+    for (const auto& home : homes)
+        programs.push_back(campus_at(static_cast<std::int64_t>(programs.size()) + 1, home[0], home[1]));
     for (const auto& home : homes) expect_row_matches_pairs(programs, home[0], home[1]);
 }
 
@@ -84,7 +84,8 @@ TEST(LocationPoints, RowMatchesTheOnePairRuleForTheWorldsPlaces) {
     for (std::size_t i = 0; i < world.places.size(); i += 97) {
         programs.push_back(campus_at(static_cast<std::int64_t>(i) + 1, world.places[i].lat, world.places[i].lon));
     }
-    for (std::size_t i = 5; i < world.places.size(); i += 41) expect_row_matches_pairs(programs, world.places[i].lat, world.places[i].lon);
+    for (std::size_t i = 5; i < world.places.size(); i += 41)
+        expect_row_matches_pairs(programs, world.places[i].lat, world.places[i].lon);
 }
 
 }  // namespace
