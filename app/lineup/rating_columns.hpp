@@ -8,6 +8,7 @@
 
 #include "app/db/row.hpp"
 #include "engine/core/enums.hpp"
+#include "engine/ratings/ratings.hpp"
 
 namespace bt {
 
@@ -24,16 +25,35 @@ static_assert(kRatingColumns.substr(0, HITTER_RATING_COLUMNS.size()) == HITTER_R
               kRatingColumns.substr(HITTER_RATING_COLUMNS.size(), 2) == ", " &&
               kRatingColumns.substr(HITTER_RATING_COLUMNS.size() + 2) == PITCHER_RATING_COLUMNS);
 
+// The reads below take a stored row or a statement stepped to a row: anything read with get<T>(column).
+
 // The integer columns first..end-1 of the row, in column order; a NULL or non-integer is a database error.
-std::vector<std::int32_t> read_rating_columns(const db::Row& row, int first, int end);
+template <typename Columns>
+std::vector<std::int32_t> read_rating_columns(const Columns& row, int first, int end) {
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(end > first ? end - first : 0));
+    for (int i = first; i < end; ++i) values.push_back(row.template get<std::int32_t>(i));
+    return values;
+}
 
 // The stored tenths of the set of `position`, read from the rating block that starts at column `first`
 // of the row. A NULL in that set is a database error; the other set is not read.
-std::vector<std::int32_t> read_rating_set(const db::Row& row, int first, Position position);
+template <typename Columns>
+std::vector<std::int32_t> read_rating_set(const Columns& row, int first, Position position) {
+    const bool pitcher = is_pitcher(position);
+    const int start = first + (pitcher ? static_cast<int>(kHittingRatings.size()) : 0);
+    const int count = static_cast<int>(pitcher ? kPitchingRatings.size() : kHittingRatings.size());
+    return read_rating_columns(row, start, start + count);
+}
 
 // The whole-point ratings of the set of `position`, read from the rating block that starts at column
 // `first` of the row: the eight hitting ratings for C to DH, the five pitching ratings for SP and RP.
 // A NULL in that set is a database error; the other set is not read.
-std::vector<std::int32_t> read_player_ratings(const db::Row& row, int first, Position position);
+template <typename Columns>
+std::vector<std::int32_t> read_player_ratings(const Columns& row, int first, Position position) {
+    std::vector<std::int32_t> ratings = read_rating_set(row, first, position);
+    for (std::int32_t& r : ratings) r = whole_points(r);
+    return ratings;
+}
 
 }  // namespace bt

@@ -60,9 +60,11 @@ void load_clubhouses(db::Connection& connection, std::int64_t year, std::vector<
 
 void load_depth(db::Connection& connection, std::int64_t year, std::vector<RecruitProgram>& programs,
                 const ProgramIndex& index) {
-    for (const auto& row : connection.query("SELECT program_id, position, " + std::string(kRatingColumns) +
-                                                " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1",
-                                            year)) {
+    // Stepped through without keeping rows: the depth charts are every rostered player of the league.
+    db::Statement row = connection.cached("SELECT program_id, position, " + std::string(kRatingColumns) +
+                                          " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1");
+    row.bind(year);
+    while (row.step()) {
         RecruitProgram* program = program_of(programs, index, row.get<std::int64_t>(0));
         const Position position = parse_stored_position(row.get<std::string>(1));
         const std::int32_t ovr = overall_rating(position, read_player_ratings(row, kDepthRatingsAt, position));
@@ -108,12 +110,12 @@ std::pair<std::string, std::string> read_colors(const db::Row& row, int first) {
 
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year) {
     std::vector<recruiting::Recruit> recruits;
-    for (const auto& row : connection.query(
-             "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, home_lon, stars, potential,\n"
-             "                CASE WHEN status = 'rostered' THEN program_id END, " +
-                 std::string(kRatingColumns) +
-                 "\n         FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id",
-             year)) {
+    db::Statement row = connection.cached(
+        "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, home_lon, stars, potential,\n"
+        "                CASE WHEN status = 'rostered' THEN program_id END, " +
+        std::string(kRatingColumns) + "\n         FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
+    row.bind(year);
+    while (row.step()) {
         recruiting::Recruit recruit;
         recruit.id = row.get<std::int64_t>(0);
         recruit.first_name = row.get<std::string>(1);

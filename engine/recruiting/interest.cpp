@@ -6,10 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/core/rounding.hpp"
+#include "engine/recruiting/location_points.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/rng/rng.hpp"
 #include "engine/world/hometown.hpp"
@@ -19,9 +21,6 @@ namespace {
 
 constexpr double kStarPrestigeShare = 0.1;
 constexpr double kBasePrestigeShare = 0.25;
-constexpr double kLocationPoints = 30.0;
-constexpr double kLocationFalloffMiles = -400.0;
-constexpr double kHomeStateBonus = 5.0;
 constexpr double kPlayingTimePoints = 25.0;
 constexpr std::uint64_t kFitValues = 11;
 constexpr std::uint8_t kFacilityLevelCap = 5;
@@ -51,37 +50,25 @@ std::int32_t playing_time(const Recruit& recruit, const RecruitProgram& program)
     return kPoints[static_cast<std::size_t>(std::min<std::int64_t>(n, 64))];
 }
 
-// The location points before the home-state bonus, falling off with the miles between the two places.
-double location_falloff(const GeoPoint& home, const GeoPoint& campus) {
-    return kLocationPoints * std::exp(distance_miles(home, campus) / kLocationFalloffMiles);
-}
-
 // The fit draw's keys folded up to the recruit's id: a table of many pairs folds each program's id last.
 std::uint64_t fit_prefix(std::int64_t seed, const Recruit& recruit) {
     return hash_keys(static_cast<std::uint64_t>(seed), tags::kRecruitFit, recruit.id);
 }
 
-// The parts with the location falloff already known, so a table of many pairs works out each distance once.
-InterestParts parts_with_falloff(std::uint64_t fit_keys, const Recruit& recruit, const RecruitProgram& program,
-                                 double falloff, std::int32_t playing_time_points) {
-    InterestParts parts;
-    parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
-                                          static_cast<double>(program.prestige));
-    const double bonus = recruit.home_state == program.state ? kHomeStateBonus : 0.0;
-    parts.location = round_saturating_i32(falloff + bonus);
-    parts.playing_time = playing_time_points;
-    parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(program.id)) % kFitValues);
-    parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
-    return parts;
-}
-
 }  // namespace
 
 InterestParts interest_parts(std::int64_t seed, const Recruit& recruit, const RecruitProgram& program) {
-    return parts_with_falloff(
-        fit_prefix(seed, recruit), recruit, program,
-        location_falloff(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon)),
-        playing_time(recruit, program));
+    InterestParts parts;
+    parts.prestige = round_saturating_i32((recruit.stars * kStarPrestigeShare + kBasePrestigeShare) *
+                                          static_cast<double>(program.prestige));
+    const LocationPoints location =
+        location_points(geo_point(recruit.home_lat, recruit.home_lon), geo_point(program.lat, program.lon));
+    parts.location = recruit.home_state == program.state ? location.home_state : location.away;
+    parts.playing_time = playing_time(recruit, program);
+    parts.fit = static_cast<std::int32_t>(fold_key(fit_prefix(seed, recruit), static_cast<std::uint64_t>(program.id)) %
+                                          kFitValues);
+    parts.facilities = std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel;
+    return parts;
 }
 
 std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain) {
@@ -95,18 +82,11 @@ std::int32_t interest_total(const InterestParts& parts, std::int32_t pitch_gain)
 std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const Recruit> recruits,
                                                                std::span<const RecruitProgram> programs,
                                                                std::int64_t seed, const PitchGains& pitch_gains) {
-    std::vector<GeoPoint> campuses;
-    campuses.reserve(programs.size());
-    for (const RecruitProgram& program : programs) campuses.push_back(geo_point(program.lat, program.lon));
-    // The parts many pairs share are worked out once each, exactly as parts_with_falloff works them out
-    // for one pair. Recruits share hometowns, so each hometown's location points at every campus, with
-    // and without the home-state bonus; the key is the exact bits of the two degrees, so only the very
-    // same place shares a row.
-    struct Locations {
-        std::vector<std::int32_t> away;
-        std::vector<std::int32_t> home_state;
-    };
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Locations> locations;
+    const CampusTable campuses = campus_table(programs);
+    // The parts many pairs share are worked out once each, exactly as interest_parts works them out for
+    // one pair. Recruits share hometowns, so each hometown's location points at every campus; the key is
+    // the exact bits of the two degrees, so only the very same place shares a row.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<LocationPoints>> locations;
     // Playing time depends on the recruit only through his position and ovr, which many share.
     std::map<std::pair<Position, std::int32_t>, std::vector<std::int32_t>> playing_times;
     // The prestige points of a star count at every program.
@@ -116,22 +96,22 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     for (const RecruitProgram& program : programs) {
         facility_points.push_back(std::min(program.facility_level, kFacilityLevelCap) * kPointsPerFacilityLevel);
     }
+    // The programs' states numbered, so a recruit's home state is compared as one number at each program.
+    std::map<std::string_view, std::size_t> state_numbers;
+    std::vector<std::size_t> program_states;
+    program_states.reserve(programs.size());
+    for (const RecruitProgram& program : programs) {
+        program_states.push_back(state_numbers.try_emplace(program.state, state_numbers.size()).first->second);
+    }
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
+        const auto home_state = state_numbers.find(recruit.home_state);
+        const std::size_t home_number = home_state == state_numbers.end() ? state_numbers.size() : home_state->second;
         const auto key =
             std::pair{std::bit_cast<std::uint64_t>(recruit.home_lat), std::bit_cast<std::uint64_t>(recruit.home_lon)};
         auto [row, fresh] = locations.try_emplace(key);
-        if (fresh) {
-            const GeoPoint home = geo_point(recruit.home_lat, recruit.home_lon);
-            row->second.away.reserve(programs.size());
-            row->second.home_state.reserve(programs.size());
-            for (const GeoPoint& campus : campuses) {
-                const double falloff = location_falloff(home, campus);
-                row->second.away.push_back(round_saturating_i32(falloff + 0.0));
-                row->second.home_state.push_back(round_saturating_i32(falloff + kHomeStateBonus));
-            }
-        }
+        if (fresh) row->second = location_row(campuses, recruit.home_lat, recruit.home_lon);
         auto [points, new_points] = playing_times.try_emplace(std::pair{recruit.position, recruit.ovr});
         if (new_points) {
             points->second.reserve(programs.size());
@@ -150,7 +130,7 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
         for (std::size_t p = 0; p < programs.size(); ++p) {
             InterestParts parts;
             parts.prestige = prestige->second[p];
-            parts.location = recruit.home_state == programs[p].state ? row->second.home_state[p] : row->second.away[p];
+            parts.location = home_number == program_states[p] ? row->second[p].home_state : row->second[p].away;
             parts.playing_time = points->second[p];
             parts.fit =
                 static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(programs[p].id)) % kFitValues);

@@ -7,7 +7,6 @@ namespace bt {
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kEarthDiameterMiles = 7917.6;
 constexpr double kFalloffMiles = 250.0;
 constexpr double kLocalShare = 0.7;
 

@@ -16,6 +16,9 @@ struct HometownTable {
     std::size_t last_positive = 0;
 };
 
+// The sphere the distances are measured on.
+inline constexpr double kEarthDiameterMiles = 7917.6;
+
 // Haversine miles between two points given in degrees.
 double distance_miles(double lat1, double lon1, double lat2, double lon2);
 

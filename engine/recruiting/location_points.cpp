@@ -1,0 +1,111 @@
+#include "engine/recruiting/location_points.hpp"
+
+#include <cmath>
+
+#include "engine/core/rounding.hpp"
+
+namespace bt::recruiting {
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kLocationPoints = 30.0;
+constexpr double kLocationFalloffMiles = -400.0;
+constexpr double kHomeStateBonus = 5.0;
+
+// The rounded points step down from 30 to 0 at 30 distances: beyond the j-th (j = 0 ... 29, farthest
+// first) the falloff is below j + 0.5.
+constexpr std::size_t kSteps = 30;
+// A chord this close (relatively, squared) to a step's is worked out by the one-pair rule: far beyond
+// both measures' rounding errors, so a chord read off is never on the wrong side of a step.
+constexpr double kStepMargin = 1e-6;
+// Chords longer than this (2 sin 1.3, squared, on the unit sphere, about 10,300 miles round the globe)
+// are worked out by the one-pair rule too: near the far side of the globe the distance itself is not
+// a plain number to rely on.
+const double kFarChordSquared = 4.0 * std::sin(1.3) * std::sin(1.3);
+
+// Around the squared unit-sphere chord of each step's distance, the band that is worked out by the
+// one-pair rule: its lower and upper ends.
+struct StepBands {
+    std::array<double, kSteps> below{};
+    std::array<double, kSteps> above{};
+};
+
+const StepBands& step_bands() {
+    static const StepBands bands = [] {
+        StepBands out;
+        for (std::size_t j = 0; j < kSteps; ++j) {
+            const double miles = kLocationFalloffMiles * std::log((static_cast<double>(j) + 0.5) / kLocationPoints);
+            const double half = std::sin(miles / kEarthDiameterMiles);
+            const double chord_squared = 4.0 * half * half;
+            out.below[j] = chord_squared * (1.0 - kStepMargin);
+            out.above[j] = chord_squared * (1.0 + kStepMargin);
+        }
+        return out;
+    }();
+    return bands;
+}
+
+bool on_map(double lat, double lon) { return std::fabs(lat) <= 90.0 && std::fabs(lon) <= 360.0; }
+
+std::array<double, 3> unit_point(double lat, double lon) {
+    const double phi = lat * kRadiansPerDegree;
+    const double lambda = lon * kRadiansPerDegree;
+    return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
+}
+
+// The away points read off the chord: the steps whose distance it is within. -1 when the chord is in a
+// step's band or too long. Counted without branches: which step a chord is at is anyone's guess.
+std::int32_t points_from_chord(const StepBands& bands, double chord_squared) {
+    if (!(chord_squared <= kFarChordSquared)) return -1;
+    std::int32_t within_below = 0;
+    std::int32_t within_above = 0;
+    for (std::size_t j = 0; j < kSteps; ++j) {
+        within_below += static_cast<std::int32_t>(chord_squared < bands.below[j]);
+        within_above += static_cast<std::int32_t>(chord_squared <= bands.above[j]);
+    }
+    return within_below == within_above ? within_below : -1;
+}
+
+}  // namespace
+
+LocationPoints location_points(const GeoPoint& home, const GeoPoint& campus) {
+    const double falloff = kLocationPoints * std::exp(distance_miles(home, campus) / kLocationFalloffMiles);
+    return {round_saturating_i32(falloff + 0.0), round_saturating_i32(falloff + kHomeStateBonus)};
+}
+
+CampusTable campus_table(std::span<const RecruitProgram> programs) {
+    CampusTable table;
+    table.points.reserve(programs.size());
+    table.unit.reserve(programs.size());
+    table.on_map.reserve(programs.size());
+    for (const RecruitProgram& program : programs) {
+        table.points.push_back(geo_point(program.lat, program.lon));
+        table.unit.push_back(unit_point(program.lat, program.lon));
+        table.on_map.push_back(on_map(program.lat, program.lon));
+    }
+    return table;
+}
+
+std::vector<LocationPoints> location_row(const CampusTable& campuses, double lat, double lon) {
+    const GeoPoint home = geo_point(lat, lon);
+    const bool home_on_map = on_map(lat, lon);
+    const std::array<double, 3> unit = unit_point(lat, lon);
+    const StepBands& bands = step_bands();
+    std::vector<LocationPoints> row;
+    row.reserve(campuses.points.size());
+    for (std::size_t c = 0; c < campuses.points.size(); ++c) {
+        std::int32_t away = -1;
+        if (home_on_map && campuses.on_map[c]) {
+            const std::array<double, 3>& to = campuses.unit[c];
+            const double dx = unit[0] - to[0];
+            const double dy = unit[1] - to[1];
+            const double dz = unit[2] - to[2];
+            away = points_from_chord(bands, dx * dx + dy * dy + dz * dz);
+        }
+        row.push_back(away < 0 ? location_points(home, campuses.points[c])
+                               : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)});
+    }
+    return row;
+}
+
+}  // namespace bt::recruiting
