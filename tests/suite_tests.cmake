@@ -6,7 +6,7 @@
 # suite's output names its failed cases.
 #
 # Run after each link of the program by `cmake -P` with PROGRAM, PREFIX, OUTPUT and LONG_CASES (the
-# long cases' full names, longest first, separated by commas) set.
+# long cases' full names or long suites' names, longest first, separated by commas) set.
 cmake_minimum_required(VERSION 3.20)
 
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests OUTPUT_VARIABLE listing ERROR_VARIABLE errors
@@ -48,7 +48,15 @@ function(register suite short long)
     quoted(name "${PREFIX}.${suite}")
     quoted(filter "${filter}")
     string(APPEND text "add_test(${name} ${program} ${filter})\n")
+    # A suite listed by its name alone is long as a whole (its fixture plays the long part).
+    list(FIND LONG_CASES "${suite}" rank)
+    if(rank GREATER -1)
+      list(APPEND seen "${suite}")
+      math(EXPR cost "1000 + ${long_count} - ${rank}")
+      string(APPEND text "set_tests_properties(${name} PROPERTIES COST ${cost})\n")
+    endif()
   endif()
+  set(seen "${seen}" PARENT_SCOPE)
   set(script "${script}${text}" PARENT_SCOPE)
 endfunction()
 

@@ -2,7 +2,7 @@
 # tests/suite_tests.cmake on a made-up test program's listing: each suite becomes one test, a
 # parameterized suite keeps its instantiation's prefix and loses the parameters' comments, a long case
 # runs alone with a cost ahead of the others (the first listed highest) and out of its suite's filter, a
-# suite of long cases only leaves no empty test behind, and CTest reads what it writes. A long case the
+# suite of long cases only leaves no empty test behind, a suite listed by its name starts early as a whole, and CTest reads what it writes. A long case the
 # program does not have and a program whose listing fails each stop the registration.
 #   tests/tools/suite_tests_test.sh CMAKE CTEST SUITE_TESTS_CMAKE
 set -euo pipefail
@@ -59,15 +59,16 @@ refuses() {
   fi
 }
 
-register Mixed.Slower,OnlyLong.Year,Mixed.Slow >/dev/null
+register Mixed.Slower,OnlyLong.Year,Mixed.Slow,Plain >/dev/null
 p="\"$work/program\""
 holds "a suite in one test" "add_test(\"p.Plain\" $p \"--gtest_filter=Plain.*\")"
 holds "a parameterized suite by its prefixed name" "add_test(\"p.Cases/Rows\" $p \"--gtest_filter=Cases/Rows.*\")"
 lacks "no parameter's comment" "GetParam"
 lacks "no test of the greeting" "Running"
+holds "a suite long as a whole keeps its process and starts early" "set_tests_properties(\"p.Plain\" PROPERTIES COST 1001)"
 holds "a long case alone" "add_test(\"p.Mixed.Slow\" $p \"--gtest_filter=Mixed.Slow\")"
-holds "the first long case listed costs most" "set_tests_properties(\"p.Mixed.Slower\" PROPERTIES COST 1003)"
-holds "the last long case listed still ahead of the rest" "set_tests_properties(\"p.Mixed.Slow\" PROPERTIES COST 1001)"
+holds "the first long case listed costs most" "set_tests_properties(\"p.Mixed.Slower\" PROPERTIES COST 1004)"
+holds "a later long case costs less" "set_tests_properties(\"p.Mixed.Slow\" PROPERTIES COST 1002)"
 holds "the rest of the suite without its long cases" \
   "add_test(\"p.Mixed\" $p \"--gtest_filter=Mixed.*-Mixed.Slow:Mixed.Slower\")"
 lacks "no empty suite left by its long cases" "\"p.OnlyLong\""
