@@ -29,10 +29,7 @@ void run_ai_staff_moves(db::Connection& connection, const GameRow& game) {
     for (const db::Row& row : connection.query("SELECT id, persona FROM programs ORDER BY id")) {
         const auto program_id = row.get<std::int64_t>(0);
         if (game.user_program_id == program_id) continue;
-        const std::vector<BudgetYear> ledger = load_budget_ledger(connection, program_id);
-        const BudgetYear* books = nullptr;
-        for (const BudgetYear& year : ledger)
-            if (year.year == game.year) books = &year;
+        const std::optional<BudgetYear> books = load_budget_year(connection, program_id, game.year);
         if (!books) continue;
         programs.push_back({program_id, budget_net_before_allocations(*books), parse_persona(row.get<std::string>(1)),
                             staff_coaches(load_coaches_where(connection, kAssistantsOfProgram, program_id))});

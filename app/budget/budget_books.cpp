@@ -4,42 +4,61 @@
 #include <string>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "app/error/error.hpp"
 #include "engine/finance/allocation.hpp"
 
 namespace bt {
 
+namespace {
+
+// The books of program ?1, in the columns read_books reads.
+constexpr std::string_view kBooks =
+    "SELECT year, conference, tickets, postseason, boosters, donors, camps, university, salaries, scholarships, "
+    "upkeep, travel, development, recruiting, projects, operations, home_games, demand, fans, ticket_price FROM "
+    "budgets WHERE program_id = ?1";
+
+BudgetYear read_books(const db::Statement& row) {
+    BudgetYear b;
+    b.year = row.get<std::int64_t>(0);
+    b.conference = row.get<std::int64_t>(1);
+    b.tickets = row.get<std::int64_t>(2);
+    b.postseason = row.get<std::int64_t>(3);
+    b.boosters = row.get<std::int64_t>(4);
+    b.donors = row.get<std::int64_t>(5);
+    b.camps = row.get<std::int64_t>(6);
+    b.university = row.get<std::int64_t>(7);
+    b.salaries = row.get<std::int64_t>(8);
+    b.scholarships = row.get<std::int64_t>(9);
+    b.upkeep = row.get<std::int64_t>(10);
+    b.travel = row.get<std::int64_t>(11);
+    b.development = row.get<std::int64_t>(12);
+    b.recruiting = row.get<std::int64_t>(13);
+    b.projects = row.get<std::int64_t>(14);
+    b.operations = row.get<std::int64_t>(15);
+    b.home_games = row.get<std::int64_t>(16);
+    b.demand = row.get<std::int64_t>(17);
+    b.fans = row.get<std::int64_t>(18);
+    b.ticket_price = row.get<std::int64_t>(19);
+    return b;
+}
+
+}  // namespace
+
 std::vector<BudgetYear> load_budget_ledger(db::Connection& connection, std::int64_t program_id) {
     std::vector<BudgetYear> books;
-    for (const auto& row :
-         connection.query("SELECT year, conference, tickets, postseason, boosters, donors, camps, university, "
-                          "salaries, scholarships, upkeep, travel, development, recruiting, projects, operations, "
-                          "home_games, demand, fans, ticket_price FROM budgets WHERE program_id = ?1 ORDER BY year",
-                          program_id)) {
-        BudgetYear b;
-        b.year = row.get<std::int64_t>(0);
-        b.conference = row.get<std::int64_t>(1);
-        b.tickets = row.get<std::int64_t>(2);
-        b.postseason = row.get<std::int64_t>(3);
-        b.boosters = row.get<std::int64_t>(4);
-        b.donors = row.get<std::int64_t>(5);
-        b.camps = row.get<std::int64_t>(6);
-        b.university = row.get<std::int64_t>(7);
-        b.salaries = row.get<std::int64_t>(8);
-        b.scholarships = row.get<std::int64_t>(9);
-        b.upkeep = row.get<std::int64_t>(10);
-        b.travel = row.get<std::int64_t>(11);
-        b.development = row.get<std::int64_t>(12);
-        b.recruiting = row.get<std::int64_t>(13);
-        b.projects = row.get<std::int64_t>(14);
-        b.operations = row.get<std::int64_t>(15);
-        b.home_games = row.get<std::int64_t>(16);
-        b.demand = row.get<std::int64_t>(17);
-        b.fans = row.get<std::int64_t>(18);
-        b.ticket_price = row.get<std::int64_t>(19);
-        books.push_back(b);
-    }
+    db::Statement rows = connection.cached(fmt::format("{} ORDER BY year", kBooks));
+    rows.bind(program_id);
+    while (rows.step()) books.push_back(read_books(rows));
     return books;
+}
+
+std::optional<BudgetYear> load_budget_year(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
+    db::Statement row = connection.cached(fmt::format("{} AND year = ?2", kBooks));
+    row.bind(program_id, year);
+    if (!row.step()) return std::nullopt;
+    return read_books(row);
 }
 
 void set_budget_allocation(db::Connection& connection, std::int64_t program_id, std::int64_t year,

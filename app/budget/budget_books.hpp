@@ -2,6 +2,7 @@
 // A program's yearly books as the save holds them, and setting a year's two allocations.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -12,6 +13,9 @@ namespace bt {
 
 // Every year's books of the program, oldest first.
 std::vector<BudgetYear> load_budget_ledger(db::Connection& connection, std::int64_t program_id);
+
+// One year's books of the program, if it has them.
+std::optional<BudgetYear> load_budget_year(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
 // Sets the year's development and recruiting allocations and charges the reserves the raise (a lower
 // total gives the difference back). Refuses, writing nothing, with "amounts can't be negative", "the

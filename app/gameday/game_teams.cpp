@@ -123,24 +123,25 @@ void add_pregame(db::Connection& connection, const GameRow& game, const TodaysGa
     for (const sim::Hitter& h : mine.bench) bat_odds(h);
 }
 
+// The names of the view's players, each looked up by id: a player of either program or one with a line in
+// the game.
 void add_names(db::Connection& connection, const TodaysGame& today, std::map<std::int64_t, ViewPlayer>& players) {
-    auto statement = connection.prepare(
-        "SELECT id, first_name, last_name FROM players WHERE program_id IN (?1, ?2) OR id IN (\n"
-        "             SELECT player_id FROM batting_lines WHERE game_id = ?3)");
-    statement.bind(today.away_id, today.home_id, today.id);
-    while (statement.step()) {
-        const auto [id, first, last] = statement.as<std::int64_t, std::string, std::string>();
-        const auto entry = players.find(id);
-        if (entry == players.end()) continue;
-        entry->second.name = first + " " + last;
-        entry->second.last = last;
+    for (auto& [id, player] : players) {
+        db::Statement statement = connection.cached(
+            "SELECT first_name, last_name FROM players WHERE id = ?1 AND (program_id IN (?2, ?3) OR id IN (\n"
+            "             SELECT player_id FROM batting_lines WHERE game_id = ?4))");
+        statement.bind(id, today.away_id, today.home_id, today.id);
+        if (!statement.step()) continue;
+        const auto [first, last] = statement.as<std::string, std::string>();
+        player.name = first + " " + last;
+        player.last = last;
     }
 }
 
-ViewTeam load_view_team(db::Connection& connection, std::int64_t program, const SeasonRecords& records) {
+ViewTeam load_view_team(db::Connection& connection, std::int64_t program, std::int64_t year) {
     const auto [school, nickname] = connection.query_one("SELECT school, nickname FROM programs WHERE id = ?1", program)
                                         .as<std::string, std::string>();
-    const auto record = find_season_record(records, program);
+    const auto record = load_program_record(connection, year, program);
     return ViewTeam{program, school, nickname, record ? static_cast<std::uint32_t>(record->w) : 0U,
                     record ? static_cast<std::uint32_t>(record->l) : 0U};
 }
@@ -173,9 +174,8 @@ LiveView setup_game_teams(db::Connection& connection, const GameRow& game, const
     add_names(connection, today, view.players);
     for (const std::int64_t team : {today.away_id, today.home_id})
         add_season_lines(connection, team, game.year, view.players);
-    const SeasonResults season = load_season_records(connection, game.year);
-    view.teams = {load_view_team(connection, today.away_id, season.records),
-                  load_view_team(connection, today.home_id, season.records)};
+    view.teams = {load_view_team(connection, today.away_id, game.year),
+                  load_view_team(connection, today.home_id, game.year)};
     view.game_id = today.id;
     view.started = started;
     view.stage = today.stage;

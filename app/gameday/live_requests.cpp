@@ -34,6 +34,9 @@ GameSides picked_sides(db::Connection& connection, const GameRow& game, const To
 }  // namespace
 
 LiveView run_live_game(db::Connection& connection, const std::optional<sim::Action>& action, sim::Until until) {
+    // One transaction for the request: the game's reads share one snapshot, and the stored actions or the
+    // finished game are kept only with the view that shows them.
+    db::Transaction request(connection);
     const GameRow game = load_game_row(connection);
     const TodaysGame today = find_todays_game(connection, game);
     if (!today.started) raise(AppError::fixed("the game hasn't started"));
@@ -45,13 +48,13 @@ LiveView run_live_game(db::Connection& connection, const std::optional<sim::Acti
         connection.execute("UPDATE live_games SET actions = ?2 WHERE game_id = ?1", today.id,
                            write_action_list(position.actions));
     } else {
-        db::Transaction tx(connection);
         record_managed_game(connection, today, *position.result);
         connection.execute("DELETE FROM live_games WHERE game_id = ?1", today.id);
         advance_postseason(connection, game);
-        tx.commit();
     }
-    return setup_game_teams(connection, game, today, live.sides, std::move(position.state), true);
+    LiveView view = setup_game_teams(connection, game, today, live.sides, std::move(position.state), true);
+    request.commit();
+    return view;
 }
 
 LiveView game_day_view(db::Connection& connection, const Pick& pick) {

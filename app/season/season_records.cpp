@@ -34,4 +34,20 @@ SeasonResults load_season_records(db::Connection& connection, std::int64_t year)
     return season;
 }
 
+std::optional<SeasonRecord> load_program_record(db::Connection& connection, std::int64_t year,
+                                                std::int64_t program_id) {
+    db::Statement stmt = connection.cached(
+        "SELECT home_runs > away_runs, conference FROM games WHERE home_id = ?1 AND year = ?2 AND home_runs IS NOT "
+        "NULL "
+        "UNION ALL SELECT away_runs >= home_runs, conference FROM games WHERE away_id = ?1 AND year = ?2 AND "
+        "home_runs IS NOT NULL");
+    stmt.bind(program_id, year);
+    std::optional<SeasonRecord> record;
+    while (stmt.step()) {
+        const auto [won, conference] = stmt.as<bool, std::int64_t>();
+        count(record ? *record : record.emplace(), won, conference != 0 ? 1 : 0);
+    }
+    return record;
+}
+
 }  // namespace bt

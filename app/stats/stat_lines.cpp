@@ -37,13 +37,16 @@ const std::string kOpenPitching = fmt::format(
 struct ScopeQuery {
     std::string_view archived;
     std::string_view open;
+    // How the open year's lines meet their games: a scope that names its games reads its lines first
+    // (left to itself, SQLite would walk every game of the year to find them).
+    std::string_view join = "JOIN";
 };
 
 const std::string kProgramYearLines =
     fmt::format("b.program_id = ?2 AND ?3 IS NOT NULL AND b.game_id IN ({})", program_games_of_year("?2", "?1"));
 
 const ScopeQuery kPlayerScope{"player_id = ?2", "b.player_id = ?2"};
-const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", kProgramYearLines};
+const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", kProgramYearLines, "CROSS JOIN"};
 const ScopeQuery kYearScope{"year = ?2", "?2 IS NOT NULL"};
 const ScopeQuery kAllScope{"1", "1"};
 
@@ -70,12 +73,12 @@ void sort_archived_fielding(std::vector<FieldingLine>& lines) {
     });
 }
 
-std::string open_fielding_sql(std::string_view condition) {
+std::string open_fielding_sql(const ScopeQuery& scope) {
     return fmt::format(
         "SELECT b.position, b.player_id, ?1, b.program_id, {} FROM batting_lines b "
-        "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' AND {} "
+        "{} games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' AND {} "
         "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
-        kFieldingSums, condition);
+        kFieldingSums, scope.join, scope.open);
 }
 
 // The scope's queries and its values (the open year first, as ?1 of both).
@@ -192,7 +195,7 @@ FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope
     const bool open_year_in_scope = !filter.year || *filter.year == current_year;
     if (open_year_in_scope && !season_is_archived(connection, current_year)) {
         const std::vector<FieldingLine> open =
-            query_fielding_lines(connection, open_fielding_sql(filter.query->open), filter.values);
+            query_fielding_lines(connection, open_fielding_sql(*filter.query), filter.values);
         read.lines.insert(read.lines.end(), open.begin(), open.end());
     }
     return read;

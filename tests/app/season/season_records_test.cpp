@@ -46,6 +46,10 @@ TEST_F(SeasonRecordsTest, CountsFinishedGamesOfTheYear) {
     EXPECT_EQ(find_season_record(season.records, 2), (SeasonRecord{1, 1, 0, 0}));
     EXPECT_EQ(find_season_record(season.records, 3), (SeasonRecord{1, 2, 0, 2}));  // the regional is no conference game
     EXPECT_EQ(find_season_record(season.records, 4), std::nullopt);
+    // One program's record, read through its own games, counts the same (home and away wins, conference).
+    for (const std::int64_t program : {1, 2, 3, 4}) {
+        EXPECT_EQ(load_program_record(conn, 2030, program), find_season_record(season.records, program)) << program;
+    }
 
     const std::vector<TeamResult> expected{{1, 3, true, true},  {3, 1, false, false}, {3, 1, false, true},
                                            {1, 3, true, false}, {2, 1, true, true},   {1, 2, false, false},
@@ -58,6 +62,7 @@ TEST_F(SeasonRecordsTest, YearWithoutFinishedGamesIsEmpty) {
     const SeasonResults season = load_season_records(conn, 2030);
     EXPECT_TRUE(season.records.empty());
     EXPECT_TRUE(season.results.empty());
+    EXPECT_EQ(load_program_record(conn, 2030, 1), std::nullopt);
     EXPECT_TRUE(compute_rpi(season.results).empty());
 }
 
