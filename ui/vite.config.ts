@@ -1,3 +1,4 @@
+import { availableParallelism } from "node:os";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
 
@@ -23,5 +24,8 @@ export default defineConfig({
     // compile the whole source).
     testTimeout: 120000,
     hookTimeout: 120000,
+    // One test file per core: the runner's default leaves one core idle, which on a two-core
+    // machine halves the speed of the whole suite.
+    maxWorkers: availableParallelism(),
   },
 });
