@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <tuple>
 
 #include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
@@ -44,14 +45,9 @@ const std::string kLogPitching = fmt::format(
 
 history::LoggedGame logged_game(const db::Row& row, int opponent_column) {
     history::LoggedGame game;
-    game.game_id = row.get<std::int64_t>(0);
-    game.day = row.get<std::int32_t>(1);
-    game.stage = row.get<std::string>(2);
-    game.home = row.get<bool>(3);
-    game.opponent = row.get<std::string>(4);
+    std::tie(game.game_id, game.day, game.stage, game.home, game.opponent, game.runs_for, game.runs_against) =
+        row.as<std::int64_t, std::int32_t, std::string, bool, std::string, std::int32_t, std::int32_t>();
     game.opponent_id = row.get<std::int64_t>(opponent_column);
-    game.runs_for = row.get<std::int32_t>(5);
-    game.runs_against = row.get<std::int32_t>(6);
     return game;
 }
 
@@ -102,9 +98,7 @@ std::vector<history::CareerSeason> load_career_seasons(db::Connection& connectio
              "WHERE s.player_id = ?1 ORDER BY s.year, s.program_id",
              player_id)) {
         history::CareerSeason season;
-        season.year = row.get<std::int64_t>(0);
-        season.program_id = row.get<std::int64_t>(1);
-        season.school = row.get<std::string>(2);
+        std::tie(season.year, season.program_id, season.school) = row.as<std::int64_t, std::int64_t, std::string>();
         season.class_text = std::string(history::class_label(season.year, hs_class));
         season.batting = read_batting_line(row, 3);
         season.pitching = read_pitching_line(row, 18);
@@ -114,11 +108,15 @@ std::vector<history::CareerSeason> load_career_seasons(db::Connection& connectio
 
     std::vector<history::ProgramBatting> batting;
     for (const auto& row : connection.query(kRunningBatting, player_id, year)) {
-        batting.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_batting_line(row, 2)});
+        history::ProgramBatting& entry = batting.emplace_back();
+        std::tie(entry.program_id, entry.school) = row.as<std::int64_t, std::string>();
+        entry.line = read_batting_line(row, 2);
     }
     std::vector<history::ProgramPitching> pitching;
     for (const auto& row : connection.query(kRunningPitching, player_id, year)) {
-        pitching.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_pitching_line(row, 2)});
+        history::ProgramPitching& entry = pitching.emplace_back();
+        std::tie(entry.program_id, entry.school) = row.as<std::int64_t, std::string>();
+        entry.line = read_pitching_line(row, 2);
     }
     history::add_running_season(seasons, year, hs_class, std::move(batting), std::move(pitching));
     return seasons;
