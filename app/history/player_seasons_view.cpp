@@ -86,6 +86,39 @@ history::GamePitching read_logged_pitching(const db::Row& row, int first) {
     return line;
 }
 
+// position, ab, r, h, doubles, triples, hr, rbi, bb, so, sb.
+json::OrderedJson write_game_batting(const history::GameBatting& b) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["position"] = b.position;
+    out["ab"] = b.ab;
+    out["r"] = b.r;
+    out["h"] = b.h;
+    out["doubles"] = b.doubles;
+    out["triples"] = b.triples;
+    out["hr"] = b.hr;
+    out["rbi"] = b.rbi;
+    out["bb"] = b.bb;
+    out["so"] = b.so;
+    out["sb"] = b.sb;
+    return out;
+}
+
+// started, outs, h, r, er, bb, so, hr, pitches, decision.
+json::OrderedJson write_game_pitching(const history::GamePitching& p) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["started"] = p.started;
+    out["outs"] = p.outs;
+    out["h"] = p.h;
+    out["r"] = p.r;
+    out["er"] = p.er;
+    out["bb"] = p.bb;
+    out["so"] = p.so;
+    out["hr"] = p.hr;
+    out["pitches"] = p.pitches;
+    out["decision"] = json::nullable(p.decision);
+    return out;
+}
+
 }  // namespace
 
 std::vector<history::CareerSeason> load_career_seasons(db::Connection& connection, std::int64_t player_id,
@@ -173,41 +206,8 @@ json::OrderedJson write_game_log_entry(const history::GameLogEntry& entry) {
     out["opponent_id"] = entry.game.opponent_id;
     out["runs_for"] = entry.game.runs_for;
     out["runs_against"] = entry.game.runs_against;
-    if (entry.batting) {
-        const history::GameBatting& b = *entry.batting;
-        json::OrderedJson batting = json::OrderedJson::object();
-        batting["position"] = b.position;
-        batting["ab"] = b.ab;
-        batting["r"] = b.r;
-        batting["h"] = b.h;
-        batting["doubles"] = b.doubles;
-        batting["triples"] = b.triples;
-        batting["hr"] = b.hr;
-        batting["rbi"] = b.rbi;
-        batting["bb"] = b.bb;
-        batting["so"] = b.so;
-        batting["sb"] = b.sb;
-        out["batting"] = std::move(batting);
-    } else {
-        out["batting"] = nullptr;
-    }
-    if (entry.pitching) {
-        const history::GamePitching& p = *entry.pitching;
-        json::OrderedJson pitching = json::OrderedJson::object();
-        pitching["started"] = p.started;
-        pitching["outs"] = p.outs;
-        pitching["h"] = p.h;
-        pitching["r"] = p.r;
-        pitching["er"] = p.er;
-        pitching["bb"] = p.bb;
-        pitching["so"] = p.so;
-        pitching["hr"] = p.hr;
-        pitching["pitches"] = p.pitches;
-        pitching["decision"] = json::nullable(p.decision);
-        out["pitching"] = std::move(pitching);
-    } else {
-        out["pitching"] = nullptr;
-    }
+    out["batting"] = entry.batting ? write_game_batting(*entry.batting) : json::OrderedJson(nullptr);
+    out["pitching"] = entry.pitching ? write_game_pitching(*entry.pitching) : json::OrderedJson(nullptr);
     return out;
 }
 
