@@ -1,7 +1,9 @@
 #include "app/awards/award_ceremony.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/awards/award_entries.hpp"
 #include "app/game/game_row.hpp"
@@ -23,30 +25,64 @@ constexpr std::string_view kCoachAwards =
     "WHERE a.year = ?1 AND (a.conference_id IS NULL OR a.conference_id = ?2) "
     "ORDER BY a.conference_id IS NOT NULL, a.rank";
 
+// A coach's award of the year with his program's season.
+struct CoachAwardEntry {
+    std::optional<std::int64_t> conference_id;  // none for the national award
+    std::uint8_t rank = 1;
+    std::int64_t coach_id = 0;
+    std::string name;
+    std::int64_t program_id = 0;
+    std::string school;
+    std::string nickname;
+    Colors colors;
+    std::int64_t w = 0;
+    std::int64_t l = 0;
+    std::optional<std::int64_t> rpi_rank;
+    std::string finish;  // as stored
+    std::optional<std::int64_t> poll_rank;
+};
+
+CoachAwardEntry read_coach_award_entry(const db::Statement& row) {
+    CoachAwardEntry e;
+    std::string first_name;
+    std::string last_name;
+    std::optional<std::string> primary_color;
+    std::optional<std::string> secondary_color;
+    std::tie(e.conference_id, e.rank, e.coach_id, first_name, last_name, e.program_id, e.school, e.nickname,
+             primary_color, secondary_color, e.w, e.l, e.rpi_rank, e.finish, e.poll_rank) =
+        row.as<std::optional<std::int64_t>, std::uint8_t, std::int64_t, std::string, std::string, std::int64_t,
+               std::string, std::string, std::optional<std::string>, std::optional<std::string>, std::int64_t,
+               std::int64_t, std::optional<std::int64_t>, std::string, std::optional<std::int64_t>>();
+    e.name = player_display_name(first_name, last_name);
+    e.colors = {primary_color.value_or(std::string(kDefaultPrimaryColor)),
+                secondary_color.value_or(std::string(kDefaultSecondaryColor))};
+    return e;
+}
+
+json::OrderedJson write_coach_award_entry(std::int64_t year, const CoachAwardEntry& e) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["year"] = year;
+    out["conference_id"] = json::nullable(e.conference_id);
+    out["rank"] = e.rank;
+    out["coach_id"] = e.coach_id;
+    out["name"] = e.name;
+    out["program_id"] = e.program_id;
+    out["school"] = e.school;
+    out["nickname"] = e.nickname;
+    write_colors_field(out, e.colors);
+    out["w"] = e.w;
+    out["l"] = e.l;
+    out["rpi_rank"] = json::nullable(e.rpi_rank);
+    out["finish"] = e.finish;
+    out["poll_rank"] = json::nullable(e.poll_rank);
+    return out;
+}
+
 json::OrderedJson coach_award_entries(db::Connection& connection, std::int64_t year, std::int64_t conference_id) {
     json::OrderedJson list = json::OrderedJson::array();
     db::Statement rows = connection.cached(kCoachAwards);
     rows.bind(year, conference_id);
-    while (rows.step()) {
-        json::OrderedJson out = json::OrderedJson::object();
-        out["year"] = year;
-        out["conference_id"] = json::nullable(rows.get<std::optional<std::int64_t>>(0));
-        out["rank"] = rows.get<std::uint8_t>(1);
-        out["coach_id"] = rows.get<std::int64_t>(2);
-        out["name"] = player_display_name(rows.get<std::string>(3), rows.get<std::string>(4));
-        out["program_id"] = rows.get<std::int64_t>(5);
-        out["school"] = rows.get<std::string>(6);
-        out["nickname"] = rows.get<std::string>(7);
-        write_colors_field(out,
-                           {rows.get<std::optional<std::string>>(8).value_or(std::string(kDefaultPrimaryColor)),
-                            rows.get<std::optional<std::string>>(9).value_or(std::string(kDefaultSecondaryColor))});
-        out["w"] = rows.get<std::int64_t>(10);
-        out["l"] = rows.get<std::int64_t>(11);
-        out["rpi_rank"] = json::nullable(rows.get<std::optional<std::int64_t>>(12));
-        out["finish"] = rows.get<std::string>(13);
-        out["poll_rank"] = json::nullable(rows.get<std::optional<std::int64_t>>(14));
-        list.push_back(std::move(out));
-    }
+    while (rows.step()) list.push_back(write_coach_award_entry(year, read_coach_award_entry(rows)));
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/error/error.hpp"
 #include "app/game/game_row.hpp"
@@ -15,9 +16,11 @@
 namespace bt {
 namespace {
 
-// Columns 15 to 29 are the season's batting line, 30 to 42 its pitching line.
+// Columns 0 to 14 are the award's, its player's and its program's, 15 to 29 the season's batting line,
+// 30 to 42 its pitching line, then the year and the player's home.
 constexpr int kBattingColumn = 15;
 constexpr int kPitchingColumn = 30;
+constexpr int kYearColumn = 43;
 
 std::string award_entries_sql(const AwardRowSource& source) {
     return fmt::format(
@@ -38,45 +41,64 @@ AwardKind read_award_kind(const std::string& text) {
     return *kind;
 }
 
+// The season an entry is valued on: zeros when no season of his is archived for the year and program.
+struct AwardSeason {
+    BattingLine batting;
+    PitchingLine pitching;
+};
+
+// An entry as its row stores it, its line and figures still empty, and its season.
+struct StoredAwardEntry {
+    AwardEntry entry;
+    AwardSeason season;
+};
+
+StoredAwardEntry read_award_entry(const db::Statement& row) {
+    StoredAwardEntry stored;
+    AwardEntry& e = stored.entry;
+    std::string kind_text;
+    std::string first_name;
+    std::string last_name;
+    std::string position;
+    std::int64_t hs_class = 0;
+    std::optional<std::string> primary_color;
+    std::optional<std::string> secondary_color;
+    std::tie(kind_text, e.conference_id, e.conference, e.team, e.slot, e.player_id, first_name, last_name, position,
+             hs_class, e.program_id, e.school, primary_color, secondary_color, e.nickname) =
+        row.as<std::string, std::optional<std::int64_t>, std::optional<std::string>, std::uint8_t,
+               std::optional<std::string>, std::int64_t, std::string, std::string, std::string, std::int64_t,
+               std::int64_t, std::string, std::optional<std::string>, std::optional<std::string>, std::string>();
+    e.position = parse_stored_position(position);
+    const bool has_season = row.get<std::optional<std::int64_t>>(kBattingColumn).has_value();
+    if (has_season) stored.season.batting = read_batting_line(row, kBattingColumn);
+    stored.season.pitching = read_pitching_line(row, kPitchingColumn);
+    std::string hometown;
+    std::string home_state;
+    std::tie(e.year, hometown, home_state) = row.as_from<std::int64_t, std::string, std::string>(kYearColumn);
+    e.kind = read_award_kind(kind_text);
+    e.name = player_display_name(first_name, last_name);
+    e.class_label = std::string(award_class_label(e.year, hs_class));
+    e.colors = {primary_color.value_or(std::string(kDefaultPrimaryColor)),
+                secondary_color.value_or(std::string(kDefaultSecondaryColor))};
+    e.face_key = face_key(e.player_id, e.name, hometown_text(hometown, home_state));
+    return stored;
+}
+
 }  // namespace
 
 std::vector<AwardEntry> load_award_entries(db::Connection& connection, const AwardRowSource& source,
                                            std::span<const db::Value> parameters) {
     // The rows first; then the baselines of their years and the fielding of their players only, which
     // is all a row's value and its stats read.
-    struct Season {
-        BattingLine batting;
-        PitchingLine pitching;
-    };
     std::vector<AwardEntry> entries;
-    std::vector<Season> seasons;
+    std::vector<AwardSeason> seasons;  // in entry order
     {
         db::Statement rows = connection.cached(award_entries_sql(source));
         rows.bind_values(parameters);
         while (rows.step()) {
-            AwardEntry e;
-            e.position = parse_stored_position(rows.get<std::string>(8));
-            const std::string kind_text = rows.get<std::string>(0);
-            const bool has_season = rows.get<std::optional<std::int64_t>>(kBattingColumn).has_value();
-            seasons.push_back({has_season ? read_batting_line(rows, kBattingColumn) : BattingLine{},
-                               read_pitching_line(rows, kPitchingColumn)});
-            e.year = rows.get<std::int64_t>(43);
-            e.program_id = rows.get<std::int64_t>(10);
-            e.player_id = rows.get<std::int64_t>(5);
-            e.kind = read_award_kind(kind_text);
-            e.slot = rows.get<std::optional<std::string>>(4);
-            e.conference_id = rows.get<std::optional<std::int64_t>>(1);
-            e.conference = rows.get<std::optional<std::string>>(2);
-            e.team = rows.get<std::uint8_t>(3);
-            e.name = player_display_name(rows.get<std::string>(6), rows.get<std::string>(7));
-            e.class_label = std::string(award_class_label(e.year, rows.get<std::int64_t>(9)));
-            e.school = rows.get<std::string>(11);
-            e.colors = {rows.get<std::optional<std::string>>(12).value_or(std::string(kDefaultPrimaryColor)),
-                        rows.get<std::optional<std::string>>(13).value_or(std::string(kDefaultSecondaryColor))};
-            e.nickname = rows.get<std::string>(14);
-            e.face_key =
-                face_key(e.player_id, e.name, hometown_text(rows.get<std::string>(44), rows.get<std::string>(45)));
-            entries.push_back(std::move(e));
+            StoredAwardEntry stored = read_award_entry(rows);
+            entries.push_back(std::move(stored.entry));
+            seasons.push_back(stored.season);
         }
     }
     if (entries.empty()) return entries;

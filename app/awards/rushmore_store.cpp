@@ -8,7 +8,6 @@
 
 #include "app/awards/rushmore_tallies.hpp"
 #include "app/game/game_row.hpp"
-#include "app/game/stored_values.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
 
@@ -39,8 +38,9 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
     SeasonFinishTable finishes;
     db::Statement rows = connection.cached(kSeasonFinishes);
     while (rows.step()) {
-        finishes[{rows.get<std::int64_t>(0), rows.get<std::int64_t>(1)}] = season_finish_entry(
-            rows.get<std::string>(2), rows.get<std::optional<std::int64_t>>(3), rows.get<std::int64_t>(4));
+        const auto [program_id, year, finish, conf_rank, conference_id] =
+            rows.as<std::int64_t, std::int64_t, std::string, std::optional<std::int64_t>, std::int64_t>();
+        finishes[{program_id, year}] = season_finish_entry(finish, conf_rank, conference_id);
     }
     return finishes;
 }
@@ -58,24 +58,14 @@ RushmoreCareers load_rushmore_careers(db::Connection& connection) {
     RushmorePlayers players;
     {
         db::Statement rows = connection.cached(kPlayers);
-        while (rows.step()) {
-            const auto id = rows.get<std::int64_t>(0);
-            positions[id] = parse_stored_position(rows.get<std::string>(1));
-            RushmorePlayer player;
-            player.departed = rows.get<std::string>(2) == "departed";
-            player.hs_class = rows.get<std::int64_t>(3);
-            players[id] = player;
-        }
+        while (rows.step()) add_rushmore_player(rows, positions, players);
     }
     const SeasonFinishTable finishes = load_season_finishes(connection);
 
     RushmoreAwardTable awards;
     {
         db::Statement rows = connection.cached(kAwards);
-        while (rows.step()) {
-            add_rushmore_award(awards, rows.get<std::int64_t>(0), rows.get<std::int64_t>(1), rows.get<std::int64_t>(2),
-                               rows.get<std::string>(3), rows.get<bool>(4), rows.get<std::uint8_t>(5));
-        }
+        while (rows.step()) add_rushmore_award_row(awards, rows);
     }
 
     std::vector<RushmoreSeasonTotal> kept;
@@ -111,9 +101,11 @@ StoredFaces load_rushmore_faces(db::Connection& connection) {
     StoredFaces faces;
     db::Statement rows = connection.cached(kStoredFaces);
     while (rows.step()) {
-        const auto mountain = scope_from_row(rows.get<std::string>(0), rows.get<std::int64_t>(1));
+        const auto [scope, scope_id, player_id, picked_by] =
+            rows.as<std::string, std::int64_t, std::int64_t, std::optional<std::int64_t>>();
+        const auto mountain = scope_from_row(scope, scope_id);
         if (!mountain) continue;
-        faces[*mountain].push_back({rows.get<std::int64_t>(2), rows.get<std::optional<std::int64_t>>(3)});
+        faces[*mountain].push_back({player_id, picked_by});
     }
     return faces;
 }

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/db/transaction.hpp"
-#include "app/game/stored_values.hpp"
 #include "app/stats/kept_records.hpp"
 #include "app/stats/league_baselines.hpp"
 
@@ -52,14 +52,9 @@ constexpr std::string_view kColumns =
 
 RushmoreCandidate read_tally(const db::Statement& s) {
     RushmoreCandidate c;
-    c.player_id = s.get<std::int64_t>(0);
-    c.war = s.get<double>(1);
-    c.honor_points = s.get<double>(2);
-    c.team_points = s.get<double>(3);
-    c.first_year = s.get<std::int64_t>(4);
-    c.last_year = s.get<std::int64_t>(5);
-    c.last_program_id = s.get<std::int64_t>(6);
-    c.seasons = s.get<std::uint32_t>(7);
+    std::tie(c.player_id, c.war, c.honor_points, c.team_points, c.first_year, c.last_year, c.last_program_id,
+             c.seasons) =
+        s.as<std::int64_t, double, double, double, std::int64_t, std::int64_t, std::int64_t, std::uint32_t>();
     return c;
 }
 
@@ -145,14 +140,7 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     std::map<std::int64_t, Position> positions;
     RushmorePlayers people;
     for (const auto& row : connection.query(kPlayersOf, ids)) {
-        const auto status = row.get<std::string>(2);
-        if (status != "rostered" && status != "departed") continue;
-        const auto id = row.get<std::int64_t>(0);
-        positions[id] = parse_stored_position(row.get<std::string>(1));
-        RushmorePlayer player;
-        player.departed = status == "departed";
-        player.hs_class = row.get<std::int64_t>(3);
-        people[id] = player;
+        add_rushmore_player(row, positions, people);
     }
 
     std::vector<RushmoreSeasonTotal> totals;
@@ -161,23 +149,23 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     SeasonFinishTable finishes;
     db::Statement finish = connection.cached(kFinishOf);
     for (const auto& row : connection.query(kSeasonsOf, ids)) {
-        const auto [player, year, program] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        const auto [player, year, program, pa, outs, war, position] =
+            row.as<std::int64_t, std::int64_t, std::int64_t, std::uint32_t, std::uint32_t, double,
+                   std::optional<std::string>>();
         if (!positions.contains(player)) continue;
-        totals.push_back({player, program, year, row.get<std::uint32_t>(3), row.get<std::uint32_t>(4)});
-        wars.push_back(row.get<double>(5));
-        listed.push_back(row.get<std::optional<std::string>>(6));
+        totals.push_back({player, program, year, pa, outs});
+        wars.push_back(war);
+        listed.push_back(position);
         if (finishes.contains({program, year})) continue;
         finish.bind(program, year);
         if (finish.step()) {
-            finishes[{program, year}] = season_finish_entry(
-                finish.get<std::string>(0), finish.get<std::optional<std::int64_t>>(1), finish.get<std::int64_t>(2));
+            const auto [finish_text, conf_rank, conference_id] =
+                finish.as<std::string, std::optional<std::int64_t>, std::int64_t>();
+            finishes[{program, year}] = season_finish_entry(finish_text, conf_rank, conference_id);
         }
     }
     RushmoreAwardTable awards;
-    for (const auto& row : connection.query(kAwardsOf, ids)) {
-        add_rushmore_award(awards, row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2),
-                           row.get<std::string>(3), row.get<bool>(4), row.get<std::uint8_t>(5));
-    }
+    for (const auto& row : connection.query(kAwardsOf, ids)) add_rushmore_award_row(awards, row);
 
     // A season valued with another listed position than the player's now is valued afresh, as the careers
     // load values every season with the position now.

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/game/stored_values.hpp"
 #include "engine/awards/rushmore_careers.hpp"
 #include "engine/awards/rushmore_selection.hpp"
 #include "engine/core/scope.hpp"
@@ -58,6 +61,30 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
 // Every mountain that may have candidates or faces, in Scope order: the nation, every conference a
 // season was played in, every program.
 std::vector<Scope> every_mountain(db::Connection& connection);
+
+// The player of a players row whose columns are id, position, status, hs_class, added to the listed
+// positions and to the careers' players; a player neither rostered nor departed has no career.
+template <typename Source>
+void add_rushmore_player(const db::ReadsColumns<Source>& row, std::map<std::int64_t, Position>& positions,
+                         RushmorePlayers& players) {
+    const auto [id, position, status, hs_class] =
+        row.template as<std::int64_t, std::string, std::string, std::int64_t>();
+    if (status != "rostered" && status != "departed") return;
+    positions[id] = parse_stored_position(position);
+    RushmorePlayer player;
+    player.departed = status == "departed";
+    player.hs_class = hs_class;
+    players[id] = player;
+}
+
+// The award of an awards row whose columns are player_id, year, program_id, kind, conference_id IS NULL,
+// team, added to its season's list (see add_rushmore_award).
+template <typename Source>
+void add_rushmore_award_row(RushmoreAwardTable& awards, const db::ReadsColumns<Source>& row) {
+    const auto [player_id, year, program_id, kind, national, team] =
+        row.template as<std::int64_t, std::int64_t, std::int64_t, std::string, bool, std::uint8_t>();
+    add_rushmore_award(awards, player_id, year, program_id, kind, national, team);
+}
 
 // The careers of these players (their closed seasons with their awards and finishes), as
 // load_rushmore_careers has them.

@@ -4,9 +4,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/awards/rushmore_store.hpp"
@@ -56,7 +58,8 @@ struct MountainFace {
 std::map<std::int64_t, MountainFace> load_mountain_faces(db::Connection& connection, Scope mountain) {
     std::map<std::int64_t, MountainFace> faces;
     for (const auto& row : connection.query(kMountainFaces, scope_text(mountain.kind), mountain.id)) {
-        faces[row.get<std::int64_t>(0)] = {row.get<std::int64_t>(1), row.get<std::optional<std::int64_t>>(2)};
+        const auto [player_id, year, picked_by] = row.as<std::int64_t, std::int64_t, std::optional<std::int64_t>>();
+        faces[player_id] = {year, picked_by};
     }
     return faces;
 }
@@ -64,14 +67,17 @@ std::map<std::int64_t, MountainFace> load_mountain_faces(db::Connection& connect
 json::OrderedJson mountain_events(db::Connection& connection, Scope mountain) {
     json::OrderedJson events = json::OrderedJson::array();
     for (const auto& row : connection.query(kMountainEvents, scope_text(mountain.kind), mountain.id)) {
+        const auto [year, player_id, name, replaced_id, replaced, picked_by, school] =
+            row.as<std::int64_t, std::int64_t, std::string, std::optional<std::int64_t>, std::optional<std::string>,
+                   std::optional<std::string>, std::optional<std::string>>();
         json::OrderedJson out = json::OrderedJson::object();
-        out["year"] = row.get<std::int64_t>(0);
-        out["player_id"] = row.get<std::int64_t>(1);
-        out["name"] = row.get<std::string>(2);
-        out["school"] = row.get<std::optional<std::string>>(6).value_or("");
-        out["replaced_id"] = json::nullable(row.get<std::optional<std::int64_t>>(3));
-        out["replaced"] = json::nullable(row.get<std::optional<std::string>>(4));
-        out["picked_by"] = json::nullable(row.get<std::optional<std::string>>(5));
+        out["year"] = year;
+        out["player_id"] = player_id;
+        out["name"] = name;
+        out["school"] = school.value_or("");
+        out["replaced_id"] = json::nullable(replaced_id);
+        out["replaced"] = json::nullable(replaced);
+        out["picked_by"] = json::nullable(picked_by);
         events.push_back(std::move(out));
     }
     return events;
@@ -251,8 +257,9 @@ json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t yea
     bool any = false;
     for (UserMountain& m : mountains) {
         for (const auto& row : connection.query(kYearCarvings, year, scope_text(m.scope.kind), m.scope.id)) {
-            m.carvings.push_back({row.get<std::int64_t>(0), row.get<std::optional<std::int64_t>>(1),
-                                  row.get<std::optional<std::string>>(2)});
+            Carving& carving = m.carvings.emplace_back();
+            std::tie(carving.player_id, carving.replaced_id, carving.replaced) =
+                row.as<std::int64_t, std::optional<std::int64_t>, std::optional<std::string>>();
         }
         any = any || !m.carvings.empty();
     }

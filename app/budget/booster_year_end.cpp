@@ -1,6 +1,7 @@
 #include "app/budget/booster_year_end.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,10 @@ void close_booster_year(db::Connection& connection, const GameRow& game) {
          connection.query("SELECT p.id, p.prestige, p.state, s.w, s.l, s.conf_rank, s.finish "
                           "FROM programs p JOIN seasons s ON s.program_id = p.id AND s.year = ?1 ORDER BY p.id",
                           year)) {
-        const auto program_id = program.get<std::int64_t>(0);
-        const auto prestige = program.get<std::int64_t>(1);
-        const auto state = program.get<std::string>(2);
-        const BoosterSeason season{program.get<std::int64_t>(3), program.get<std::int64_t>(4),
-                                   program.get<std::optional<std::int64_t>>(5).value_or(0),
-                                   parse_stored_finish(program.get<std::string>(6))};
+        const auto [program_id, prestige, state, wins, losses, conf_rank, finish] =
+            program.as<std::int64_t, std::int64_t, std::string, std::int64_t, std::int64_t, std::optional<std::int64_t>,
+                       std::string>();
+        const BoosterSeason season{wins, losses, conf_rank.value_or(0), parse_stored_finish(finish)};
         const auto listed = facilities.find(program_id);
         const std::span<const FacilityLevel> levels = listed == facilities.end()
                                                           ? std::span<const FacilityLevel>{}
@@ -49,12 +48,10 @@ void close_booster_year(db::Connection& connection, const GameRow& game) {
         std::int64_t stayed = 0;
         for (const db::Row& booster : connection.query(
                  "SELECT id, enthusiasm, wish FROM boosters WHERE program_id = ?1 ORDER BY id", program_id)) {
-            const auto id = booster.get<std::int64_t>(0);
-            const BoosterWish wish =
-                parse_booster_wish(booster.get<std::string>(2)).value_or(BoosterWish::postseason());
+            const auto [id, enthusiasm, wish_key] = booster.as<std::int64_t, std::int64_t, std::string>();
+            const BoosterWish wish = parse_booster_wish(wish_key).value_or(BoosterWish::postseason());
             const bool met = booster_wish_met(wish, season);
-            const BoosterReaction reaction =
-                booster_reaction(static_cast<std::int32_t>(booster.get<std::int64_t>(1)), met, season);
+            const BoosterReaction reaction = booster_reaction(static_cast<std::int32_t>(enthusiasm), met, season);
             if (rng_uniform(rng) < booster_leave_chance(reaction.discouraged)) {
                 connection.execute(
                     "UPDATE boosters SET program_id = NULL, left_program = ?1, left_year = ?2, "

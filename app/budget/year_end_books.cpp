@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/budget/budget_books.hpp"
@@ -42,8 +43,11 @@ std::vector<LeagueProgram> load_league_programs(db::Connection& connection) {
     std::vector<LeagueProgram> programs;
     for (const db::Row& row :
          connection.query("SELECT id, conference_id, prestige, lat, lon, persona FROM programs ORDER BY id")) {
-        programs.push_back({row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2),
-                            row.get<double>(3), row.get<double>(4), parse_persona(row.get<std::string>(5))});
+        LeagueProgram& program = programs.emplace_back();
+        std::string persona;
+        std::tie(program.id, program.conference_id, program.prestige, program.lat, program.lon, persona) =
+            row.as<std::int64_t, std::int64_t, std::int64_t, double, double, std::string>();
+        program.persona = parse_persona(persona);
     }
     return programs;
 }
@@ -51,10 +55,9 @@ std::vector<LeagueProgram> load_league_programs(db::Connection& connection) {
 std::map<std::int64_t, SeasonLine> load_season_lines(db::Connection& connection, std::int64_t year) {
     std::map<std::int64_t, SeasonLine> lines;
     for (const db::Row& row : connection.query("SELECT program_id, w, l, finish FROM seasons WHERE year = ?1", year)) {
-        std::string finish = row.get<std::string>(3);
+        auto [program_id, wins, losses, finish] = row.as<std::int64_t, std::int64_t, std::int64_t, std::string>();
         for (char& ch : finish) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        lines[row.get<std::int64_t>(0)] = {row.get<std::int64_t>(1), row.get<std::int64_t>(2),
-                                           parse_finish(finish).value_or(Finish::None)};
+        lines[program_id] = {wins, losses, parse_finish(finish).value_or(Finish::None)};
     }
     return lines;
 }

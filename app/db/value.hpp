@@ -140,15 +140,22 @@ public:
     // Columns 0..n-1 as a tuple: `auto [id, name] = row.as<std::int64_t, std::string>();`
     template <typename... Ts>
     std::tuple<Ts...> as() const {
-        return as_tuple<Ts...>(std::index_sequence_for<Ts...>{});
+        return as_from<Ts...>(0);
+    }
+
+    // Columns first..first+n-1 as a tuple, for a block of columns past the first:
+    // `std::tie(year, hometown) = row.as_from<std::int64_t, std::string>(kYearColumn);`
+    template <typename... Ts>
+    std::tuple<Ts...> as_from(int first) const {
+        return as_tuple<Ts...>(first, std::index_sequence_for<Ts...>{});
     }
 
 private:
     const Source& source() const { return static_cast<const Source&>(*this); }
 
     template <typename... Ts, std::size_t... I>
-    std::tuple<Ts...> as_tuple(std::index_sequence<I...>) const {
-        return std::tuple<Ts...>{FromColumn<Ts>::read(source().column(static_cast<int>(I)))...};
+    std::tuple<Ts...> as_tuple(int first, std::index_sequence<I...>) const {
+        return std::tuple<Ts...>{FromColumn<Ts>::read(source().column(first + static_cast<int>(I)))...};
     }
 };
 

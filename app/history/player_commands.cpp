@@ -1,7 +1,9 @@
 // The player pages: a player's profile, his OVR season by season, and a program's development report
 // of the current year.
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/command/dispatcher.hpp"
@@ -29,6 +31,21 @@ json::OrderedJson player_history(db::Connection& connection, std::int64_t player
     return answer;
 }
 
+// A row of id, first_name, last_name, position, hs_class, potential, ovr_before, ovr_after, ratings_before,
+// ratings_after; a player without a potential reads as an empty one.
+history::DevelopmentReportRow read_development_report_row(const db::Row& row) {
+    history::DevelopmentReportRow stored;
+    std::string position;
+    std::optional<std::string> potential;
+    std::tie(stored.player_id, stored.first_name, stored.last_name, position, stored.hs_class, potential,
+             stored.ovr_before, stored.ovr_after, stored.ratings_before, stored.ratings_after) =
+        row.as<std::int64_t, std::string, std::string, std::string, std::int64_t, std::optional<std::string>,
+               std::int32_t, std::int32_t, std::string, std::string>();
+    stored.position = parse_stored_position(position);
+    stored.potential = potential.value_or("");
+    return stored;
+}
+
 // The largest gains first; equal gains by player id.
 json::OrderedJson development_report(db::Connection& connection, std::int64_t program_id) {
     const GameRow game = load_game_row(connection);
@@ -39,13 +56,7 @@ json::OrderedJson development_report(db::Connection& connection, std::int64_t pr
              "WHERE d.year = ?1 AND p.program_id = ?2 AND p.status = 'rostered' "
              "ORDER BY d.ovr_after - d.ovr_before DESC, p.id",
              game.year, program_id)) {
-        const history::DevelopmentReportRow stored{
-            row.get<std::int64_t>(0), row.get<std::string>(1),
-            row.get<std::string>(2),  parse_stored_position(row.get<std::string>(3)),
-            row.get<std::int64_t>(4), row.get<std::optional<std::string>>(5).value_or(""),
-            row.get<std::int32_t>(6), row.get<std::int32_t>(7),
-            row.get<std::string>(8),  row.get<std::string>(9)};
-        const history::DevelopmentEntry entry = history::development_entry(stored, game.year);
+        const history::DevelopmentEntry entry = history::development_entry(read_development_report_row(row), game.year);
         json::OrderedJson out = json::OrderedJson::object();
         out["player_id"] = entry.player_id;
         out["name"] = entry.name;

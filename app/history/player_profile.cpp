@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@
 namespace bt {
 namespace {
 
+// Columns 0 to 10 are the player's, 11 to 16 his program's, 17 and 18 his recruiting ranks, the rating
+// block from 19 on.
+constexpr int kProgramColumn = 12;
+constexpr int kRankColumn = 17;
 constexpr int kFirstRatingColumn = 19;
 
 const std::string kPlayerRow = fmt::format(
@@ -34,6 +39,66 @@ const std::string kPlayerRow = fmt::format(
     "p.national_rank, p.position_rank, {} FROM players p LEFT JOIN programs g ON g.id = p.program_id "
     "LEFT JOIN conferences c ON c.id = g.conference_id WHERE p.id = ?1",
     kRatingColumns);
+
+struct ProfileProgram {
+    std::int64_t id = 0;
+    std::string school;
+    std::string nickname;
+    std::string conference;
+    Colors colors;
+};
+
+// The page's players row: everything it shows of him that is stored, before the labels of his year.
+struct ProfilePlayer {
+    std::string first_name;
+    std::string last_name;
+    Position position = Position::DH;  // listed
+    std::int64_t hs_class = 0;
+    std::string status;
+    std::string bats;
+    std::string throws;
+    std::string hometown;
+    std::string home_state;
+    std::optional<std::int32_t> stars;
+    std::optional<std::string> potential;
+    std::optional<ProfileProgram> program;  // none for a recruit or a player no program holds
+    std::optional<std::int32_t> national_rank;
+    std::optional<std::int32_t> position_rank;
+    std::vector<std::int32_t> ratings;  // the listed position's set, in whole points
+};
+
+ProfilePlayer read_profile_player(const db::Row& row) {
+    ProfilePlayer p;
+    std::string position;
+    std::optional<std::int64_t> program_id;
+    std::tie(p.first_name, p.last_name, position, p.hs_class, p.status, p.bats, p.throws, p.hometown, p.home_state,
+             p.stars, p.potential, program_id) =
+        row.as<std::string, std::string, std::string, std::int64_t, std::string, std::string, std::string, std::string,
+               std::string, std::optional<std::int32_t>, std::optional<std::string>, std::optional<std::int64_t>>();
+    p.position = parse_stored_position(position);
+    if (program_id) {
+        ProfileProgram& program = p.program.emplace();
+        program.id = *program_id;
+        std::tie(program.school, program.nickname, program.conference, program.colors.primary,
+                 program.colors.secondary) =
+            row.as_from<std::string, std::string, std::string, std::string, std::string>(kProgramColumn);
+    }
+    std::tie(p.national_rank, p.position_rank) =
+        row.as_from<std::optional<std::int32_t>, std::optional<std::int32_t>>(kRankColumn);
+    p.ratings = read_player_ratings(row, kFirstRatingColumn, p.position);
+    return p;
+}
+
+json::OrderedJson write_profile_program(const std::optional<ProfileProgram>& program) {
+    if (!program) return nullptr;
+    json::OrderedJson out = json::OrderedJson::object();
+    out["id"] = program->id;
+    out["school"] = program->school;
+    out["nickname"] = program->nickname;
+    out["conference"] = program->conference;
+    write_colors_field(out, program->colors);
+    return out;
+}
 
 std::optional<Position> playing_position(db::Connection& connection, std::int64_t player_id, Position listed,
                                          std::int64_t year) {
@@ -53,7 +118,8 @@ std::optional<Position> playing_position(db::Connection& connection, std::int64_
 json::OrderedJson load_commitment(db::Connection& connection, std::int64_t player_id) {
     const auto row = connection.query_optional("SELECT year, wave FROM commitments WHERE recruit_id = ?1", player_id);
     if (!row) return nullptr;
-    return json::OrderedJson::array({row->get<std::int64_t>(0), row->get<std::int32_t>(1)});
+    const auto [year, wave] = row->as<std::int64_t, std::int32_t>();
+    return json::OrderedJson::array({year, wave});
 }
 
 // Every award he won: by year, national awards first, then as stored. A kind text that names no
@@ -64,13 +130,13 @@ json::OrderedJson load_player_honors(db::Connection& connection, std::int64_t pl
              "SELECT a.year, a.kind, c.abbrev, a.team, a.slot FROM awards a LEFT JOIN conferences c ON "
              "c.id = a.conference_id WHERE a.player_id = ?1 ORDER BY a.year, a.conference_id IS NOT NULL, a.rowid",
              player_id)) {
+        const auto [year, kind, conference, team, slot] =
+            row.as<std::int64_t, std::string, std::optional<std::string>, std::uint8_t, std::optional<std::string>>();
         json::OrderedJson honor = json::OrderedJson::object();
-        honor["year"] = row.get<std::int64_t>(0);
-        honor["kind"] = parse_award_kind(row.get<std::string>(1)).value_or(AwardKind::AllConference);
-        const auto conference = row.get<std::optional<std::string>>(2);
+        honor["year"] = year;
+        honor["kind"] = parse_award_kind(kind).value_or(AwardKind::AllConference);
         honor["conference"] = json::nullable(conference);
-        honor["team"] = row.get<std::uint8_t>(3);
-        const auto slot = row.get<std::optional<std::string>>(4);
+        honor["team"] = team;
         honor["slot"] = json::nullable(slot);
         honors.push_back(std::move(honor));
     }
@@ -98,8 +164,10 @@ std::vector<history::DevelopmentRow> load_development_rows(db::Connection& conne
              "SELECT year, ovr_before, ovr_after, ratings_before, ratings_after FROM development WHERE player_id = ?1 "
              "ORDER BY year",
              player_id)) {
-        rows.push_back({row.get<std::int64_t>(0), row.get<std::int32_t>(1), row.get<std::int32_t>(2),
-                        row.get<std::string>(3), row.get<std::string>(4)});
+        history::DevelopmentRow entry;
+        std::tie(entry.year, entry.ovr_before, entry.ovr_after, entry.ratings_before, entry.ratings_after) =
+            row.as<std::int64_t, std::int32_t, std::int32_t, std::string, std::string>();
+        rows.push_back(std::move(entry));
     }
     return rows;
 }
@@ -127,12 +195,11 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
     const std::int64_t year = game.year;
     const auto found = connection.query_optional(kPlayerRow, player_id);
     if (!found) raise(AppError::message(fmt::format("no player {}", player_id)));
-    const db::Row& row = *found;
-
-    const Position listed = parse_stored_position(row.get<std::string>(2));
-    const std::int64_t hs_class = row.get<std::int64_t>(3);
-    const std::string status = row.get<std::string>(4);
-    const std::vector<std::int32_t> ratings = read_player_ratings(row, kFirstRatingColumn, listed);
+    const ProfilePlayer player = read_profile_player(*found);
+    const Position listed = player.position;
+    const std::int64_t hs_class = player.hs_class;
+    const std::string& status = player.status;
+    const std::vector<std::int32_t>& ratings = player.ratings;
 
     std::vector<history::CareerSeason> seasons = load_career_seasons(connection, player_id, year, hs_class);
     // Only the leagues of his own seasons: a page costs the same however many seasons the save has.
@@ -157,30 +224,20 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
 
     json::OrderedJson out = json::OrderedJson::object();
     out["id"] = player_id;
-    out["first_name"] = row.get<std::string>(0);
-    out["last_name"] = row.get<std::string>(1);
+    out["first_name"] = player.first_name;
+    out["last_name"] = player.last_name;
     write_position_field(out, "position", listed);
     write_optional_small_int_field(out, "playing", playing);
     out["class"] = labels.class_text;
     out["status"] = labels.status;
-    out["bats"] = row.get<std::string>(5);
-    out["throws"] = row.get<std::string>(6);
-    out["hometown"] = row.get<std::string>(7);
-    out["home_state"] = row.get<std::string>(8);
-    if (const auto program_id = row.get<std::optional<std::int64_t>>(11)) {
-        json::OrderedJson program = json::OrderedJson::object();
-        program["id"] = *program_id;
-        program["school"] = row.get<std::string>(12);
-        program["nickname"] = row.get<std::string>(13);
-        program["conference"] = row.get<std::string>(14);
-        write_colors_field(program, Colors{row.get<std::string>(15), row.get<std::string>(16)});
-        out["program"] = std::move(program);
-    } else {
-        out["program"] = nullptr;
-    }
-    out["stars"] = json::nullable(row.get<std::optional<std::int32_t>>(9));
-    out["national_rank"] = json::nullable(row.get<std::optional<std::int32_t>>(17));
-    out["position_rank"] = json::nullable(row.get<std::optional<std::int32_t>>(18));
+    out["bats"] = player.bats;
+    out["throws"] = player.throws;
+    out["hometown"] = player.hometown;
+    out["home_state"] = player.home_state;
+    out["program"] = write_profile_program(player.program);
+    out["stars"] = json::nullable(player.stars);
+    out["national_rank"] = json::nullable(player.national_rank);
+    out["position_rank"] = json::nullable(player.position_rank);
     out["signed"] = load_commitment(connection, player_id);
 
     json::OrderedJson rating_history = json::OrderedJson::array();
@@ -189,8 +246,7 @@ json::OrderedJson player_profile(db::Connection& connection, std::int64_t player
         out["ovr"] = nullptr;
         out["ratings"] = nullptr;
     } else {
-        const auto potential = row.get<std::optional<std::string>>(10);
-        out["potential"] = json::nullable(potential);
+        out["potential"] = json::nullable(player.potential);
         const std::int32_t ovr = overall_rating(playing.value_or(listed), ratings);
         out["ovr"] = ovr;
         write_int_array_field(out, "ratings", ratings);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <tuple>
 
 #include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
@@ -44,14 +45,9 @@ const std::string kLogPitching = fmt::format(
 
 history::LoggedGame logged_game(const db::Row& row, int opponent_column) {
     history::LoggedGame game;
-    game.game_id = row.get<std::int64_t>(0);
-    game.day = row.get<std::int32_t>(1);
-    game.stage = row.get<std::string>(2);
-    game.home = row.get<bool>(3);
-    game.opponent = row.get<std::string>(4);
+    std::tie(game.game_id, game.day, game.stage, game.home, game.opponent, game.runs_for, game.runs_against) =
+        row.as<std::int64_t, std::int32_t, std::string, bool, std::string, std::int32_t, std::int32_t>();
     game.opponent_id = row.get<std::int64_t>(opponent_column);
-    game.runs_for = row.get<std::int32_t>(5);
-    game.runs_against = row.get<std::int32_t>(6);
     return game;
 }
 
@@ -90,6 +86,39 @@ history::GamePitching read_logged_pitching(const db::Row& row, int first) {
     return line;
 }
 
+// position, ab, r, h, doubles, triples, hr, rbi, bb, so, sb.
+json::OrderedJson write_game_batting(const history::GameBatting& b) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["position"] = b.position;
+    out["ab"] = b.ab;
+    out["r"] = b.r;
+    out["h"] = b.h;
+    out["doubles"] = b.doubles;
+    out["triples"] = b.triples;
+    out["hr"] = b.hr;
+    out["rbi"] = b.rbi;
+    out["bb"] = b.bb;
+    out["so"] = b.so;
+    out["sb"] = b.sb;
+    return out;
+}
+
+// started, outs, h, r, er, bb, so, hr, pitches, decision.
+json::OrderedJson write_game_pitching(const history::GamePitching& p) {
+    json::OrderedJson out = json::OrderedJson::object();
+    out["started"] = p.started;
+    out["outs"] = p.outs;
+    out["h"] = p.h;
+    out["r"] = p.r;
+    out["er"] = p.er;
+    out["bb"] = p.bb;
+    out["so"] = p.so;
+    out["hr"] = p.hr;
+    out["pitches"] = p.pitches;
+    out["decision"] = json::nullable(p.decision);
+    return out;
+}
+
 }  // namespace
 
 std::vector<history::CareerSeason> load_career_seasons(db::Connection& connection, std::int64_t player_id,
@@ -102,9 +131,7 @@ std::vector<history::CareerSeason> load_career_seasons(db::Connection& connectio
              "WHERE s.player_id = ?1 ORDER BY s.year, s.program_id",
              player_id)) {
         history::CareerSeason season;
-        season.year = row.get<std::int64_t>(0);
-        season.program_id = row.get<std::int64_t>(1);
-        season.school = row.get<std::string>(2);
+        std::tie(season.year, season.program_id, season.school) = row.as<std::int64_t, std::int64_t, std::string>();
         season.class_text = std::string(history::class_label(season.year, hs_class));
         season.batting = read_batting_line(row, 3);
         season.pitching = read_pitching_line(row, 18);
@@ -114,11 +141,15 @@ std::vector<history::CareerSeason> load_career_seasons(db::Connection& connectio
 
     std::vector<history::ProgramBatting> batting;
     for (const auto& row : connection.query(kRunningBatting, player_id, year)) {
-        batting.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_batting_line(row, 2)});
+        history::ProgramBatting& entry = batting.emplace_back();
+        std::tie(entry.program_id, entry.school) = row.as<std::int64_t, std::string>();
+        entry.line = read_batting_line(row, 2);
     }
     std::vector<history::ProgramPitching> pitching;
     for (const auto& row : connection.query(kRunningPitching, player_id, year)) {
-        pitching.push_back({row.get<std::int64_t>(0), row.get<std::string>(1), read_pitching_line(row, 2)});
+        history::ProgramPitching& entry = pitching.emplace_back();
+        std::tie(entry.program_id, entry.school) = row.as<std::int64_t, std::string>();
+        entry.line = read_pitching_line(row, 2);
     }
     history::add_running_season(seasons, year, hs_class, std::move(batting), std::move(pitching));
     return seasons;
@@ -175,41 +206,8 @@ json::OrderedJson write_game_log_entry(const history::GameLogEntry& entry) {
     out["opponent_id"] = entry.game.opponent_id;
     out["runs_for"] = entry.game.runs_for;
     out["runs_against"] = entry.game.runs_against;
-    if (entry.batting) {
-        const history::GameBatting& b = *entry.batting;
-        json::OrderedJson batting = json::OrderedJson::object();
-        batting["position"] = b.position;
-        batting["ab"] = b.ab;
-        batting["r"] = b.r;
-        batting["h"] = b.h;
-        batting["doubles"] = b.doubles;
-        batting["triples"] = b.triples;
-        batting["hr"] = b.hr;
-        batting["rbi"] = b.rbi;
-        batting["bb"] = b.bb;
-        batting["so"] = b.so;
-        batting["sb"] = b.sb;
-        out["batting"] = std::move(batting);
-    } else {
-        out["batting"] = nullptr;
-    }
-    if (entry.pitching) {
-        const history::GamePitching& p = *entry.pitching;
-        json::OrderedJson pitching = json::OrderedJson::object();
-        pitching["started"] = p.started;
-        pitching["outs"] = p.outs;
-        pitching["h"] = p.h;
-        pitching["r"] = p.r;
-        pitching["er"] = p.er;
-        pitching["bb"] = p.bb;
-        pitching["so"] = p.so;
-        pitching["hr"] = p.hr;
-        pitching["pitches"] = p.pitches;
-        pitching["decision"] = json::nullable(p.decision);
-        out["pitching"] = std::move(pitching);
-    } else {
-        out["pitching"] = nullptr;
-    }
+    out["batting"] = entry.batting ? write_game_batting(*entry.batting) : json::OrderedJson(nullptr);
+    out["pitching"] = entry.pitching ? write_game_pitching(*entry.pitching) : json::OrderedJson(nullptr);
     return out;
 }
 

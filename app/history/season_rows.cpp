@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <tuple>
 
 #include "app/game/bracket_readers.hpp"
 #include "app/game/stored_values.hpp"
@@ -23,19 +24,14 @@ std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::s
     std::vector<SeasonRow> rows;
     for (const auto& row : connection.query(sql, parameter)) {
         SeasonRow season;
-        season.program_id = row.get<std::int64_t>(0);
-        season.school = row.get<std::string>(1);
-        season.conference = row.get<std::string>(2);
-        season.year = row.get<std::int64_t>(3);
-        season.w = row.get<std::uint32_t>(4);
-        season.l = row.get<std::uint32_t>(5);
-        season.conf_w = row.get<std::uint32_t>(6);
-        season.conf_l = row.get<std::uint32_t>(7);
-        season.conf_rank = row.get<std::uint32_t>(8);
-        season.rpi_rank = row.get<std::optional<std::uint32_t>>(9);
-        season.finish = parse_stored_finish(row.get<std::string>(10));
-        season.prestige_before = row.get<std::int64_t>(11);
-        season.prestige_after = row.get<std::int64_t>(12);
+        std::string finish;
+        std::tie(season.program_id, season.school, season.conference, season.year, season.w, season.l, season.conf_w,
+                 season.conf_l, season.conf_rank, season.rpi_rank, finish, season.prestige_before,
+                 season.prestige_after) =
+            row.as<std::int64_t, std::string, std::string, std::int64_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                   std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t,
+                   std::int64_t>();
+        season.finish = parse_stored_finish(finish);
         rows.push_back(std::move(season));
     }
     return rows;
@@ -86,21 +82,14 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
              "WHERE ?1 IS NULL OR c.id = ?1 ORDER BY s.program_id, s.year",
              conference_id)) {
         history::HistoryRow season;
-        season.program_id = row.get<std::int64_t>(0);
-        season.school = row.get<std::string>(1);
-        season.conference = row.get<std::string>(2);
-        season.conference_id = row.get<std::int64_t>(3);
-        season.year = row.get<std::int32_t>(4);
-        season.w = row.get<std::uint32_t>(5);
-        season.l = row.get<std::uint32_t>(6);
-        season.conf_w = row.get<std::uint32_t>(7);
-        season.conf_l = row.get<std::uint32_t>(8);
-        season.conf_rank = row.get<std::uint32_t>(9);
-        season.rpi_rank = row.get<std::optional<std::uint32_t>>(10);
-        season.finish = parse_stored_finish(row.get<std::string>(11));
-        season.prestige_before = row.get<std::int64_t>(12);
-        season.prestige_after = row.get<std::int64_t>(13);
-        season.preseason_rank = row.get<std::optional<std::uint32_t>>(14);
+        std::string finish;
+        std::tie(season.program_id, season.school, season.conference, season.conference_id, season.year, season.w,
+                 season.l, season.conf_w, season.conf_l, season.conf_rank, season.rpi_rank, finish,
+                 season.prestige_before, season.prestige_after, season.preseason_rank) =
+            row.as<std::int64_t, std::string, std::string, std::int64_t, std::int32_t, std::uint32_t, std::uint32_t,
+                   std::uint32_t, std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t,
+                   std::int64_t, std::optional<std::uint32_t>>();
+        season.finish = parse_stored_finish(finish);
         rows.push_back(std::move(season));
     }
     return rows;

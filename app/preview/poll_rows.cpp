@@ -1,8 +1,36 @@
 #include "app/preview/poll_rows.hpp"
 
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "app/game/stored_values.hpp"
 
 namespace bt {
+namespace {
+
+// Columns 0 to 5 are the rank, the program and its power, 6 to 9 its units, 10 to 13 its season before.
+constexpr int kUnitColumn = 6;
+constexpr int kLastSeasonColumn = 10;
+
+PollRow read_poll_row(const db::Row& row) {
+    PollRow poll;
+    std::int64_t power = 0;
+    std::tie(poll.rank, poll.program_id, poll.school, poll.conference, poll.prestige, power) =
+        row.as<std::uint32_t, std::int64_t, std::string, std::string, std::int64_t, std::int64_t>();
+    poll.power = tenths_to_points(power);
+    for (int unit = 0; unit < 4; ++unit) {
+        poll.units[unit] = tenths_to_points(row.get<std::int64_t>(kUnitColumn + unit));
+    }
+    if (const auto wins = row.get<std::optional<std::uint32_t>>(kLastSeasonColumn)) {
+        const auto [losses, rpi_rank, finish] =
+            row.as_from<std::uint32_t, std::optional<std::uint32_t>, std::string>(kLastSeasonColumn + 1);
+        poll.last = LastSeason{*wins, losses, rpi_rank, parse_stored_finish(finish)};
+    }
+    return poll;
+}
+
+}  // namespace
 
 std::vector<PollRow> load_poll_rows(db::Connection& connection, std::int64_t year) {
     std::vector<PollRow> rows;
@@ -16,19 +44,7 @@ std::vector<PollRow> load_poll_rows(db::Connection& connection, std::int64_t yea
              "JOIN conferences c ON c.id = COALESCE(cur.conference_id, p.conference_id) "
              "WHERE r.year = ?1 ORDER BY r.rank",
              year)) {
-        PollRow poll;
-        poll.rank = row.get<std::uint32_t>(0);
-        poll.program_id = row.get<std::int64_t>(1);
-        poll.school = row.get<std::string>(2);
-        poll.conference = row.get<std::string>(3);
-        poll.prestige = row.get<std::int64_t>(4);
-        poll.power = tenths_to_points(row.get<std::int64_t>(5));
-        for (int unit = 0; unit < 4; ++unit) poll.units[unit] = tenths_to_points(row.get<std::int64_t>(6 + unit));
-        if (const auto wins = row.get<std::optional<std::uint32_t>>(10)) {
-            poll.last = LastSeason{*wins, row.get<std::uint32_t>(11), row.get<std::optional<std::uint32_t>>(12),
-                                   parse_stored_finish(row.get<std::string>(13))};
-        }
-        rows.push_back(std::move(poll));
+        rows.push_back(read_poll_row(row));
     }
     return rows;
 }

@@ -1,5 +1,8 @@
 #include "app/preview/season_preview_build.hpp"
 
+#include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,10 @@
 
 namespace bt {
 namespace {
+
+// Where the rating block starts in the departed and the newcomer rows.
+constexpr int kDepartedRatingsAt = 3;
+constexpr int kNewcomerRatingsAt = 5;
 
 std::int32_t ovr_from_row(const db::Row& row, int first, Position position) {
     const std::vector<std::int32_t> ratings = read_player_ratings(row, first, position);
@@ -77,9 +84,12 @@ std::vector<DepartedPlayer> load_departed(db::Connection& connection, std::span<
         "SELECT first_name || ' ' || last_name, position, hs_class, {} FROM players WHERE id = ?1", kRatingColumns);
     for (const std::int64_t id : ids) {
         const db::Row row = connection.query_one(sql, id);  // a missing player is the no-row error
-        const Position position = parse_stored_position(row.get<std::string>(1));
-        departed.push_back(DepartedPlayer{id, row.get<std::string>(0), position, row.get<std::int64_t>(2),
-                                          ovr_from_row(row, 3, position)});
+        DepartedPlayer& player = departed.emplace_back();
+        std::string position;
+        player.id = id;
+        std::tie(player.name, position, player.hs_class) = row.as<std::string, std::string, std::int64_t>();
+        player.position = parse_stored_position(position);
+        player.ovr = ovr_from_row(row, kDepartedRatingsAt, player.position);
     }
     return departed;
 }
@@ -91,10 +101,12 @@ std::vector<NewcomerRow> load_newcomers(db::Connection& connection, std::int64_t
                          "WHERE program_id = ?1 AND status = 'rostered' AND hs_class = ?2",
                          kRatingColumns),
              program_id, year - 1)) {
-        const Position position = parse_stored_position(row.get<std::string>(2));
-        newcomers.push_back(NewcomerRow{row.get<std::int64_t>(0), row.get<std::string>(1), position,
-                                        ovr_from_row(row, 5, position), row.get<std::optional<std::int64_t>>(3),
-                                        row.get<std::string>(4)});
+        NewcomerRow& newcomer = newcomers.emplace_back();
+        std::string position;
+        std::tie(newcomer.id, newcomer.name, position, newcomer.stars, newcomer.potential) =
+            row.as<std::int64_t, std::string, std::string, std::optional<std::int64_t>, std::string>();
+        newcomer.position = parse_stored_position(position);
+        newcomer.ovr = ovr_from_row(row, kNewcomerRatingsAt, newcomer.position);
     }
     return newcomers;
 }

@@ -30,6 +30,13 @@ constexpr std::string_view kKeptSeasons =
     "s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id WHERE {} "
     "ORDER BY s.player_id, s.year, s.program_id";
 
+// Columns 0 to 2 are the player, the year and the program, 3 to 17 the batting line, 18 to 30 the
+// pitching line, 31 to 36 the value, then fip_base, team_games and listed.
+constexpr int kSeasonBattingColumn = 3;
+constexpr int kSeasonPitchingColumn = 18;
+constexpr int kSeasonValueColumn = 31;
+constexpr int kSeasonFipColumn = 37;
+
 const std::string kSeasonsOfProgram = fmt::format(kKeptSeasons, "v.program_id = ?1");
 const std::string kSeasonsOfPlayers = fmt::format(kKeptSeasons, "v.player_id IN (SELECT value FROM json_each(?1))");
 const std::string kListedSeasons = fmt::format(kKeptSeasons, "v.listed IS NOT NULL");
@@ -84,18 +91,17 @@ std::vector<KeptSeason> read_seasons(db::Statement& s, Revaluer& revaluer) {
     while (s.step()) {
         KeptSeason season;
         records::LeaderLine& line = season.line;
-        line.player_id = s.get<std::int64_t>(0);
-        line.first_year = line.last_year = s.get<std::int64_t>(1);
-        line.program_id = s.get<std::int64_t>(2);
-        line.batting = read_batting_line(s, 3);
-        line.pitching = read_pitching_line(s, 18);
-        line.value = {s.get<double>(31), s.get<double>(32), s.get<double>(33),
-                      s.get<double>(34), s.get<double>(35), s.get<double>(36)};
-        line.fip_base = s.get<double>(37);
-        const records::Thresholds needed = records::season_thresholds(s.get<std::uint64_t>(38));
+        std::tie(line.player_id, line.first_year, line.program_id) = s.as<std::int64_t, std::int64_t, std::int64_t>();
+        line.last_year = line.first_year;
+        line.batting = read_batting_line(s, kSeasonBattingColumn);
+        line.pitching = read_pitching_line(s, kSeasonPitchingColumn);
+        line.value = read_player_value(s, kSeasonValueColumn);
+        std::uint64_t team_games = 0;
+        std::tie(line.fip_base, team_games, season.listed) =
+            s.as_from<double, std::uint64_t, std::optional<std::string>>(kSeasonFipColumn);
+        const records::Thresholds needed = records::season_thresholds(team_games);
         line.pa_needed = needed.pa_needed;
         line.outs_needed = needed.outs_needed;
-        season.listed = s.get<std::optional<std::string>>(39);
         revaluer.revalue(season);
         seasons.push_back(std::move(season));
     }

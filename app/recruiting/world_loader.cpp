@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "app/budget/facility_levels.hpp"
@@ -90,13 +91,9 @@ void load_staff(db::Connection& connection, std::vector<RecruitProgram>& program
 
 recruiting::RecruitProgram read_program_row(const db::Row& row) {
     RecruitProgram program;
-    program.id = row.get<std::int64_t>(0);
-    program.school = row.get<std::string>(1);
-    program.prestige = row.get<std::int64_t>(2);
-    program.lat = row.get<double>(3);
-    program.lon = row.get<double>(4);
-    program.state = row.get<std::string>(5);
-    program.roster_limit = row.get<std::int64_t>(6);
+    std::tie(program.id, program.school, program.prestige, program.lat, program.lon, program.state,
+             program.roster_limit) =
+        row.as<std::int64_t, std::string, std::int64_t, double, double, std::string, std::int64_t>();
     std::tie(program.primary_color, program.secondary_color) = read_colors(row, 7);
     return program;
 }
@@ -117,17 +114,14 @@ std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection,
     row.bind(year);
     while (row.step()) {
         recruiting::Recruit recruit;
-        recruit.id = row.get<std::int64_t>(0);
-        recruit.first_name = row.get<std::string>(1);
-        recruit.last_name = row.get<std::string>(2);
-        recruit.position = parse_stored_position(row.get<std::string>(3));
-        recruit.hometown = row.get<std::string>(4);
-        recruit.home_state = row.get<std::string>(5);
-        recruit.home_lat = row.get<double>(6);
-        recruit.home_lon = row.get<double>(7);
-        recruit.stars = static_cast<std::uint8_t>(row.get<std::int64_t>(8));
-        recruit.potential = row.get<std::string>(9);
-        recruit.signed_with = row.get<std::optional<std::int64_t>>(10);
+        std::string position;
+        std::int64_t stars = 0;
+        std::tie(recruit.id, recruit.first_name, recruit.last_name, position, recruit.hometown, recruit.home_state,
+                 recruit.home_lat, recruit.home_lon, stars, recruit.potential, recruit.signed_with) =
+            row.as<std::int64_t, std::string, std::string, std::string, std::string, std::string, double, double,
+                   std::int64_t, std::string, std::optional<std::int64_t>>();
+        recruit.position = parse_stored_position(position);
+        recruit.stars = static_cast<std::uint8_t>(stars);
         recruit.ratings = read_player_ratings(row, kClassRatingsAt, recruit.position);
         recruit.ovr = overall_rating(recruit.position, recruit.ratings);
         recruits.push_back(std::move(recruit));

@@ -61,13 +61,7 @@ KeptCareer read_career(const db::ReadsColumns<Source>& row, int first) {
     line.last_year = row.template get<std::int64_t>(at(3));
     line.batting = read_batting_line(row, at(4));
     line.pitching = read_pitching_line(row, at(19));
-    PlayerValue& v = line.value;
-    v.batting_runs = row.template get<double>(at(32));
-    v.fielding_runs = row.template get<double>(at(33));
-    v.positional_runs = row.template get<double>(at(34));
-    v.pitching_runs = row.template get<double>(at(35));
-    v.replacement_runs = row.template get<double>(at(36));
-    v.war = row.template get<double>(at(37));
+    line.value = read_player_value(row, at(32));
     line.fip_base = row.template get<double>(at(38));
     career.listed = row.template get<bool>(at(39));
     const records::Thresholds needed = records::career_thresholds();

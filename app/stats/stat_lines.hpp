@@ -12,11 +12,13 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 #include "app/db/connection.hpp"
 #include "engine/stats/stat_lines.hpp"
+#include "engine/stats/war.hpp"
 
 namespace bt {
 
@@ -62,6 +64,16 @@ template <typename Source>
 PitchingLine read_pitching_line(const db::ReadsColumns<Source>& row, int first) {
     const auto c = [&](int i) { return row.template get<std::optional<std::uint32_t>>(first + i).value_or(0U); };
     return {c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8), c(9), c(10), c(11), c(12)};
+}
+
+// The six columns of a PlayerValue from column `first` on: batting_runs, fielding_runs, positional_runs,
+// pitching_runs, replacement_runs, war.
+template <typename Source>
+PlayerValue read_player_value(const db::ReadsColumns<Source>& row, int first) {
+    PlayerValue v;
+    std::tie(v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, v.replacement_runs, v.war) =
+        row.template as_from<double, double, double, double, double, double>(first);
+    return v;
 }
 
 // Whether the year has been archived: one player_seasons row of it is enough.

@@ -38,6 +38,10 @@ TEST(DbConnection, TypedReads) {
     auto [id, s] = conn.query_one("SELECT id, s FROM t WHERE id = 2").as<std::int64_t, std::string>();
     EXPECT_EQ(id, 2);
     EXPECT_EQ(s, "");
+    auto [text, blob, maybe] = row.as_from<std::string, Blob, std::optional<std::int64_t>>(3);
+    EXPECT_EQ(text, "x");
+    EXPECT_EQ(blob, (Blob{1, 2}));
+    EXPECT_EQ(maybe, std::nullopt);
     EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT maybe FROM t WHERE id = 2"), 7);
 }
 
@@ -52,6 +56,7 @@ TEST(DbConnection, ReadsThatDoNotFitAreDatabaseErrors) {
         {[&] { row.get<std::string>(4); }, "database error: Invalid column type Blob at index: 4, name: b"},
         {[&] { row.get<std::uint8_t>(1); }, "database error: Integer 300 out of range at index 1"},
         {[&] { row.get<std::int64_t>(6); }, "database error: Invalid column index: 6"},
+        {[&] { row.as_from<std::optional<std::int64_t>, std::int64_t>(5); }, "database error: Invalid column index: 6"},
         {[&] { conn.query_one("SELECT n FROM t WHERE id = 2").get<std::uint32_t>(0); },
          "database error: Integer -5 out of range at index 0"},
     };
