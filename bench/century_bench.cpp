@@ -19,14 +19,17 @@
 //
 // The saves are made once per run (several minutes: the century file is most of a gigabyte) in a
 // temporary data folder that HOME points to, and removed at the end; with BT_CENTURY_FOLDER set, in that
-// folder instead, kept, and taken from there by the next run that finds them. Before each change the
-// achievements file is removed, so that every command is checked against all the achievements.
+// folder instead, kept, and taken from there by the next run that finds them. Each copy of a state is
+// written through to the disk before it is opened, so that no command pays for writing the copy out.
+// Before each change the achievements file is removed, so that every command is checked against all the
+// achievements.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
@@ -69,6 +72,18 @@ enum class Depth { YearOne, Century };
 constexpr Depth kDepths[] = {Depth::YearOne, Depth::Century};
 const char* save_id(Depth depth) { return depth == Depth::YearOne ? "year-one" : "century"; }
 
+// A file's pages written to the disk. A copy fresh in the page cache would otherwise be written out by the
+// first sync of the command timed on it (a checkpoint), charging the command for the whole file.
+void write_through(const fs::path& path) {
+    struct File {
+        int fd;
+        ~File() {
+            if (fd >= 0) ::close(fd);
+        }
+    } const file{::open(path.c_str(), O_RDONLY)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0) throw std::runtime_error("cannot write " + path.string() + " through");
+}
+
 class Saves {
 public:
     Saves() {
@@ -101,6 +116,7 @@ public:
         bt::close_save(client.session);
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file(depth).string() + suffix);
         fs::copy_file(kept(depth, state), file(depth));
+        write_through(file(depth));
         bt::open_save(client.session, save_id(depth));
     }
 

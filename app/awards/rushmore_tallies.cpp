@@ -16,7 +16,9 @@
 namespace bt {
 namespace {
 
-// A player who may stand on a mountain: rostered or departed (as the careers load reads them).
+// A player who may stand on a mountain: rostered or departed (as the careers load reads them). Only such a
+// player's career is tallied, and a player never leaves these two: the tallies are read without looking
+// his status up again.
 constexpr std::string_view kCounted = "p.status IN ('rostered', 'departed')";
 
 // The players of a JSON array of ids, as a subquery.
@@ -197,15 +199,17 @@ void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
         rebuild_rushmore_tallies(connection);
         return;
     }
-    // Careers over by this year: those who played in it, and those not tallied yet (their class just
-    // finished, or they left since).
+    // Careers over by this year: those who played in it, found through the year's seasons, and those not
+    // tallied yet (their class just finished, or they left since), found through the players' status index.
     const std::vector<std::int64_t> players = without_listed(
         connection,
         ids_of(connection,
-               fmt::format("SELECT p.id FROM players p WHERE {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) "
-                           "AND (p.id IN (SELECT player_id FROM player_seasons WHERE year = ?1) OR (p.hs_class >= ?1 - "
-                           "4 AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope = 'national' AND "
-                           "t.scope_id = 0 AND t.player_id = p.id))) ORDER BY p.id",
+               fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
+                           "WHERE s.year = ?1 AND {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
+                           "SELECT p.id FROM players p WHERE ((p.status = 'departed' AND p.hs_class >= ?1 - 4) OR "
+                           "(p.status = 'rostered' AND p.hs_class = ?1 - 4)) AND NOT EXISTS (SELECT 1 FROM "
+                           "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) "
+                           "ORDER BY 1",
                            kCounted),
                year));
     store_tallies(connection, year, players);
@@ -286,11 +290,13 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
 
     MountainCandidates out;
     for (const RushmoreCandidate& c : live) widen_maxima(out.maxima, c);
+    // The maxima start at nothing and only a positive value raises them: the largest of each is found
+    // among the positive ones, which the honour and finish indexes alone hold.
     for (const char* column : {"war", "honor_points", "team_points"}) {
         db::Statement best = connection.cached(
-            fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE "
-                        "t.scope = ?1 AND t.scope_id = ?2 ORDER BY t.{} DESC LIMIT 1",
-                        kColumns, kCounted, column));
+            fmt::format("SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND t.{} > 0 "
+                        "ORDER BY t.{} DESC LIMIT 1",
+                        kColumns, column, column));
         best.bind(text, mountain.id);
         if (best.step()) widen_maxima(out.maxima, read_tally(best));
     }
@@ -298,20 +304,20 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
     // The tallies by WAR, best first: none after a row can score more than the ceiling of its WAR.
     std::vector<RushmoreCandidate> seen = live;
     for (RushmoreCandidate& c : seen) c.score = mountain_score(c, out.maxima);
-    db::Statement rows = connection.cached(
-        fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE t.scope = ?1 "
-                    "AND t.scope_id = ?2 ORDER BY t.war DESC",
-                    kColumns, kCounted));
+    db::Statement rows = connection.cached(fmt::format(
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 ORDER BY t.war DESC", kColumns));
     rows.bind(text, mountain.id);
     constexpr std::size_t kBatch = 32;
     for (bool more = true; more;) {
         double ceiling = 0.0;
+        double war_left = 0.0;  // no tally left to read has more WAR
         for (std::size_t n = 0; n < kBatch; ++n) {
             if (!rows.step()) {
                 more = false;
                 break;
             }
             RushmoreCandidate c = read_tally(rows);
+            war_left = c.war;
             ceiling = mountain_score_ceiling(c.war, out.maxima);
             if (live_ids.contains(c.player_id)) continue;
             c.score = mountain_score(c, out.maxima);
@@ -326,14 +332,19 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
             seen.resize(sure);
             break;
         }
+        // Every qualified candidate seen: the places past the sure ones that matter are theirs.
+        if (!(war_left >= kQualifyingWar)) {
+            seen.erase(std::remove_if(seen.begin() + static_cast<std::ptrdiff_t>(sure), seen.end(),
+                                      [](const RushmoreCandidate& c) { return !is_qualified(c); }),
+                       seen.end());
+            break;
+        }
     }
     out.ranked = std::move(seen);
 
-    db::Statement one = connection.cached(
-        fmt::format("SELECT {} FROM rushmore_tallies t JOIN players p ON p.id = t.player_id AND {} WHERE t.scope = ?1 "
-                    "AND t.scope_id = ?2 AND t.player_id = ?3",
-                    kColumns, kCounted));
-    // The players asked for beyond the first places come after all of them, in ranking order.
+    db::Statement one = connection.cached(fmt::format(
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND t.player_id = ?3", kColumns));
+    // The players asked for beyond the first places, put in their places among them.
     const std::size_t first = out.ranked.size();
     for (const std::int64_t player : also) {
         const auto known = [&](const RushmoreCandidate& c) { return c.player_id == player; };
@@ -351,6 +362,8 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
         out.ranked.push_back(c);
     }
     std::sort(out.ranked.begin() + static_cast<std::ptrdiff_t>(first), out.ranked.end(), ranks_before);
+    std::inplace_merge(out.ranked.begin(), out.ranked.begin() + static_cast<std::ptrdiff_t>(first), out.ranked.end(),
+                       ranks_before);
     return out;
 }
 

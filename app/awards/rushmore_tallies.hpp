@@ -45,8 +45,10 @@ struct TallyReader {
 std::optional<TallyReader> open_tallies(db::Connection& connection);
 
 // A mountain's candidates in ranking order with their scores: as many of the first as `enough` asks for
-// (given the places sure so far, it answers whether they are enough; every candidate without it), then
-// the players of `also` who are candidates and not among them.
+// (given the places sure so far, it answers whether they are enough; every candidate without it), with the
+// players of `also` who are candidates in their places among them. With `enough`, the places that matter
+// past the sure ones are the qualified candidates': once no tally left to read can be qualified, the list
+// holds the sure places and every qualified candidate.
 struct MountainCandidates {
     std::vector<RushmoreCandidate> ranked;
     MountainMaxima maxima;

@@ -1521,6 +1521,19 @@ ALTER TABLE kept_records ADD COLUMN leaders_built INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX training_year ON training (year, player_id);
 CREATE INDEX awards_program ON awards (program_id);
 )sql",
+
+// 43: a player's Rushmore tallies are found by player, for the season close that files them again,
+// instead of reading every tally of the save. The largest award and finish points of a mountain are
+// found among its positive ones, so their indexes hold those alone: the season close changes far fewer
+// of their pages.
+R"sql(
+CREATE INDEX rushmore_tallies_player ON rushmore_tallies (player_id);
+
+DROP INDEX rushmore_tallies_honor;
+DROP INDEX rushmore_tallies_team;
+CREATE INDEX rushmore_tallies_honor ON rushmore_tallies (scope, scope_id, honor_points DESC) WHERE honor_points > 0;
+CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_points DESC) WHERE team_points > 0;
+)sql",
 };
 // clang-format on
 

@@ -140,7 +140,9 @@ bool ranks_before(const RushmoreCandidate& a, const RushmoreCandidate& b) {
     return a.player_id < b.player_id;
 }
 
-bool is_qualified(const RushmoreCandidate& candidate) { return candidate.seasons >= 2 && candidate.war >= 3.0; }
+bool is_qualified(const RushmoreCandidate& candidate) {
+    return candidate.seasons >= 2 && candidate.war >= kQualifyingWar;
+}
 
 double award_points(const RushmoreAward& award) {
     switch (award.kind) {

@@ -34,8 +34,9 @@ struct RushmoreCandidate {
 // score descending by the total order of doubles, then player id ascending.
 using RushmoreSelection = std::map<Scope, std::vector<RushmoreCandidate>>;
 
-// Only a qualified candidate is carved automatically: at least 2 seasons and at least 3.0 WAR (NaN
-// is not).
+// Only a qualified candidate is carved automatically: at least 2 seasons and at least kQualifyingWar WAR
+// (NaN is not).
+inline constexpr double kQualifyingWar = 3.0;
 bool is_qualified(const RushmoreCandidate& candidate);
 
 // A national award: player or pitcher of the year 10, freshman 4, All-American by team 6, 4, 3,
