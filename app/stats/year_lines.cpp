@@ -14,9 +14,9 @@
 namespace bt {
 namespace {
 
-constexpr std::string_view kTeamGames =
-    "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = ?1 AND home_runs IS NOT NULL "
-    "UNION ALL SELECT away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL) GROUP BY t";
+// The year's finished games, read once and counted for both sides here.
+constexpr std::string_view kFinishedGames =
+    "SELECT home_id, away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL";
 
 // The archived rows of a year (of one program, ?2 not null), by player and program.
 constexpr std::string_view kArchivedRows =
@@ -67,11 +67,14 @@ std::unordered_map<std::int64_t, std::string> load_positions(db::Connection& con
 
 std::vector<std::pair<std::int64_t, std::uint64_t>> load_team_games_of_year(db::Connection& connection,
                                                                             std::int64_t year) {
-    std::vector<std::pair<std::int64_t, std::uint64_t>> games;
-    for (const auto& row : connection.query(kTeamGames, year)) {
-        games.emplace_back(row.get<std::int64_t>(0), row.get<std::uint64_t>(1));
+    std::map<std::int64_t, std::uint64_t> counted;
+    db::Statement games = connection.cached(kFinishedGames);
+    games.bind(year);
+    while (games.step()) {
+        ++counted[games.get<std::int64_t>(0)];
+        ++counted[games.get<std::int64_t>(1)];
     }
-    return games;
+    return {counted.begin(), counted.end()};
 }
 
 std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
