@@ -48,10 +48,11 @@ std::unordered_map<std::int64_t, std::string> load_positions(db::Connection& con
                                                              bool archived, bool one_program,
                                                              const std::vector<SeasonStatRow>& rows) {
     std::unordered_map<std::int64_t, std::string> positions;
+    positions.reserve(rows.size());
     if (!one_program) {
-        for (const auto& row : connection.query(archived ? kPositions : kOpenPositions, year)) {
-            positions.emplace(row.get<std::int64_t>(0), row.get<std::string>(1));
-        }
+        db::Statement listed = connection.cached(archived ? kPositions : kOpenPositions);
+        listed.bind(year);
+        while (listed.step()) positions.emplace(listed.get<std::int64_t>(0), listed.get<std::string>(1));
         return positions;
     }
     db::Statement one = connection.cached("SELECT position FROM players WHERE id = ?1");
