@@ -28,24 +28,30 @@ constexpr std::string_view kAddPosition =
     "?7) ON CONFLICT (year, position) DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, "
     "fo = fo + excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld";
 
+// A player's kept rows are changed in place when they exist, and written when they do not: most of a
+// batch's players already have theirs, and a plain update is cheaper than an insert that conflicts.
+constexpr std::string_view kChangePlayer =
+    "UPDATE player_season_totals SET g = g + ?4, pa = pa + ?5, ab = ab + ?6, r = r + ?7, h = h + ?8, doubles = "
+    "doubles + ?9, triples = triples + ?10, hr = hr + ?11, rbi = rbi + ?12, bb = bb + ?13, so = so + ?14, hbp = hbp "
+    "+ ?15, sb = sb + ?16, cs = cs + ?17, sf = sf + ?18, p_g = p_g + ?19, p_gs = p_gs + ?20, p_w = p_w + ?21, p_l = "
+    "p_l + ?22, p_sv = p_sv + ?23, p_outs = p_outs + ?24, p_h = p_h + ?25, p_r = p_r + ?26, p_er = p_er + ?27, p_bb = "
+    "p_bb + ?28, p_so = p_so + ?29, p_hr = p_hr + ?30, p_hbp = p_hbp + ?31 WHERE year = ?1 AND program_id = ?2 AND "
+    "player_id = ?3";
+
 constexpr std::string_view kAddPlayer =
     "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
     "so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp) VALUES (?1, ?2, "
     "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, "
-    "?26, ?27, ?28, ?29, ?30, ?31) ON CONFLICT (year, program_id, player_id) DO UPDATE SET g = g + excluded.g, "
-    "pa = pa + excluded.pa, ab = ab + excluded.ab, r = r + excluded.r, h = h + excluded.h, doubles = doubles + "
-    "excluded.doubles, triples = triples + excluded.triples, hr = hr + excluded.hr, rbi = rbi + excluded.rbi, "
-    "bb = bb + excluded.bb, so = so + excluded.so, hbp = hbp + excluded.hbp, sb = sb + excluded.sb, cs = cs + "
-    "excluded.cs, sf = sf + excluded.sf, p_g = p_g + excluded.p_g, p_gs = p_gs + excluded.p_gs, p_w = p_w + "
-    "excluded.p_w, p_l = p_l + excluded.p_l, p_sv = p_sv + excluded.p_sv, p_outs = p_outs + excluded.p_outs, "
-    "p_h = p_h + excluded.p_h, p_r = p_r + excluded.p_r, p_er = p_er + excluded.p_er, p_bb = p_bb + excluded.p_bb, "
-    "p_so = p_so + excluded.p_so, p_hr = p_hr + excluded.p_hr, p_hbp = p_hbp + excluded.p_hbp";
+    "?26, ?27, ?28, ?29, ?30, ?31)";
+
+constexpr std::string_view kChangePlayerPosition =
+    "UPDATE player_position_totals SET lines = lines + ?5, pa = pa + ?6, fo = fo + ?7, po = po + ?8, a = a + ?9, "
+    "e = e + ?10, oaa = oaa + ?11, fld = fld + ?12 WHERE year = ?1 AND program_id = ?2 AND player_id = ?3 AND "
+    "position = ?4";
 
 constexpr std::string_view kAddPlayerPosition =
     "INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa, fo, po, a, e, oaa, fld) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) ON CONFLICT (year, program_id, player_id, position) "
-    "DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, fo = fo + excluded.fo, po = po + "
-    "excluded.po, a = a + excluded.a, e = e + excluded.e, oaa = oaa + excluded.oaa, fld = fld + excluded.fld";
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 
 // The recount: every kept row of the year to zero, then the sums of the lines of its scored games.
 constexpr std::string_view kRecountSteps[] = {
@@ -222,21 +228,31 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
     for (const auto& [position, p] : batch.positions) {
         connection.cached(kAddPosition).bind(batch.year, position, p.lines, p.pa, p.fo, p.oaa, p.fld).run();
     }
+    db::Statement change_player = connection.cached(kChangePlayer);
     for (const auto& [key, t] : batch.players) {
         const BattingLine& b = t.batting;
         const PitchingLine& p = t.pitching;
-        connection.cached(kAddPlayer)
-            .bind(batch.year, key.second, key.first, b.g, b.pa, b.ab, b.r, b.h, b.doubles, b.triples, b.hr, b.rbi, b.bb,
-                  b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l, p.sv, p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr,
-                  p.hbp)
-            .run();
+        const auto bind = [&](db::Statement& statement) -> db::Statement& {
+            return statement.bind(batch.year, key.second, key.first, b.g, b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
+                                  b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l, p.sv, p.outs,
+                                  p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
+        };
+        if (bind(change_player).run() == 0) {
+            db::Statement add = connection.cached(kAddPlayer);
+            bind(add).run();
+        }
     }
+    db::Statement change_position = connection.cached(kChangePlayerPosition);
     for (const auto& [key, f] : batch.player_positions) {
         const auto& [player_id, program_id, position] = key;
-        connection.cached(kAddPlayerPosition)
-            .bind(batch.year, program_id, player_id, to_text(position), f.lines, f.pa, f.fo, f.po, f.a, f.e, f.oaa,
-                  f.fld)
-            .run();
+        const auto bind = [&](db::Statement& statement) -> db::Statement& {
+            return statement.bind(batch.year, program_id, player_id, to_text(position), f.lines, f.pa, f.fo, f.po, f.a,
+                                  f.e, f.oaa, f.fld);
+        };
+        if (bind(change_position).run() == 0) {
+            db::Statement add = connection.cached(kAddPlayerPosition);
+            bind(add).run();
+        }
     }
     batch.programs.clear();
     batch.positions.clear();
