@@ -1522,7 +1522,69 @@ CREATE INDEX training_year ON training (year, player_id);
 CREATE INDEX awards_program ON awards (program_id);
 )sql",
 
-// 43: a player's Rushmore tallies are found by player, for the season close that files them again,
+// 43: each player's season totals with each program kept beside the box lines, as the season archive
+// sums them (`g` and `p_g` his batting and pitching lines), and his fielding sums at each position
+// there, so that the open season's leaders read a row per player instead of every line of the year.
+// The code that stores games adds to them and a recount follows lines removed; existing saves get
+// them summed from the lines of their scored games.
+R"sql(
+CREATE TABLE player_season_totals (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    g INTEGER NOT NULL DEFAULT 0, pa INTEGER NOT NULL DEFAULT 0, ab INTEGER NOT NULL DEFAULT 0,
+    r INTEGER NOT NULL DEFAULT 0, h INTEGER NOT NULL DEFAULT 0, doubles INTEGER NOT NULL DEFAULT 0,
+    triples INTEGER NOT NULL DEFAULT 0, hr INTEGER NOT NULL DEFAULT 0, rbi INTEGER NOT NULL DEFAULT 0,
+    bb INTEGER NOT NULL DEFAULT 0, so INTEGER NOT NULL DEFAULT 0, hbp INTEGER NOT NULL DEFAULT 0,
+    sb INTEGER NOT NULL DEFAULT 0, cs INTEGER NOT NULL DEFAULT 0, sf INTEGER NOT NULL DEFAULT 0,
+    p_g INTEGER NOT NULL DEFAULT 0, p_gs INTEGER NOT NULL DEFAULT 0, p_w INTEGER NOT NULL DEFAULT 0,
+    p_l INTEGER NOT NULL DEFAULT 0, p_sv INTEGER NOT NULL DEFAULT 0, p_outs INTEGER NOT NULL DEFAULT 0,
+    p_h INTEGER NOT NULL DEFAULT 0, p_r INTEGER NOT NULL DEFAULT 0, p_er INTEGER NOT NULL DEFAULT 0,
+    p_bb INTEGER NOT NULL DEFAULT 0, p_so INTEGER NOT NULL DEFAULT 0, p_hr INTEGER NOT NULL DEFAULT 0,
+    p_hbp INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, program_id, player_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE player_position_totals (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL,
+    position TEXT NOT NULL,
+    lines INTEGER NOT NULL DEFAULT 0,
+    pa INTEGER NOT NULL DEFAULT 0,
+    fo INTEGER NOT NULL DEFAULT 0,
+    po INTEGER NOT NULL DEFAULT 0,
+    a INTEGER NOT NULL DEFAULT 0,
+    e INTEGER NOT NULL DEFAULT 0,
+    oaa INTEGER NOT NULL DEFAULT 0,
+    fld INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, program_id, player_id, position)
+) STRICT, WITHOUT ROWID;
+
+INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so,
+    hbp, sb, cs, sf)
+SELECT g.year, b.program_id, b.player_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles),
+    SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf)
+FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.home_runs IS NOT NULL
+GROUP BY g.year, b.program_id, b.player_id;
+INSERT INTO player_season_totals (year, program_id, player_id, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er,
+    p_bb, p_so, p_hr, p_hbp)
+SELECT g.year, l.program_id, l.player_id, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), SUM(l.decision IS 'L'),
+    SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp)
+FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.home_runs IS NOT NULL
+GROUP BY g.year, l.program_id, l.player_id
+ON CONFLICT (year, program_id, player_id) DO UPDATE SET p_g = excluded.p_g, p_gs = excluded.p_gs,
+    p_w = excluded.p_w, p_l = excluded.p_l, p_sv = excluded.p_sv, p_outs = excluded.p_outs, p_h = excluded.p_h,
+    p_r = excluded.p_r, p_er = excluded.p_er, p_bb = excluded.p_bb, p_so = excluded.p_so, p_hr = excluded.p_hr,
+    p_hbp = excluded.p_hbp;
+INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa, fo, po, a, e, oaa, fld)
+SELECT g.year, b.program_id, b.player_id, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po), SUM(b.a),
+    SUM(b.e), SUM(b.oaa), SUM(b.fld)
+FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.home_runs IS NOT NULL AND b.position <> ''
+GROUP BY g.year, b.program_id, b.player_id, b.position;
+)sql",
+
+// 44: a player's Rushmore tallies are found by player, for the season close that files them again,
 // instead of reading every tally of the save. The largest award and finish points of a mountain are
 // found among its positive ones, so their indexes hold those alone: the season close changes far fewer
 // of their pages.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -128,6 +129,41 @@ json::OrderedJson write_tables(const std::vector<records::LeaderTable>& tables) 
     return list;
 }
 
+// Past this many lines, a ranking that may name every one reads the names of all of them at once
+// rather than one at a time.
+constexpr std::size_t kNamesReadAtOnce = 500;
+
+// The names a ranking gives its rows: each player's name and stored position, each program's school.
+struct Names {
+    struct Player {
+        std::string name;
+        std::string position;  // parsed only for a row that is named
+    };
+    std::unordered_map<std::int64_t, Player> players;
+    std::unordered_map<std::int64_t, std::string> schools;
+};
+
+Names load_names(db::Connection& connection, std::span<const records::LeaderLine> lines) {
+    std::string ids = "[";
+    for (const records::LeaderLine& line : lines) {
+        ids += (ids.size() == 1 ? "" : ",") + std::to_string(line.player_id);
+    }
+    ids += "]";
+    Names names;
+    db::Statement players = connection.cached(
+        "SELECT id, first_name, last_name, position FROM players WHERE id IN (SELECT value FROM json_each(?1))");
+    players.bind(ids);
+    while (players.step()) {
+        names.players.emplace(players.get<std::int64_t>(0),
+                              Names::Player{players.get<std::string>(1) + " " + players.get<std::string>(2),
+                                            players.get<std::string>(3)});
+    }
+    for (const auto& row : connection.query("SELECT id, school FROM programs")) {
+        names.schools.emplace(row.get<std::int64_t>(0), row.get<std::string>(1));
+    }
+    return names;
+}
+
 // The lines of one season, read from that year alone; a program's own lines only for its scope.
 std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, std::int64_t year, const Scope& scope,
                                                   std::int64_t current_year) {
@@ -161,16 +197,25 @@ records::LeaderTables compute_leaders(db::Connection& connection, const records:
 
 records::LeaderTables rank_lines(db::Connection& connection, std::span<const records::LeaderLine> lines,
                                  const records::StatChoice& choice) {
+    std::optional<Names> names;
+    if (choice.limit() >= lines.size() && lines.size() > kNamesReadAtOnce) names = load_names(connection, lines);
     std::map<std::pair<std::int64_t, std::int64_t>, std::optional<records::LeaderIdentity>> identities;
     return records::rank_leaders(
         lines, choice, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<records::LeaderIdentity> {
             const auto key = std::make_pair(player_id, program_id);
             if (const auto known = identities.find(key); known != identities.end()) return known->second;
             std::optional<records::LeaderIdentity> identity;
-            if (const auto row = connection.query_optional(
-                    "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-                    "WHERE p.id = ?1 AND g.id = ?2",
-                    player_id, program_id)) {
+            if (names) {
+                const auto player = names->players.find(player_id);
+                const auto school = names->schools.find(program_id);
+                if (player != names->players.end() && school != names->schools.end()) {
+                    identity = records::LeaderIdentity{player->second.name,
+                                                       parse_stored_position(player->second.position), school->second};
+                }
+            } else if (const auto row = connection.query_optional(
+                           "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+                           "WHERE p.id = ?1 AND g.id = ?2",
+                           player_id, program_id)) {
                 identity =
                     records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
                                             parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};

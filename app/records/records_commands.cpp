@@ -2,6 +2,7 @@
 // years, conferences and programs the book can be asked about.
 
 #include "app/command/dispatcher.hpp"
+#include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/stats/kept_records.hpp"
@@ -48,23 +49,30 @@ json::OrderedJson records_meta(db::Connection& connection) {
     return out;
 }
 
+// The chosen tables, read in one transaction: the book makes thousands of small reads (a name for every
+// row of a whole ranking), and each one outside a transaction takes and drops the save's read lock.
+json::OrderedJson read_leaders(OpenSave& save, const records::Span& span, const Scope& scope,
+                               const records::StatChoice& choice) {
+    db::Transaction read(save.connection);
+    const GameRow game = load_game_row(save.connection);
+    json::OrderedJson tables = write_leader_tables(compute_leaders(save.connection, span, scope, game.year, choice));
+    read.commit();
+    return tables;
+}
+
 }  // namespace
 
 void register_records_commands(CommandTable& table) {
     table.on_save<records::Span, Scope>("leaders", [](OpenSave& save, const records::Span& span, const Scope& scope) {
-        const GameRow game = load_game_row(save.connection);
-        return write_leader_tables(
-            compute_leaders(save.connection, span, scope, game.year, records::StatChoice::all()));
+        return read_leaders(save, span, scope, records::StatChoice::all());
     });
     table.on_save<records::Span, Scope, std::string, bool>(
         "leaderboard",
         [](OpenSave& save, const records::Span& span, const Scope& scope, const std::string& stat, bool pitching) {
-            const GameRow game = load_game_row(save.connection);
             // Over more than one season the whole ranking grows with every year: its first places are sent.
             const std::optional<std::size_t> places =
                 span.kind == records::Span::Kind::Season ? std::nullopt : std::optional(kLeaderboardPlaces);
-            return write_leader_tables(compute_leaders(save.connection, span, scope, game.year,
-                                                       records::StatChoice::one(stat, pitching, places)));
+            return read_leaders(save, span, scope, records::StatChoice::one(stat, pitching, places));
         });
     table.on_save("records_meta", [](OpenSave& save) { return records_meta(save.connection); });
 }

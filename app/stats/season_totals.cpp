@@ -1,5 +1,7 @@
 #include "app/stats/season_totals.hpp"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/core/enums.hpp"
@@ -25,6 +27,31 @@ constexpr std::string_view kAddPosition =
     "INSERT INTO position_season_totals (year, position, lines, pa, fo, oaa, fld) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
     "?7) ON CONFLICT (year, position) DO UPDATE SET lines = lines + excluded.lines, pa = pa + excluded.pa, "
     "fo = fo + excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld";
+
+// A player's kept rows are changed in place when they exist, and written when they do not: most of a
+// batch's players already have theirs, and a plain update is cheaper than an insert that conflicts.
+constexpr std::string_view kChangePlayer =
+    "UPDATE player_season_totals SET g = g + ?4, pa = pa + ?5, ab = ab + ?6, r = r + ?7, h = h + ?8, doubles = "
+    "doubles + ?9, triples = triples + ?10, hr = hr + ?11, rbi = rbi + ?12, bb = bb + ?13, so = so + ?14, hbp = hbp "
+    "+ ?15, sb = sb + ?16, cs = cs + ?17, sf = sf + ?18, p_g = p_g + ?19, p_gs = p_gs + ?20, p_w = p_w + ?21, p_l = "
+    "p_l + ?22, p_sv = p_sv + ?23, p_outs = p_outs + ?24, p_h = p_h + ?25, p_r = p_r + ?26, p_er = p_er + ?27, p_bb = "
+    "p_bb + ?28, p_so = p_so + ?29, p_hr = p_hr + ?30, p_hbp = p_hbp + ?31 WHERE year = ?1 AND program_id = ?2 AND "
+    "player_id = ?3";
+
+constexpr std::string_view kAddPlayer =
+    "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
+    "so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp) VALUES (?1, ?2, "
+    "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, "
+    "?26, ?27, ?28, ?29, ?30, ?31)";
+
+constexpr std::string_view kChangePlayerPosition =
+    "UPDATE player_position_totals SET lines = lines + ?5, pa = pa + ?6, fo = fo + ?7, po = po + ?8, a = a + ?9, "
+    "e = e + ?10, oaa = oaa + ?11, fld = fld + ?12 WHERE year = ?1 AND program_id = ?2 AND player_id = ?3 AND "
+    "position = ?4";
+
+constexpr std::string_view kAddPlayerPosition =
+    "INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa, fo, po, a, e, oaa, fld) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 
 // The recount: every kept row of the year to zero, then the sums of the lines of its scored games.
 constexpr std::string_view kRecountSteps[] = {
@@ -53,7 +80,90 @@ constexpr std::string_view kRecountSteps[] = {
     "WHERE g.year = ?1 AND g.home_runs IS NOT NULL AND b.position <> '' GROUP BY b.position "
     "ON CONFLICT (year, position) DO UPDATE SET lines = excluded.lines, pa = excluded.pa, fo = excluded.fo, "
     "oaa = excluded.oaa, fld = excluded.fld",
+    "DELETE FROM player_season_totals WHERE year = ?1",
+    "DELETE FROM player_position_totals WHERE year = ?1",
+    "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
+    "so, hbp, sb, cs, sf) SELECT ?1, b.program_id, b.player_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
+    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), "
+    "SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND g.home_runs IS NOT NULL "
+    "GROUP BY b.program_id, b.player_id",
+    "INSERT INTO player_season_totals (year, program_id, player_id, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, "
+    "p_er, p_bb, p_so, p_hr, p_hbp) SELECT ?1, l.program_id, l.player_id, COUNT(*), SUM(l.seq = 0), "
+    "SUM(l.decision IS 'W'), SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
+    "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp) FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+    "WHERE g.year = ?1 AND g.home_runs IS NOT NULL GROUP BY l.program_id, l.player_id "
+    "ON CONFLICT (year, program_id, player_id) DO UPDATE SET p_g = excluded.p_g, p_gs = excluded.p_gs, "
+    "p_w = excluded.p_w, p_l = excluded.p_l, p_sv = excluded.p_sv, p_outs = excluded.p_outs, p_h = excluded.p_h, "
+    "p_r = excluded.p_r, p_er = excluded.p_er, p_bb = excluded.p_bb, p_so = excluded.p_so, p_hr = excluded.p_hr, "
+    "p_hbp = excluded.p_hbp",
+    "INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa, fo, po, a, e, oaa, fld) "
+    "SELECT ?1, b.program_id, b.player_id, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po), SUM(b.a), "
+    "SUM(b.e), SUM(b.oaa), SUM(b.fld) FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 "
+    "AND g.home_runs IS NOT NULL AND b.position <> '' GROUP BY b.program_id, b.player_id, b.position",
 };
+
+// The kept player seasons of a year (?2 not null: of one program).
+constexpr std::string_view kPlayerTotals =
+    "SELECT player_id, program_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, "
+    "p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp FROM player_season_totals WHERE year = ?1 AND "
+    "(g > 0 OR p_g > 0)";
+const std::string kPlayerTotalsOfProgram = std::string(kPlayerTotals) + " AND program_id = ?2";
+
+constexpr std::string_view kPositionTotals =
+    "SELECT position, player_id, year, program_id, lines, pa, fo, po, a, e, oaa, fld FROM player_position_totals "
+    "WHERE year = ?1 AND lines > 0";
+const std::string kPositionTotalsOfProgram = std::string(kPositionTotals) + " AND program_id = ?2";
+
+void add_player_lines(SeasonTotalsBatch& batch, std::int64_t program_id,
+                      const std::vector<sim::GameBattingLine>& batting,
+                      const std::vector<sim::PitchingResult>& pitching) {
+    for (const sim::GameBattingLine& b : batting) {
+        BattingLine& t = batch.players[{b.player_id, program_id}].batting;
+        ++t.g;
+        t.pa += b.pa;
+        t.ab += b.ab;
+        t.r += b.r;
+        t.h += b.h;
+        t.doubles += b.doubles;
+        t.triples += b.triples;
+        t.hr += b.hr;
+        t.rbi += b.rbi;
+        t.bb += b.bb;
+        t.so += b.so;
+        t.hbp += b.hbp;
+        t.sb += b.sb;
+        t.cs += b.cs;
+        t.sf += b.sf;
+        if (to_text(b.position).empty()) continue;
+        PlayerPositionTotals& f = batch.player_positions[{b.player_id, program_id, b.position}];
+        ++f.lines;
+        f.pa += b.pa;
+        f.fo += b.fo;
+        f.po += b.po;
+        f.a += b.a;
+        f.e += b.e;
+        f.oaa += sim::thousandths(b.oaa);
+        f.fld += sim::thousandths(b.fld);
+    }
+    for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
+        const sim::PitchingResult& l = pitching[seq];
+        PitchingLine& t = batch.players[{l.player_id, program_id}].pitching;
+        const std::optional<std::string_view> decision = sim::decision_letter(l.decision);
+        ++t.g;
+        t.gs += seq == 0 ? 1 : 0;
+        t.w += decision == "W" ? 1 : 0;
+        t.l += decision == "L" ? 1 : 0;
+        t.sv += decision == "S" ? 1 : 0;
+        t.outs += l.outs;
+        t.h += l.h;
+        t.r += l.r;
+        t.er += l.er;
+        t.bb += l.bb;
+        t.so += l.so;
+        t.hr += l.hr;
+        t.hbp += l.hbp;
+    }
+}
 
 }  // namespace
 
@@ -61,6 +171,7 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
                         const std::vector<sim::GameBattingLine>& batting,
                         const std::vector<sim::PitchingResult>& pitching) {
     if (batting.empty() && pitching.empty()) return;
+    add_player_lines(batch, program_id, batting, pitching);
     ProgramSeasonTotals& t = batch.programs[program_id];
     if (!batting.empty()) ++t.games;
     for (const sim::GameBattingLine& b : batting) {
@@ -117,12 +228,73 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
     for (const auto& [position, p] : batch.positions) {
         connection.cached(kAddPosition).bind(batch.year, position, p.lines, p.pa, p.fo, p.oaa, p.fld).run();
     }
+    db::Statement change_player = connection.cached(kChangePlayer);
+    for (const auto& [key, t] : batch.players) {
+        const BattingLine& b = t.batting;
+        const PitchingLine& p = t.pitching;
+        const auto bind = [&](db::Statement& statement) -> db::Statement& {
+            return statement.bind(batch.year, key.second, key.first, b.g, b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
+                                  b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l, p.sv, p.outs,
+                                  p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
+        };
+        if (bind(change_player).run() == 0) {
+            db::Statement add = connection.cached(kAddPlayer);
+            bind(add).run();
+        }
+    }
+    db::Statement change_position = connection.cached(kChangePlayerPosition);
+    for (const auto& [key, f] : batch.player_positions) {
+        const auto& [player_id, program_id, position] = key;
+        const auto bind = [&](db::Statement& statement) -> db::Statement& {
+            return statement.bind(batch.year, program_id, player_id, to_text(position), f.lines, f.pa, f.fo, f.po, f.a,
+                                  f.e, f.oaa, f.fld);
+        };
+        if (bind(change_position).run() == 0) {
+            db::Statement add = connection.cached(kAddPlayerPosition);
+            bind(add).run();
+        }
+    }
     batch.programs.clear();
     batch.positions.clear();
+    batch.players.clear();
+    batch.player_positions.clear();
 }
 
 void recount_season_totals(db::Connection& connection, std::int64_t year) {
     for (const std::string_view step : kRecountSteps) connection.execute(step, year);
+}
+
+std::vector<SeasonStatRow> load_player_season_totals(db::Connection& connection, std::int64_t year,
+                                                     std::optional<std::int64_t> program) {
+    db::Statement s = connection.cached(program ? std::string_view(kPlayerTotalsOfProgram) : kPlayerTotals);
+    if (program) {
+        s.bind(year, *program);
+    } else {
+        s.bind(year);
+    }
+    std::vector<SeasonStatRow> rows;
+    while (s.step()) {
+        rows.push_back(
+            {s.get<std::int64_t>(0), s.get<std::int64_t>(1), year, read_batting_line(s, 2), read_pitching_line(s, 17)});
+    }
+    std::sort(rows.begin(), rows.end(), [](const SeasonStatRow& a, const SeasonStatRow& b) {
+        return std::pair(a.player_id, a.program_id) < std::pair(b.player_id, b.program_id);
+    });
+    return rows;
+}
+
+std::vector<FieldingLine> load_player_position_totals(db::Connection& connection, std::int64_t year,
+                                                      std::optional<std::int64_t> program) {
+    const db::Value year_value{year};
+    std::vector<FieldingLine> lines =
+        program ? query_fielding_lines(connection, kPositionTotalsOfProgram,
+                                       std::vector<db::Value>{year_value, db::Value{*program}})
+                : query_fielding_lines(connection, kPositionTotals, std::span<const db::Value>(&year_value, 1));
+    std::stable_sort(lines.begin(), lines.end(), [](const FieldingLine& a, const FieldingLine& b) {
+        if (a.g != b.g) return a.g > b.g;
+        return to_text(a.position) < to_text(b.position);
+    });
+    return lines;
 }
 
 }  // namespace bt

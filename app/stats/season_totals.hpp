@@ -1,9 +1,11 @@
 #pragma once
-// The season totals kept beside the box lines (program_season_totals, position_season_totals), so a
-// year's team and league sums are read from a few hundred rows instead of every line: each program's
-// batting and pitching sums of a year (`games`: the games it has batting lines in; `p_lines`,
-// `p_starts`: its pitching lines, those of starters) and the league's fielding sums of each position a
-// line lists. They count the lines of games that have a score.
+// The season totals kept beside the box lines, so a year's team, league and player sums are read from
+// a few rows instead of every line: each program's batting and pitching sums of a year
+// (program_season_totals; `games`: the games it has batting lines in; `p_lines`, `p_starts`: its
+// pitching lines, those of starters), the league's fielding sums of each position a line lists
+// (position_season_totals), each player's season with each program as the season archive sums it
+// (player_season_totals) and his fielding there at each position (player_position_totals). They count
+// the lines of games that have a score.
 //
 // Whoever writes or removes lines keeps them, in the same transaction: storing games adds what their
 // lines add (summed in memory and written once for a batch of games), and removing lines recounts
@@ -12,10 +14,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/stats/stat_lines.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt {
@@ -31,11 +37,26 @@ struct PositionSeasonTotals {
     std::int64_t lines = 0, pa = 0, fo = 0, oaa = 0, fld = 0;  // oaa and fld in thousandths, as the lines keep them
 };
 
+// A player's season with one program: his batting lines (`g` their count) and pitching lines (`g`
+// their count, `gs` the starts), summed as the season archive sums them.
+struct PlayerSeasonTotals {
+    BattingLine batting;
+    PitchingLine pitching;
+};
+
+// A player's fielding at one position with one program: `lines` his lines there, the other sums as
+// the lines keep them (oaa and fld in thousandths).
+struct PlayerPositionTotals {
+    std::int64_t lines = 0, pa = 0, fo = 0, po = 0, a = 0, e = 0, oaa = 0, fld = 0;
+};
+
 // What the games of one year stored in a batch add to its totals.
 struct SeasonTotalsBatch {
     std::int64_t year = 0;
-    std::map<std::int64_t, ProgramSeasonTotals> programs;                // by program id
-    std::map<std::string, PositionSeasonTotals, std::less<>> positions;  // by position text
+    std::map<std::int64_t, ProgramSeasonTotals> programs;                              // by program id
+    std::map<std::string, PositionSeasonTotals, std::less<>> positions;                // by position text
+    std::map<std::pair<std::int64_t, std::int64_t>, PlayerSeasonTotals> players = {};  // by player, program
+    std::map<std::tuple<std::int64_t, std::int64_t, Position>, PlayerPositionTotals> player_positions = {};
 };
 
 // Adds one side of a game: the program's batting lines (a game of its when it has any) and pitching
@@ -47,7 +68,18 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
 // Adds the batch to the kept totals and empties it.
 void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch);
 
-// Sets the year's totals to the sums of its lines: a kept row whose lines are gone is left with zeros.
+// Sets the year's totals to the sums of its lines: a kept program or position row whose lines are gone
+// is left with zeros, a player's is removed.
 void recount_season_totals(db::Connection& connection, std::int64_t year);
+
+// The year's player seasons from the kept totals (of one program, when given) in (player, program)
+// order: what load_season_stat_totals sums from the open year's box lines.
+std::vector<SeasonStatRow> load_player_season_totals(db::Connection& connection, std::int64_t year,
+                                                     std::optional<std::int64_t> program = std::nullopt);
+
+// The year's fielding lines from the kept totals (of one program, when given), by lines from most, then
+// position text: what read_fielding_lines reads from the open year's box lines.
+std::vector<FieldingLine> load_player_position_totals(db::Connection& connection, std::int64_t year,
+                                                      std::optional<std::int64_t> program = std::nullopt);
 
 }  // namespace bt

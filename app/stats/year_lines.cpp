@@ -7,16 +7,16 @@
 #include <unordered_map>
 
 #include "app/game/stored_values.hpp"
-#include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
+#include "app/stats/season_totals.hpp"
 #include "app/stats/stat_lines.hpp"
 
 namespace bt {
 namespace {
 
-constexpr std::string_view kTeamGames =
-    "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = ?1 AND home_runs IS NOT NULL "
-    "UNION ALL SELECT away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL) GROUP BY t";
+// The year's finished games, read once and counted for both sides here.
+constexpr std::string_view kFinishedGames =
+    "SELECT home_id, away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL";
 
 // The archived rows of a year (of one program, ?2 not null), by player and program.
 constexpr std::string_view kArchivedRows =
@@ -25,19 +25,11 @@ constexpr std::string_view kArchivedRows =
     "s.p_hr, s.p_hbp FROM player_seasons s WHERE s.year = ?1 AND (?2 IS NULL OR s.program_id = ?2) "
     "ORDER BY s.player_id, s.program_id";
 
-// The open year's sums of one program's box lines (the whole league's come from the season's sums).
-const std::string kProgramBatting = fmt::format(
-    "SELECT b.player_id, b.program_id, {} FROM batting_lines b WHERE b.program_id = ?2 AND b.game_id IN ({}) "
-    "GROUP BY b.player_id, b.program_id",
-    kBattingSums, program_games_of_year("?2", "?1"));
-
-const std::string kProgramPitching = fmt::format(
-    "SELECT l.player_id, l.program_id, {} FROM pitching_lines l WHERE l.program_id = ?2 AND l.game_id IN ({}) "
-    "GROUP BY l.player_id, l.program_id",
-    kPitchingSums, program_games_of_year("?2", "?1"));
-
 constexpr std::string_view kPositions =
     "SELECT p.id, p.position FROM players p WHERE p.id IN (SELECT player_id FROM player_seasons WHERE year = ?1)";
+constexpr std::string_view kOpenPositions =
+    "SELECT p.id, p.position FROM players p WHERE p.id IN (SELECT player_id FROM player_season_totals WHERE year = "
+    "?1)";
 
 std::vector<SeasonStatRow> archived_rows(db::Connection& connection, std::int64_t year,
                                          std::optional<std::int64_t> program) {
@@ -51,41 +43,16 @@ std::vector<SeasonStatRow> archived_rows(db::Connection& connection, std::int64_
     return rows;
 }
 
-std::vector<SeasonStatRow> program_open_rows(db::Connection& connection, std::int64_t year, std::int64_t program) {
-    std::map<std::pair<std::int64_t, std::int64_t>, SeasonStatRow> open;
-    const auto entry = [&](const db::Statement& s) -> SeasonStatRow& {
-        const std::int64_t player = s.get<std::int64_t>(0);
-        const std::int64_t at = s.get<std::int64_t>(1);
-        SeasonStatRow& row = open[{player, at}];
-        row.player_id = player;
-        row.program_id = at;
-        row.year = year;
-        return row;
-    };
-    {
-        db::Statement batting = connection.cached(kProgramBatting);
-        batting.bind(year, program);
-        while (batting.step()) entry(batting).batting = read_batting_line(batting, 2);
-    }
-    {
-        db::Statement pitching = connection.cached(kProgramPitching);
-        pitching.bind(year, program);
-        while (pitching.step()) entry(pitching).pitching = read_pitching_line(pitching, 2);
-    }
-    std::vector<SeasonStatRow> rows;
-    rows.reserve(open.size());
-    for (auto& [key, row] : open) rows.push_back(row);
-    return rows;
-}
-
 // The listed position of every player of the rows.
 std::unordered_map<std::int64_t, std::string> load_positions(db::Connection& connection, std::int64_t year,
-                                                             bool archived, const std::vector<SeasonStatRow>& rows) {
+                                                             bool archived, bool one_program,
+                                                             const std::vector<SeasonStatRow>& rows) {
     std::unordered_map<std::int64_t, std::string> positions;
-    if (archived) {
-        for (const auto& row : connection.query(kPositions, year)) {
-            positions.emplace(row.get<std::int64_t>(0), row.get<std::string>(1));
-        }
+    positions.reserve(rows.size());
+    if (!one_program) {
+        db::Statement listed = connection.cached(archived ? kPositions : kOpenPositions);
+        listed.bind(year);
+        while (listed.step()) positions.emplace(listed.get<std::int64_t>(0), listed.get<std::string>(1));
         return positions;
     }
     db::Statement one = connection.cached("SELECT position FROM players WHERE id = ?1");
@@ -101,11 +68,14 @@ std::unordered_map<std::int64_t, std::string> load_positions(db::Connection& con
 
 std::vector<std::pair<std::int64_t, std::uint64_t>> load_team_games_of_year(db::Connection& connection,
                                                                             std::int64_t year) {
-    std::vector<std::pair<std::int64_t, std::uint64_t>> games;
-    for (const auto& row : connection.query(kTeamGames, year)) {
-        games.emplace_back(row.get<std::int64_t>(0), row.get<std::uint64_t>(1));
+    std::map<std::int64_t, std::uint64_t> counted;
+    db::Statement games = connection.cached(kFinishedGames);
+    games.bind(year);
+    while (games.step()) {
+        ++counted[games.get<std::int64_t>(0)];
+        ++counted[games.get<std::int64_t>(1)];
     }
-    return games;
+    return {counted.begin(), counted.end()};
 }
 
 std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
@@ -116,8 +86,7 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
     if (archived) {
         rows = archived_rows(connection, year, program);
     } else if (year == current_year) {
-        rows = program ? program_open_rows(connection, year, *program)
-                       : load_season_stat_totals(connection, year, current_year);
+        rows = load_player_season_totals(connection, year, program);
     }
     if (rows.empty()) return {};
 
@@ -125,10 +94,13 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
     const std::optional<LeagueBaselines> league = baselines_of(baselines, year);
     const FieldingScope scope =
         program ? FieldingScope{FieldingScope::ProgramYear{*program, year}} : FieldingScope{FieldingScope::Year{year}};
-    const FieldingByPlayer fielding = load_fielding_lines(connection, scope, current_year, baselines);
+    const FieldingByPlayer fielding =
+        archived ? load_fielding_lines(connection, scope, current_year, baselines)
+                 : fielding_by_player(load_player_position_totals(connection, year, program), baselines);
     std::unordered_map<std::int64_t, std::uint64_t> team_games;
     for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
-    const std::unordered_map<std::int64_t, std::string> positions = load_positions(connection, year, archived, rows);
+    const std::unordered_map<std::int64_t, std::string> positions =
+        load_positions(connection, year, archived, program.has_value(), rows);
 
     const std::vector<FieldingLine> no_fielding;
     std::vector<YearLine> lines;

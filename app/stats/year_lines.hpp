@@ -23,16 +23,16 @@ struct YearLine {
     std::optional<std::string> listed;
 };
 
-// Which programs' lines to read: one program's (of the open year only its box lines are read), or
-// those `admit` lets in (all without it).
+// Which programs' lines to read: one program's (only its rows are read), or those `admit` lets in (all
+// without it).
 struct YearLineFilter {
     std::optional<std::int64_t> program;
     std::function<bool(std::int64_t program_id)> admit;
 };
 
-// The year's lines: an archived year's rows in (player, program) order, or the open year's sums of its
-// box lines in the same order (`current_year` is the game row's year). A player without a players row
-// counts as a DH; a stored position that is no code (of a line let in) is the damaged-save error.
+// The year's lines: an archived year's rows in (player, program) order, or the open year's player
+// totals kept beside its box lines (their sums) in the same order (`current_year` is the game row's year). A player
+// without a players row counts as a DH; a stored position that is no code (of a line let in) is the damaged-save error.
 std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
                                       const YearLineFilter& filter = {});
 

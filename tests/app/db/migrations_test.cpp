@@ -306,5 +306,44 @@ TEST_F(DataMigration, HeldBoosterMoneyJoinsTheBooks26) {
     EXPECT_FALSE(has_column(conn, "budgets", "restricted"));
 }
 
+TEST_F(DataMigration, PlayerTotalsFromTheLinesOfScoredGames43) {
+    Connection conn = at(42);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES
+            (1, 2029, 1, 'regular', 1, 2, 3, 2), (2, 2029, 2, 'regular', 2, 1, 1, 4), (3, 2030, 1, 'regular', 1, 2, 0, 1);
+        INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (4, 2030, 2, 'regular', 2, 1);
+        INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples,
+                                   hr, rbi, bb, so, hbp, sb, cs, sf, fo, po, a, e, oaa, fld) VALUES
+            (1, 1, 1, 1, 'C', 4, 4, 1, 2, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 27, 8, 1, 0, 250, -100),
+            (2, 1, 1, 1, '1B', 5, 4, 1, 2, 0, 0, 1, 2, 1, 0, 0, 1, 0, 0, 24, 9, 0, 1, -50, 20),
+            (1, 3, 2, 9, '', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+            (3, 1, 1, 1, 'C', 3, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 27, 5, 0, 0, 10, 10),
+            (4, 1, 1, 1, 'C', 4, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 27, 5, 0, 0, 10, 10);
+        INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr,
+                                    decision) VALUES
+            (1, 2, 1, 0, 21, 26, 95, 5, 2, 2, 1, 6, 0, 1, 'W'), (2, 2, 1, 1, 3, 4, 15, 1, 0, 0, 0, 1, 0, 0, 'S'),
+            (1, 3, 2, 0, 24, 30, 100, 7, 3, 3, 2, 4, 1, 0, 'L'), (4, 2, 1, 0, 27, 30, 100, 0, 0, 0, 0, 9, 0, 0, 'W');
+    )sql");
+    migrate(conn, 43);
+    // Game 4 has no score: its lines count nothing.
+    EXPECT_EQ(texts(conn,
+                    "SELECT year || ' ' || program_id || ' ' || player_id || ': ' || g || ' ' || pa || ' ' || ab || "
+                    "' ' || r || ' ' || h || ' ' || doubles || ' ' || hr || ' ' || rbi || ' ' || bb || ' ' || so || "
+                    "' ' || sb || ' / ' || p_g || ' ' || p_gs || ' ' || p_w || ' ' || p_l || ' ' || p_sv || ' ' || "
+                    "p_outs || ' ' || p_h || ' ' || p_er || ' ' || p_so || ' ' || p_hr || ' ' || p_hbp FROM "
+                    "player_season_totals ORDER BY year, program_id, player_id"),
+              (std::vector<std::string>{"2029 1 1: 2 9 8 2 4 1 1 3 1 1 1 / 0 0 0 0 0 0 0 0 0 0 0",
+                                        "2029 1 2: 0 0 0 0 0 0 0 0 0 0 0 / 2 1 1 0 1 24 6 2 7 1 0",
+                                        "2029 2 3: 1 1 1 0 0 0 0 0 0 0 0 / 1 1 0 1 0 24 7 3 4 0 1",
+                                        "2030 1 1: 1 3 3 0 1 0 0 0 0 0 0 / 0 0 0 0 0 0 0 0 0 0 0"}));
+    // The line without a position is no fielding line.
+    EXPECT_EQ(texts(conn,
+                    "SELECT year || ' ' || program_id || ' ' || player_id || ' ' || position || ': ' || lines || ' ' "
+                    "|| pa || ' ' || fo || ' ' || po || ' ' || a || ' ' || e || ' ' || oaa || ' ' || fld FROM "
+                    "player_position_totals ORDER BY year, program_id, player_id, position"),
+              (std::vector<std::string>{"2029 1 1 1B: 1 5 24 9 0 1 -50 20", "2029 1 1 C: 1 4 27 8 1 0 250 -100",
+                                        "2030 1 1 C: 1 3 27 5 0 0 10 10"}));
+}
+
 }  // namespace
 }  // namespace bt::db

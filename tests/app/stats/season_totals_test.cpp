@@ -49,6 +49,38 @@ constexpr std::string_view kPositionSums =
     "SELECT g.year, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.oaa), SUM(b.fld) FROM batting_lines b "
     "JOIN games g ON g.id = b.game_id WHERE b.position <> '' GROUP BY g.year, b.position";
 
+// Each player's season with each program, and his fielding there at each position.
+const std::string kPlayerSums = R"sql(
+    WITH bat AS (
+        SELECT g.year, b.program_id, b.player_id, COUNT(*) AS g, SUM(b.pa) AS pa, SUM(b.ab) AS ab, SUM(b.r) AS r,
+            SUM(b.h) AS h, SUM(b.doubles) AS doubles, SUM(b.triples) AS triples, SUM(b.hr) AS hr, SUM(b.rbi) AS rbi,
+            SUM(b.bb) AS bb, SUM(b.so) AS so, SUM(b.hbp) AS hbp, SUM(b.sb) AS sb, SUM(b.cs) AS cs, SUM(b.sf) AS sf
+        FROM batting_lines b JOIN games g ON g.id = b.game_id GROUP BY g.year, b.program_id, b.player_id),
+    pit AS (
+        SELECT g.year, l.program_id, l.player_id, COUNT(*) AS p_g, SUM(l.seq = 0) AS p_gs,
+            SUM(l.decision IS 'W') AS p_w, SUM(l.decision IS 'L') AS p_l, SUM(l.decision IS 'S') AS p_sv,
+            SUM(l.outs) AS p_outs, SUM(l.h) AS p_h, SUM(l.r) AS p_r, SUM(l.er) AS p_er, SUM(l.bb) AS p_bb,
+            SUM(l.so) AS p_so, SUM(l.hr) AS p_hr, SUM(l.hbp) AS p_hbp
+        FROM pitching_lines l JOIN games g ON g.id = l.game_id GROUP BY g.year, l.program_id, l.player_id),
+    players AS (SELECT year, program_id, player_id FROM bat UNION SELECT year, program_id, player_id FROM pit)
+    SELECT k.year, k.program_id, k.player_id, COALESCE(g, 0), COALESCE(pa, 0), COALESCE(ab, 0), COALESCE(r, 0),
+        COALESCE(h, 0), COALESCE(doubles, 0), COALESCE(triples, 0), COALESCE(hr, 0), COALESCE(rbi, 0),
+        COALESCE(bb, 0), COALESCE(so, 0), COALESCE(hbp, 0), COALESCE(sb, 0), COALESCE(cs, 0), COALESCE(sf, 0),
+        COALESCE(p_g, 0), COALESCE(p_gs, 0), COALESCE(p_w, 0), COALESCE(p_l, 0), COALESCE(p_sv, 0),
+        COALESCE(p_outs, 0), COALESCE(p_h, 0), COALESCE(p_r, 0), COALESCE(p_er, 0), COALESCE(p_bb, 0),
+        COALESCE(p_so, 0), COALESCE(p_hr, 0), COALESCE(p_hbp, 0)
+    FROM players k LEFT JOIN bat USING (year, program_id, player_id) LEFT JOIN pit USING (year, program_id, player_id)
+)sql";
+
+constexpr std::string_view kPlayerTotals =
+    "SELECT year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, p_g, "
+    "p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp FROM player_season_totals";
+
+constexpr std::string_view kPlayerPositionSums =
+    "SELECT g.year, b.program_id, b.player_id, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po), SUM(b.a), "
+    "SUM(b.e), SUM(b.oaa), SUM(b.fld) FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE b.position <> '' "
+    "GROUP BY g.year, b.program_id, b.player_id, b.position";
+
 std::int64_t differences(db::Connection& db, const std::string& kept, std::string_view sums) {
     try {
         return db.query_value<std::int64_t>(
@@ -70,6 +102,13 @@ void expect_totals_equal_the_lines(db::Connection& db, const std::string& when) 
                           "SELECT year, position, lines, pa, fo, oaa, fld FROM position_season_totals WHERE "
                           "lines <> 0 OR pa <> 0 OR fo <> 0",
                           kPositionSums),
+              0)
+        << when;
+    EXPECT_EQ(differences(db, std::string(kPlayerTotals), kPlayerSums), 0) << when;
+    EXPECT_EQ(differences(db,
+                          "SELECT year, program_id, player_id, position, lines, pa, fo, po, a, e, oaa, fld FROM "
+                          "player_position_totals",
+                          kPlayerPositionSums),
               0)
         << when;
     // Nothing is left counted once its lines are gone.
@@ -126,6 +165,8 @@ TEST(SeasonTotals, EqualTheBoxLinesThroughAYear) {
     advance_to("regular_season");
     ASSERT_TRUE(save("sim", {{"scope", "week"}}).ok);
     ASSERT_GT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM program_season_totals WHERE year = ?1", year), 300);
+    ASSERT_GT(db.query_value<std::int64_t>("SELECT COUNT(*) FROM player_season_totals WHERE year = ?1", year), 3000);
+    ASSERT_GT(db.query_value<std::int64_t>("SELECT SUM(p_w) FROM player_season_totals WHERE year = ?1", year), 0);
     expect_totals_equal_the_lines(db, "after a week");
 
     ASSERT_TRUE(save("sim", {{"scope", "phase"}}).ok);
