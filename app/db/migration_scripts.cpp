@@ -1521,6 +1521,13 @@ ALTER TABLE kept_records ADD COLUMN leaders_built INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX training_year ON training (year, player_id);
 CREATE INDEX awards_program ON awards (program_id);
 )sql",
+
+// 43: a year's pitches, every program's (the interest the pitches gained, a week's pitches in program
+// order) or one program's (its board's totals), read from one index that holds all those reads use,
+// without a look-up of each pitch's row.
+R"sql(
+CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, recruit_id, week, gain, busted);
+)sql",
 };
 // clang-format on
 
