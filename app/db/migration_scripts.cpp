@@ -1596,6 +1596,13 @@ DROP INDEX rushmore_tallies_team;
 CREATE INDEX rushmore_tallies_honor ON rushmore_tallies (scope, scope_id, honor_points DESC) WHERE honor_points > 0;
 CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_points DESC) WHERE team_points > 0;
 )sql",
+
+// 45: a year's pitches, every program's (the interest the pitches gained, a week's pitches in program
+// order) or one program's (its board's totals), read from one index that holds all those reads use,
+// without a look-up of each pitch's row.
+R"sql(
+CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, recruit_id, week, gain, busted);
+)sql",
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "engine/recruiting/location_points.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/rounding.hpp"
 
@@ -24,9 +25,10 @@ constexpr double kStepMargin = 1e-6;
 const double kFarChordSquared = 4.0 * std::sin(1.3) * std::sin(1.3);
 
 // Around the squared unit-sphere chord of each step's distance, the band that is worked out by the
-// one-pair rule: its lower and upper ends.
+// one-pair rule: its lower and upper ends. Both run from the farthest step to the nearest, so each
+// falls; `below` ends in two entries that no chord is below, so a search by halves reads 32 of them.
 struct StepBands {
-    std::array<double, kSteps> below{};
+    std::array<double, kSteps + 2> below{};
     std::array<double, kSteps> above{};
 };
 
@@ -40,6 +42,7 @@ const StepBands& step_bands() {
             out.below[j] = chord_squared * (1.0 - kStepMargin);
             out.above[j] = chord_squared * (1.0 + kStepMargin);
         }
+        out.below[kSteps] = out.below[kSteps + 1] = -std::numeric_limits<double>::infinity();
         return out;
     }();
     return bands;
@@ -54,16 +57,17 @@ std::array<double, 3> unit_point(double lat, double lon) {
 }
 
 // The away points read off the chord: the steps whose distance it is within. -1 when the chord is in a
-// step's band or too long. Counted without branches: which step a chord is at is anyone's guess.
+// step's band or too long. The steps it is within are a leading run of the list (the bands fall), found
+// by halves without branches: which step a chord is at is anyone's guess. It is in no band when it is
+// also past the band of the first step it is not within.
 std::int32_t points_from_chord(const StepBands& bands, double chord_squared) {
     if (!(chord_squared <= kFarChordSquared)) return -1;
-    std::int32_t within_below = 0;
-    std::int32_t within_above = 0;
-    for (std::size_t j = 0; j < kSteps; ++j) {
-        within_below += static_cast<std::int32_t>(chord_squared < bands.below[j]);
-        within_above += static_cast<std::int32_t>(chord_squared <= bands.above[j]);
+    std::size_t within = 0;
+    for (std::size_t half = 16; half > 0; half /= 2) {
+        within += half * static_cast<std::size_t>(chord_squared < bands.below[within + half - 1]);
     }
-    return within_below == within_above ? within_below : -1;
+    if (within < kSteps && chord_squared <= bands.above[within]) return -1;
+    return static_cast<std::int32_t>(within);
 }
 
 }  // namespace

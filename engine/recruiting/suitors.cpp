@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -39,34 +40,45 @@ bool packs(std::int64_t program_id) { return program_id >= 0 && program_id < (st
 // the one any sort gives; this one costs a few passes over the keys instead of a comparison per step.
 void sort_packed(std::vector<std::uint64_t>& keys) {
     if (keys.size() < 2) return;
-    constexpr int kDigits = 8;
-    std::array<std::array<std::size_t, 256>, kDigits> counts{};
-    for (const std::uint64_t key : keys) {
-        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
-    }
+    std::uint64_t any = 0;
+    std::uint64_t all = ~std::uint64_t{0};
+    for (const std::uint64_t key : keys) any |= key, all &= key;
+    const std::uint64_t differ = any ^ all;
     std::vector<std::uint64_t> buffer(keys.size());
-    for (int d = 0; d < kDigits; ++d) {
-        std::array<std::size_t, 256>& count = counts[d];
-        if (count[(keys.front() >> (8 * d)) & 0xFF] == keys.size()) continue;  // one digit for every key
-        std::size_t next = 0;
-        for (std::size_t& c : count) next += std::exchange(c, next);
-        for (const std::uint64_t key : keys) buffer[count[(key >> (8 * d)) & 0xFF]++] = key;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFF) == 0) continue;
+        std::array<std::uint32_t, 256> count{};
+        for (const std::uint64_t key : keys) ++count[(key >> shift) & 0xFF];
+        std::uint32_t next = 0;
+        for (std::uint32_t& c : count) next += std::exchange(c, next);
+        for (const std::uint64_t key : keys) buffer[count[(key >> shift) & 0xFF]++] = key;
         keys.swap(buffer);
     }
 }
 
+// The keys are packed below the greatest id's bits, counted from the least of them, so that they take
+// as few bytes as the spread of the recruit's interest allows.
 std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
+    const std::size_t count = world.programs.size();
     std::vector<std::uint64_t> packed;
-    packed.reserve(world.programs.size());
+    packed.reserve(count);
     const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
-    for (std::size_t p = 0; p < world.programs.size(); ++p) {
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t ids = 0;
+    for (std::size_t p = 0; p < count; ++p) {
         const auto below_top = static_cast<std::uint64_t>(kGreatestKey - key_with(world, tie_keys, recruit_index, p));
-        packed.push_back(below_top << kIdBits | static_cast<std::uint64_t>(world.programs[p].id));
+        packed.push_back(below_top);
+        least = std::min(least, below_top);
+        ids |= static_cast<std::uint64_t>(world.programs[p].id);
+    }
+    const int id_bits = std::bit_width(ids);
+    for (std::size_t p = 0; p < count; ++p) {
+        packed[p] = (packed[p] - least) << id_bits | static_cast<std::uint64_t>(world.programs[p].id);
     }
     sort_packed(packed);
     std::vector<std::int64_t> order;
-    order.reserve(packed.size());
-    const std::uint64_t id_mask = (std::uint64_t{1} << kIdBits) - 1;
+    order.reserve(count);
+    const std::uint64_t id_mask = (std::uint64_t{1} << id_bits) - 1;
     for (const std::uint64_t entry : packed) order.push_back(static_cast<std::int64_t>(entry & id_mask));
     return order;
 }
