@@ -111,7 +111,7 @@ describe("the Budget screen", () => {
   it("keeps nothing unsaved after a slider moves and comes back, and sets the budget", async () => {
     renderShell(gameState({ phase: "program_investment" }));
     fireEvent.click(screen.getAllByRole("button", { name: "Budget" })[0]!);
-    await screen.findByRole("heading", { name: "Budget" });
+    await screen.findByRole("slider", { name: "Player development" });
     expect(button("Set Budget").disabled).toBe(true);
     // The first books have no year before them.
     expect(screen.queryByText(/^Last year/)).toBeNull();
@@ -163,7 +163,7 @@ describe("the Budget screen", () => {
     view = { ...view, current: { ...books, development: 0, recruiting: 0 }, previous: testBooks({ year: 2026, development: 500_000, recruiting: 275_000 }) };
     renderShell(gameState({ phase: "program_investment" }));
     fireEvent.click(screen.getAllByRole("button", { name: "Budget" })[0]!);
-    await screen.findByRole("heading", { name: "Budget" });
+    await screen.findByRole("slider", { name: "Player development" });
     expect(slider("Player development").value).toBe("0");
     const beside = (name: string) => slider(name).closest(".slider")!.textContent;
     expect(beside("Player development")).toContain("Last year $500K");
@@ -173,7 +173,7 @@ describe("the Budget screen", () => {
   it("shows Finances read-only in other phases", async () => {
     renderShell(gameState());
     fireEvent.click(screen.getAllByRole("button", { name: "Finances" })[0]!);
-    await screen.findByRole("heading", { name: "Finances" });
+    await screen.findByRole("slider", { name: "Player development" });
     expect(slider("Player development").disabled).toBe(true);
     expect(slider("Recruiting").disabled).toBe(true);
     for (const name of ["Set Budget", "Build", "Release", "Hire"]) expect(screen.queryByRole("button", { name })).toBeNull();
