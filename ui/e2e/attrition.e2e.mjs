@@ -1,7 +1,7 @@
 // Roster turnover against the real backend: a new save's year played through the commands to the
 // roster_attrition phase, the departing seniors, and a returning player cut. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, playToRosterTurnover, shot, step } from "./harness.mjs";
+import { invoke, openNewSave, playToRosterTurnover, shot, step, toastShown } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -52,7 +52,7 @@ test("roster turnover: the departing seniors with their careers, then a returnin
     await card.getByRole("heading", { level: 2, name }).waitFor();
     await card.getByRole("button", { name: "Cut Player" }).click();
     await card.getByRole("button", { name: `Cut ${name}` }).click();
-    await page.locator(".toast", { hasText: `Released ${name}` }).waitFor();
+    await toastShown(page, `Released ${name}`);
     await page.waitForFunction(
       (n) =>
         [...document.querySelectorAll(".tile")].some(

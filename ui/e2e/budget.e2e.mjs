@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
-import { openNewSave, shot, step } from "./harness.mjs";
+import { openNewSave, shot, step, toastShown } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -65,7 +65,7 @@ test("budget: sliders, Set Budget, a build, a hire and a release; Finances read-
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("ArrowRight");
     await page.getByRole("button", { name: "Set Budget" }).click();
-    await page.locator(".toast", { hasText: "Budget set" }).waitFor();
+    await toastShown(page, "Budget set");
     await unsaved(page).waitFor({ state: "hidden" });
     const afterSet = await step(bridge, "budget");
     assert.equal(afterSet.current.development, 50000);
@@ -77,7 +77,7 @@ test("budget: sliders, Set Budget, a build, a hire and a release; Finances read-
     if (fieldView.next) {
       await field.getByRole("button", { name: "Build", exact: true }).click();
       await field.getByRole("button", { name: /^Build for / }).click();
-      await page.locator(".toast", { hasText: `Field and Lighting: level ${fieldView.next.level} under way` }).waitFor();
+      await toastShown(page, `Field and Lighting: level ${fieldView.next.level} under way`);
       await field.getByText(/^Level \d opens \d+$/).waitFor();
     }
 
@@ -94,12 +94,12 @@ test("budget: sliders, Set Budget, a build, a hire and a release; Finances read-
         .first();
       const name = (await row.locator("span.clip-lines > span").first().textContent()).trim();
       await row.getByRole("button", { name: "Hire", exact: true }).click();
-      await page.locator(".toast", { hasText: `Hired ${name}` }).waitFor();
+      await toastShown(page, `Hired ${name}`);
       await staffView.getByRole("button", { name: /^Your staff/ }).click();
       const mine = page.getByRole("table", { name: "Your staff" }).locator("tbody tr", { hasText: name });
       await mine.getByRole("button", { name: "Release" }).click();
       await mine.getByRole("button", { name: `Release ${name}` }).click();
-      await page.locator(".toast", { hasText: `Released ${name}` }).waitFor();
+      await toastShown(page, `Released ${name}`);
     }
     await page.evaluate(() => window.scrollTo(0, 0));
     await shot(page, "budget");

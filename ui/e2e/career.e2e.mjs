@@ -5,7 +5,7 @@
 // bridge and data folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { invoke, openNewSave, saveFile, shot } from "./harness.mjs";
+import { invoke, openNewSave, saveFile, shot, toastShown } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -75,7 +75,7 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
     const first = evaluation.offers[0];
     await offers.getByRole("button", { name: "Take Job" }).first().click();
     await offers.getByRole("button", { name: `Leave ${program.school} for ${first.school}` }).click();
-    await page.locator(".toast", { hasText: `Hired by ${first.school}` }).waitFor();
+    await toastShown(page, `Hired by ${first.school}`);
     await page.getByRole("heading", { name: "New Job", level: 2 }).waitFor();
     // Hired, the coach has nothing left to take: the section is plain "Offers" now.
     await page.getByRole("region", { name: "Offers", exact: true }).getByText("Accepted").waitFor();

@@ -2,7 +2,7 @@
 // the pregame with another starter, the live game with a pitching change and a pinch hitter,
 // the staff through an inning, the rest of the game simulated and the game recorded.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason, toastShown } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -116,7 +116,7 @@ test("game day: pregame pick, manager actions, auto-play and the recorded game",
     const mine = box.teams[user].runs;
     const theirs = box.teams[1 - user].runs;
     const result = `${mine > theirs ? "W" : "L"} ${mine}-${theirs} ${target.home ? "vs" : "at"} ${target.opponent}`;
-    await page.locator(".toast", { hasText: result }).waitFor();
+    await toastShown(page, result);
     await page.getByRole("heading", { name: `${title} · Final`, level: 1 }).waitFor();
     await shot(page, "gameday-final");
     await page.getByRole("button", { name: "Done" }).click();

@@ -69,6 +69,7 @@ export async function launch() {
   // A slow or busy machine must not fail a test: waits are generous, and a test that really
   // hangs still ends.
   context.setDefaultTimeout(60000);
+  await context.addInitScript(recordToasts);
   return {
     bridge,
     context,
@@ -79,6 +80,36 @@ export async function launch() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// Kept in each page: the text of every toast as it is shown. A toast closes itself after a few seconds,
+// and on a busy machine more than that can pass between the click that raises it and the check.
+function recordToasts() {
+  window.__toastsShown = [];
+  new MutationObserver((records) => {
+    for (const record of records) {
+      for (const node of record.addedNodes) {
+        if (!(node instanceof Element)) continue;
+        for (const toast of [node, ...node.querySelectorAll(".toast")]) {
+          if (toast.matches(".toast")) window.__toastsShown.push(toast.textContent ?? "");
+        }
+      }
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+// Waits until a toast holding `text` has shown on the page, whether or not it is still there. Each
+// toast shown answers one wait: a second wait for the same text needs a second toast.
+export async function toastShown(page, text, options = {}) {
+  await page.waitForFunction(
+    (t) => {
+      const at = window.__toastsShown?.findIndex((shown) => shown.includes(t)) ?? -1;
+      if (at >= 0) window.__toastsShown.splice(at, 1);
+      return at >= 0;
+    },
+    text,
+    options,
+  );
 }
 
 export function shot(page, name) {

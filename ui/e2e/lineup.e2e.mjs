@@ -2,7 +2,7 @@
 // by dragging and by keys, two positions swapped, a rest line and a rotation change, the card
 // saved and still there after a reload, and a refused card shown in the backend's words.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot, startSeason } from "./harness.mjs";
+import { invoke, openNewSave, shot, startSeason, toastShown } from "./harness.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -109,7 +109,7 @@ test("the lineup card: reorder, swap, rest line, rotation, save, reload and a re
 
     // Saving stores the card as edited.
     await page.getByRole("button", { name: "Save Lineup" }).click();
-    await page.locator(".toast", { hasText: "Lineup saved" }).waitFor();
+    await toastShown(page, "Lineup saved");
     await page.getByTestId("lineup-state").filter({ hasText: "Your lineup" }).waitFor();
     const stored = (await invoke(bridge, "lineup")).value;
     assert.equal(stored.custom, true);

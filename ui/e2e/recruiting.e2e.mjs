@@ -4,7 +4,7 @@
 // lead signed and one passed, the results, Auto-Sign Rest; the Class Rankings and the Roster's map.
 // Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { openNewSave, playToRosterTurnover, shot, step } from "./harness.mjs";
+import { openNewSave, playToRosterTurnover, shot, step, toastShown } from "./harness.mjs";
 import { spillingTiles } from "./layout.mjs";
 
 export const tests = [];
@@ -51,7 +51,7 @@ test("recruiting: board, scouting and pitches, the staff's week, Signing Day, Cl
     await card.getByRole("heading", { level: 2, name }).waitFor();
     await card.getByRole("button", { name: "Cut Player" }).click();
     await card.getByRole("button", { name: `Cut ${name}` }).click();
-    await page.locator(".toast", { hasText: `Released ${name}` }).waitFor();
+    await toastShown(page, `Released ${name}`);
     await page.getByRole("button", { name: "Start Recruiting" }).click();
 
     // Week 1: the primer opens by itself and closes for good.

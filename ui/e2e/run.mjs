@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readdirSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { join } from "node:path";
 import { backendAnswer, freshPage, here, invoke, launch, shot, startBridge } from "./harness.mjs";
 import { coveredBy } from "./layout.mjs";
@@ -402,23 +403,40 @@ for (const file of readdirSync(here)
   tests.push(...module.tests);
 }
 
-const env = await launch();
+// The tests run in lanes, each with a bridge, a data folder and a browser of its own, so that one
+// test's wait for the backend overlaps another's: a lane that is free takes the next test in the list.
+// The three seasons' test, by far the longest, starts first so that no lane is left with it at the end.
+// BT_E2E_LANES sets the number of lanes (1 runs the list in order in one lane).
+const lanes = Math.max(1, Math.min(tests.length, Number(process.env.BT_E2E_LANES) || Math.min(4, Math.max(2, Math.floor(availableParallelism() / 2)))));
+const queue = [...tests.filter((t) => t.startsFirst), ...tests.filter((t) => !t.startsFirst)];
 let passed = 0;
 let failed = 0;
-try {
-  for (const t of tests) {
-    try {
-      await t.fn(env);
-      passed++;
-      console.log(`ok - ${t.name}`);
-    } catch (error) {
-      failed++;
-      console.log(`not ok - ${t.name}\n${error?.stack ?? error}`);
-      for (const page of env.context.pages()) await page.close().catch(() => {});
+
+async function runLane(lane) {
+  const env = await launch();
+  try {
+    for (let t = queue.shift(); t !== undefined; t = queue.shift()) {
+      const started = performance.now();
+      const took = () => `${((performance.now() - started) / 1000).toFixed(1)} s, lane ${lane + 1}`;
+      try {
+        await t.fn(env);
+        passed++;
+        console.log(`ok - ${t.name} (${took()})`);
+      } catch (error) {
+        failed++;
+        console.log(`not ok - ${t.name} (${took()})\n${error?.stack ?? error}`);
+        for (const page of env.context.pages()) await page.close().catch(() => {});
+      }
     }
+  } finally {
+    await env.close();
   }
-} finally {
-  await env.close();
+}
+
+const ended = await Promise.allSettled(Array.from({ length: lanes }, (_, lane) => runLane(lane)));
+for (const lane of ended.filter((e) => e.status === "rejected")) {
+  failed++;
+  console.log(`not ok - a lane could not run\n${lane.reason?.stack ?? lane.reason}`);
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -7,10 +7,10 @@
 // only by the page; the test reads the backend's state alone. Saves are seeded from the clock, so
 // nothing here counts on a particular program, player or result. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { navTo, shot, startBridge, startSeason, step } from "./harness.mjs";
+import { navTo, shot, startBridge, startSeason, step, toastShown } from "./harness.mjs";
 
 export const tests = [];
-const test = (name, fn) => tests.push({ name, fn });
+const test = (name, fn, startsFirst = false) => tests.push({ name, fn, startsFirst });
 
 // Long enough for a simmed season or a signing day on a loaded machine.
 const LONG = 240000;
@@ -127,7 +127,7 @@ async function seasonReview(page, faults, bridge, year) {
     const offers = page.locator(".offers");
     await offers.getByRole("button", { name: "Take Job" }).first().click();
     await offers.getByRole("button", { name: /^Leave .* for / }).click();
-    await page.locator(".toast", { hasText: "Hired by" }).waitFor({ timeout: LONG });
+    await toastShown(page, "Hired by", { timeout: LONG });
     await assertSound(page, faults, `${year} Evaluation, hired`);
     await shot(page, `seasons-${year}-evaluation-hired`);
   }
@@ -158,7 +158,7 @@ async function budget(page, faults, bridge, year, setOne) {
     await page.keyboard.press("ArrowRight");
     if ((await development.inputValue()) === at) await page.keyboard.press("ArrowLeft");
     await page.getByRole("button", { name: "Set Budget" }).click();
-    await page.locator(".toast", { hasText: "Budget set" }).waitFor();
+    await toastShown(page, "Budget set");
     assert.notEqual((await step(bridge, "budget")).current.development, before, `${year}: the set budget is stored`);
   }
   await visit(page, faults, year, "Budget", "budget");
@@ -240,25 +240,29 @@ async function playYear(page, faults, bridge, year, first) {
   await action(page, `Start ${year + 1} Preseason`).click();
 }
 
-test("three seasons through the interface's own phase actions, every screen whole", async (env) => {
-  const bridge = await startBridge();
-  const page = await env.context.newPage();
-  const faults = watch(page);
-  try {
-    await page.goto(`${bridge.url}/?key=${bridge.key}`);
-    await newGame(page);
-    const start = (await step(bridge, "game_state")).year;
-    for (let year = start; year < start + SEASONS; year++) {
-      const began = Date.now();
-      await playYear(page, faults, bridge, year, year === start);
-      const state = await step(bridge, "game_state");
-      assert.equal(state.phase, "preseason", `${year}: the year ends in the next preseason`);
-      assert.equal(state.year, year + 1);
-      console.log(`# ${year} played in ${Math.round((Date.now() - began) / 1000)} s`);
+test(
+  "three seasons through the interface's own phase actions, every screen whole",
+  async (env) => {
+    const bridge = await startBridge();
+    const page = await env.context.newPage();
+    const faults = watch(page);
+    try {
+      await page.goto(`${bridge.url}/?key=${bridge.key}`);
+      await newGame(page);
+      const start = (await step(bridge, "game_state")).year;
+      for (let year = start; year < start + SEASONS; year++) {
+        const began = Date.now();
+        await playYear(page, faults, bridge, year, year === start);
+        const state = await step(bridge, "game_state");
+        assert.equal(state.phase, "preseason", `${year}: the year ends in the next preseason`);
+        assert.equal(state.year, year + 1);
+        console.log(`# ${year} played in ${Math.round((Date.now() - began) / 1000)} s`);
+      }
+      await visit(page, faults, start + SEASONS, "Season Preview", "preview");
+    } finally {
+      await page.close();
+      bridge.stop();
     }
-    await visit(page, faults, start + SEASONS, "Season Preview", "preview");
-  } finally {
-    await page.close();
-    bridge.stop();
-  }
-});
+  },
+  true,
+);

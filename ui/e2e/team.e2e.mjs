@@ -1,7 +1,7 @@
 // The team screens against the real backend: the roster tables and the preseason position board,
 // relisting a player and a refused relisting in the backend's words. Its own bridge and data folder.
 import assert from "node:assert/strict";
-import { invoke, openNewSave, shot } from "./harness.mjs";
+import { invoke, openNewSave, shot, toastShown } from "./harness.mjs";
 import { cutNamesWithoutTitle, spillingTiles, tableMisfit, unreadableNames } from "./layout.mjs";
 
 export const tests = [];
@@ -62,7 +62,7 @@ test("the roster and positions screens: relisting a hitter in the preseason and 
     const row = board.find((r) => r.name === name);
     const target = row.listed === "DH" ? "1B" : "DH";
     await page.locator(".detail .move-buttons button", { hasText: new RegExp(`^${target} `) }).click();
-    await page.locator(".toast", { hasText: `Moved to ${target}` }).waitFor();
+    await toastShown(page, `Moved to ${target}`);
     await page.getByText("1 moved").waitFor();
     const after = (await invoke(bridge, "position_board")).value.find((r) => r.id === row.id);
     assert.equal(after.listed, target);
