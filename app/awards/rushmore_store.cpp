@@ -49,10 +49,18 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
 
 RushmoreCareers load_rushmore_careers(db::Connection& connection) {
     const std::int64_t current_year = load_game_row(connection).year;
-    const std::vector<SeasonStatRow> totals = load_season_stat_totals(connection, std::nullopt, current_year);
-    FieldingRead read = read_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year);
+    // A season counts once its program's season row is filed, as the year closes: until then the open
+    // year's lines would all be left out, and are not read.
+    const bool open_year_counts =
+        connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM seasons WHERE year = ?1)", current_year);
+    const std::vector<SeasonStatRow> totals = open_year_counts
+                                                  ? load_season_stat_totals(connection, std::nullopt, current_year)
+                                                  : load_archived_stat_totals(connection, std::nullopt);
+    std::vector<FieldingLine> lines =
+        open_year_counts ? read_fielding_lines(connection, FieldingScope{FieldingScope::All{}}, current_year).lines
+                         : read_archived_fielding_lines(connection);
     const BaselinesByYear baselines = load_league_baselines(connection, current_year);
-    const FieldingByPlayer fielding = fielding_by_player(std::move(read.lines), baselines);
+    const FieldingByPlayer fielding = fielding_by_player(std::move(lines), baselines);
 
     std::map<std::int64_t, Position> positions;
     RushmorePlayers players;

@@ -195,7 +195,7 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
             ++next;
             return true;
         });
-    } else {
+    } else if (latest_season_year(connection)) {  // before the first closed season no one is ranked
         careers = load_rushmore_careers(connection);
         ranked = rank_mountain(connection, careers, mountain);
     }
@@ -234,7 +234,7 @@ json::OrderedJson rushmore_candidates(db::Connection& connection) {
     if (const auto tallies = open_tallies(connection)) {
         ranked = rank_kept_mountain(connection, *tallies, mountain, {}).ranked;
         careers = careers_shown(connection, ranked);
-    } else {
+    } else if (latest_season_year(connection)) {  // before the first closed season no one is ranked
         careers = load_rushmore_careers(connection);
         ranked = rank_mountain(connection, careers, mountain);
     }

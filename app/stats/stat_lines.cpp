@@ -144,20 +144,23 @@ std::vector<FieldingLine> query_fielding_lines(db::Connection& connection, std::
     return lines;
 }
 
-std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, std::optional<std::int64_t> year,
-                                                   std::int64_t current_year) {
+std::vector<SeasonStatRow> load_archived_stat_totals(db::Connection& connection, std::optional<std::int64_t> year) {
     std::vector<SeasonStatRow> rows;
     rows.reserve(year
                      ? connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_seasons WHERE year = ?1", *year)
                      : connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_seasons"));
-    {
-        db::Statement archived = connection.cached(year ? kYearArchivedTotals : kAllArchivedTotals);
-        if (year) archived.bind(*year);
-        while (archived.step()) {
-            rows.push_back({archived.get<std::int64_t>(0), archived.get<std::int64_t>(1), archived.get<std::int64_t>(2),
-                            read_batting_line(archived, 3), read_pitching_line(archived, 18)});
-        }
+    db::Statement archived = connection.cached(year ? kYearArchivedTotals : kAllArchivedTotals);
+    if (year) archived.bind(*year);
+    while (archived.step()) {
+        rows.push_back({archived.get<std::int64_t>(0), archived.get<std::int64_t>(1), archived.get<std::int64_t>(2),
+                        read_batting_line(archived, 3), read_pitching_line(archived, 18)});
     }
+    return rows;
+}
+
+std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, std::optional<std::int64_t> year,
+                                                   std::int64_t current_year) {
+    std::vector<SeasonStatRow> rows = load_archived_stat_totals(connection, year);
     if (season_is_archived(connection, current_year)) return rows;
     if (year && *year != current_year) return rows;
 
@@ -185,12 +188,18 @@ std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, s
     return rows;
 }
 
+std::vector<FieldingLine> read_archived_fielding_lines(db::Connection& connection) {
+    const db::Value any_year[] = {db::Value{std::int64_t{0}}};
+    std::vector<FieldingLine> lines = query_fielding_lines(connection, kAllArchivedFielding, any_year);
+    sort_archived_fielding(lines);
+    return lines;
+}
+
 FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year) {
     const ScopeFilter filter = filter_of(scope, current_year);
     FieldingRead read;
     if (filter.query == &kAllScope) {
-        read.lines = query_fielding_lines(connection, kAllArchivedFielding, filter.values);
-        sort_archived_fielding(read.lines);
+        read.lines = read_archived_fielding_lines(connection);
     } else {
         read.lines = query_fielding_lines(connection, archived_fielding_sql(filter.query->archived), filter.values);
     }

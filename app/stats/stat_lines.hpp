@@ -90,6 +90,10 @@ std::vector<FieldingLine> query_fielding_lines(db::Connection& connection, std::
 std::vector<SeasonStatRow> load_season_stat_totals(db::Connection& connection, std::optional<std::int64_t> year,
                                                    std::int64_t current_year);
 
+// The archived player seasons alone (of `year`, or of every year), in the order load_season_stat_totals
+// gives them.
+std::vector<SeasonStatRow> load_archived_stat_totals(db::Connection& connection, std::optional<std::int64_t> year);
+
 // The fielding lines in scope by player: archived lines by year, games descending, position text;
 // then the open year's, by games descending, position text. With a year's baselines the
 // above-league values are measured against that year's league; an empty map keeps them raw.
@@ -102,6 +106,9 @@ struct FieldingRead {
     std::size_t archived = 0;
 };
 FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope& scope, std::int64_t current_year);
+
+// Every archived fielding line alone, in the order read_fielding_lines gives them for every player.
+std::vector<FieldingLine> read_archived_fielding_lines(db::Connection& connection);
 
 // Read lines grouped by player, measured against their year's baselines as load_fielding_lines does.
 FieldingByPlayer fielding_by_player(std::vector<FieldingLine> lines, const BaselinesByYear& baselines);

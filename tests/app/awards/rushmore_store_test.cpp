@@ -1,11 +1,13 @@
 #include "app/awards/rushmore_store.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/awards/backfill.hpp"
+#include "support/stats_year.hpp"
 #include "support/test_save.hpp"
 
 namespace bt {
@@ -140,6 +142,33 @@ TEST_F(RushmoreStoreTest, TheBackfillNeedsEmptyTablesAndTwoSeasonYears) {
 
     backfill_rushmore(db);  // a second opening writes nothing
     EXPECT_EQ(events().size(), 3U);
+}
+
+// The careers skip the open year's box lines while the year has no season row: they would all be left out.
+// Once its season rows are filed, its seasons count, archived or not.
+TEST_F(RushmoreStoreTest, TheOpenYearCountsInTheCareersOnceItsSeasonRowsAreFiled) {
+    const auto season = [&](std::int64_t program, std::int64_t year) {
+        db.execute(
+            "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before, "
+            "prestige_after) VALUES (?1, ?2, 30, 20, 10, 5, 1, 'none', 50, 50)",
+            program, year);
+    };
+    const auto seasons = [&] {
+        Rows rows;
+        for (const RushmoreSeason& s : load_rushmore_careers(db).seasons)
+            rows.push_back(fmt::format("{} {} {} {}", s.year, s.player_id, s.program_id, s.war != 0.0));
+        return rows;
+    };
+    test::insert_stats_year(db, test::kStatsYear);
+    db.execute(
+        "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, h, hr) VALUES (1, ?1, 1, 50, 200, 200, "
+        "120, 40)",
+        test::kStatsYear - 1);
+    season(1, test::kStatsYear - 1);
+    EXPECT_EQ(seasons(), Rows{"2029 1 1 true"});
+
+    season(1, test::kStatsYear);
+    EXPECT_EQ(seasons(), (Rows{"2029 1 1 true", "2030 1 1 true", "2030 2 1 true", "2030 3 1 true"}));
 }
 
 }  // namespace
