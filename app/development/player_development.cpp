@@ -16,14 +16,17 @@
 namespace bt {
 namespace {
 
-// Each player's sum of `column` over his box lines of `table` in the year, by program.
-std::vector<PlayingTimeRow> load_playing_time(db::Connection& connection, std::string_view table,
-                                              std::string_view column, std::int64_t year) {
+// Each player's plate appearances and outs pitched of the year, by program, from the year's kept totals
+// (app/stats/season_totals.hpp): the sums of his box lines, a row for each program he has lines with.
+constexpr std::string_view kPlateAppearances =
+    "SELECT player_id, program_id, pa FROM player_season_totals WHERE year = ?1 AND g > 0 ORDER BY player_id, "
+    "program_id";
+constexpr std::string_view kOutsPitched =
+    "SELECT player_id, program_id, p_outs FROM player_season_totals WHERE year = ?1 AND p_g > 0 ORDER BY "
+    "player_id, program_id";
+
+std::vector<PlayingTimeRow> load_playing_time(db::Connection& connection, std::string_view sql, std::int64_t year) {
     std::vector<PlayingTimeRow> rows;
-    const std::string sql = fmt::format(
-        "SELECT x.player_id, x.program_id, SUM(x.{}) FROM {} x JOIN games g ON g.id = x.game_id WHERE g.year = ?1 "
-        "GROUP BY x.player_id, x.program_id",
-        column, table);
     for (const db::Row& row : connection.query(sql, year)) {
         rows.push_back({row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2)});
     }
@@ -69,9 +72,8 @@ void develop_players(db::Connection& connection, const GameRow& game) {
          connection.query("SELECT program_id, development FROM coaches WHERE program_id IS NOT NULL")) {
         coaches[row.get<std::int64_t>(0)].push_back(row.get<std::int32_t>(1));
     }
-    const std::map<std::int64_t, double> shares =
-        playing_time_shares(load_playing_time(connection, "batting_lines", "pa", year),
-                            load_playing_time(connection, "pitching_lines", "outs", year));
+    const std::map<std::int64_t, double> shares = playing_time_shares(
+        load_playing_time(connection, kPlateAppearances, year), load_playing_time(connection, kOutsPitched, year));
     const std::vector<DevelopingPlayer> players = load_developing_players(connection, year);
 
     std::map<std::int64_t, GrowthMultipliers> multipliers;

@@ -1,7 +1,8 @@
 #pragma once
-// The season archive: a closed year's box lines folded into per-player season totals
-// (player_seasons) and per-position fielding totals (player_fielding), and, when the next year
-// opens, the closed year's box lines pruned to the games of the program the user coached.
+// The season archive: a closed year's box lines, as the season totals kept beside them sum them, filed
+// as per-player season totals (player_seasons) and per-position fielding totals (player_fielding),
+// and, when the next year opens, the closed year's box lines pruned to the games of the program the
+// user coached.
 // Both run inside the caller's transaction; a database error is raised unchanged so the caller
 // rolls the whole phase move back.
 
@@ -12,8 +13,9 @@
 
 namespace bt {
 
-// Writes the year's player_seasons and player_fielding rows in three set-based statements. A year
-// already archived fails on the primary key of player_seasons.
+// Writes the year's player_seasons and player_fielding rows from its kept player totals
+// (app/stats/season_totals.hpp) in two set-based statements. A year already archived fails on the
+// primary key of player_seasons.
 void archive_player_seasons(db::Connection& connection, std::int64_t year);
 
 // Deletes the year's batting and pitching lines of games in which `user_program` played neither

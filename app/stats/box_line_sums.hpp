@@ -1,11 +1,9 @@
 #pragma once
-// How a season's totals are summed from its box lines (batting_lines b, pitching_lines l). The season
-// archive and the readers of the open year use these same sums, so a season reads the same before
-// and after it is archived.
+// How a season's totals are summed from its box lines (batting_lines b, pitching_lines l). The readers
+// of the open year's lines use these sums, and the totals kept beside the lines
+// (app/stats/season_totals.hpp), which the season archive files, hold the same, so a season reads the
+// same before and after it is archived.
 
-#include <fmt/format.h>
-
-#include <string>
 #include <string_view>
 
 namespace bt {
@@ -24,15 +22,5 @@ inline constexpr std::string_view kPitchingSums =
 // Per position: g (the lines), pa, outs (the defensive outs), po, a, e, oaa, fld.
 inline constexpr std::string_view kFieldingSums =
     "COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld)";
-
-// The ids of a program's games of a year, for `b.game_id IN (...)`: found through the games' indexes by
-// program, so a reader of one program's lines reads the lines of its own games only (a program's lines
-// are always in its games). `program` and `year` are the parameters' names, such as "?1".
-inline std::string program_games_of_year(std::string_view program, std::string_view year) {
-    return fmt::format(
-        "SELECT id FROM games WHERE home_id = {0} AND year = {1} UNION ALL "
-        "SELECT id FROM games WHERE away_id = {0} AND year = {1}",
-        program, year);
-}
 
 }  // namespace bt

@@ -1,28 +1,26 @@
 #include "app/stats/season_stat_rows.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "app/game/stored_values.hpp"
-#include "app/stats/box_line_sums.hpp"
 #include "app/stats/league_baselines.hpp"
 
 namespace bt {
 namespace {
 
-// Per player of the program in the season, from the box lines of an open season ...
-const std::string kOpenProgramBatting = fmt::format(
-    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM batting_lines b JOIN players p ON "
-    "p.id = b.player_id WHERE b.program_id = ?1 AND b.game_id IN ({}) GROUP BY p.id ORDER BY SUM(b.pa) DESC, p.id",
-    kBattingSums, program_games_of_year("?1", "?2"));
+// Per player of the program in the season, from the kept totals of an open season (the sums of its box
+// lines, app/stats/season_totals.hpp) ...
+constexpr std::string_view kOpenProgramBatting =
+    "SELECT p.id, p.first_name, p.last_name, p.position, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, "
+    "s.rbi, s.bb, s.so, s.hbp, s.sb, s.cs, s.sf FROM player_season_totals s JOIN players p ON p.id = s.player_id "
+    "WHERE s.program_id = ?1 AND s.year = ?2 AND s.g > 0 ORDER BY s.pa DESC, p.id";
 
-const std::string kOpenProgramPitching = fmt::format(
-    "SELECT p.id, p.first_name, p.last_name, p.position, {} FROM pitching_lines l JOIN players p ON "
-    "p.id = l.player_id WHERE l.program_id = ?1 AND l.game_id IN ({}) GROUP BY p.id ORDER BY SUM(l.outs) DESC, p.id",
-    kPitchingSums, program_games_of_year("?1", "?2"));
+constexpr std::string_view kOpenProgramPitching =
+    "SELECT p.id, p.first_name, p.last_name, p.position, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, "
+    "s.p_r, s.p_er, s.p_bb, s.p_so, s.p_hr, s.p_hbp FROM player_season_totals s JOIN players p ON "
+    "p.id = s.player_id WHERE s.program_id = ?1 AND s.year = ?2 AND s.p_g > 0 ORDER BY s.p_outs DESC, p.id";
 
 // ... or from the archive of a closed one, in the same columns and order.
 constexpr std::string_view kArchivedBatting =

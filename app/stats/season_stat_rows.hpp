@@ -77,10 +77,11 @@ std::vector<PitchingStatRow> collect_stat_rows(db::Statement& statement);
 PlayerSeasonStats add_fielding_and_war(db::Connection& connection, std::int64_t program_id, std::int64_t season,
                                        std::vector<BattingStatRow> batting, std::vector<PitchingStatRow> pitching);
 
-// The program's stat lines of the season. An open season is summed from its box lines; an
-// archived one is read from the season archive, which still holds every program's totals after the
-// box lines of games without the user's program were pruned. Database error on an SQLite failure,
-// damaged-save error "unknown position: {}" on a stored position that is no code.
+// The program's stat lines of the season. An open season is read from the totals kept beside its box
+// lines (their sums), its fielding too; an archived one is read from the season archive, which still
+// holds every program's totals after the box lines of games without the user's program were pruned.
+// Database error on an SQLite failure, damaged-save error "unknown position: {}" on a stored position
+// that is no code.
 PlayerSeasonStats load_player_season_stats(db::Connection& connection, std::int64_t program_id, std::int64_t season);
 
 }  // namespace bt

@@ -7,6 +7,7 @@
 
 #include "app/game/stored_values.hpp"
 #include "app/stats/box_line_sums.hpp"
+#include "app/stats/season_totals.hpp"
 
 namespace bt {
 namespace {
@@ -35,20 +36,15 @@ const std::string kOpenPitching = fmt::format(
 // The fielding lines of a scope: the condition on player_fielding (archived) and on the box lines b of
 // the open year (?1), with the scope's values as ?2 (player or year) or ?2 and ?3 (program, year). Each
 // is a plain condition on an indexed column, so a reader of one player or one program reads its rows
-// only; each names every value it is given.
+// only; each names every value it is given. One program's open year is read from its kept totals
+// instead (no condition on the lines).
 struct ScopeQuery {
     std::string_view archived;
     std::string_view open;
-    // How the open year's lines meet their games: a scope that names its games reads its lines first
-    // (left to itself, SQLite would walk every game of the year to find them).
-    std::string_view join = "JOIN";
 };
 
-const std::string kProgramYearLines =
-    fmt::format("b.program_id = ?2 AND ?3 IS NOT NULL AND b.game_id IN ({})", program_games_of_year("?2", "?1"));
-
 const ScopeQuery kPlayerScope{"player_id = ?2", "b.player_id = ?2"};
-const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", kProgramYearLines, "CROSS JOIN"};
+const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", {}};
 const ScopeQuery kYearScope{"year = ?2", "?2 IS NOT NULL"};
 const ScopeQuery kAllScope{"1", "1"};
 
@@ -78,9 +74,9 @@ void sort_archived_fielding(std::vector<FieldingLine>& lines) {
 std::string open_fielding_sql(const ScopeQuery& scope) {
     return fmt::format(
         "SELECT b.position, b.player_id, ?1, b.program_id, {} FROM batting_lines b "
-        "{} games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' AND {} "
+        "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != '' AND {} "
         "GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position",
-        kFieldingSums, scope.join, scope.open);
+        kFieldingSums, scope.open);
 }
 
 // The scope's queries and its values (the open year first, as ?1 of both).
@@ -207,8 +203,13 @@ FieldingRead read_fielding_lines(db::Connection& connection, const FieldingScope
 
     const bool open_year_in_scope = !filter.year || *filter.year == current_year;
     if (open_year_in_scope && !season_is_archived(connection, current_year)) {
+        // One program's lines of the open year are read from its kept totals, which sum the same lines in
+        // the same order (each of its players has one line at a position).
+        const auto* program_year = std::get_if<FieldingScope::ProgramYear>(&scope.value);
         const std::vector<FieldingLine> open =
-            query_fielding_lines(connection, open_fielding_sql(*filter.query), filter.values);
+            program_year != nullptr
+                ? load_player_position_totals(connection, program_year->year, program_year->program_id)
+                : query_fielding_lines(connection, open_fielding_sql(*filter.query), filter.values);
         read.lines.insert(read.lines.end(), open.begin(), open.end());
     }
     return read;

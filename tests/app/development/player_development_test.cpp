@@ -4,6 +4,7 @@
 
 #include "app/development/training_model.hpp"
 #include "app/game/game_row.hpp"
+#include "app/stats/season_totals.hpp"
 #include "engine/development/development.hpp"
 #include "engine/development/rating_sets.hpp"
 #include "support/app_error.hpp"
@@ -59,10 +60,14 @@ TEST_F(PlayerDevelopment, EveryReturningPlayerGrowsByHisProgramAndHisShareOfPlay
     test::insert_player(db, coachless);
 
     for (std::int64_t id = 1; id <= 3; ++id) {
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, 2030, ?1, ?2, 1, 2)", id,
-                   id == 3 ? "cws" : "regular");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (?1, 2030, ?1, "
+            "?2, 1, 2, 3, 2)",
+            id, id == 3 ? "cws" : "regular");
     }
-    db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (9, 2029, 0, 'regular', 1, 2)");
+    db.execute(
+        "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (9, 2029, 0, "
+        "'regular', 1, 2, 3, 2)");
     // Program 1's 25 plate appearances: 3 for player 1 (a share of 0.12), 21 for player 3 (the postseason
     // game counts) and 1 for player 2, who also pitched all of its outs. Last year's lines count for
     // nothing.
@@ -73,6 +78,7 @@ TEST_F(PlayerDevelopment, EveryReturningPlayerGrowsByHisProgramAndHisShareOfPlay
     bat(2, 2, 1, 1);
     pitch(1, 2, 1, 27);
     bat(9, 4, 2, 50);
+    for (const std::int64_t year : {2029, 2030}) recount_season_totals(db, year);  // lines written by hand
     const std::map<std::int64_t, double> shares{{1, 3.0 / 25}, {2, 1.0 / 25 + 1.0}, {3, 21.0 / 25}};
 
     const GrowthMultipliers one = load_growth_multipliers(db, 1, 42);  // (99 + 50 + 20) / 4, truncated

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/stats/season_totals.hpp"
 #include "support/app_error.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/roster_rows.hpp"
@@ -14,10 +15,19 @@ class PositionReset : public ::testing::Test {
 protected:
     PositionReset() {
         for (std::int64_t id = 1; id <= 20; ++id) {
-            db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, 2030, ?1, ?2, 1, 2)", id,
-                       id == 20 ? "cws" : "regular");
+            db.execute(
+                "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (?1, 2030, "
+                "?1, ?2, 1, 2, 3, 2)",
+                id, id == 20 ? "cws" : "regular");
         }
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (21, 2029, 0, 'regular', 1, 2)");
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (21, 2029, 0, "
+            "'regular', 1, 2, 3, 2)");
+    }
+    // The year's positions changed; the lines written by hand are counted first, by a recount of the year.
+    void change(std::int64_t year) {
+        recount_season_totals(db, year);
+        change_positions(db, year);
     }
     // Batting lines of `player` at `position` in the next `games` games of the year.
     void bat(std::int64_t player, const char* position, int games) {
@@ -89,7 +99,7 @@ TEST_F(PositionReset, EachPlayerIsListedWhereHisSeasonSays) {
     add(201, "SS");
     test::insert_batting_line(db, {.game_id = 21, .player_id = 201, .program_id = 1, .position = "CF"});
 
-    change_positions(db, 2030);
+    change(2030);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(position(static_cast<std::int64_t>(100 + i)), cases[i].after) << "case " << i;
     }
@@ -99,12 +109,12 @@ TEST_F(PositionReset, EachPlayerIsListedWhereHisSeasonSays) {
 
 TEST_F(PositionReset, AListedPositionThatIsNoCodeDamagesTheSaveOnlyForAPlayerWithLines) {
     add(100, "XX");  // no lines: left alone
-    change_positions(db, 2030);
+    change(2030);
     EXPECT_EQ(position(100), "XX");
 
     add(101, "QQ");
     bat(101, "SS", 12);
-    EXPECT_EQ(test::error_text([&] { change_positions(db, 2030); }), "save file is damaged: unknown position: QQ");
+    EXPECT_EQ(test::error_text([&] { change(2030); }), "save file is damaged: unknown position: QQ");
 }
 
 }  // namespace

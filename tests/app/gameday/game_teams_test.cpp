@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/stats/season_totals.hpp"
 #include "engine/rng/purpose_tags.hpp"
 #include "engine/sim/game/setup.hpp"
 #include "engine/sim/live/live_game.hpp"
@@ -106,6 +107,7 @@ TEST_F(GameTeams, PlayersShowTheirSeasonLines) {
     test::insert_batting_line(
         db, {.game_id = 30, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 2});
     test::insert_pitching_line(db, {.game_id = 31, .player_id = 5, .program_id = 2, .outs = 6, .so = 3});
+    recount_season_totals(db, 2030);  // lines written by hand are counted by a recount of their year
     sides[1].bullpen[0].id = 5;
     const LiveView view = setup_game_teams(db, load_game_row(db), today, sides, first_pitch(), true);
     const ViewPlayer& dee = view.players.at(4);

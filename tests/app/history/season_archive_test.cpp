@@ -9,6 +9,7 @@
 #include "app/db/transaction.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/season_stat_rows.hpp"
+#include "app/stats/season_totals.hpp"
 #include "app/stats/stat_lines.hpp"
 #include "support/app_error.hpp"
 #include "support/box_line_rows.hpp"
@@ -39,6 +40,7 @@ TEST_F(SeasonArchiveTest, FoldsTheYearsBoxLinesIntoSeasonAndFieldingRows) {
     test::insert_stats_year(db, kYear);
     test::insert_game(db, 9, kYear - 1, 1, 2);  // another year stays out
     test::insert_batting_line(db, {.game_id = 9, .player_id = 1, .program_id = 1, .position = "C", .pa = 5});
+    recount_season_totals(db, kYear - 1);  // lines written by hand are counted by a recount of their year
     archive_player_seasons(db, kYear);
 
     EXPECT_EQ(texts(db,
@@ -78,6 +80,7 @@ TEST_F(SeasonArchiveTest, APlayerWithTwoProgramsInAYearGetsARowForEach) {
     test::insert_batting_line(db, {.game_id = 1, .player_id = 3, .program_id = 1, .position = "SS", .pa = 4});
     test::insert_batting_line(db, {.game_id = 2, .player_id = 3, .program_id = 2, .position = "SS", .pa = 3});
     test::insert_pitching_line(db, {.game_id = 2, .player_id = 3, .program_id = 2, .seq = 1, .outs = 2});
+    recount_season_totals(db, kYear);
     archive_player_seasons(db, kYear);
     EXPECT_EQ(texts(db, "SELECT program_id || ' ' || g || ' ' || pa || ' ' || p_g FROM player_seasons ORDER BY 1"),
               (std::vector<std::string>{"1 1 4 0", "2 1 3 1"}));

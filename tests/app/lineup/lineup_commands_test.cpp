@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/stats/season_totals.hpp"
 #include "engine/sim/model.hpp"
 #include "support/call.hpp"
 #include "support/roster_rows.hpp"
@@ -318,6 +319,7 @@ TEST_F(LineupCommands, PlayersWhoPlayedShowTheirSeasonLines) {
     db.execute(
         "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
         "so, hbp, hr, decision) VALUES (1, 110, 3, 0, 27, 30, 100, 4, 1, 1, 1, 8, 0, 0, 'W')");
+    recount_season_totals(db, 2030);  // lines written by hand are counted by a recount of their year
     const Answer a = call(ctx, "lineup");
     ASSERT_TRUE(a.ok) << a.value;
     const OrderedJson& catcher = a.value["hitters"][0];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/stats/season_totals.hpp"
 #include "support/app_error.hpp"
 #include "support/test_save.hpp"
 
@@ -12,10 +13,18 @@ using P = Position;
 
 class PositionGamesTest : public ::testing::Test {
 protected:
-    // Game `id` of `year` between programs 1 and 2.
+    // Game `id` of `year` between programs 1 and 2, scored.
     void game(std::int64_t id, std::int64_t year, const char* stage = "regular") {
-        db.execute("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, ?2, 0, ?3, 1, 2)", id, year,
-                   stage);
+        db.execute(
+            "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (?1, ?2, 0, ?3, "
+            "1, 2, 3, 2)",
+            id, year, stage);
+    }
+    // The year's games as counted: every player's are read from the kept totals, which lines written by
+    // hand join through a recount of their year.
+    std::map<std::int64_t, PositionGames> count(std::int64_t year, std::optional<std::int64_t> player) {
+        recount_season_totals(db, year);
+        return count_position_games(db, year, player);
     }
     void bat(std::int64_t game_id, std::int64_t player, const char* position) {
         db.execute(
@@ -51,7 +60,7 @@ TEST_F(PositionGamesTest, CountsBattingLinesByPositionAndPitchingLinesOfTheYear)
     pitch(3, 2, 0);
     pitch(4, 5, 0);
 
-    const auto all = count_position_games(db, 2030, std::nullopt);
+    const auto all = count(2030, std::nullopt);
     ASSERT_EQ(all.size(), 3U);  // player 5 played only in 2029
     const PositionGames& cole = all.at(3);
     ASSERT_EQ(cole.positions.size(), 2U);
@@ -65,10 +74,10 @@ TEST_F(PositionGamesTest, CountsBattingLinesByPositionAndPitchingLinesOfTheYear)
     EXPECT_EQ(banks.appearances, 3);
     EXPECT_EQ(banks.starts, 2);
 
-    const auto one = count_position_games(db, 2030, 1);
+    const auto one = count(2030, 1);
     ASSERT_EQ(one.size(), 1U);
     EXPECT_EQ(one.at(1).positions.size(), 1U);
-    EXPECT_TRUE(count_position_games(db, 2030, 5).empty());
+    EXPECT_TRUE(count(2030, 5).empty());
 }
 
 TEST_F(PositionGamesTest, ALineWithoutAFieldingPositionCountsAtNone) {
@@ -78,7 +87,7 @@ TEST_F(PositionGamesTest, ALineWithoutAFieldingPositionCountsAtNone) {
     bat(2, 3, "LF");
     bat(1, 4, "");  // only ever pinch ran
     for (const std::optional<std::int64_t> player : {std::optional<std::int64_t>(), std::optional<std::int64_t>(3)}) {
-        const auto counted = count_position_games(db, 2030, player);
+        const auto counted = count(2030, player);
         ASSERT_TRUE(counted.contains(3));
         ASSERT_EQ(counted.at(3).positions.size(), 1U);
         EXPECT_EQ(counted.at(3).positions[0].position, P::LF);
@@ -90,8 +99,7 @@ TEST_F(PositionGamesTest, ALineWithoutAFieldingPositionCountsAtNone) {
 TEST_F(PositionGamesTest, AnUnknownPositionInABattingLineDamagesTheSave) {
     game(1, 2030);
     bat(1, 3, "P");
-    EXPECT_EQ(test::error_text([&] { count_position_games(db, 2030, std::nullopt); }),
-              "save file is damaged: unknown position: P");
+    EXPECT_EQ(test::error_text([&] { count(2030, std::nullopt); }), "save file is damaged: unknown position: P");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/db/migrations.hpp"
 #include "app/game/rules_store.hpp"
+#include "app/stats/season_totals.hpp"
 #include "support/box_line_rows.hpp"
 #include "support/call.hpp"
 #include "support/postseason_league.hpp"
@@ -140,6 +141,7 @@ struct PlayedSmallWorld : SmallWorld {
             db, {.game_id = 1, .player_id = 1, .program_id = 1, .position = "C", .pa = 4, .ab = 4, .h = 2});
         test::insert_batting_line(
             db, {.game_id = 2, .player_id = 4, .program_id = 2, .position = "CF", .pa = 4, .ab = 3, .h = 1, .bb = 1});
+        recount_season_totals(db, 2030);  // lines written by hand are counted by a recount of their year
         db.execute_script(
             "UPDATE game SET user_program_id = 1;"
             "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) "
