@@ -180,22 +180,30 @@ struct Trial {
     }
 };
 
-// Plays the games from `from` up to `to` onto the trial.
-void play_regular_season(const League& league, std::size_t from, std::size_t to, Trial& trial, Rng& rng) {
+// `home` when the mask is all ones, `away` when it is zero.
+std::uint32_t pick(std::uint32_t mask, std::uint32_t home, std::uint32_t away) { return away ^ ((home ^ away) & mask); }
+
+// Plays the games from `from` up to `to` onto the trial. The stream is drawn on in a local copy, whose
+// state stays in a register from one draw to the next, and the winner is picked by a mask rather
+// than a branch: an open game's outcome is as good as random here.
+void play_regular_season(const League& league, std::size_t from, std::size_t to, Trial& trial, Rng& stream) {
+    Rng rng = stream;
     for (std::size_t g = from; g < to; ++g) {
         const ScheduledGame& game = league.schedule[g];
         bool home_won = game.result == ProjectionResult::HomeWon;
         if (game.result == ProjectionResult::Open) home_won = rng_uniform(rng) < game.home_win;
-        const std::uint32_t winner = home_won ? game.home : game.away;
-        const std::uint32_t loser = home_won ? game.away : game.home;
+        const std::uint32_t home_mask = 0U - static_cast<std::uint32_t>(home_won);
+        const std::uint32_t winner = pick(home_mask, game.home, game.away);
+        const std::uint32_t loser = pick(home_mask, game.away, game.home);
         ++trial.wins[winner];
-        ++trial.beaten_by[home_won ? game.away_entry : game.home_entry];
+        ++trial.beaten_by[pick(home_mask, game.away_entry, game.home_entry)];
         // Added without a branch: whether a game counts in the conference is as good as random here.
         trial.conf_wins[winner] += game.conference ? 1U : 0U;
         trial.conf_losses[loser] += game.conference ? 1U : 0U;
         trial.weighted_games[winner] += kWinWeight;
         trial.weighted_games[loser] += kLossWeight;
     }
+    stream = rng;
 }
 
 double per_game(double sum, std::uint32_t games) { return sum / static_cast<double>(games == 0 ? 1 : games); }
