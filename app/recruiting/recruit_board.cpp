@@ -102,7 +102,10 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     inputs.totals = load_pitch_totals(connection, world.year, user);
     db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
     inputs.favorites = to_id_set(collect_id_set(favorites));
-    if (week == kSigningWeek) inputs.commitments = load_commitment_board(world, connection);
+    if (week == kSigningWeek) {
+        inputs.commitments = load_commitment_board(world, connection);
+        inputs.open_programs = recruiting::open_programs(*inputs.commitments);
+    }
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
     inputs.national_ranks = std::move(ranks.national);
@@ -128,7 +131,7 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
 
     const SuitorStanding standing = suitor_standing(world, recruit_index, inputs.user_index);
     if (inputs.commitments) {
-        if (const auto place = recruiting::board_place(*inputs.commitments, r.id, user.id)) {
+        if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id)) {
             row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
             row.leading = place->ahead.empty();
         }
