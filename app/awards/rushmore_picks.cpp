@@ -55,7 +55,7 @@ void rushmore_pick(db::Connection& connection, std::int64_t player_id, std::opti
                 connection, *tallies, editor.mountain, [](std::span<const RushmoreCandidate>) { return true; }, wanted)
                 .ranked;
     } else {
-        ranked = rank_mountain(connection, load_rushmore_careers(connection), editor.mountain);
+        ranked = rank_mountain(connection, editor.mountain).ranked;
     }
     if (std::none_of(ranked.begin(), ranked.end(),
                      [&](const RushmoreCandidate& c) { return c.player_id == player_id; }))
@@ -85,9 +85,9 @@ void rushmore_unpick(db::Connection& connection, std::int64_t player_id) {
     const std::vector<StoredFace> faces =
         take_program_faces(stored, editor.mountain.id).value_or(std::vector<StoredFace>{});
     const auto tallies = open_tallies(connection);
-    const std::vector<RushmoreCandidate> ranked =
-        tallies ? ranking_to_carve(connection, *tallies, editor.mountain, faces)
-                : rank_mountain(connection, load_rushmore_careers(connection), editor.mountain);
+    const std::vector<RushmoreCandidate> ranked = tallies
+                                                      ? ranking_to_carve(connection, *tallies, editor.mountain, faces)
+                                                      : rank_mountain(connection, editor.mountain).ranked;
     carve_mountain(connection, editor.game.year, editor.mountain, ranked, faces);
     tx.commit();
 }

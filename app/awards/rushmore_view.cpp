@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/awards/rushmore_store.hpp"
@@ -103,9 +104,13 @@ std::optional<std::int64_t> mountain_editor(db::Connection& connection, Scope mo
     return find_head_coach(connection, mountain.id);
 }
 
-std::vector<RushmoreCandidate> rank_mountain(db::Connection& connection, const RushmoreCareers& careers,
-                                             Scope mountain) {
-    return rank_scope_candidates(careers, latest_season_year(connection), mountain);
+MountainRanking rank_mountain(db::Connection& connection, Scope mountain) {
+    const std::optional<std::int64_t> year = latest_season_year(connection);
+    if (!year) return {};
+    MountainRanking out;
+    out.careers = load_rushmore_careers(connection);
+    out.ranked = rank_scope_candidates(out.careers, year, mountain);
+    return out;
 }
 
 json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const RushmoreCareers& careers,
@@ -195,9 +200,10 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
             ++next;
             return true;
         });
-    } else if (latest_season_year(connection)) {  // before the first closed season no one is ranked
-        careers = load_rushmore_careers(connection);
-        ranked = rank_mountain(connection, careers, mountain);
+    } else {
+        MountainRanking all = rank_mountain(connection, mountain);
+        careers = std::move(all.careers);
+        ranked = std::move(all.ranked);
     }
 
     json::OrderedJson faces = json::OrderedJson::array();
@@ -234,9 +240,10 @@ json::OrderedJson rushmore_candidates(db::Connection& connection) {
     if (const auto tallies = open_tallies(connection)) {
         ranked = rank_kept_mountain(connection, *tallies, mountain, {}).ranked;
         careers = careers_shown(connection, ranked);
-    } else if (latest_season_year(connection)) {  // before the first closed season no one is ranked
-        careers = load_rushmore_careers(connection);
-        ranked = rank_mountain(connection, careers, mountain);
+    } else {
+        MountainRanking all = rank_mountain(connection, mountain);
+        careers = std::move(all.careers);
+        ranked = std::move(all.ranked);
     }
     json::OrderedJson list = json::OrderedJson::array();
     for (const RushmoreCandidate& candidate : ranked)

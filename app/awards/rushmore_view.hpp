@@ -18,9 +18,13 @@ namespace bt {
 // mountain only; none otherwise.
 std::optional<std::int64_t> mountain_editor(db::Connection& connection, Scope mountain);
 
-// The ranked candidates of a mountain for the latest closed season; empty before the first.
-std::vector<RushmoreCandidate> rank_mountain(db::Connection& connection, const RushmoreCareers& careers,
-                                             Scope mountain);
+// A mountain's candidates ranked for the latest closed season from every career in the save, with
+// those careers; both empty before the first closed season, when no career ranks and none is read.
+struct MountainRanking {
+    RushmoreCareers careers;
+    std::vector<RushmoreCandidate> ranked;
+};
+MountainRanking rank_mountain(db::Connection& connection, Scope mountain);
 
 // One player's card on one mountain; `carved` is the year his face was carved and `picker` the coach
 // who picked it, when he is a face.

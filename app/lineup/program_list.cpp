@@ -25,11 +25,13 @@ std::map<std::int64_t, OvrTotal> roster_ovr_totals(db::Connection& connection, s
     static const std::string program_sql = fmt::format(
         "SELECT program_id, position, {} FROM players WHERE program_id = ?1 AND status = 'rostered'", kRatingColumns);
     std::map<std::int64_t, OvrTotal> totals;
-    const auto rows = only ? connection.query(program_sql, *only) : connection.query(league_sql);
-    for (const auto& row : rows) {
-        const auto program_id = row.get<std::optional<std::int64_t>>(0);
-        const Position position = parse_stored_position(row.get<std::string>(1));
-        const std::int32_t ovr = overall_rating(position, read_player_ratings(row, 2, position));
+    // Stepped rather than gathered into rows: the league's thousands of players are read once each.
+    db::Statement rows = connection.cached(only ? program_sql : league_sql);
+    if (only) rows.bind(*only);
+    while (rows.step()) {
+        const auto program_id = rows.get<std::optional<std::int64_t>>(0);
+        const Position position = parse_stored_position(rows.get<std::string>(1));
+        const std::int32_t ovr = overall_rating(position, read_player_ratings(rows, 2, position));
         if (!program_id) continue;  // a rostered player always has a program
         OvrTotal& total = totals[*program_id];
         total.sum += ovr;

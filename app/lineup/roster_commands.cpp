@@ -15,6 +15,7 @@
 #include "app/lineup/position_board.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "app/lineup/roster_players.hpp"
+#include "engine/json/members.hpp"
 
 namespace bt {
 namespace {
@@ -52,21 +53,25 @@ OrderedJson player_ratings(OpenSave& save) {
     std::vector<LeaguePlayer> players;
     db::Statement rows = save.connection.cached(sql);
     while (rows.step()) {
-        const db::Row row = rows.row();
-        players.push_back({read_roster_player(row, game.year), row.get<std::int64_t>(23), row.get<std::string>(24),
-                           row.get<std::int64_t>(25), row.get<std::string>(26)});
+        players.push_back({read_roster_player(rows, game.year), rows.get<std::int64_t>(23), rows.get<std::string>(24),
+                           rows.get<std::int64_t>(25), rows.get<std::string>(26)});
     }
-    std::sort(players.begin(), players.end(), [](const LeaguePlayer& a, const LeaguePlayer& b) {
-        return std::tie(a.player.last_name, a.player.first_name, a.player.id) <
-               std::tie(b.player.last_name, b.player.first_name, b.player.id);
+    // The players stay where they were read; their places are sorted.
+    std::vector<const LeaguePlayer*> order;
+    order.reserve(players.size());
+    for (const LeaguePlayer& p : players) order.push_back(&p);
+    std::sort(order.begin(), order.end(), [](const LeaguePlayer* a, const LeaguePlayer* b) {
+        return std::tie(a->player.last_name, a->player.first_name, a->player.id) <
+               std::tie(b->player.last_name, b->player.first_name, b->player.id);
     });
-    OrderedJson list = OrderedJson::array();
-    for (const LeaguePlayer& p : players) {
-        OrderedJson out = write_roster_player(p.player);
-        out["program_id"] = p.program_id;
-        out["school"] = p.school;
-        out["conference_id"] = p.conference_id;
-        out["conference"] = p.conference;
+    OrderedJson list = json::array_with_room(order.size());
+    for (const LeaguePlayer* p : order) {
+        OrderedJson out = json::object_with_room(kRosterPlayerMembers + 4);
+        write_roster_player_members(out, p->player);
+        json::append_member(out, "program_id", p->program_id);
+        json::append_member(out, "school", p->school);
+        json::append_member(out, "conference_id", p->conference_id);
+        json::append_member(out, "conference", p->conference);
         list.push_back(std::move(out));
     }
     return list;

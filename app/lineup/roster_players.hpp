@@ -2,6 +2,7 @@
 // A program's rostered players as the roster views list them: whole-point ratings of the player's own
 // set, his OVR at his listed position and his class, in roster order.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,9 +43,10 @@ inline constexpr std::string_view kRosterPlayerColumns =
 // "IN" in the player's high-school class year, "FR" to "SR" one to four years later, "--" otherwise.
 std::string_view class_label(std::int64_t hs_class, std::int64_t year);
 
-// The player of a row whose columns start with the roster player columns and the rating block. A
-// position that is no code damages the save.
-RosterPlayer read_roster_player(const db::Row& row, std::int64_t year);
+// The player of a row whose columns start with the roster player columns and the rating block: a
+// stored row or a statement stepped to a row. A position that is no code damages the save.
+template <typename Columns>
+RosterPlayer read_roster_player(const Columns& row, std::int64_t year);
 
 // Roster order: by listed position (C first, RP last), then OVR from highest, then player id.
 void sort_roster_order(std::vector<RosterPlayer>& players);
@@ -56,6 +58,9 @@ RosterView load_roster_players(db::Connection& connection, std::int64_t program_
 // {id, first_name, last_name, position, class, bats, throws, hometown, home_state, potential, ovr,
 // ratings}
 json::OrderedJson write_roster_player(const RosterPlayer& player);
+// The same members appended to `object`, which has room for them (see json::object_with_room).
+inline constexpr std::size_t kRosterPlayerMembers = 12;
+void write_roster_player_members(json::OrderedJson& object, const RosterPlayer& player);
 // Writes the players as an array under `key` of `object`.
 void write_roster_players(json::OrderedJson& object, std::string_view key, const std::vector<RosterPlayer>& players);
 

@@ -1,5 +1,6 @@
 #include "app/lineup/rosters.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <string>
@@ -32,10 +33,12 @@ Hand hand_from_text(std::string_view text) {
 }
 
 RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> program_id) {
-    // One program's players are found by its index; the whole league's by a scan.
-    static const std::string league_sql = fmt::format(
-        "SELECT id, program_id, position, bats, throws, {}, {} FROM players WHERE status = 'rostered' ORDER BY id",
-        HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);
+    // One program's players are found by its index, in id order; the whole league's through the status
+    // index, in its order, and put in id order here: sorting them in the query moves every column
+    // through its sorter.
+    static const std::string league_sql =
+        fmt::format("SELECT id, program_id, position, bats, throws, {}, {} FROM players WHERE status = 'rostered'",
+                    HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);
     static const std::string program_sql = fmt::format(
         "SELECT id, program_id, position, bats, throws, {}, {} FROM players "
         "WHERE program_id = ?1 AND status = 'rostered' ORDER BY id",
@@ -62,6 +65,13 @@ RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> p
             h.bats = hand_from_text(row.get<std::string>(3));
             h.ratings = read_scaled<sim::kHittingCount>(row, kHittingFirst);
             roster.hitters.push_back(h);
+        }
+    }
+    if (!program_id) {
+        const auto by_id = [](const auto& a, const auto& b) { return a.id < b.id; };
+        for (auto& [id, roster] : rosters) {
+            std::sort(roster.hitters.begin(), roster.hitters.end(), by_id);
+            std::sort(roster.pitchers.begin(), roster.pitchers.end(), by_id);
         }
     }
     return rosters;

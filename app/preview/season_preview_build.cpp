@@ -38,11 +38,12 @@ std::int32_t ovr_from_row(const db::Row& row, int first, Position position) {
 
 std::vector<GamePairing> load_pairings(db::Connection& connection, std::int64_t year) {
     std::vector<GamePairing> pairings;
-    // In id order, so that the strength-of-schedule sums run the same way every time.
-    for (const auto& row : connection.query(
-             "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id", year)) {
-        pairings.push_back(GamePairing{row.get<std::int64_t>(0), row.get<std::int64_t>(1)});
-    }
+    // In id order, so that the strength-of-schedule sums run the same way every time; stepped rather
+    // than gathered into rows, as the season's thousands of games are.
+    db::Statement games =
+        connection.cached("SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id");
+    games.bind(year);
+    while (games.step()) pairings.push_back(GamePairing{games.get<std::int64_t>(0), games.get<std::int64_t>(1)});
     return pairings;
 }
 

@@ -1,29 +1,26 @@
 #include "app/recruiting/board_place_writer.hpp"
 
 #include "engine/core/enum_json.hpp"
+#include "engine/json/members.hpp"
 
 namespace bt {
 
 json::OrderedJson write_place_program(const recruiting::PlaceProgram& program) {
-    json::OrderedJson out = json::OrderedJson::object();
-    out["school"] = program.school;
+    json::OrderedJson out = json::object_with_room(3);
+    json::append_member(out, "school", program.school);
     write_colors_field(out, program.colors);
-    out["open"] = program.open;
+    json::append_member(out, "open", program.open);
     return out;
 }
 
 json::OrderedJson write_board_place(const recruiting::PlaceEntry& entry) {
-    json::OrderedJson out = json::OrderedJson::object();
-    out["place"] = entry.place;
-    out["out"] = entry.out;
-    json::OrderedJson ahead = json::OrderedJson::array();
+    json::OrderedJson out = json::object_with_room(4);
+    json::append_member(out, "place", entry.place);
+    json::append_member(out, "out", entry.out);
+    json::OrderedJson ahead = json::array_with_room(entry.ahead.size());
     for (const recruiting::PlaceProgram& program : entry.ahead) ahead.push_back(write_place_program(program));
-    out["ahead"] = std::move(ahead);
-    if (entry.next) {
-        out["next"] = write_place_program(*entry.next);
-    } else {
-        out["next"] = nullptr;
-    }
+    json::append_member(out, "ahead", std::move(ahead));
+    json::append_member(out, "next", entry.next ? write_place_program(*entry.next) : json::OrderedJson(nullptr));
     return out;
 }
 

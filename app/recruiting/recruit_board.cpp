@@ -12,6 +12,7 @@
 #include "app/recruiting/world_loader.hpp"
 #include "engine/core/enum_json.hpp"
 #include "engine/core/rounding.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 #include "engine/recruiting/ranking.hpp"
 #include "engine/recruiting/scouting/scouted_view.hpp"
@@ -101,7 +102,10 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     inputs.totals = load_pitch_totals(connection, world.year, user);
     db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
     inputs.favorites = to_id_set(collect_id_set(favorites));
-    if (week == kSigningWeek) inputs.commitments = load_commitment_board(world, connection);
+    if (week == kSigningWeek) {
+        inputs.commitments = load_commitment_board(world, connection);
+        inputs.open_programs = recruiting::open_programs(*inputs.commitments);
+    }
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
     inputs.national_ranks = std::move(ranks.national);
@@ -127,7 +131,7 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
 
     const SuitorStanding standing = suitor_standing(world, recruit_index, inputs.user_index);
     if (inputs.commitments) {
-        if (const auto place = recruiting::board_place(*inputs.commitments, r.id, user.id)) {
+        if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id)) {
             row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
             row.leading = place->ahead.empty();
         }
@@ -183,44 +187,47 @@ std::vector<RecruitRow> build_recruit_board(db::Connection& connection) {
 }
 
 json::OrderedJson write_rating_range(const recruiting::RatingRange& range) {
-    return {{"lo", range.lo}, {"hi", range.hi}};
+    json::OrderedJson out = json::object_with_room(2);
+    json::append_member(out, "lo", range.lo);
+    json::append_member(out, "hi", range.hi);
+    return out;
 }
 
 json::OrderedJson write_recruit_row(const RecruitRow& row) {
-    json::OrderedJson out = json::OrderedJson::object();
-    out["id"] = row.id;
-    out["first_name"] = row.first_name;
-    out["last_name"] = row.last_name;
-    write_position_field(out, "position", row.position);
-    out["hometown"] = row.hometown;
-    out["home_state"] = row.home_state;
-    out["stars"] = row.stars;
-    out["ovr"] = row.ovr ? write_rating_range(*row.ovr) : json::OrderedJson(nullptr);
-    out["potential"] = json::nullable(row.potential);
-    out["scouted"] = row.scouted;
-    out["interest"] = row.interest;
-    out["rank"] = row.rank;
-    out["pitched_this_week"] = row.pitched_this_week;
-    out["pitches"] = row.pitches;
-    out["gained"] = row.gained;
-    out["busts"] = row.busts;
-    out["favorite"] = row.favorite;
-    out["signed_with"] = json::nullable(row.signed_with);
-    out["leading"] = row.leading;
-    out["line"] = row.line ? write_board_place(*row.line) : json::OrderedJson(nullptr);
-    out["national_rank"] = row.national_rank;
-    out["position_rank"] = row.position_rank;
-    out["miles"] = row.miles;
-    out["depth"] = row.depth;
-    out["need"] = row.need;
-    out["rival"] = json::nullable(row.rival);
-    out["margin"] = row.margin;
-    out["gap"] = row.gap;
+    json::OrderedJson out = json::object_with_room(28);
+    json::append_member(out, "id", row.id);
+    json::append_member(out, "first_name", row.first_name);
+    json::append_member(out, "last_name", row.last_name);
+    json::append_member(out, "position", to_text(row.position));
+    json::append_member(out, "hometown", row.hometown);
+    json::append_member(out, "home_state", row.home_state);
+    json::append_member(out, "stars", row.stars);
+    json::append_member(out, "ovr", row.ovr ? write_rating_range(*row.ovr) : json::OrderedJson(nullptr));
+    json::append_member(out, "potential", json::nullable(row.potential));
+    json::append_member(out, "scouted", row.scouted);
+    json::append_member(out, "interest", row.interest);
+    json::append_member(out, "rank", row.rank);
+    json::append_member(out, "pitched_this_week", row.pitched_this_week);
+    json::append_member(out, "pitches", row.pitches);
+    json::append_member(out, "gained", row.gained);
+    json::append_member(out, "busts", row.busts);
+    json::append_member(out, "favorite", row.favorite);
+    json::append_member(out, "signed_with", json::nullable(row.signed_with));
+    json::append_member(out, "leading", row.leading);
+    json::append_member(out, "line", row.line ? write_board_place(*row.line) : json::OrderedJson(nullptr));
+    json::append_member(out, "national_rank", row.national_rank);
+    json::append_member(out, "position_rank", row.position_rank);
+    json::append_member(out, "miles", row.miles);
+    json::append_member(out, "depth", row.depth);
+    json::append_member(out, "need", row.need);
+    json::append_member(out, "rival", json::nullable(row.rival));
+    json::append_member(out, "margin", row.margin);
+    json::append_member(out, "gap", row.gap);
     return out;
 }
 
 json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows) {
-    json::OrderedJson out = json::OrderedJson::array();
+    json::OrderedJson out = json::array_with_room(rows.size());
     for (const RecruitRow& row : rows) out.push_back(write_recruit_row(row));
     return out;
 }

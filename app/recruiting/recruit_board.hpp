@@ -75,6 +75,7 @@ struct BoardInputs {
     PitchTotals totals;
     IdSet favorites;
     std::optional<recruiting::CommitmentBoard> commitments;  // the signing week's board
+    recruiting::OpenPrograms open_programs;                  // its programs with an open slot
     std::unordered_map<std::int64_t, std::string> schools;
     std::vector<std::uint64_t> national_ranks;  // aligned with the world's recruits
     std::vector<std::uint64_t> position_ranks;

@@ -107,10 +107,12 @@ std::pair<std::string, std::string> read_colors(const db::Row& row, int first) {
 
 std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection, std::int64_t year) {
     std::vector<recruiting::Recruit> recruits;
+    // Read in the class index's order (by status, then id) and put in id order here: sorting them in
+    // the query moves every column through its sorter.
     db::Statement row = connection.cached(
         "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, home_lon, stars, potential,\n"
         "                CASE WHEN status = 'rostered' THEN program_id END, " +
-        std::string(kRatingColumns) + "\n         FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
+        std::string(kRatingColumns) + "\n         FROM players WHERE hs_class = ?1 AND stars IS NOT NULL");
     row.bind(year);
     while (row.step()) {
         recruiting::Recruit recruit;
@@ -126,6 +128,8 @@ std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection,
         recruit.ovr = overall_rating(recruit.position, recruit.ratings);
         recruits.push_back(std::move(recruit));
     }
+    const auto by_id = [](const recruiting::Recruit& a, const recruiting::Recruit& b) { return a.id < b.id; };
+    if (!std::is_sorted(recruits.begin(), recruits.end(), by_id)) std::sort(recruits.begin(), recruits.end(), by_id);
     return recruits;
 }
 

@@ -46,9 +46,9 @@ struct ScheduledGame {
 
 // An opponent entry as the RPI reads it.
 struct RatedEntry {
-    double games = 0.0;      // the games against that opponent
-    double rest = 0.0;       // the opponent's other games, 0 when it has none
-    std::uint32_t team = 0;  // the opponent
+    double games = 0.0;             // the games against that opponent
+    std::uint32_t percentages = 0;  // where the row of the opponent's count of other games starts
+    std::uint32_t team = 0;         // the opponent
 };
 
 // What every trial shares, built once.
@@ -64,6 +64,9 @@ struct League {
     std::vector<ScheduledGame> schedule;                // the games in list order
     std::vector<std::vector<std::size_t>> conferences;  // by ascending conference id, members ascending
     std::vector<double> weighted_wins;                  // entry k: 0.6 added up k times, one add after another
+    // A winning percentage for every count of games (row r, from r times the row's length) and of wins
+    // in them (w): w / r, and 0 in the row of no games. Each trial reads the divisions made here once.
+    std::vector<double> percentages;
     std::uint32_t most_games = 0;
 };
 
@@ -115,9 +118,19 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
         league.opponents.insert(league.opponents.end(), list.begin(), list.end());
     }
     league.first_opponent.push_back(league.opponents.size());
+
+    for (const std::uint32_t n : league.scheduled) league.most_games = std::max(league.most_games, n);
+    const std::size_t row = std::size_t{league.most_games} + 1;
+    league.percentages.assign(row * row, 0.0);
+    for (std::size_t games_played = 1; games_played < row; ++games_played) {
+        for (std::size_t wins = 0; wins <= games_played; ++wins) {
+            league.percentages[games_played * row + wins] =
+                static_cast<double>(static_cast<std::uint32_t>(wins)) / static_cast<double>(games_played);
+        }
+    }
     for (const Opponent& o : league.opponents) {
-        league.rated.push_back(RatedEntry{static_cast<double>(o.games),
-                                          static_cast<double>(league.scheduled[o.team] - o.games),
+        const std::uint32_t rest = league.scheduled[o.team] - o.games;  // the opponent's other games
+        league.rated.push_back(RatedEntry{static_cast<double>(o.games), static_cast<std::uint32_t>(rest * row),
                                           static_cast<std::uint32_t>(o.team)});
     }
     for (std::size_t g = 0; g < games.size(); ++g) {
@@ -131,7 +144,6 @@ League prepare(std::span<const ProjectionTeam> teams, std::span<const Projection
     for (std::size_t t = 0; t < teams.size(); ++t) by_conference[teams[t].conference].push_back(t);
     for (auto& [conference, members] : by_conference) league.conferences.push_back(std::move(members));
 
-    for (const std::uint32_t n : league.scheduled) league.most_games = std::max(league.most_games, n);
     // A team's weighted wins are the same add repeated once per win, so its count of wins tells them.
     league.weighted_wins.assign(std::size_t{league.most_games} + 1, 0.0);
     for (std::size_t k = 1; k < league.weighted_wins.size(); ++k) {
@@ -180,22 +192,30 @@ struct Trial {
     }
 };
 
-// Plays the games from `from` up to `to` onto the trial.
-void play_regular_season(const League& league, std::size_t from, std::size_t to, Trial& trial, Rng& rng) {
+// `home` when the mask is all ones, `away` when it is zero.
+std::uint32_t pick(std::uint32_t mask, std::uint32_t home, std::uint32_t away) { return away ^ ((home ^ away) & mask); }
+
+// Plays the games from `from` up to `to` onto the trial. The stream is drawn on in a local copy, whose
+// state stays in a register from one draw to the next, and the winner is picked by a mask rather
+// than a branch: an open game's outcome is as good as random here.
+void play_regular_season(const League& league, std::size_t from, std::size_t to, Trial& trial, Rng& stream) {
+    Rng rng = stream;
     for (std::size_t g = from; g < to; ++g) {
         const ScheduledGame& game = league.schedule[g];
         bool home_won = game.result == ProjectionResult::HomeWon;
         if (game.result == ProjectionResult::Open) home_won = rng_uniform(rng) < game.home_win;
-        const std::uint32_t winner = home_won ? game.home : game.away;
-        const std::uint32_t loser = home_won ? game.away : game.home;
+        const std::uint32_t home_mask = 0U - static_cast<std::uint32_t>(home_won);
+        const std::uint32_t winner = pick(home_mask, game.home, game.away);
+        const std::uint32_t loser = pick(home_mask, game.away, game.home);
         ++trial.wins[winner];
-        ++trial.beaten_by[home_won ? game.away_entry : game.home_entry];
+        ++trial.beaten_by[pick(home_mask, game.away_entry, game.home_entry)];
         // Added without a branch: whether a game counts in the conference is as good as random here.
         trial.conf_wins[winner] += game.conference ? 1U : 0U;
         trial.conf_losses[loser] += game.conference ? 1U : 0U;
         trial.weighted_games[winner] += kWinWeight;
         trial.weighted_games[loser] += kLossWeight;
     }
+    stream = rng;
 }
 
 double per_game(double sum, std::uint32_t games) { return sum / static_cast<double>(games == 0 ? 1 : games); }
@@ -205,11 +225,10 @@ void rate_teams(const League& league, Trial& trial) {
     for (std::size_t t = 0; t < league.teams; ++t) {
         double sum = 0.0;
         for (std::size_t e = league.first_opponent[t]; e < league.first_opponent[t + 1]; ++e) {
-            // The opponent's winning percentage without its games against this team.
+            // The opponent's winning percentage without its games against this team: its wins in its
+            // other games are never more than those games.
             const RatedEntry& o = league.rated[e];
-            const double percentage =
-                o.rest == 0.0 ? 0.0 : static_cast<double>(trial.wins[o.team] - trial.beaten_by[e]) / o.rest;
-            sum += o.games * percentage;
+            sum += o.games * league.percentages[o.percentages + (trial.wins[o.team] - trial.beaten_by[e])];
         }
         trial.owp[t] = per_game(sum, league.scheduled[t]);
     }

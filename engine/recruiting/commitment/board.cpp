@@ -99,8 +99,22 @@ std::vector<std::int64_t> advance_cursors(CommitmentBoard& board) {
 }
 
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, std::int64_t recruit_id, std::int64_t program_id) {
+    return board_place(board, open_programs(board), recruit_id, program_id);
+}
+
+OpenPrograms open_programs(const CommitmentBoard& board) {
+    OpenPrograms open;
+    for (const auto& [program_id, slots] : board.open_slots) {  // ascending id
+        if (slots > 0) open.ids.push_back(program_id);
+    }
+    return open;
+}
+
+std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPrograms& open, std::int64_t recruit_id,
+                                      std::int64_t program_id) {
+    const auto is_open = [&](std::int64_t id) { return std::binary_search(open.ids.begin(), open.ids.end(), id); };
     const auto found = board.recruits.find(recruit_id);
-    if (found == board.recruits.end() || !has_open_slot(board, program_id)) return std::nullopt;
+    if (found == board.recruits.end() || !is_open(program_id)) return std::nullopt;
     const SuitorQueue& queue = found->second;
     const auto from = queue.programs.begin() + static_cast<std::ptrdiff_t>(queue.cursor);
     const auto at = std::find(from, queue.programs.end(), program_id);
@@ -108,12 +122,11 @@ std::optional<BoardPlace> board_place(const CommitmentBoard& board, std::int64_t
 
     BoardPlace place;
     for (auto it = from; it != at; ++it) {
-        if (has_open_slot(board, *it)) place.ahead.push_back(*it);
+        if (is_open(*it)) place.ahead.push_back(*it);
     }
     const auto v = static_cast<std::uint64_t>(at - queue.programs.begin());
     place.out = v - place.ahead.size();
-    const auto next =
-        std::find_if(at + 1, queue.programs.end(), [&](std::int64_t p) { return has_open_slot(board, p); });
+    const auto next = std::find_if(at + 1, queue.programs.end(), is_open);
     if (next != queue.programs.end()) place.next = *next;
     return place;
 }

@@ -101,4 +101,15 @@ struct BoardPlace {
 // after the cursor.
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, std::int64_t recruit_id, std::int64_t program_id);
 
+// The programs of a board with an open slot, ascending id: what a place reads of every program ahead,
+// found once for the places of many recruits on the same board.
+struct OpenPrograms {
+    std::vector<std::int64_t> ids;
+};
+OpenPrograms open_programs(const CommitmentBoard& board);
+
+// board_place with the board's open programs.
+std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPrograms& open, std::int64_t recruit_id,
+                                      std::int64_t program_id);
+
 }  // namespace bt::recruiting
