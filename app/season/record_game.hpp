@@ -2,7 +2,8 @@
 // Storing a finished game: its runs, hits and errors, line score, box-score lines and, for a game of the user's
 // program, its play-by-play. Runs inside the caller's transaction; the first failing statement raises
 // its database error and the caller's rollback leaves the game unplayed. The statements come from the
-// connection's cache, so a day of games prepares each of them once.
+// connection's cache, so a day of games prepares each of them once (the lines' for each number of
+// lines a statement writes).
 
 #include <cstdint>
 #include <string_view>
@@ -14,8 +15,8 @@
 
 namespace bt {
 
-// Writes the away side's batting and pitching lines (program game.away_id), then the home side's
-// (game.home_id), then the game's row (found by game.id) with its score, and adds the lines to
+// Writes the batting lines of the away side (program game.away_id) and the home side (game.home_id),
+// their pitching lines the same way, then the game's row (found by game.id) with its score, and adds the lines to
 // `totals`, which the caller stores in the same transaction. The play-by-play is stored only when
 // `user_game` is set; otherwise `plays` stays NULL.
 void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game,
