@@ -47,14 +47,15 @@ std::vector<std::string> insert_texts(std::string_view insert, std::size_t colum
 // statement next_row answers, and finish runs the last one.
 class RowWriter {
 public:
-    RowWriter(db::Connection& connection, const std::vector<std::string>& texts, std::size_t columns, std::size_t total)
-        : connection_(connection), texts_(texts), columns_(columns), left_(total) {}
+    RowWriter(BoxLineStatements& statements, const std::vector<std::string>& texts, std::size_t columns,
+              std::size_t total)
+        : statements_(statements), texts_(texts), columns_(columns), left_(total) {}
 
     db::Statement& next_row() {
         if (in_statement_ == statement_rows_) {
             finish();
             statement_rows_ = std::min(left_, kRowsPerStatement);
-            statement_ = connection_.cached(texts_[statement_rows_ - 1]);
+            statement_ = &statements_.statement(texts_[statement_rows_ - 1]);
             statement_->start_rows(statement_rows_ * columns_);
             in_statement_ = 0;
             left_ -= statement_rows_;
@@ -64,16 +65,16 @@ public:
     }
 
     void finish() {
-        if (statement_) statement_->run();
-        statement_.reset();
+        if (statement_ != nullptr) statement_->run();
+        statement_ = nullptr;
     }
 
 private:
-    db::Connection& connection_;
+    BoxLineStatements& statements_;
     const std::vector<std::string>& texts_;
     std::size_t columns_;
     std::size_t left_;
-    std::optional<db::Statement> statement_;
+    db::Statement* statement_ = nullptr;
     std::size_t statement_rows_ = 0;
     std::size_t in_statement_ = 0;
 };
@@ -85,11 +86,11 @@ struct Side {
 };
 
 // The away side's lines, then the home side's.
-void insert_lines(db::Connection& connection, std::int64_t game_id, const Side& away, const Side& home) {
+void insert_lines(BoxLineStatements& statements, std::int64_t game_id, const Side& away, const Side& home) {
     static const std::vector<std::string> batting_texts = insert_texts(kInsertBatting, kBattingColumns);
     static const std::vector<std::string> pitching_texts = insert_texts(kInsertPitching, kPitchingColumns);
-    RowWriter batting(connection, batting_texts, kBattingColumns, away.batting.size() + home.batting.size());
-    RowWriter pitching(connection, pitching_texts, kPitchingColumns, away.pitching.size() + home.pitching.size());
+    RowWriter batting(statements, batting_texts, kBattingColumns, away.batting.size() + home.batting.size());
+    RowWriter pitching(statements, pitching_texts, kPitchingColumns, away.pitching.size() + home.pitching.size());
     for (const Side* side : {&away, &home}) {
         for (std::size_t slot = 0; slot < side->batting.size(); ++slot) {
             const sim::GameBattingLine& b = side->batting[slot];
@@ -120,12 +121,18 @@ std::string plays_text(const std::vector<sim::Play>& plays) {
 
 }  // namespace
 
-void record_game_result(db::Connection& connection, const DayGame& game, const sim::GameResult& result, bool user_game,
-                        SeasonTotalsBatch& totals) {
+db::Statement& BoxLineStatements::statement(const std::string& text) {
+    const auto held = held_.find(&text);
+    if (held != held_.end()) return held->second;
+    return held_.emplace(&text, connection_.cached(text)).first->second;
+}
+
+void record_game_result(db::Connection& connection, BoxLineStatements& lines, const DayGame& game,
+                        const sim::GameResult& result, bool user_game, SeasonTotalsBatch& totals) {
     const std::string linescore = sim::linescore_text(result.away_innings, result.home_innings);
     const std::optional<std::string> plays =
         user_game ? std::optional<std::string>(plays_text(result.plays)) : std::nullopt;
-    insert_lines(connection, game.id, Side{game.away_id, result.away_batting, result.away_pitching},
+    insert_lines(lines, game.id, Side{game.away_id, result.away_batting, result.away_pitching},
                  Side{game.home_id, result.home_batting, result.home_pitching});
     add_side_to_totals(totals, game.away_id, result.away_batting, result.away_pitching);
     add_side_to_totals(totals, game.home_id, result.home_batting, result.home_pitching);
