@@ -40,6 +40,10 @@ constexpr std::string_view kChangePlayer =
     "p_bb + ?28, p_so = p_so + ?29, p_hr = p_hr + ?30, p_hbp = p_hbp + ?31 WHERE year = ?1 AND program_id = ?2 AND "
     "player_id = ?3";
 
+constexpr std::string_view kYearHasPlayers = "SELECT EXISTS (SELECT 1 FROM player_season_totals WHERE year = ?1)";
+constexpr std::string_view kYearHasPlayerPositions =
+    "SELECT EXISTS (SELECT 1 FROM player_position_totals WHERE year = ?1)";
+
 constexpr std::string_view kAddPlayer =
     "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
     "so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp) VALUES (?1, ?2, "
@@ -257,6 +261,8 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
     for (const auto& [position, p] : batch.positions) {
         connection.cached(kAddPosition).bind(batch.year, position, p.lines, p.pa, p.fo, p.oaa, p.fld).run();
     }
+    // The first batch of a year finds no kept player rows to change: its players are written at once.
+    const bool players_kept = connection.query_value<bool>(kYearHasPlayers, batch.year);
     db::Statement change_player = connection.cached(kChangePlayer);
     for (const auto* entry : players_in_order(batch)) {
         const PlayerKey& key = entry->first;
@@ -267,11 +273,12 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
                                   b.triples, b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l,
                                   p.sv, p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
         };
-        if (bind(change_player).run() == 0) {
+        if (!players_kept || bind(change_player).run() == 0) {
             db::Statement add = connection.cached(kAddPlayer);
             bind(add).run();
         }
     }
+    const bool positions_kept = connection.query_value<bool>(kYearHasPlayerPositions, batch.year);
     db::Statement change_position = connection.cached(kChangePlayerPosition);
     for (const auto* entry : positions_in_order(batch)) {
         const PlayerPositionKey& key = entry->first;
@@ -280,7 +287,7 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
             return statement.bind(batch.year, key.program_id, key.player_id, to_text(key.position), f.lines, f.pa, f.fo,
                                   f.po, f.a, f.e, f.oaa, f.fld);
         };
-        if (bind(change_position).run() == 0) {
+        if (!positions_kept || bind(change_position).run() == 0) {
             db::Statement add = connection.cached(kAddPlayerPosition);
             bind(add).run();
         }
