@@ -1,6 +1,7 @@
 #include "app/season/record_game.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <optional>
 #include <string>
@@ -20,9 +21,10 @@ constexpr std::string_view kUpdateGame =
     "UPDATE games SET away_runs = ?2, home_runs = ?3, away_hits = ?4, home_hits = ?5, "
     "away_errors = ?6, home_errors = ?7, linescore = ?8, plays = ?9 WHERE id = ?1";
 
-// A game's box lines are written a few statements at a time, each writing up to kRowsPerStatement
-// lines: one statement per line cost more in SQLite's per-statement work than in the lines themselves.
-constexpr std::size_t kRowsPerStatement = 32;
+// A game's box lines are written a few statements at a time, each writing a power of two of lines up
+// to kRowsPerStatement: one statement per line cost more in SQLite's per-statement work than in the
+// lines themselves, and a few sizes of statement keep what a newly opened save prepares small.
+constexpr std::size_t kRowsPerStatement = 16;
 
 constexpr std::string_view kInsertBatting =
     "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
@@ -34,7 +36,8 @@ constexpr std::string_view kInsertPitching =
     "hbp, hr, decision) VALUES ";
 constexpr std::size_t kPitchingColumns = 15;
 
-// The insert's text for each number of rows, 1 to kRowsPerStatement (at index rows - 1).
+// The insert's text for each number of rows, 1 to kRowsPerStatement (at index rows - 1); the writer
+// uses those of powers of two.
 std::vector<std::string> insert_texts(std::string_view insert, std::size_t columns) {
     std::vector<std::string> texts;
     for (std::size_t rows = 1; rows <= kRowsPerStatement; ++rows) {
@@ -43,7 +46,7 @@ std::vector<std::string> insert_texts(std::string_view insert, std::size_t colum
     return texts;
 }
 
-// Writes `total` rows through as few statements as the row limit allows: each row is bound to the
+// Writes `total` rows through statements of the largest size that fits those left: each row is bound to the
 // statement next_row answers, and finish runs the last one.
 class RowWriter {
 public:
@@ -54,7 +57,7 @@ public:
     db::Statement& next_row() {
         if (in_statement_ == statement_rows_) {
             finish();
-            statement_rows_ = std::min(left_, kRowsPerStatement);
+            statement_rows_ = std::bit_floor(std::min(left_, kRowsPerStatement));
             statement_ = &statements_.statement(texts_[statement_rows_ - 1]);
             statement_->start_rows(statement_rows_ * columns_);
             in_statement_ = 0;
