@@ -19,6 +19,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         home_ = other.home_;
         sql_ = std::move(other.sql_);
         names_ = std::move(other.names_);
+        bound_ = other.bound_;
     }
     return *this;
 }
@@ -46,6 +47,12 @@ void Statement::clear(std::size_t argument_count) {
         raise(AppError::database(
             fmt::format("Wrong number of parameters passed to query. Got {}, needed {}", argument_count, needed)));
     }
+}
+
+Statement& Statement::start_rows(std::size_t count) {
+    clear(count);
+    bound_ = 0;
+    return *this;
 }
 
 Statement& Statement::bind_values(std::span<const Value> values) {

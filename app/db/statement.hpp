@@ -51,6 +51,16 @@ public:
     // The same for a list of values known only at run time.
     Statement& bind_values(std::span<const Value> values);
 
+    // For a statement that writes several rows at once: clears the previous run and bindings (the
+    // statement must have `count` parameters), then each bind_row binds its args after those bound
+    // before, so that row after row fills ?1..?count.
+    Statement& start_rows(std::size_t count);
+    template <typename... Args>
+    Statement& bind_row(const Args&... args) {
+        (bind_param(++bound_, args), ...);
+        return *this;
+    }
+
     // Advances to the next row: true while there is one, false when the statement is done.
     bool step();
     // Runs the statement to its end and answers the number of rows it changed.
@@ -117,6 +127,7 @@ private:
     detail::StatementCache* home_ = nullptr;  // the cache it returns to, or none
     std::string sql_;                         // its key in that cache
     mutable std::shared_ptr<const std::vector<std::string>> names_;
+    int bound_ = 0;  // the parameters bind_row has bound since start_rows
 };
 
 }  // namespace bt::db

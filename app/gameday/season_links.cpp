@@ -19,8 +19,9 @@ void play_other_games_of(db::Connection& connection, std::int32_t day) { simulat
 
 void record_managed_game(db::Connection& connection, const TodaysGame& today, const sim::GameResult& result) {
     SeasonTotalsBatch totals{load_game_row(connection).year, {}, {}};
-    record_game_result(connection, DayGame{today.stage, today.id, today.home_id, today.away_id, today.managed}, result,
-                       true, totals);
+    BoxLineStatements lines(connection);
+    record_game_result(connection, lines, DayGame{today.stage, today.id, today.home_id, today.away_id, today.managed},
+                       result, true, totals);
     store_season_totals(connection, totals);
 }
 

@@ -86,6 +86,7 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
 
     db::Transaction transaction(connection);
     SeasonTotalsBatch totals{league.game.year, {}, {}};
+    BoxLineStatements lines(connection);
     for (;;) {
         const std::optional<std::int32_t> day = load_next_day(connection, league.game.year);
         if (!day || *day > last_day) break;
@@ -99,7 +100,7 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
             const sim::Side home = field_team(connection, league, game.home_id, context);
             const sim::GameResult result =
                 sim::simulate_game(away, home, context.regular, sim::game_stream(league.game.seed, game.id));
-            record_game_result(connection, game, result, is_users(league, game), totals);
+            record_game_result(connection, lines, game, result, is_users(league, game), totals);
             add_game_workload(result, *day, league.game.seed, game.id, pitch_log, appearances);
         }
         advance_postseason(connection, league.game);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/enums.hpp"
 #include "engine/sim/game/stored.hpp"
@@ -37,6 +39,10 @@ constexpr std::string_view kChangePlayer =
     "p_l + ?22, p_sv = p_sv + ?23, p_outs = p_outs + ?24, p_h = p_h + ?25, p_r = p_r + ?26, p_er = p_er + ?27, p_bb = "
     "p_bb + ?28, p_so = p_so + ?29, p_hr = p_hr + ?30, p_hbp = p_hbp + ?31 WHERE year = ?1 AND program_id = ?2 AND "
     "player_id = ?3";
+
+constexpr std::string_view kYearHasPlayers = "SELECT EXISTS (SELECT 1 FROM player_season_totals WHERE year = ?1)";
+constexpr std::string_view kYearHasPlayerPositions =
+    "SELECT EXISTS (SELECT 1 FROM player_position_totals WHERE year = ?1)";
 
 constexpr std::string_view kAddPlayer =
     "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
@@ -114,64 +120,48 @@ constexpr std::string_view kPositionTotals =
     "WHERE year = ?1 AND lines > 0";
 const std::string kPositionTotalsOfProgram = std::string(kPositionTotals) + " AND program_id = ?2";
 
-void add_player_lines(SeasonTotalsBatch& batch, std::int64_t program_id,
-                      const std::vector<sim::GameBattingLine>& batting,
-                      const std::vector<sim::PitchingResult>& pitching) {
-    for (const sim::GameBattingLine& b : batting) {
-        BattingLine& t = batch.players[{b.player_id, program_id}].batting;
-        ++t.g;
-        t.pa += b.pa;
-        t.ab += b.ab;
-        t.r += b.r;
-        t.h += b.h;
-        t.doubles += b.doubles;
-        t.triples += b.triples;
-        t.hr += b.hr;
-        t.rbi += b.rbi;
-        t.bb += b.bb;
-        t.so += b.so;
-        t.hbp += b.hbp;
-        t.sb += b.sb;
-        t.cs += b.cs;
-        t.sf += b.sf;
-        if (to_text(b.position).empty()) continue;
-        PlayerPositionTotals& f = batch.player_positions[{b.player_id, program_id, b.position}];
-        ++f.lines;
-        f.pa += b.pa;
-        f.fo += b.fo;
-        f.po += b.po;
-        f.a += b.a;
-        f.e += b.e;
-        f.oaa += sim::thousandths(b.oaa);
-        f.fld += sim::thousandths(b.fld);
-    }
-    for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
-        const sim::PitchingResult& l = pitching[seq];
-        PitchingLine& t = batch.players[{l.player_id, program_id}].pitching;
-        const std::optional<std::string_view> decision = sim::decision_letter(l.decision);
-        ++t.g;
-        t.gs += seq == 0 ? 1 : 0;
-        t.w += decision == "W" ? 1 : 0;
-        t.l += decision == "L" ? 1 : 0;
-        t.sv += decision == "S" ? 1 : 0;
-        t.outs += l.outs;
-        t.h += l.h;
-        t.r += l.r;
-        t.er += l.er;
-        t.bb += l.bb;
-        t.so += l.so;
-        t.hr += l.hr;
-        t.hbp += l.hbp;
-    }
+template <typename Key, typename Value>
+std::vector<const std::pair<const Key, Value>*> entries_of(const std::unordered_map<Key, Value, PlayerKeyHash>& sums) {
+    std::vector<const std::pair<const Key, Value>*> entries;
+    entries.reserve(sums.size());
+    for (const auto& entry : sums) entries.push_back(&entry);
+    return entries;
+}
+
+// The batch's players in the kept rows' key order, so that one write after another finds its row on
+// the pages the last one read.
+std::vector<const std::pair<const PlayerKey, PlayerSeasonTotals>*> players_in_order(const SeasonTotalsBatch& batch) {
+    auto entries = entries_of(batch.players);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) {
+        return std::pair(a->first.program_id, a->first.player_id) < std::pair(b->first.program_id, b->first.player_id);
+    });
+    return entries;
+}
+
+std::vector<const std::pair<const PlayerPositionKey, PlayerPositionTotals>*> positions_in_order(
+    const SeasonTotalsBatch& batch) {
+    auto entries = entries_of(batch.player_positions);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) {
+        return std::tuple(a->first.program_id, a->first.player_id, to_text(a->first.position)) <
+               std::tuple(b->first.program_id, b->first.player_id, to_text(b->first.position));
+    });
+    return entries;
 }
 
 }  // namespace
+
+std::size_t PlayerKeyHash::operator()(const PlayerKey& key) const {
+    return std::hash<std::int64_t>{}(key.player_id) * 31 + std::hash<std::int64_t>{}(key.program_id);
+}
+
+std::size_t PlayerKeyHash::operator()(const PlayerPositionKey& key) const {
+    return (*this)(PlayerKey{key.program_id, key.player_id}) * 31 + static_cast<std::size_t>(key.position);
+}
 
 void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
                         const std::vector<sim::GameBattingLine>& batting,
                         const std::vector<sim::PitchingResult>& pitching) {
     if (batting.empty() && pitching.empty()) return;
-    add_player_lines(batch, program_id, batting, pitching);
     ProgramSeasonTotals& t = batch.programs[program_id];
     if (!batting.empty()) ++t.games;
     for (const sim::GameBattingLine& b : batting) {
@@ -190,8 +180,26 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
         t.po += b.po;
         t.a += b.a;
         t.e += b.e;
+        BattingLine& player = batch.players[{program_id, b.player_id}].batting;
+        ++player.g;
+        player.pa += b.pa;
+        player.ab += b.ab;
+        player.r += b.r;
+        player.h += b.h;
+        player.doubles += b.doubles;
+        player.triples += b.triples;
+        player.hr += b.hr;
+        player.rbi += b.rbi;
+        player.bb += b.bb;
+        player.so += b.so;
+        player.hbp += b.hbp;
+        player.sb += b.sb;
+        player.cs += b.cs;
+        player.sf += b.sf;
         const std::string_view position = to_text(b.position);
         if (position.empty()) continue;
+        const std::int64_t oaa = sim::thousandths(b.oaa);
+        const std::int64_t fld = sim::thousandths(b.fld);
         auto found = batch.positions.find(position);
         if (found == batch.positions.end())
             found = batch.positions.emplace(std::string(position), PositionSeasonTotals{}).first;
@@ -199,13 +207,23 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
         ++p.lines;
         p.pa += b.pa;
         p.fo += b.fo;
-        p.oaa += sim::thousandths(b.oaa);
-        p.fld += sim::thousandths(b.fld);
+        p.oaa += oaa;
+        p.fld += fld;
+        PlayerPositionTotals& f = batch.player_positions[{program_id, b.player_id, b.position}];
+        ++f.lines;
+        f.pa += b.pa;
+        f.fo += b.fo;
+        f.po += b.po;
+        f.a += b.a;
+        f.e += b.e;
+        f.oaa += oaa;
+        f.fld += fld;
     }
     for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
         const sim::PitchingResult& l = pitching[seq];
+        const std::int64_t start = seq == 0 ? 1 : 0;
         ++t.p_lines;
-        t.p_starts += seq == 0 ? 1 : 0;
+        t.p_starts += start;
         t.p_outs += l.outs;
         t.p_h += l.h;
         t.p_r += l.r;
@@ -214,6 +232,21 @@ void add_side_to_totals(SeasonTotalsBatch& batch, std::int64_t program_id,
         t.p_so += l.so;
         t.p_hr += l.hr;
         t.p_hbp += l.hbp;
+        PitchingLine& player = batch.players[{program_id, l.player_id}].pitching;
+        const std::optional<std::string_view> decision = sim::decision_letter(l.decision);
+        ++player.g;
+        player.gs += start;
+        player.w += decision == "W" ? 1 : 0;
+        player.l += decision == "L" ? 1 : 0;
+        player.sv += decision == "S" ? 1 : 0;
+        player.outs += l.outs;
+        player.h += l.h;
+        player.r += l.r;
+        player.er += l.er;
+        player.bb += l.bb;
+        player.so += l.so;
+        player.hr += l.hr;
+        player.hbp += l.hbp;
     }
 }
 
@@ -228,28 +261,33 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
     for (const auto& [position, p] : batch.positions) {
         connection.cached(kAddPosition).bind(batch.year, position, p.lines, p.pa, p.fo, p.oaa, p.fld).run();
     }
+    // The first batch of a year finds no kept player rows to change: its players are written at once.
+    const bool players_kept = connection.query_value<bool>(kYearHasPlayers, batch.year);
     db::Statement change_player = connection.cached(kChangePlayer);
-    for (const auto& [key, t] : batch.players) {
-        const BattingLine& b = t.batting;
-        const PitchingLine& p = t.pitching;
+    for (const auto* entry : players_in_order(batch)) {
+        const PlayerKey& key = entry->first;
+        const BattingLine& b = entry->second.batting;
+        const PitchingLine& p = entry->second.pitching;
         const auto bind = [&](db::Statement& statement) -> db::Statement& {
-            return statement.bind(batch.year, key.second, key.first, b.g, b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
-                                  b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l, p.sv, p.outs,
-                                  p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
+            return statement.bind(batch.year, key.program_id, key.player_id, b.g, b.pa, b.ab, b.r, b.h, b.doubles,
+                                  b.triples, b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l,
+                                  p.sv, p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
         };
-        if (bind(change_player).run() == 0) {
+        if (!players_kept || bind(change_player).run() == 0) {
             db::Statement add = connection.cached(kAddPlayer);
             bind(add).run();
         }
     }
+    const bool positions_kept = connection.query_value<bool>(kYearHasPlayerPositions, batch.year);
     db::Statement change_position = connection.cached(kChangePlayerPosition);
-    for (const auto& [key, f] : batch.player_positions) {
-        const auto& [player_id, program_id, position] = key;
+    for (const auto* entry : positions_in_order(batch)) {
+        const PlayerPositionKey& key = entry->first;
+        const PlayerPositionTotals& f = entry->second;
         const auto bind = [&](db::Statement& statement) -> db::Statement& {
-            return statement.bind(batch.year, program_id, player_id, to_text(position), f.lines, f.pa, f.fo, f.po, f.a,
-                                  f.e, f.oaa, f.fld);
+            return statement.bind(batch.year, key.program_id, key.player_id, to_text(key.position), f.lines, f.pa, f.fo,
+                                  f.po, f.a, f.e, f.oaa, f.fld);
         };
-        if (bind(change_position).run() == 0) {
+        if (!positions_kept || bind(change_position).run() == 0) {
             db::Statement add = connection.cached(kAddPlayerPosition);
             bind(add).run();
         }

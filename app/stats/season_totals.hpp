@@ -16,12 +16,12 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "app/db/connection.hpp"
 #include "app/stats/stat_lines.hpp"
+#include "engine/core/enums.hpp"
 #include "engine/sim/result.hpp"
 
 namespace bt {
@@ -50,13 +50,29 @@ struct PlayerPositionTotals {
     std::int64_t lines = 0, pa = 0, fo = 0, po = 0, a = 0, e = 0, oaa = 0, fld = 0;
 };
 
-// What the games of one year stored in a batch add to its totals.
+// A player with one program, and at one position there.
+struct PlayerKey {
+    std::int64_t program_id = 0, player_id = 0;
+    bool operator==(const PlayerKey&) const = default;
+};
+struct PlayerPositionKey {
+    std::int64_t program_id = 0, player_id = 0;
+    Position position = Position::C;
+    bool operator==(const PlayerPositionKey&) const = default;
+};
+struct PlayerKeyHash {
+    std::size_t operator()(const PlayerKey& key) const;
+    std::size_t operator()(const PlayerPositionKey& key) const;
+};
+
+// What the games of one year stored in a batch add to its totals. A season's batch holds every player
+// of the league, so the players are found by hashing, once for each line.
 struct SeasonTotalsBatch {
     std::int64_t year = 0;
-    std::map<std::int64_t, ProgramSeasonTotals> programs;                              // by program id
-    std::map<std::string, PositionSeasonTotals, std::less<>> positions;                // by position text
-    std::map<std::pair<std::int64_t, std::int64_t>, PlayerSeasonTotals> players = {};  // by player, program
-    std::map<std::tuple<std::int64_t, std::int64_t, Position>, PlayerPositionTotals> player_positions = {};
+    std::map<std::int64_t, ProgramSeasonTotals> programs;                // by program id
+    std::map<std::string, PositionSeasonTotals, std::less<>> positions;  // by position text
+    std::unordered_map<PlayerKey, PlayerSeasonTotals, PlayerKeyHash> players = {};
+    std::unordered_map<PlayerPositionKey, PlayerPositionTotals, PlayerKeyHash> player_positions = {};
 };
 
 // Adds one side of a game: the program's batting lines (a game of its when it has any) and pitching

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/db/backup.hpp"
+#include "app/db/row_values.hpp"
 #include "app/db/transaction.hpp"
 #include "support/app_error.hpp"
 #include "support/temp_home.hpp"
@@ -101,6 +102,22 @@ TEST(DbConnection, Binding) {
 
     // A NULL parameter compares with IS.
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM t WHERE maybe IS ?1", null), 3);
+}
+
+// Several rows written by one statement, row after row; a row too many is the database error, not a
+// parameter of the next run.
+TEST(DbConnection, BindingRowAfterRow) {
+    Connection conn = scratch();
+    EXPECT_EQ(numbered_rows(2, 3), "(?1, ?2), (?3, ?4), (?5, ?6)");
+    Statement insert = conn.cached("INSERT INTO t (id, s) VALUES " + numbered_rows(2, 3));
+    insert.start_rows(6).bind_row(10, "a").bind_row(11, "b").bind_row(12, std::optional<std::string>());
+    EXPECT_EQ(insert.run(), 3);
+    EXPECT_EQ(conn.query_value<std::string>("SELECT group_concat(id || coalesce(s, '-'), ' ') FROM t WHERE id >= 10"),
+              "10a 11b 12-");
+
+    EXPECT_NE(error_text([&] { insert.start_rows(5); }).find("needed 6"), std::string::npos);
+    insert.start_rows(6).bind_row(13, "c").bind_row(14, "d").bind_row(15, "e");
+    EXPECT_NE(error_text([&] { insert.bind_row(16, "f"); }).find("database error"), std::string::npos);
 }
 
 TEST(DbConnection, ExecuteAnswersChangedRows) {

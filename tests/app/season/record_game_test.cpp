@@ -24,6 +24,7 @@ protected:
     // Program 2 visits program 1.
     const DayGame game{"regular", 10, 1, 2, false};
     SeasonTotalsBatch totals{2030, {}, {}};
+    BoxLineStatements lines{conn};
 
     void SetUp() override {
         test::insert_small_world(conn);
@@ -92,7 +93,7 @@ protected:
 };
 
 TEST_F(RecordGameTest, StoresTotalsAndLineScore) {
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     const auto [away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, plays] =
         conn.query_one(
                 "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, "
@@ -119,13 +120,13 @@ TEST_F(RecordGameTest, PlayByPlayOnlyForTheUsersGames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user_game);
         db::Transaction tx(conn);
-        record_game_result(conn, game, finished_game(), c.user_game, totals);
+        record_game_result(conn, lines, game, finished_game(), c.user_game, totals);
         EXPECT_EQ(conn.query_value<std::optional<std::string>>("SELECT plays FROM games WHERE id = 10"), c.plays);
     }  // rolled back: the next case records the same game again
 }
 
 TEST_F(RecordGameTest, BattingLinesBySideInListOrder) {
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     const auto rows = conn.query(
         "SELECT player_id, program_id, slot, position, pa, ab, h, bb, entered, fo, oaa, fld "
         "FROM batting_lines WHERE game_id = 10 ORDER BY program_id DESC, slot");
@@ -148,7 +149,7 @@ TEST_F(RecordGameTest, BattingLinesBySideInListOrder) {
 }
 
 TEST_F(RecordGameTest, PitchingLinesInOrderOfAppearance) {
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     const auto rows = conn.query(
         "SELECT player_id, program_id, seq, outs, bf, pitches, so, decision FROM pitching_lines "
         "WHERE game_id = 10 ORDER BY program_id DESC, seq");
@@ -172,9 +173,10 @@ TEST_F(RecordGameTest, FailingLineLeavesTheGameUnplayedAfterRollback) {
     result.home_batting.push_back(result.home_batting.front());  // the same player twice
     {
         db::Transaction tx(conn);
-        EXPECT_NE(
-            test::error_text([&] { record_game_result(conn, game, result, true, totals); }).find("database error"),
-            std::string::npos);
+        EXPECT_NE(test::error_text([&] {
+                      record_game_result(conn, lines, game, result, true, totals);
+                  }).find("database error"),
+                  std::string::npos);
     }
     EXPECT_EQ(conn.query_value<std::optional<std::int64_t>>("SELECT home_runs FROM games WHERE id = 10"), std::nullopt);
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM batting_lines"), 0);
@@ -182,9 +184,9 @@ TEST_F(RecordGameTest, FailingLineLeavesTheGameUnplayedAfterRollback) {
 }
 
 TEST_F(RecordGameTest, ADayOfGamesPreparesEachStatementOnce) {
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     const std::size_t after_first = conn.cached_statements();
-    record_game_result(conn, DayGame{"regular", 11, 2, 1, false}, finished_game(), true, totals);
+    record_game_result(conn, lines, DayGame{"regular", 11, 2, 1, false}, finished_game(), true, totals);
     EXPECT_EQ(conn.cached_statements(), after_first);
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL"), 2);
 }
@@ -200,9 +202,9 @@ TEST_F(RecordGameTest, TheGamesLinesAddToTheSeasonTotalsOnceStored) {
         }
         return rows;
     };
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM program_season_totals"), 0) << "not yet stored";
-    record_game_result(conn, DayGame{"regular", 11, 2, 1, false}, finished_game(), false, totals);
+    record_game_result(conn, lines, DayGame{"regular", 11, 2, 1, false}, finished_game(), false, totals);
     store_season_totals(conn, totals);
     EXPECT_TRUE(totals.programs.empty() && totals.positions.empty());
     EXPECT_EQ(conn.query_value<std::int64_t>(
@@ -217,7 +219,7 @@ TEST_F(RecordGameTest, TheGamesLinesAddToTheSeasonTotalsOnceStored) {
 }
 
 TEST_F(RecordGameTest, ExecuteWithIdTakesExactlyOneParameter) {
-    record_game_result(conn, game, finished_game(), false, totals);
+    record_game_result(conn, lines, game, finished_game(), false, totals);
     EXPECT_EQ(execute_with_id(conn, "DELETE FROM pitching_lines WHERE game_id = ?1", 10), 3);
     EXPECT_EQ(test::error_text([&] {
                   execute_with_id(conn, "DELETE FROM batting_lines WHERE game_id = ?1 AND player_id = ?2", 10);
