@@ -1603,6 +1603,13 @@ CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_po
 R"sql(
 CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, recruit_id, week, gain, busted);
 )sql",
+
+// 46: one program's archived season of one year, its players' totals and their fielding, found through
+// an index of both instead of every season the program ever had or every fielding line of the year.
+R"sql(
+CREATE INDEX player_seasons_program_year ON player_seasons (program_id, year);
+CREATE INDEX player_fielding_program_year ON player_fielding (program_id, year);
+)sql",
 };
 // clang-format on
 
