@@ -35,6 +35,18 @@ std::string award_entries_sql(const AwardRowSource& source) {
         source.team_columns, source.table, source.filter);
 }
 
+// The archived fielding lines of the entries' own seasons (player, year and program), read through the
+// fielding key in one statement: a line of another season of the player is never looked at. Within a
+// season the lines come by games descending, then position text, as a player's lines do.
+std::string entry_fielding_sql(const AwardRowSource& source) {
+    return fmt::format(
+        "SELECT f.position, f.player_id, f.year, f.program_id, f.g, f.pa, f.outs, f.po, f.a, f.e, f.oaa, f.fld "
+        "FROM player_fielding f WHERE (f.player_id, f.year, f.program_id) IN "
+        "(SELECT a.player_id, a.year, a.program_id FROM {} WHERE {}) "
+        "ORDER BY f.player_id, f.year, f.program_id, f.g DESC, f.position",
+        source.table, source.filter);
+}
+
 AwardKind read_award_kind(const std::string& text) {
     const auto kind = parse_award_kind(text);
     if (!kind) raise(AppError::damaged(fmt::format("award kind {}", text)));
@@ -111,12 +123,17 @@ std::vector<AwardEntry> load_award_entries(db::Connection& connection, const Awa
         players.insert(e.player_id);
     }
     const BaselinesByYear baselines = load_baselines_of_years(connection, current_year, years);
-    FieldingByPlayer fielding;
-    for (const std::int64_t player : players) {
-        FieldingByPlayer lines =
-            load_fielding_lines(connection, FieldingScope{FieldingScope::Player{player}}, current_year, baselines);
-        if (auto found = lines.find(player); found != lines.end()) fielding.emplace(player, std::move(found->second));
+    std::vector<FieldingLine> lines = query_fielding_lines(connection, entry_fielding_sql(source), parameters);
+    if (years.contains(current_year) && !season_is_archived(connection, current_year)) {
+        // An entry of the open year is valued on its box lines as well, which only a player's own read sums.
+        for (const std::int64_t player : players) {
+            const FieldingRead read =
+                read_fielding_lines(connection, FieldingScope{FieldingScope::Player{player}}, current_year);
+            lines.insert(lines.end(), read.lines.begin() + static_cast<std::ptrdiff_t>(read.archived),
+                         read.lines.end());
+        }
     }
+    const FieldingByPlayer fielding = fielding_by_player(std::move(lines), baselines);
     const std::vector<FieldingLine> no_lines;
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
