@@ -47,6 +47,17 @@ std::string entry_fielding_sql(const AwardRowSource& source) {
         source.table, source.filter);
 }
 
+// The baselines of the entries' years: a year at a time for a few of them (a year's awards), and every
+// year's in one read for many (a program's honours across the years), keeping the entries' own.
+BaselinesByYear load_entry_baselines(db::Connection& connection, std::int64_t current_year,
+                                     const std::set<std::int64_t>& years) {
+    constexpr std::size_t kFewYears = 2;
+    if (years.size() <= kFewYears) return load_baselines_of_years(connection, current_year, years);
+    BaselinesByYear baselines = load_league_baselines(connection, current_year);
+    std::erase_if(baselines, [&](const auto& entry) { return !years.contains(entry.first); });
+    return baselines;
+}
+
 AwardKind read_award_kind(const std::string& text) {
     const auto kind = parse_award_kind(text);
     if (!kind) raise(AppError::damaged(fmt::format("award kind {}", text)));
@@ -122,7 +133,7 @@ std::vector<AwardEntry> load_award_entries(db::Connection& connection, const Awa
         years.insert(e.year);
         players.insert(e.player_id);
     }
-    const BaselinesByYear baselines = load_baselines_of_years(connection, current_year, years);
+    const BaselinesByYear baselines = load_entry_baselines(connection, current_year, years);
     std::vector<FieldingLine> lines = query_fielding_lines(connection, entry_fielding_sql(source), parameters);
     if (years.contains(current_year) && !season_is_archived(connection, current_year)) {
         // An entry of the open year is valued on its box lines as well, which only a player's own read sums.
