@@ -1605,10 +1605,12 @@ CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, 
 )sql",
 
 // 46: one program's archived season of one year, its players' totals and their fielding, found through
-// an index of both instead of every season the program ever had or every fielding line of the year.
+// an index of both instead of every season the program ever had or every fielding line of the year; and
+// the boosters who left a program in a year, instead of every booster who ever left one.
 R"sql(
 CREATE INDEX player_seasons_program_year ON player_seasons (program_id, year);
 CREATE INDEX player_fielding_program_year ON player_fielding (program_id, year);
+CREATE INDEX boosters_left ON boosters (left_program, left_year);
 )sql",
 };
 // clang-format on
