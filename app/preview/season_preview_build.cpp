@@ -141,10 +141,8 @@ std::vector<DevelopmentGain> load_breakout_gains(db::Connection& connection, std
 }
 
 json::OrderedJson load_last_season_row(db::Connection& connection, std::int64_t program_id, std::int64_t last_year) {
-    for (const SeasonRow& row : load_program_seasons(connection, program_id)) {
-        if (row.year == last_year) return write_season_row(row);
-    }
-    return nullptr;
+    const std::optional<SeasonRow> row = load_program_season(connection, program_id, last_year);
+    return row ? write_season_row(*row) : json::OrderedJson(nullptr);
 }
 
 }  // namespace
