@@ -35,8 +35,10 @@ std::vector<std::int64_t> fill_field(std::span<const std::int64_t> automatic_bid
     if (field.size() >= field_size) field.resize(field_size);
 
     // The best field_size candidates are enough: at most field.size() of them are bids already.
+    // `before` is a total order, so these are the same candidates in the same order as a partial sort's.
     const auto best = everyone.begin() + static_cast<std::ptrdiff_t>(std::min(everyone.size(), field_size));
-    std::partial_sort(everyone.begin(), best, everyone.end(), before);
+    if (best != everyone.end()) std::nth_element(everyone.begin(), best, everyone.end(), before);
+    std::sort(everyone.begin(), best, before);
     for (auto id = everyone.begin(); id != best && field.size() < field_size; ++id) {
         if (std::find(field.begin(), field.end(), *id) == field.end()) field.push_back(*id);
     }

@@ -292,8 +292,15 @@ private:
 std::int64_t as_id(std::size_t team) { return static_cast<std::int64_t>(team); }
 std::size_t as_team(std::int64_t id) { return static_cast<std::size_t>(id); }
 
-// A conference's members in standing order, each with its keys.
-using ConferenceOrder = std::vector<std::pair<StandingKeys, std::int64_t>>;
+// A conference member's place in the standings.
+struct Standing {
+    StandingKeys keys;
+    StandingRank rank;  // the keys as whole numbers, which sort faster
+    std::int64_t team = 0;
+};
+
+// A conference's members in standing order.
+using ConferenceOrder = std::vector<Standing>;
 
 // Every conference's standing order from this trial's records and RPI.
 void order_conferences(const League& league, const Trial& trial, std::vector<ConferenceOrder>& orders) {
@@ -306,10 +313,11 @@ void order_conferences(const League& league, const Trial& trial, std::vector<Con
                                       static_cast<std::int32_t>(league.scheduled[t] - trial.wins[t]),
                                       static_cast<std::int32_t>(trial.conf_wins[t]),
                                       static_cast<std::int32_t>(trial.conf_losses[t])};
-            order.emplace_back(conference_standing_keys(record, trial.rpi[t]), as_id(t));
+            const StandingKeys keys = conference_standing_keys(record, trial.rpi[t]);
+            order.push_back(Standing{keys, standing_rank(keys), as_id(t)});
         }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return standing_keys_before(a.first, a.second, b.first, b.second);
+        std::sort(order.begin(), order.end(), [](const Standing& a, const Standing& b) {
+            return standing_rank_before(a.rank, a.team, b.rank, b.team);
         });
     }
 }
@@ -320,10 +328,10 @@ void play_conferences(const Rules& rules, std::span<const ConferenceOrder> order
     for (const ConferenceOrder& order : orders) {
         members.clear();
         for (std::size_t place = 0; place < order.size(); ++place) {
-            Tally& team = tally[as_team(order[place].second)];
+            Tally& team = tally[as_team(order[place].team)];
             team.conf_place += place + 1;
-            if (order[place].first[0] == order.front().first[0]) ++team.conf_title;
-            members.push_back(order[place].second);
+            if (order[place].keys[0] == order.front().keys[0]) ++team.conf_title;
+            members.push_back(order[place].team);
         }
 
         const std::uint8_t size_class = conference_tournament_class(rules.conference_tournaments, members.size());
