@@ -113,7 +113,8 @@ std::vector<NewcomerRow> load_newcomers(db::Connection& connection, std::int64_t
 }
 
 PreviewLineupSource load_lineup_source(db::Connection& connection, std::int64_t program_id) {
-    const LineupView view = build_lineup_view(connection, program_id);
+    // The preview shows the ratings and the card, not the season lines.
+    const LineupView view = build_lineup_view(connection, program_id, ViewLines::RatingsOnly);
     PreviewLineupSource source;
     for (const Slot& slot : view.card.order) source.order.push_back({slot.player_id, slot.position});
     for (const HitterEntry& hitter : view.hitters) source.hitters.push_back({hitter.player_id, hitter.ovr_at});
