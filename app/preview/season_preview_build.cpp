@@ -13,7 +13,6 @@
 #include "app/game/stored_values.hpp"
 #include "app/history/season_rows.hpp"
 #include "app/lineup/lineup_view.hpp"
-#include "app/lineup/program_list.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "app/lineup/roster_players.hpp"
 #include "app/lineup/team_strengths.hpp"
@@ -34,6 +33,16 @@ constexpr int kNewcomerRatingsAt = 5;
 std::int32_t ovr_from_row(const db::Row& row, int first, Position position) {
     const std::vector<std::int32_t> ratings = read_player_ratings(row, first, position);
     return overall_rating(position, ratings);
+}
+
+// Every program's school and the conference it is in today, as the program list names them.
+void load_program_names(db::Connection& connection, PreviewSources& s) {
+    for (const auto& row : connection.query(
+             "SELECT p.id, p.school, c.abbrev FROM programs p JOIN conferences c ON c.id = p.conference_id")) {
+        const auto [id, school, conference] = row.as<std::int64_t, std::string, std::string>();
+        s.school_of.emplace(id, school);
+        s.conference_of.emplace(id, conference);
+    }
 }
 
 std::vector<GamePairing> load_pairings(db::Connection& connection, std::int64_t year) {
@@ -157,10 +166,7 @@ SeasonPreview build_season_preview(db::Connection& connection, std::int64_t prog
     s.program_id = program_id;
     s.strengths = load_team_strengths(connection, program_id);
     if (!s.strengths.contains(program_id)) raise(AppError::fixed("no roster"));
-    for (const ProgramListEntry& entry : load_program_list(connection)) {
-        s.conference_of.emplace(entry.id, entry.conference);
-        s.school_of.emplace(entry.id, entry.school);
-    }
+    load_program_names(connection, s);
     s.poll = load_poll_rows(connection, game.year);
     for (PollRow& row : load_poll_rows(connection, last_year)) {
         if (row.program_id == program_id) s.last_poll_row = std::move(row);
