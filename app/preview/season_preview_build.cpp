@@ -1,6 +1,8 @@
 #include "app/preview/season_preview_build.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -45,14 +47,15 @@ void load_program_names(db::Connection& connection, PreviewSources& s) {
     }
 }
 
-std::vector<GamePairing> load_pairings(db::Connection& connection, std::int64_t year) {
+// The pairings in game id order, so that the strength-of-schedule sums run the same way every time.
+std::vector<GamePairing> pairings_by_id(std::span<const StoredSeasonGame> games) {
+    std::vector<const StoredSeasonGame*> by_id;
+    by_id.reserve(games.size());
+    for (const StoredSeasonGame& game : games) by_id.push_back(&game);
+    std::sort(by_id.begin(), by_id.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
     std::vector<GamePairing> pairings;
-    // In id order, so that the strength-of-schedule sums run the same way every time; stepped rather
-    // than gathered into rows, as the season's thousands of games are.
-    db::Statement games =
-        connection.cached("SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id");
-    games.bind(year);
-    while (games.step()) pairings.push_back(GamePairing{games.get<std::int64_t>(0), games.get<std::int64_t>(1)});
+    pairings.reserve(by_id.size());
+    for (const StoredSeasonGame* game : by_id) pairings.push_back(GamePairing{game->row.home_id, game->row.away_id});
     return pairings;
 }
 
@@ -171,8 +174,10 @@ SeasonPreview build_season_preview(db::Connection& connection, std::int64_t prog
     for (PollRow& row : load_poll_rows(connection, last_year)) {
         if (row.program_id == program_id) s.last_poll_row = std::move(row);
     }
-    s.pairings = load_pairings(connection, game.year);
-    s.projections = simulate_season_odds(connection, game, s.strengths, false);
+    // The year's games are read once, for the schedule strengths and for the projection.
+    const std::vector<StoredSeasonGame> games = load_season_games(connection, game.year);
+    s.pairings = pairings_by_id(games);
+    s.projections = simulate_season_odds(connection, game, s.strengths, false, games);
     s.schedule = load_preview_games(connection, program_id, game.year);
     s.roster = load_preview_roster(connection, program_id, game.year);
     s.last_lines = load_last_season_lines(connection, program_id, last_year);
