@@ -294,8 +294,8 @@ std::size_t as_team(std::int64_t id) { return static_cast<std::size_t>(id); }
 
 // A conference member's place in the standings.
 struct Standing {
-    StandingKeys keys;
-    StandingRank rank;  // the keys as whole numbers, which sort faster
+    StandingRank rank;             // its standing keys as whole numbers, which sort faster
+    double conf_percentage = 0.0;  // the first key, which decides a share of the title
     std::int64_t team = 0;
 };
 
@@ -314,7 +314,7 @@ void order_conferences(const League& league, const Trial& trial, std::vector<Con
                                       static_cast<std::int32_t>(trial.conf_wins[t]),
                                       static_cast<std::int32_t>(trial.conf_losses[t])};
             const StandingKeys keys = conference_standing_keys(record, trial.rpi[t]);
-            order.push_back(Standing{keys, standing_rank(keys), as_id(t)});
+            order.push_back(Standing{standing_rank(keys), keys[0], as_id(t)});
         }
         std::sort(order.begin(), order.end(), [](const Standing& a, const Standing& b) {
             return standing_rank_before(a.rank, a.team, b.rank, b.team);
@@ -330,7 +330,7 @@ void play_conferences(const Rules& rules, std::span<const ConferenceOrder> order
         for (std::size_t place = 0; place < order.size(); ++place) {
             Tally& team = tally[as_team(order[place].team)];
             team.conf_place += place + 1;
-            if (order[place].keys[0] == order.front().keys[0]) ++team.conf_title;
+            if (order[place].conf_percentage == order.front().conf_percentage) ++team.conf_title;
             members.push_back(order[place].team);
         }
 
