@@ -1,7 +1,8 @@
 // One season projection (a thousand seasons: the open regular-season games, the conference
 // tournaments and the national tournament) of the built-in league at the start of its regular
 // season, under the default rules. Built from engine code alone: the schedule of the year and every
-// program's strengths from its first roster as its staff would field it. Target: under 300 ms.
+// program's strengths from its first roster as its staff would field it; also with a half and with
+// all of its games finished, as in the middle and at the end of the season. Target: under 300 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -68,8 +69,23 @@ bt::LeagueSeason builtin_season() {
     return season;
 }
 
+// The season with its first `played` of every four games finished (0: none, 2: half, 4: all), each
+// won by the home team when the sum of the two ids is even.
+bt::LeagueSeason played_season(int played) {
+    bt::LeagueSeason season = builtin_season();
+    const std::size_t finished = season.games.size() * static_cast<std::size_t>(played) / 4;
+    for (std::size_t g = 0; g < finished; ++g) {
+        bt::SeasonGameRow& game = season.games[g];
+        const bool home_won = (game.home_id + game.away_id) % 2 == 0;
+        game.home_runs = home_won ? 5 : 2;
+        game.away_runs = home_won ? 2 : 5;
+    }
+    return season;
+}
+
 void BM_project_builtin_season(benchmark::State& state) {
-    static const bt::LeagueSeason season = builtin_season();
+    static const bt::LeagueSeason seasons[] = {played_season(0), played_season(2), played_season(4)};
+    const bt::LeagueSeason& season = seasons[state.range(0) / 2];
     double champion = 0.0;
     for (auto _ : state) {
         const auto projection = bt::project_league(season, false);
@@ -84,6 +100,6 @@ void BM_project_builtin_season(benchmark::State& state) {
     state.counters["programs"] = static_cast<double>(season.strengths.size());
     state.counters["games"] = static_cast<double>(season.games.size());
 }
-BENCHMARK(BM_project_builtin_season)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_project_builtin_season)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,18 +19,21 @@ constexpr std::string_view kSeasonRowSelect =
 
 const std::string kProgramSeasons = fmt::format(kSeasonRowSelect, "s.program_id = ?1");
 const std::string kYearSeasons = fmt::format(kSeasonRowSelect, "s.year = ?1");
+const std::string kProgramSeasonOfYear = fmt::format(kSeasonRowSelect, "s.program_id = ?1 AND s.year = ?2");
 
-std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::string& sql, std::int64_t parameter) {
+template <typename... Parameters>
+std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::string& sql,
+                                        const Parameters&... parameters) {
     std::vector<SeasonRow> rows;
-    for (const auto& row : connection.query(sql, parameter)) {
+    for (const auto& row : connection.query(sql, parameters...)) {
         SeasonRow season;
         std::string finish;
         std::tie(season.program_id, season.school, season.conference, season.year, season.w, season.l, season.conf_w,
                  season.conf_l, season.conf_rank, season.rpi_rank, finish, season.prestige_before,
                  season.prestige_after) =
-            row.as<std::int64_t, std::string, std::string, std::int64_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                   std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t,
-                   std::int64_t>();
+            row.template as<std::int64_t, std::string, std::string, std::int64_t, std::uint32_t, std::uint32_t,
+                            std::uint32_t, std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string,
+                            std::int64_t, std::int64_t>();
         season.finish = parse_stored_finish(finish);
         rows.push_back(std::move(season));
     }
@@ -49,6 +52,13 @@ std::map<std::int64_t, std::int64_t> class_ranks(db::Connection& connection, std
     return ranks;
 }
 
+void add_class_rank(db::Connection& connection, SeasonRow& row) {
+    const auto ranks = class_ranks(connection, row.year);
+    if (const auto it = ranks.find(row.program_id); it != ranks.end()) {
+        row.class_rank = static_cast<std::uint64_t>(it->second);
+    }
+}
+
 }  // namespace
 
 std::vector<SeasonRow> load_program_season_rows(db::Connection& connection, std::int64_t program_id) {
@@ -61,14 +71,16 @@ std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::in
 
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
     std::vector<SeasonRow> rows = load_program_season_rows(connection, program_id);
-    for (SeasonRow& row : rows) {
-        const auto ranks = class_ranks(connection, row.year);
-        if (const auto it = ranks.find(program_id); it != ranks.end()) {
-            row.class_rank = static_cast<std::uint64_t>(it->second);
-        }
-    }
+    for (SeasonRow& row : rows) add_class_rank(connection, row);
     std::stable_sort(rows.begin(), rows.end(), [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
     return rows;
+}
+
+std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
+    std::vector<SeasonRow> rows = load_season_rows(connection, kProgramSeasonOfYear, program_id, year);
+    if (rows.empty()) return std::nullopt;
+    add_class_rank(connection, rows.front());
+    return std::move(rows.front());
 }
 
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,

@@ -50,6 +50,9 @@ std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::in
 // ranks, those without points behind the others by program id).
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id);
 
+// One of those seasons, the program's of `year`; none when it has no row of that year.
+std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id, std::int64_t year);
+
 // Every program-season of the save (or of the seasons played in one conference) with its conference id
 // and preseason rank, by program, then year.
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,

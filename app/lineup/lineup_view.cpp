@@ -181,7 +181,7 @@ Card build_staff_card(const ProgramRoster& roster) {
     return card;
 }
 
-LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id) {
+LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id, ViewLines view_lines) {
     const RosterMap rosters = load_rosters(connection, program_id);
     const ProgramRoster* found = find_program_roster(rosters, program_id);
     if (found == nullptr) raise(AppError::fixed("no roster"));
@@ -208,7 +208,9 @@ LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id
     }
 
     const GameRow game = load_game_row(connection);
-    const ViewSeasonLines lines = load_view_season_lines(connection, program_id, game.year);
+    const ViewSeasonLines lines = view_lines == ViewLines::WithSeason
+                                      ? load_view_season_lines(connection, program_id, game.year)
+                                      : ViewSeasonLines{};
     if (const std::optional<GameSlot> next =
             find_game(connection, GameCondition::UsersNextGame, game.year, program_id)) {
         view.next_game_day = next->day;

@@ -68,9 +68,13 @@ struct LineupView {
     bool custom = false;  // the saved card is valid and in force
 };
 
+// Whether the players' entries carry their season lines, or only what the ratings and the schedule tell.
+enum class ViewLines : std::uint8_t { WithSeason, RatingsOnly };
+
 // The view of `program_id` for the current year. A program without rostered players: "no roster"; one
 // with fewer than nine hitters: the staff's refusal.
-LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id);
+LineupView build_lineup_view(db::Connection& connection, std::int64_t program_id,
+                             ViewLines lines = ViewLines::WithSeason);
 
 // The staff's card for the roster: its lineup, its four best starters, closer and setup man from the
 // rest by relief value, and its depth chart.

@@ -1,5 +1,6 @@
 #include "app/preview/season_odds.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "app/error/error.hpp"
@@ -7,8 +8,29 @@
 
 namespace bt {
 
+std::vector<StoredSeasonGame> load_season_games(db::Connection& connection, std::int64_t year) {
+    std::vector<StoredSeasonGame> games;
+    // Stepped rather than gathered into rows: the season's thousands of games are read once each.
+    db::Statement rows = connection.cached(
+        "SELECT id, home_id, away_id, conference, home_runs, away_runs FROM games WHERE year = ?1 AND "
+        "stage = 'regular' ORDER BY day, id");
+    rows.bind(year);
+    while (rows.step()) {
+        games.push_back(StoredSeasonGame{
+            rows.get<std::int64_t>(0),
+            SeasonGameRow{rows.get<std::int64_t>(1), rows.get<std::int64_t>(2), rows.get<bool>(3),
+                          rows.get<std::optional<std::int64_t>>(4), rows.get<std::optional<std::int64_t>>(5)}});
+    }
+    return games;
+}
+
 ProjectionMap simulate_season_odds(db::Connection& connection, const GameRow& game, const ProgramStrengths& strengths,
                                    bool opening) {
+    return simulate_season_odds(connection, game, strengths, opening, load_season_games(connection, game.year));
+}
+
+ProjectionMap simulate_season_odds(db::Connection& connection, const GameRow& game, const ProgramStrengths& strengths,
+                                   bool opening, std::span<const StoredSeasonGame> games) {
     LeagueSeason season;
     season.seed = game.seed;
     season.year = game.year;
@@ -16,16 +38,8 @@ ProjectionMap simulate_season_odds(db::Connection& connection, const GameRow& ga
     for (const auto& row : connection.query("SELECT id, conference_id FROM programs")) {
         season.conferences.emplace(row.get<std::int64_t>(0), row.get<std::int64_t>(1));
     }
-    // Stepped rather than gathered into rows: the season's thousands of games are read once each.
-    db::Statement games = connection.cached(
-        "SELECT home_id, away_id, conference, home_runs, away_runs FROM games WHERE year = ?1 AND stage = 'regular' "
-        "ORDER BY day, id");
-    games.bind(game.year);
-    while (games.step()) {
-        season.games.push_back(SeasonGameRow{games.get<std::int64_t>(0), games.get<std::int64_t>(1), games.get<bool>(2),
-                                             games.get<std::optional<std::int64_t>>(3),
-                                             games.get<std::optional<std::int64_t>>(4)});
-    }
+    season.games.reserve(games.size());
+    for (const StoredSeasonGame& stored : games) season.games.push_back(stored.row);
     season.rules = load_rules(connection);
 
     auto projected = project_league(season, opening);

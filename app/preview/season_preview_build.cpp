@@ -1,6 +1,8 @@
 #include "app/preview/season_preview_build.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,7 +15,6 @@
 #include "app/game/stored_values.hpp"
 #include "app/history/season_rows.hpp"
 #include "app/lineup/lineup_view.hpp"
-#include "app/lineup/program_list.hpp"
 #include "app/lineup/rating_columns.hpp"
 #include "app/lineup/roster_players.hpp"
 #include "app/lineup/team_strengths.hpp"
@@ -36,14 +37,25 @@ std::int32_t ovr_from_row(const db::Row& row, int first, Position position) {
     return overall_rating(position, ratings);
 }
 
-std::vector<GamePairing> load_pairings(db::Connection& connection, std::int64_t year) {
+// Every program's school and the conference it is in today, as the program list names them.
+void load_program_names(db::Connection& connection, PreviewSources& s) {
+    for (const auto& row : connection.query(
+             "SELECT p.id, p.school, c.abbrev FROM programs p JOIN conferences c ON c.id = p.conference_id")) {
+        const auto [id, school, conference] = row.as<std::int64_t, std::string, std::string>();
+        s.school_of.emplace(id, school);
+        s.conference_of.emplace(id, conference);
+    }
+}
+
+// The pairings in game id order, so that the strength-of-schedule sums run the same way every time.
+std::vector<GamePairing> pairings_by_id(std::span<const StoredSeasonGame> games) {
+    std::vector<const StoredSeasonGame*> by_id;
+    by_id.reserve(games.size());
+    for (const StoredSeasonGame& game : games) by_id.push_back(&game);
+    std::sort(by_id.begin(), by_id.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
     std::vector<GamePairing> pairings;
-    // In id order, so that the strength-of-schedule sums run the same way every time; stepped rather
-    // than gathered into rows, as the season's thousands of games are.
-    db::Statement games =
-        connection.cached("SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id");
-    games.bind(year);
-    while (games.step()) pairings.push_back(GamePairing{games.get<std::int64_t>(0), games.get<std::int64_t>(1)});
+    pairings.reserve(by_id.size());
+    for (const StoredSeasonGame* game : by_id) pairings.push_back(GamePairing{game->row.home_id, game->row.away_id});
     return pairings;
 }
 
@@ -113,7 +125,8 @@ std::vector<NewcomerRow> load_newcomers(db::Connection& connection, std::int64_t
 }
 
 PreviewLineupSource load_lineup_source(db::Connection& connection, std::int64_t program_id) {
-    const LineupView view = build_lineup_view(connection, program_id);
+    // The preview shows the ratings and the card, not the season lines.
+    const LineupView view = build_lineup_view(connection, program_id, ViewLines::RatingsOnly);
     PreviewLineupSource source;
     for (const Slot& slot : view.card.order) source.order.push_back({slot.player_id, slot.position});
     for (const HitterEntry& hitter : view.hitters) source.hitters.push_back({hitter.player_id, hitter.ovr_at});
@@ -141,10 +154,8 @@ std::vector<DevelopmentGain> load_breakout_gains(db::Connection& connection, std
 }
 
 json::OrderedJson load_last_season_row(db::Connection& connection, std::int64_t program_id, std::int64_t last_year) {
-    for (const SeasonRow& row : load_program_seasons(connection, program_id)) {
-        if (row.year == last_year) return write_season_row(row);
-    }
-    return nullptr;
+    const std::optional<SeasonRow> row = load_program_season(connection, program_id, last_year);
+    return row ? write_season_row(*row) : json::OrderedJson(nullptr);
 }
 
 }  // namespace
@@ -158,16 +169,15 @@ SeasonPreview build_season_preview(db::Connection& connection, std::int64_t prog
     s.program_id = program_id;
     s.strengths = load_team_strengths(connection, program_id);
     if (!s.strengths.contains(program_id)) raise(AppError::fixed("no roster"));
-    for (const ProgramListEntry& entry : load_program_list(connection)) {
-        s.conference_of.emplace(entry.id, entry.conference);
-        s.school_of.emplace(entry.id, entry.school);
-    }
+    load_program_names(connection, s);
     s.poll = load_poll_rows(connection, game.year);
     for (PollRow& row : load_poll_rows(connection, last_year)) {
         if (row.program_id == program_id) s.last_poll_row = std::move(row);
     }
-    s.pairings = load_pairings(connection, game.year);
-    s.projections = simulate_season_odds(connection, game, s.strengths, false);
+    // The year's games are read once, for the schedule strengths and for the projection.
+    const std::vector<StoredSeasonGame> games = load_season_games(connection, game.year);
+    s.pairings = pairings_by_id(games);
+    s.projections = simulate_season_odds(connection, game, s.strengths, false, games);
     s.schedule = load_preview_games(connection, program_id, game.year);
     s.roster = load_preview_roster(connection, program_id, game.year);
     s.last_lines = load_last_season_lines(connection, program_id, last_year);

@@ -1,6 +1,6 @@
 #include "engine/postseason/conference_order.hpp"
 
-#include <compare>
+#include "engine/core/total_order.hpp"
 
 namespace bt {
 namespace {
@@ -18,9 +18,16 @@ StandingKeys conference_standing_keys(const SeasonRecord& record, double rpi) {
 }
 
 bool standing_keys_before(const StandingKeys& keys_a, std::int64_t a, const StandingKeys& keys_b, std::int64_t b) {
-    for (std::size_t i = 0; i < keys_a.size(); ++i) {
-        const auto order = std::strong_order(keys_b[i], keys_a[i]);
-        if (order != 0) return order < 0;
+    return standing_rank_before(standing_rank(keys_a), a, standing_rank(keys_b), b);
+}
+
+StandingRank standing_rank(const StandingKeys& keys) {
+    return {total_order_key(keys[0]), total_order_key(keys[1]), total_order_key(keys[2])};
+}
+
+bool standing_rank_before(const StandingRank& rank_a, std::int64_t a, const StandingRank& rank_b, std::int64_t b) {
+    for (std::size_t i = 0; i < rank_a.size(); ++i) {
+        if (rank_a[i] != rank_b[i]) return rank_a[i] > rank_b[i];
     }
     return a < b;
 }

@@ -20,6 +20,12 @@ StandingKeys conference_standing_keys(const SeasonRecord& record, double rpi);
 // order, each higher first (compared in total order), then the lower id.
 bool standing_keys_before(const StandingKeys& keys_a, std::int64_t a, const StandingKeys& keys_b, std::int64_t b);
 
+// The keys as whole numbers in the same total order (total_order_key), for orders that compare them
+// often: standing_rank_before of two teams' ranks is standing_keys_before of their keys.
+using StandingRank = std::array<std::int64_t, 3>;
+StandingRank standing_rank(const StandingKeys& keys);
+bool standing_rank_before(const StandingRank& rank_a, std::int64_t a, const StandingRank& rank_b, std::int64_t b);
+
 // Whether a ranks before b: higher conference winning percentage, then higher overall winning
 // percentage, then higher RPI, then lower program id. A program without a record counts 0-0, without
 // an RPI 0.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/fatal.hpp"
+#include "engine/core/total_order.hpp"
 
 namespace bt {
 namespace {
@@ -25,27 +26,23 @@ bool rpi_before(const RpiOf& rpi_of_id, std::int64_t a, std::int64_t b) {
     return a < b;
 }
 
-template <typename RpiOf>
-void sort_by_rpi(std::vector<std::int64_t>& ids, const RpiOf& rpi_of_id) {
-    std::sort(ids.begin(), ids.end(), [&](std::int64_t a, std::int64_t b) { return rpi_before(rpi_of_id, a, b); });
-}
-
-// The bids (cut to the field), then the best of the other candidates, all in RPI order.
-template <typename RpiOf>
+// The bids (cut to the field), then the best of the other candidates, all in the order `before`.
+template <typename Before>
 std::vector<std::int64_t> fill_field(std::span<const std::int64_t> automatic_bids, std::vector<std::int64_t> everyone,
-                                     const RpiOf& rpi_of_id, std::size_t field_size) {
+                                     const Before& before, std::size_t field_size) {
     std::vector<std::int64_t> field(automatic_bids.begin(), automatic_bids.end());
-    sort_by_rpi(field, rpi_of_id);
+    std::sort(field.begin(), field.end(), before);
     if (field.size() >= field_size) field.resize(field_size);
 
     // The best field_size candidates are enough: at most field.size() of them are bids already.
+    // `before` is a total order, so these are the same candidates in the same order as a partial sort's.
     const auto best = everyone.begin() + static_cast<std::ptrdiff_t>(std::min(everyone.size(), field_size));
-    std::partial_sort(everyone.begin(), best, everyone.end(),
-                      [&](std::int64_t a, std::int64_t b) { return rpi_before(rpi_of_id, a, b); });
+    if (best != everyone.end()) std::nth_element(everyone.begin(), best, everyone.end(), before);
+    std::sort(everyone.begin(), best, before);
     for (auto id = everyone.begin(); id != best && field.size() < field_size; ++id) {
         if (std::find(field.begin(), field.end(), *id) == field.end()) field.push_back(*id);
     }
-    sort_by_rpi(field, rpi_of_id);
+    std::sort(field.begin(), field.end(), before);
     return field;
 }
 
@@ -63,8 +60,10 @@ bool compare_by_rpi(const RpiMap& rpi, std::int64_t a, std::int64_t b) {
 
 std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, const RpiMap& rpi,
                                       std::size_t field_size) {
-    return fill_field(
-        automatic_bids, collect_record_program_ids(rpi), [&](std::int64_t id) { return rpi_of(rpi, id); }, field_size);
+    const auto before = [&](std::int64_t a, std::int64_t b) {
+        return rpi_before([&](std::int64_t id) { return rpi_of(rpi, id); }, a, b);
+    };
+    return fill_field(automatic_bids, collect_record_program_ids(rpi), before, field_size);
 }
 
 std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bids, std::span<const double> rpi_by_team,
@@ -74,8 +73,16 @@ std::vector<std::int64_t> order_seeds(std::span<const std::int64_t> automatic_bi
     for (const std::int64_t team : automatic_bids) {
         if (team < 0 || static_cast<std::size_t>(team) >= rpi_by_team.size()) fatal("index out of range");
     }
-    const auto rpi_of_team = [&](std::int64_t team) { return rpi_by_team[static_cast<std::size_t>(team)]; };
-    return fill_field(automatic_bids, std::move(everyone), rpi_of_team, field_size);
+    // Each team's RPI as its place in the total order, worked out once: a projection seeds its field a
+    // thousand times.
+    std::vector<std::int64_t> keys(rpi_by_team.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = total_order_key(rpi_by_team[i]);
+    const auto before = [&](std::int64_t a, std::int64_t b) {
+        const std::int64_t key_a = keys[static_cast<std::size_t>(a)];
+        const std::int64_t key_b = keys[static_cast<std::size_t>(b)];
+        return key_a != key_b ? key_a > key_b : a < b;
+    };
+    return fill_field(automatic_bids, std::move(everyone), before, field_size);
 }
 
 std::vector<StageBracket> pair_seeds(NationalStage stage, std::span<const std::int64_t> seeds) {

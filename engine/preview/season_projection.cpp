@@ -292,29 +292,46 @@ private:
 std::int64_t as_id(std::size_t team) { return static_cast<std::int64_t>(team); }
 std::size_t as_team(std::int64_t id) { return static_cast<std::size_t>(id); }
 
-void play_conferences(const League& league, const Rules& rules, Trial& trial, std::vector<Tally>& tally,
-                      WinChances& chances, Rng& rng) {
-    std::vector<std::pair<StandingKeys, std::int64_t>> order;
-    std::vector<std::int64_t> members;
-    for (const std::vector<std::size_t>& conference : league.conferences) {
+// A conference member's place in the standings.
+struct Standing {
+    StandingRank rank;             // its standing keys as whole numbers, which sort faster
+    double conf_percentage = 0.0;  // the first key, which decides a share of the title
+    std::int64_t team = 0;
+};
+
+// A conference's members in standing order.
+using ConferenceOrder = std::vector<Standing>;
+
+// Every conference's standing order from this trial's records and RPI.
+void order_conferences(const League& league, const Trial& trial, std::vector<ConferenceOrder>& orders) {
+    orders.resize(league.conferences.size());
+    for (std::size_t c = 0; c < league.conferences.size(); ++c) {
+        ConferenceOrder& order = orders[c];
         order.clear();
-        for (const std::size_t t : conference) {
+        for (const std::size_t t : league.conferences[c]) {
             const SeasonRecord record{static_cast<std::int32_t>(trial.wins[t]),
                                       static_cast<std::int32_t>(league.scheduled[t] - trial.wins[t]),
                                       static_cast<std::int32_t>(trial.conf_wins[t]),
                                       static_cast<std::int32_t>(trial.conf_losses[t])};
-            order.emplace_back(conference_standing_keys(record, trial.rpi[t]), as_id(t));
+            const StandingKeys keys = conference_standing_keys(record, trial.rpi[t]);
+            order.push_back(Standing{standing_rank(keys), keys[0], as_id(t)});
         }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return standing_keys_before(a.first, a.second, b.first, b.second);
+        std::sort(order.begin(), order.end(), [](const Standing& a, const Standing& b) {
+            return standing_rank_before(a.rank, a.team, b.rank, b.team);
         });
+    }
+}
 
+void play_conferences(const Rules& rules, std::span<const ConferenceOrder> orders, Trial& trial,
+                      std::vector<Tally>& tally, WinChances& chances, Rng& rng) {
+    std::vector<std::int64_t> members;
+    for (const ConferenceOrder& order : orders) {
         members.clear();
         for (std::size_t place = 0; place < order.size(); ++place) {
-            Tally& team = tally[as_team(order[place].second)];
+            Tally& team = tally[as_team(order[place].team)];
             team.conf_place += place + 1;
-            if (order[place].first[0] == order.front().first[0]) ++team.conf_title;
-            members.push_back(order[place].second);
+            if (order[place].conf_percentage == order.front().conf_percentage) ++team.conf_title;
+            members.push_back(order[place].team);
         }
 
         const std::uint8_t size_class = conference_tournament_class(rules.conference_tournaments, members.size());
@@ -418,22 +435,31 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
     play_regular_season(league, 0, first_open, start, rng);
 
     // Only the regular season's counts are carried from one trial to the next, and only open games
-    // change them.
+    // change them. Without open games every trial ends its regular season alike, so its RPI and its
+    // conference standings are worked out once.
     WinChances chances(league.powers);
     Trial trial = start;
+    std::vector<ConferenceOrder> orders;
     const bool open_games = first_open < league.schedule.size();
+    if (!open_games) {
+        rate_teams(league, trial);
+        order_conferences(league, trial, orders);
+    }
     for (std::uint32_t i = 0; i < kProjectionTrials; ++i) {
-        if (open_games && i > 0) {
-            std::copy(start.wins.begin(), start.wins.end(), trial.wins.begin());
-            std::copy(start.conf_wins.begin(), start.conf_wins.end(), trial.conf_wins.begin());
-            std::copy(start.conf_losses.begin(), start.conf_losses.end(), trial.conf_losses.begin());
-            std::copy(start.beaten_by.begin(), start.beaten_by.end(), trial.beaten_by.begin());
-            std::copy(start.weighted_games.begin(), start.weighted_games.end(), trial.weighted_games.begin());
+        if (open_games) {
+            if (i > 0) {
+                std::copy(start.wins.begin(), start.wins.end(), trial.wins.begin());
+                std::copy(start.conf_wins.begin(), start.conf_wins.end(), trial.conf_wins.begin());
+                std::copy(start.conf_losses.begin(), start.conf_losses.end(), trial.conf_losses.begin());
+                std::copy(start.beaten_by.begin(), start.beaten_by.end(), trial.beaten_by.begin());
+                std::copy(start.weighted_games.begin(), start.weighted_games.end(), trial.weighted_games.begin());
+            }
+            play_regular_season(league, first_open, league.schedule.size(), trial, rng);
+            rate_teams(league, trial);
+            order_conferences(league, trial, orders);
         }
         trial.bids.clear();
-        play_regular_season(league, first_open, league.schedule.size(), trial, rng);
-        rate_teams(league, trial);
-        play_conferences(league, rules, trial, tally, chances, rng);
+        play_conferences(rules, orders, trial, tally, chances, rng);
         play_national_tournament(rules, trial, tally, chances, rng);
         add_trial(league, trial, tally);
     }

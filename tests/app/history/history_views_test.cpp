@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/history/season_rows.hpp"
 #include "support/call.hpp"
 #include "support/save_fixture.hpp"
 
@@ -122,6 +123,14 @@ TEST_F(HistoryViews, AProgramsHistoryIsNewestFirstWithItsClassRanks) {
     EXPECT_EQ(ok("program_history", {{"programId", 2}})[1]["class_rank"], 3);
     EXPECT_EQ(ok("program_history", {{"programId", 3}})[1]["class_rank"], 1);
     EXPECT_EQ(ok("program_history", {{"programId", 99}}).dump(), "[]");
+
+    // One season read alone (the season preview's last season) is that year's row of the list.
+    for (const std::int64_t program : {1, 2, 3}) {
+        for (const SeasonRow& row : load_program_seasons(db, program)) {
+            EXPECT_EQ(load_program_season(db, program, row.year), row) << program << " " << row.year;
+        }
+    }
+    EXPECT_EQ(load_program_season(db, 2, 2026), std::nullopt);
 }
 
 TEST_F(HistoryViews, TheSeasonReviewOrdersTheCurrentYearByFinishThenRpi) {
