@@ -92,7 +92,8 @@ Answer run_command(Context& ctx, const std::string& name, const Json& args) {
     const Body& body = *found;
     const bool save_frame = find_command_signature(name)->frame == Frame::Save;
     std::optional<std::int64_t> changes_before;
-    const Answer answer = answer_of(name, [&] {
+    // Not const, so that it is moved out rather than copied: a board's answer is large.
+    Answer answer = answer_of(name, [&] {
         if (save_frame) changes_before = save_changes(ctx.session);
         return body(ctx, args);
     });
