@@ -1,7 +1,8 @@
 // The recruiting rules that run on every recruiting command, without the save: the expected-gain table
 // of the computer programs' week (20,200 automatic pitch games; target under 20 ms, at most 1 us a game)
 // and the interest table of a built-in-sized world (about 3,500 recruits by 310 programs; target around
-// 100 ns an entry).
+// 100 ns an entry), and the signing week's fresh commitment board of that world, every recruit's suitors
+// in order.
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/recruiting/ai/pitch_gains.hpp"
+#include "engine/recruiting/commitment/replay.hpp"
 #include "engine/recruiting/interest.hpp"
 #include "engine/rng/rng.hpp"
 
@@ -70,5 +72,19 @@ void BM_compute_interest_matrix(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(f.recruits.size() * f.programs.size());
 }
 BENCHMARK(BM_compute_interest_matrix)->Unit(benchmark::kMillisecond);
+
+void BM_new_commitment_board(benchmark::State& state) {
+    InterestFixture f = interest_fixture();
+    bt::recruiting::RecruitingWorld world;
+    world.seed = 5;
+    world.interest = bt::recruiting::compute_interest_matrix(f.recruits, f.programs, world.seed, {});
+    world.programs = std::move(f.programs);
+    // Every program with open slots, as in a league's signing week.
+    for (bt::recruiting::RecruitProgram& program : world.programs) program.roster_limit = 35;
+    world.recruits = std::move(f.recruits);
+    for (auto _ : state) benchmark::DoNotOptimize(bt::recruiting::new_commitment_board(world));
+    state.counters["recruits"] = static_cast<double>(world.recruits.size());
+}
+BENCHMARK(BM_new_commitment_board)->Unit(benchmark::kMillisecond);
 
 }  // namespace
