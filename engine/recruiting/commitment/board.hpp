@@ -109,6 +109,7 @@ struct OpenPrograms {
 };
 OpenPrograms open_programs(const CommitmentBoard& board);
 
+// Whether the program had an open slot on the board the list was taken from.
 bool is_open(const OpenPrograms& open, std::int64_t program_id);
 
 // board_place with the board's open programs.
