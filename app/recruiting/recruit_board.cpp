@@ -30,35 +30,6 @@ std::int32_t wrapping_sub(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-// The programs ahead of the user's are those with a greater key; the rival is the nearest of them (the
-// first in program order on equal keys), or with none ahead the best of the rest (the last on equal keys).
-struct SuitorStanding {
-    std::uint64_t ahead = 0;
-    std::optional<std::size_t> rival;
-};
-
-SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t user_index) {
-    const std::vector<std::int64_t> keys = recruiting::suitor_keys(world, recruit_index);
-    const std::int64_t mine = keys[user_index];
-    SuitorStanding standing;
-    std::optional<std::size_t> nearest_ahead;
-    std::int64_t nearest_key = 0;
-    std::optional<std::size_t> best_behind;
-    std::int64_t best_key = 0;
-    for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        if (p == user_index) continue;
-        const std::int64_t key = keys[p];
-        if (key > mine) {
-            ++standing.ahead;
-            if (!nearest_ahead || key < nearest_key) nearest_ahead = p, nearest_key = key;
-        } else if (!best_behind || key >= best_key) {
-            best_behind = p, best_key = key;
-        }
-    }
-    standing.rival = nearest_ahead ? nearest_ahead : best_behind;
-    return standing;
-}
-
 IdSet to_id_set(const std::set<std::int64_t>& ids) { return IdSet(ids.begin(), ids.end()); }
 
 }  // namespace
@@ -129,7 +100,7 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
     row.home_state = r.home_state;
     row.stars = r.stars;
 
-    const SuitorStanding standing = suitor_standing(world, recruit_index, inputs.user_index);
+    const recruiting::SuitorStanding standing = recruiting::suitor_standing(world, recruit_index, inputs.user_index);
     if (inputs.commitments) {
         if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id)) {
             row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);

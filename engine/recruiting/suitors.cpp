@@ -117,14 +117,50 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
     return order;
 }
 
-std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
+SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
+    // A point of interest outweighs any tie-break, so only the programs at the program's own interest
+    // and at the nearest interest above and below it can be its rival or tie with it: their keys are
+    // drawn, and every other program is ahead or not by its interest alone. The first pass, over every
+    // program, only compares and counts.
+    const std::size_t count = world.programs.size();
+    const std::int32_t* interest = world.interest[recruit_index].data();
+    const std::int32_t own_interest = interest[program_index];
+    // With no level above (below) the program's, `above` (`below`) stays at the greatest (least) value,
+    // which then only a program at the program's own level could have.
+    std::int32_t above = std::numeric_limits<std::int32_t>::max();
+    std::int32_t below = std::numeric_limits<std::int32_t>::min();
+    std::uint64_t higher = 0;
+    for (std::size_t p = 0; p < count; ++p) {
+        const std::int32_t level = interest[p];
+        higher += level > own_interest ? 1 : 0;
+        above = std::min(above, level > own_interest ? level : std::numeric_limits<std::int32_t>::max());
+        below = std::max(below, level < own_interest ? level : std::numeric_limits<std::int32_t>::min());
+    }
     const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     const std::int64_t own = key_with(world, tie_keys, recruit_index, program_index);
-    std::uint64_t rank = 1;
-    for (std::size_t p = 0; p < world.programs.size(); ++p) {
-        if (p != program_index && key_with(world, tie_keys, recruit_index, p) > own) ++rank;
+    SuitorStanding standing;
+    standing.ahead = higher;
+    std::optional<std::size_t> nearest_ahead;
+    std::int64_t nearest_key = 0;
+    std::optional<std::size_t> best_behind;
+    std::int64_t best_key = 0;
+    for (std::size_t p = 0; p < count; ++p) {
+        const std::int32_t level = interest[p];
+        if (!((level == own_interest) | (level == above) | (level == below)) || p == program_index) continue;
+        const std::int64_t key = key_with(world, tie_keys, recruit_index, p);
+        if (key > own) {
+            if (level == own_interest) ++standing.ahead;
+            if (!nearest_ahead || key < nearest_key) nearest_ahead = p, nearest_key = key;
+        } else if (!best_behind || key >= best_key) {
+            best_behind = p, best_key = key;
+        }
     }
-    return rank;
+    standing.rival = nearest_ahead ? nearest_ahead : best_behind;
+    return standing;
+}
+
+std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
+    return 1 + suitor_standing(world, recruit_index, program_index).ahead;
 }
 
 }  // namespace bt::recruiting

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/recruiting/world.hpp"
@@ -18,6 +19,15 @@ std::vector<std::int64_t> suitor_keys(const RecruitingWorld& world, std::size_t 
 
 // Every program's id, best suitor first: key descending, then program id ascending.
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index);
+
+// A program's place among the recruit's other suitors: the programs ahead of it are those with a greater
+// key; its rival is the nearest of them (the first in program order on equal keys), or with none ahead
+// the best of the rest (the last in program order on equal keys).
+struct SuitorStanding {
+    std::uint64_t ahead = 0;
+    std::optional<std::size_t> rival;  // a place in the world's programs; none without another program
+};
+SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
 
 // 1 + the number of other programs whose key for the recruit is strictly greater than this program's.
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);

@@ -7,6 +7,9 @@
 namespace bt::recruiting {
 namespace {
 
+// Open programs with ids below this are looked up in a table by id.
+constexpr std::int64_t kLargestTabledId = std::int64_t{1} << 20;
+
 bool has_open_slot(const CommitmentBoard& board, std::int64_t program_id) {
     const auto it = board.open_slots.find(program_id);
     return it != board.open_slots.end() && it->second > 0;
@@ -107,14 +110,23 @@ OpenPrograms open_programs(const CommitmentBoard& board) {
     for (const auto& [program_id, slots] : board.open_slots) {  // ascending id
         if (slots > 0) open.ids.push_back(program_id);
     }
+    if (!open.ids.empty() && open.ids.front() >= 0 && open.ids.back() < kLargestTabledId) {
+        open.by_id.assign(static_cast<std::size_t>(open.ids.back()) + 1, 0);
+        for (const std::int64_t id : open.ids) open.by_id[static_cast<std::size_t>(id)] = 1;
+    }
     return open;
+}
+
+bool is_open(const OpenPrograms& open, std::int64_t program_id) {
+    if (open.by_id.empty()) return std::binary_search(open.ids.begin(), open.ids.end(), program_id);
+    return program_id >= 0 && static_cast<std::uint64_t>(program_id) < open.by_id.size() &&
+           open.by_id[static_cast<std::size_t>(program_id)] != 0;
 }
 
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPrograms& open, std::int64_t recruit_id,
                                       std::int64_t program_id) {
-    const auto is_open = [&](std::int64_t id) { return std::binary_search(open.ids.begin(), open.ids.end(), id); };
     const auto found = board.recruits.find(recruit_id);
-    if (found == board.recruits.end() || !is_open(program_id)) return std::nullopt;
+    if (found == board.recruits.end() || !is_open(open, program_id)) return std::nullopt;
     const SuitorQueue& queue = found->second;
     const auto from = queue.programs.begin() + static_cast<std::ptrdiff_t>(queue.cursor);
     const auto at = std::find(from, queue.programs.end(), program_id);
@@ -122,11 +134,11 @@ std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPr
 
     BoardPlace place;
     for (auto it = from; it != at; ++it) {
-        if (is_open(*it)) place.ahead.push_back(*it);
+        if (is_open(open, *it)) place.ahead.push_back(*it);
     }
     const auto v = static_cast<std::uint64_t>(at - queue.programs.begin());
     place.out = v - place.ahead.size();
-    const auto next = std::find_if(at + 1, queue.programs.end(), is_open);
+    const auto next = std::find_if(at + 1, queue.programs.end(), [&](std::int64_t id) { return is_open(open, id); });
     if (next != queue.programs.end()) place.next = *next;
     return place;
 }

@@ -101,12 +101,16 @@ struct BoardPlace {
 // after the cursor.
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, std::int64_t recruit_id, std::int64_t program_id);
 
-// The programs of a board with an open slot, ascending id: what a place reads of every program ahead,
-// found once for the places of many recruits on the same board.
+// The programs of a board with an open slot: what a place reads of every program ahead, found once for
+// the places of many recruits on the same board. When every id is small, a table by id answers at once.
 struct OpenPrograms {
-    std::vector<std::int64_t> ids;
+    std::vector<std::int64_t> ids;    // ascending
+    std::vector<std::uint8_t> by_id;  // by_id[id] is 1 for an open program; empty unless every id is small
 };
 OpenPrograms open_programs(const CommitmentBoard& board);
+
+// Whether the program had an open slot on the board the list was taken from.
+bool is_open(const OpenPrograms& open, std::int64_t program_id);
 
 // board_place with the board's open programs.
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPrograms& open, std::int64_t recruit_id,

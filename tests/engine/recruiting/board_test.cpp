@@ -104,25 +104,36 @@ TEST(CommitmentBoard, RefusedListsLeaveTheBoardAsItWas) {
 }
 
 TEST(CommitmentBoard, PlaceInAQueue) {
-    CommitmentBoard board;
-    // Recruit 50's queue: 1 (passed), then 2, 3 (full), 4, 5, 6 (full), 7.
-    board.recruits[50] = {{1, 2, 3, 4, 5, 6, 7}, 1};
-    board.open_slots = {{1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 3}, {6, 0}, {7, 1}};
-    struct Case {
-        std::int64_t program;
-        std::optional<BoardPlace> expected;
-    };
-    const Case cases[] = {
-        {2, BoardPlace{4, {}, 1}},   // the leader: nothing ahead, out = the cursor
-        {4, BoardPlace{5, {2}, 2}},  // 1 passed and 3 full are out
-        {5, BoardPlace{7, {2, 4}, 2}},
-        {7, BoardPlace{std::nullopt, {2, 4, 5}, 3}},
-        {1, std::nullopt},  // already moved past
-        {3, std::nullopt},  // full
-        {8, std::nullopt},  // not a suitor, no entry
-    };
-    for (const Case& c : cases) EXPECT_EQ(board_place(board, 50, c.program), c.expected) << c.program;
-    EXPECT_EQ(board_place(board, 51, 2), std::nullopt);
+    // The same queue under small ids, under ids too large for a table by id, and under negative ones.
+    for (const std::int64_t base : {std::int64_t{0}, std::int64_t{1} << 40, std::int64_t{-100}}) {
+        const auto id = [base](std::int64_t n) { return base + n; };
+        const auto ids = [&](std::initializer_list<std::int64_t> ns) {
+            std::vector<std::int64_t> out;
+            for (const std::int64_t n : ns) out.push_back(id(n));
+            return out;
+        };
+        CommitmentBoard board;
+        // Recruit 50's queue: 1 (passed), then 2, 3 (full), 4, 5, 6 (full), 7.
+        board.recruits[50] = {ids({1, 2, 3, 4, 5, 6, 7}), 1};
+        board.open_slots = {{id(1), 1}, {id(2), 2}, {id(3), 0}, {id(4), 1}, {id(5), 3}, {id(6), 0}, {id(7), 1}};
+        struct Case {
+            std::int64_t program;
+            std::optional<BoardPlace> expected;
+        };
+        const Case cases[] = {
+            {2, BoardPlace{id(4), {}, 1}},        // the leader: nothing ahead, out = the cursor
+            {4, BoardPlace{id(5), ids({2}), 2}},  // 1 passed and 3 full are out
+            {5, BoardPlace{id(7), ids({2, 4}), 2}},
+            {7, BoardPlace{std::nullopt, ids({2, 4, 5}), 3}},
+            {1, std::nullopt},  // already moved past
+            {3, std::nullopt},  // full
+            {8, std::nullopt},  // not a suitor, no entry
+            {0, std::nullopt},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(board_place(board, 50, id(c.program)), c.expected) << base << " " << c.program;
+        EXPECT_EQ(board_place(board, 51, id(2)), std::nullopt) << base;
+    }
 }
 
 }  // namespace

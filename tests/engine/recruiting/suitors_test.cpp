@@ -113,5 +113,60 @@ TEST(SuitorOrder, AFullFieldMatchesAComparisonSort) {
     }
 }
 
+// The standing read off every program's key, as a plain count and scan over all of them.
+SuitorStanding standing_from_keys(const RecruitingWorld& w, std::size_t program_index) {
+    const std::vector<std::int64_t> keys = suitor_keys(w, 0);
+    SuitorStanding standing;
+    std::optional<std::size_t> nearest_ahead;
+    std::optional<std::size_t> best_behind;
+    for (std::size_t p = 0; p < keys.size(); ++p) {
+        if (p == program_index) continue;
+        if (keys[p] > keys[program_index]) {
+            ++standing.ahead;
+            if (!nearest_ahead || keys[p] < keys[*nearest_ahead]) nearest_ahead = p;
+        } else if (!best_behind || keys[p] >= keys[*best_behind]) {
+            best_behind = p;
+        }
+    }
+    standing.rival = nearest_ahead ? nearest_ahead : best_behind;
+    return standing;
+}
+
+// Every program of a field's standing, with interests crowded into a few points (many equal keys in
+// interest, and some equal keys), spread wide, all alike, at the extremes, and a field of one.
+TEST(SuitorStanding, MatchesAScanOfEveryKey) {
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    struct Field {
+        const char* name;
+        std::int32_t lo;
+        std::int32_t hi;
+        std::size_t programs;
+    };
+    const Field fields[] = {{"crowded", 40, 43, 300},
+                            {"wide", -50, 400, 120},
+                            {"alike", 7, 7, 60},
+                            {"extremes", kBottom, kTop, 40},
+                            {"alone", 5, 5, 1}};
+    for (const Field& field : fields) {
+        std::vector<RecruitProgram> programs;
+        std::vector<std::int32_t> row;
+        Rng rng = derive_stream(kSuitorsSeed, 0x57A4, static_cast<std::int64_t>(field.programs));
+        for (std::size_t i = 0; i < field.programs; ++i) {
+            programs.push_back(program(static_cast<std::int64_t>(3 * i + 1)));
+            const bool edge = field.lo == kBottom && i % 3 != 0;
+            row.push_back(edge ? (i % 3 == 1 ? kTop : kBottom) : rng_gen_range(rng, field.lo, field.hi));
+        }
+        const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSuitorsSeed);
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const SuitorStanding expected = standing_from_keys(w, p);
+            const SuitorStanding standing = suitor_standing(w, 0, p);
+            EXPECT_EQ(standing.ahead, expected.ahead) << field.name << " " << p;
+            EXPECT_EQ(standing.rival, expected.rival) << field.name << " " << p;
+            EXPECT_EQ(suitor_rank(w, 0, p), expected.ahead + 1) << field.name << " " << p;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bt::recruiting
