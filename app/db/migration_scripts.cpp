@@ -1603,6 +1603,14 @@ CREATE INDEX rushmore_tallies_team ON rushmore_tallies (scope, scope_id, team_po
 R"sql(
 CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, recruit_id, week, gain, busted);
 )sql",
+
+// 46: a mountain's tallies by WAR hold every column a ranking reads, so that the season close, which ranks
+// the first places of every mountain, and the mountain reads look up no tally row beside the index.
+R"sql(
+DROP INDEX rushmore_tallies_war;
+CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
+    first_year, last_year, last_program_id, seasons);
+)sql",
 };
 // clang-format on
 
