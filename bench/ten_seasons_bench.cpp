@@ -1,11 +1,12 @@
 // Ten years of a new built-in save (310 programs, default rules) played through the commands as the
 // acceptance test plays them (tests/support/year_driver.hpp): the staff recruits, the regular season is
 // one "sim" of the phase, the postseason goes round by round. Reported per season: the process's CPU
-// time for the whole year, offseason included, and the save file's growth over the year (its size at
-// the next preseason with the write-ahead log checkpointed into it) and of its pages in use, with each
-// phase's share of the year. Targets: at most 6 s of CPU a year, and at most 15 MB of growth a season (the move into
-// each preseason prunes the box lines of the year's games the user's program did not play). The counters hold the worst
-// and the mean season; the table goes to stderr.
+// time for the whole year, offseason included, the save file's growth over the year (its size at
+// the next preseason with the write-ahead log checkpointed into it) and of its pages in use, the
+// process's resident memory at the year's end and the statements its connection keeps prepared, with
+// each phase's share of the year. Targets: at most 6 s of CPU a year, and at most 15 MB of growth a season (the move
+// into each preseason prunes the box lines of the year's games the user's program did not play). The counters hold the
+// worst and the mean season; the table goes to stderr.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -56,6 +58,8 @@ struct Season {
     double cpu_seconds = 0.0;
     double growth_mb = 0.0;       // the file
     double data_growth_mb = 0.0;  // its pages in use (pruned rows leave free pages the next year reuses)
+    double resident_mb = 0.0;     // the process's, at the year's end
+    std::size_t statements = 0;   // kept prepared by the save's connection
     std::map<std::string, double> phase_seconds;
 };
 
@@ -79,6 +83,15 @@ struct SaveSize {
     double file_mb = 0.0;
     double data_mb = 0.0;
 };
+
+// The process's resident memory (VmRSS), 0 where /proc does not give it.
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    }
+    return 0.0;
+}
 
 SaveSize save_size(Client& client, const fs::path& file) {
     client.db().execute("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -117,6 +130,8 @@ std::vector<Season> play_ten_years() {
         const SaveSize grown = save_size(client, file);
         season.growth_mb = grown.file_mb - size.file_mb;
         season.data_growth_mb = grown.data_mb - size.data_mb;
+        season.resident_mb = resident_mb();
+        season.statements = client.db().cached_statements();
         size = grown;
         seasons.push_back(std::move(season));
     }
@@ -125,12 +140,14 @@ std::vector<Season> play_ten_years() {
 }
 
 void report(const std::vector<Season>& seasons) {
-    std::string header = fmt::format("{:>6} {:>7} {:>9} {:>9}", "year", "cpu s", "file +MB", "data +MB");
+    std::string header =
+        fmt::format("{:>6} {:>7} {:>9} {:>9} {:>7} {:>6}", "year", "cpu s", "file +MB", "data +MB", "rss MB", "stmts");
     for (const PhaseColumn& column : kPhases) header += fmt::format(" {:>9}", column.head);
     fmt::print(stderr, "{}\n", header);
     for (const Season& season : seasons) {
-        std::string line = fmt::format("{:>6} {:>7.2f} {:>9.2f} {:>9.2f}", season.year, season.cpu_seconds,
-                                       season.growth_mb, season.data_growth_mb);
+        std::string line =
+            fmt::format("{:>6} {:>7.2f} {:>9.2f} {:>9.2f} {:>7.1f} {:>6}", season.year, season.cpu_seconds,
+                        season.growth_mb, season.data_growth_mb, season.resident_mb, season.statements);
         for (const PhaseColumn& column : kPhases) {
             const auto found = season.phase_seconds.find(column.phase);
             const double share = found == season.phase_seconds.end() ? 0.0 : found->second / season.cpu_seconds;
@@ -149,16 +166,19 @@ void BM_ten_seasons(benchmark::State& state) {
         double total_cpu = 0.0;
         double worst_growth = 0.0;
         double worst_data_growth = 0.0;
+        double worst_resident = 0.0;
         for (const Season& season : seasons) {
             worst_cpu = std::max(worst_cpu, season.cpu_seconds);
             total_cpu += season.cpu_seconds;
             worst_growth = std::max(worst_growth, season.growth_mb);
             worst_data_growth = std::max(worst_data_growth, season.data_growth_mb);
+            worst_resident = std::max(worst_resident, season.resident_mb);
         }
         state.counters["worst_year_cpu_s"] = worst_cpu;
         state.counters["mean_year_cpu_s"] = total_cpu / static_cast<double>(seasons.size());
         state.counters["worst_growth_mb"] = worst_growth;
         state.counters["worst_data_growth_mb"] = worst_data_growth;
+        state.counters["worst_resident_mb"] = worst_resident;
     }
 }
 BENCHMARK(BM_ten_seasons)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -201,15 +201,17 @@ void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
     }
     // Careers over by this year: those who played in it, found through the year's seasons, and those not
     // tallied yet (their class just finished, or they left since), found through the players' status index.
+    // A player who never played a season has no tally to file: those who left unplayed are passed over
+    // here, or every close of their classes' years would load them again.
     const std::vector<std::int64_t> players = without_listed(
         connection,
         ids_of(connection,
                fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
                            "WHERE s.year = ?1 AND {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
                            "SELECT p.id FROM players p WHERE ((p.status = 'departed' AND p.hs_class >= ?1 - 4) OR "
-                           "(p.status = 'rostered' AND p.hs_class = ?1 - 4)) AND NOT EXISTS (SELECT 1 FROM "
-                           "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) "
-                           "ORDER BY 1",
+                           "(p.status = 'rostered' AND p.hs_class = ?1 - 4)) AND EXISTS (SELECT 1 FROM player_seasons "
+                           "s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE "
+                           "t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY 1",
                            kCounted),
                year));
     store_tallies(connection, year, players);
@@ -264,13 +266,14 @@ EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t
 }
 
 std::vector<Scope> every_mountain(db::Connection& connection) {
+    // Every conference and program a season names is a row of its table (the seasons refer to them), so
+    // the tables are read instead of every season of the save; a conference no season was played in and
+    // no program is in has neither candidates nor faces, and its carving changes nothing.
     std::set<Scope> mountains{Scope::national()};
-    for (const auto& row : connection.query(
-             "SELECT DISTINCT COALESCE(s.conference_id, p.conference_id) FROM seasons s JOIN programs p ON p.id = "
-             "s.program_id UNION SELECT conference_id FROM programs WHERE conference_id IS NOT NULL")) {
-        if (const auto id = row.get<std::optional<std::int64_t>>(0)) mountains.insert(Scope::conference(*id));
+    for (const auto& row : connection.query("SELECT id FROM conferences")) {
+        mountains.insert(Scope::conference(row.get<std::int64_t>(0)));
     }
-    for (const auto& row : connection.query("SELECT id FROM programs UNION SELECT DISTINCT program_id FROM seasons")) {
+    for (const auto& row : connection.query("SELECT id FROM programs")) {
         mountains.insert(Scope::program(row.get<std::int64_t>(0)));
     }
     for (const auto& row : connection.query("SELECT DISTINCT scope, scope_id FROM rushmore_faces")) {

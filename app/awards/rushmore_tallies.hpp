@@ -60,8 +60,8 @@ EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t
 MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
                                       const EnoughPlaces& enough, std::span<const std::int64_t> also = {});
 
-// Every mountain that may have candidates or faces, in Scope order: the nation, every conference a
-// season was played in, every program.
+// Every mountain that may have candidates or faces, in Scope order: the nation, every conference,
+// every program (and any other mountain with faces).
 std::vector<Scope> every_mountain(db::Connection& connection);
 
 // The player of a players row whose columns are id, position, status, hs_class, added to the listed

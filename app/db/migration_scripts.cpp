@@ -1612,6 +1612,14 @@ CREATE INDEX player_seasons_program_year ON player_seasons (program_id, year);
 CREATE INDEX player_fielding_program_year ON player_fielding (program_id, year);
 CREATE INDEX boosters_left ON boosters (left_program, left_year);
 )sql",
+
+// 47: a mountain's tallies by WAR hold every column a ranking reads, so that the season close, which ranks
+// the first places of every mountain, and the mountain reads look up no tally row beside the index.
+R"sql(
+DROP INDEX rushmore_tallies_war;
+CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
+    first_year, last_year, last_program_id, seasons);
+)sql",
 };
 // clang-format on
 
