@@ -185,6 +185,7 @@ std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, st
 records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
                                       std::int64_t current_year, const records::StatChoice& choice) {
     if (span.kind == records::Span::Kind::Season) {
+        if (auto kept = kept_year_lines(connection, *span.year, scope)) return rank_lines(connection, *kept, choice);
         return rank_lines(connection, one_season_lines(connection, *span.year, scope, current_year), choice);
     }
     if (auto kept = kept_span_lines(connection, span, scope, current_year, choice, choice.limit())) {
