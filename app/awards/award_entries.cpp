@@ -88,8 +88,8 @@ StoredAwardEntry read_award_entry(const db::Statement& row) {
 
 std::vector<AwardEntry> load_award_entries(db::Connection& connection, const AwardRowSource& source,
                                            std::span<const db::Value> parameters) {
-    // The rows first; then the baselines of their years and the fielding of their players only, which
-    // is all a row's value and its stats read.
+    // The rows first; then the baselines of their years and the fielding of each entry's player in its
+    // year only, which is all a row's value and its stats read.
     std::vector<AwardEntry> entries;
     std::vector<AwardSeason> seasons;  // in entry order
     {
@@ -105,23 +105,25 @@ std::vector<AwardEntry> load_award_entries(db::Connection& connection, const Awa
 
     const std::int64_t current_year = load_game_row(connection).year;
     std::set<std::int64_t> years;
-    std::set<std::int64_t> players;
+    std::set<std::pair<std::int64_t, std::int64_t>> player_years;
     for (const AwardEntry& e : entries) {
         years.insert(e.year);
-        players.insert(e.player_id);
+        player_years.emplace(e.player_id, e.year);
     }
     const BaselinesByYear baselines = load_baselines_of_years(connection, current_year, years);
-    FieldingByPlayer fielding;
-    for (const std::int64_t player : players) {
-        FieldingByPlayer lines =
-            load_fielding_lines(connection, FieldingScope{FieldingScope::Player{player}}, current_year, baselines);
-        if (auto found = lines.find(player); found != lines.end()) fielding.emplace(player, std::move(found->second));
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<FieldingLine>> fielding;
+    for (const auto& [player, year] : player_years) {
+        FieldingByPlayer lines = load_fielding_lines(connection, FieldingScope{FieldingScope::PlayerYear{player, year}},
+                                                     current_year, baselines);
+        if (auto found = lines.find(player); found != lines.end()) {
+            fielding.emplace(std::pair(player, year), std::move(found->second));
+        }
     }
     const std::vector<FieldingLine> no_lines;
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         AwardEntry& e = entries[i];
-        const auto lines = fielding.find(e.player_id);
+        const auto lines = fielding.find({e.player_id, e.year});
         const std::vector<FieldingLine>& player_lines = lines == fielding.end() ? no_lines : lines->second;
         const double war = player_value(baselines_of(baselines, e.year), e.year, e.program_id, e.position,
                                         seasons[i].batting, seasons[i].pitching, player_lines)

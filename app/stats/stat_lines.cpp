@@ -34,7 +34,7 @@ const std::string kOpenPitching = fmt::format(
     kPitchingSums);
 
 // The fielding lines of a scope: the condition on player_fielding (archived) and on the box lines b of
-// the open year (?1), with the scope's values as ?2 (player or year) or ?2 and ?3 (program, year). Each
+// the open year (?1), with the scope's values as ?2 (player or year) or ?2 and ?3 (program or player, year). Each
 // is a plain condition on an indexed column, so a reader of one player or one program reads its rows
 // only; each names every value it is given. One program's open year is read from its kept totals
 // instead (no condition on the lines).
@@ -44,6 +44,7 @@ struct ScopeQuery {
 };
 
 const ScopeQuery kPlayerScope{"player_id = ?2", "b.player_id = ?2"};
+const ScopeQuery kPlayerYearScope{"player_id = ?2 AND year = ?3", "b.player_id = ?2 AND ?3 IS NOT NULL"};
 const ScopeQuery kProgramYearScope{"program_id = ?2 AND year = ?3", {}};
 const ScopeQuery kYearScope{"year = ?2", "?2 IS NOT NULL"};
 const ScopeQuery kAllScope{"1", "1"};
@@ -92,6 +93,9 @@ ScopeFilter filter_of(const FieldingScope& scope, std::int64_t current_year) {
         const db::Value& open_year;
         ScopeFilter operator()(const FieldingScope::Player& s) const {
             return {&kPlayerScope, {open_year, db::Value{s.player_id}}, {}};
+        }
+        ScopeFilter operator()(const FieldingScope::PlayerYear& s) const {
+            return {&kPlayerYearScope, {open_year, db::Value{s.player_id}, db::Value{s.year}}, s.year};
         }
         ScopeFilter operator()(const FieldingScope::ProgramYear& s) const {
             return {&kProgramYearScope, {open_year, db::Value{s.program_id}, db::Value{s.year}}, s.year};

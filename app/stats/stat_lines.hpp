@@ -38,6 +38,10 @@ struct FieldingScope {
     struct Player {
         std::int64_t player_id = 0;
     };
+    struct PlayerYear {
+        std::int64_t player_id = 0;
+        std::int64_t year = 0;
+    };
     struct ProgramYear {
         std::int64_t program_id = 0;
         std::int64_t year = 0;
@@ -46,7 +50,7 @@ struct FieldingScope {
         std::int64_t year = 0;
     };
     struct All {};
-    std::variant<Player, ProgramYear, Year, All> value;
+    std::variant<Player, PlayerYear, ProgramYear, Year, All> value;
 };
 
 using BaselinesByYear = std::map<std::int64_t, LeagueBaselines>;

@@ -141,6 +141,9 @@ TEST_F(StatLinesTest, FieldingScopesFilterPlayerProgramAndYear) {
         std::vector<std::string> expected;
     } cases[] = {
         {"player", {FieldingScope::Player{3}}, {"3:3"}},
+        {"player and open year", {FieldingScope::PlayerYear{3, test::kStatsYear}}, {"3:2"}},
+        {"player and past year", {FieldingScope::PlayerYear{3, 2029}}, {"3:1"}},
+        {"player and year he did not field", {FieldingScope::PlayerYear{1, 2029}}, {}},
         {"program and open year", {FieldingScope::ProgramYear{2, test::kStatsYear}}, {"4:1"}},
         {"program and past year", {FieldingScope::ProgramYear{1, 2029}}, {"3:1"}},
         {"past year", {FieldingScope::Year{2029}}, {"3:1", "4:1"}},
