@@ -22,13 +22,18 @@ namespace {
 // Kept season lines, each player's by year and program. The kept values are read first (CROSS JOIN keeps
 // that order): their filters pick a few rows through their indexes, where a plan that starts from the
 // season rows reads every archived season.
-constexpr std::string_view kKeptSeasons =
-    "SELECT s.player_id, s.year, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, "
+constexpr std::string_view kKeptColumns =
+    "s.player_id, s.year, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, "
     "s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, "
     "s.p_so, s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, "
-    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed FROM season_values v CROSS JOIN player_seasons s ON "
-    "s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id WHERE {} "
-    "ORDER BY s.player_id, s.year, s.program_id";
+    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed";
+
+std::string kept_seasons_where(std::string_view condition) {
+    return fmt::format(
+        "SELECT {} FROM season_values v CROSS JOIN player_seasons s ON s.player_id = v.player_id AND s.year = v.year "
+        "AND s.program_id = v.program_id WHERE {} ORDER BY s.player_id, s.year, s.program_id",
+        kKeptColumns, condition);
+}
 
 // Columns 0 to 2 are the player, the year and the program, 3 to 17 the batting line, 18 to 30 the
 // pitching line, 31 to 36 the value, then fip_base, team_games and listed.
@@ -37,10 +42,18 @@ constexpr int kSeasonPitchingColumn = 18;
 constexpr int kSeasonValueColumn = 31;
 constexpr int kSeasonFipColumn = 37;
 
-const std::string kSeasonsOfProgram = fmt::format(kKeptSeasons, "v.program_id = ?1");
-const std::string kSeasonsOfPlayers = fmt::format(kKeptSeasons, "v.player_id IN (SELECT value FROM json_each(?1))");
-const std::string kListedSeasons = fmt::format(kKeptSeasons, "v.listed IS NOT NULL");
-const std::string kOneSeason = fmt::format(kKeptSeasons, "v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
+const std::string kSeasonsOfProgram = kept_seasons_where("v.program_id = ?1");
+const std::string kSeasonsOfPlayers = kept_seasons_where("v.player_id IN (SELECT value FROM json_each(?1))");
+const std::string kListedSeasons = kept_seasons_where("v.listed IS NOT NULL");
+const std::string kOneSeason = kept_seasons_where("v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
+const std::string kProgramYear = kept_seasons_where("v.program_id = ?1 AND v.year = ?2");
+
+// Every kept line of one year, found through the season rows' year index (the kept values have none by
+// year alone), in (player, program) order.
+const std::string kSeasonsOfYear = fmt::format(
+    "SELECT {} FROM player_seasons s CROSS JOIN season_values v ON v.player_id = s.player_id AND v.year = s.year AND "
+    "v.program_id = s.program_id WHERE s.year = ?1 ORDER BY s.player_id, s.program_id",
+    kKeptColumns);
 
 struct KeptSeason {
     records::LeaderLine line;
@@ -308,6 +321,30 @@ std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connecti
 }
 
 }  // namespace
+
+std::optional<std::vector<records::LeaderLine>> kept_year_lines(db::Connection& connection, std::int64_t year,
+                                                                const Scope& scope) {
+    if (!season_is_archived(connection, year) || !kept_records_current(connection)) return std::nullopt;
+    Revaluer revaluer(connection);
+    std::vector<KeptSeason> seasons;
+    if (scope.kind == ScopeKind::Program) {
+        seasons = query_seasons(connection, revaluer, kProgramYear, scope.id, year);
+    } else {
+        seasons = query_seasons(connection, revaluer, kSeasonsOfYear, year);
+    }
+    std::set<std::int64_t> admitted;
+    if (scope.kind == ScopeKind::Conference) {
+        const std::vector<std::int64_t> programs = programs_of(connection, scope);
+        admitted.insert(programs.begin(), programs.end());
+    }
+    std::vector<records::LeaderLine> lines;
+    lines.reserve(seasons.size());
+    for (KeptSeason& season : seasons) {
+        if (scope.kind == ScopeKind::Conference && !admitted.contains(season.line.program_id)) continue;
+        lines.push_back(std::move(season.line));
+    }
+    return lines;
+}
 
 std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& connection, const records::Span& span,
                                                                 const Scope& scope, std::int64_t current_year,

@@ -15,6 +15,11 @@
 
 namespace bt {
 
+// The lines of one closed year in the scope, from its kept values, as the year's own lines value them;
+// none when the year is not archived or the kept records do not stand for the archive as it is.
+std::optional<std::vector<records::LeaderLine>> kept_year_lines(db::Connection& connection, std::int64_t year,
+                                                                const Scope& scope);
+
 // The candidate lines of a best-seasons or career span for the first `places` places of each chosen
 // entry; none when the kept records cannot say (they do not stand for the archive as it is, or a
 // national ranking's sure places fall short of `places`).

@@ -1,6 +1,5 @@
 #include "app/records/leader_lines.hpp"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -111,6 +110,9 @@ json::OrderedJson write_tables(const std::vector<records::LeaderTable>& tables) 
         json::OrderedJson rows = json::OrderedJson::array();
         for (const records::LeaderRow& row : table.rows) {
             json::OrderedJson r = json::OrderedJson::object();
+            // Room for the ten fields at once: the object's pairs have constant keys, so each time it grew
+            // they would all be copied.
+            r.get_ref<json::OrderedJson::object_t&>().reserve(10);
             r["rank"] = row.rank;
             r["pa"] = row.pa;
             r["outs"] = row.outs;
@@ -185,6 +187,7 @@ std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, st
 records::LeaderTables compute_leaders(db::Connection& connection, const records::Span& span, const Scope& scope,
                                       std::int64_t current_year, const records::StatChoice& choice) {
     if (span.kind == records::Span::Kind::Season) {
+        if (auto kept = kept_year_lines(connection, *span.year, scope)) return rank_lines(connection, *kept, choice);
         return rank_lines(connection, one_season_lines(connection, *span.year, scope, current_year), choice);
     }
     if (auto kept = kept_span_lines(connection, span, scope, current_year, choice, choice.limit())) {
@@ -199,29 +202,23 @@ records::LeaderTables rank_lines(db::Connection& connection, std::span<const rec
                                  const records::StatChoice& choice) {
     std::optional<Names> names;
     if (choice.limit() >= lines.size() && lines.size() > kNamesReadAtOnce) names = load_names(connection, lines);
-    std::map<std::pair<std::int64_t, std::int64_t>, std::optional<records::LeaderIdentity>> identities;
+    // The ranking asks for each (player, program) at most once.
     return records::rank_leaders(
         lines, choice, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<records::LeaderIdentity> {
-            const auto key = std::make_pair(player_id, program_id);
-            if (const auto known = identities.find(key); known != identities.end()) return known->second;
-            std::optional<records::LeaderIdentity> identity;
             if (names) {
                 const auto player = names->players.find(player_id);
                 const auto school = names->schools.find(program_id);
-                if (player != names->players.end() && school != names->schools.end()) {
-                    identity = records::LeaderIdentity{player->second.name,
-                                                       parse_stored_position(player->second.position), school->second};
-                }
-            } else if (const auto row = connection.query_optional(
-                           "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-                           "WHERE p.id = ?1 AND g.id = ?2",
-                           player_id, program_id)) {
-                identity =
-                    records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
-                                            parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};
+                if (player == names->players.end() || school == names->schools.end()) return std::nullopt;
+                return records::LeaderIdentity{player->second.name, parse_stored_position(player->second.position),
+                                               school->second};
             }
-            identities.emplace(key, identity);
-            return identity;
+            const auto row = connection.query_optional(
+                "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+                "WHERE p.id = ?1 AND g.id = ?2",
+                player_id, program_id);
+            if (!row) return std::nullopt;
+            return records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
+                                           parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};
         });
 }
 

@@ -275,13 +275,17 @@ std::optional<KeptRanking::Place> load_kept_ranking_bound(db::Connection& connec
 
 KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span, std::size_t entry) {
     KeptRanking ranking;
-    for (const auto& row : connection.query(
-             "SELECT rank_key, player_id, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2 ORDER BY "
-             "rank_key, player_id, year, program_id",
-             span, static_cast<std::int64_t>(entry))) {
-        ranking.places.push_back(
-            {row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::int64_t>(2), row.get<std::int64_t>(3)});
+    // Read in the table's key order and put in ranking order here: SQLite would sort them on every read.
+    db::Statement places = connection.cached(
+        "SELECT rank_key, player_id, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2");
+    places.bind(span, static_cast<std::int64_t>(entry));
+    while (places.step()) {
+        KeptRanking::Place place;
+        std::tie(place.rank_key, place.player_id, place.year, place.program_id) =
+            places.as<std::int64_t, std::int64_t, std::int64_t, std::int64_t>();
+        ranking.places.push_back(place);
     }
+    std::sort(ranking.places.begin(), ranking.places.end());
     ranking.bound = load_kept_ranking_bound(connection, span, entry);
     return ranking;
 }

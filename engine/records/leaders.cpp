@@ -51,7 +51,8 @@ std::int64_t total_order_key(double value) {
 struct Candidate {
     const LeaderLine* line;
     double value;
-    std::int64_t key;  // the value's place in the total order, best first
+    std::int64_t key;   // the value's place in the total order, best first
+    std::size_t index;  // the line's place in the list, the last tie-break
 };
 
 // Best first: the largest key, or the smallest when lower is better.
@@ -60,17 +61,34 @@ std::int64_t ranking_key_of(const StatEntry& entry, double value) {
     return entry.lower_better ? key : ~key;
 }
 
-std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const LeaderLine> lines) {
+// Ranking order: the key, then player id, first year and program id; lines equal in all of these keep
+// their order in the list.
+bool ranks_before(const Candidate& a, const Candidate& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.line->player_id != b.line->player_id) return a.line->player_id < b.line->player_id;
+    if (a.line->first_year != b.line->first_year) return a.line->first_year < b.line->first_year;
+    if (a.line->program_id != b.line->program_id) return a.line->program_id < b.line->program_id;
+    return a.index < b.index;
+}
+
+// The entry's first `places` candidates in ranking order: only those are put in order, so a table of
+// ten over thousands of lines costs little more than valuing them.
+std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const LeaderLine> lines,
+                                         std::size_t places) {
     std::vector<Candidate> candidates;
-    for (const LeaderLine& line : lines) {
-        const auto value = evaluate_stat(entry, line);
+    candidates.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto value = evaluate_stat(entry, lines[i]);
         if (!value) continue;
-        candidates.push_back({&line, *value, ranking_key_of(entry, *value)});
+        candidates.push_back({&lines[i], *value, ranking_key_of(entry, *value), i});
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tuple(a.key, a.line->player_id, a.line->first_year, a.line->program_id) <
-               std::tuple(b.key, b.line->player_id, b.line->first_year, b.line->program_id);
-    });
+    if (places < candidates.size()) {
+        const auto last = candidates.begin() + static_cast<std::ptrdiff_t>(places);
+        std::partial_sort(candidates.begin(), last, candidates.end(), ranks_before);
+        candidates.erase(last, candidates.end());
+    } else {
+        std::sort(candidates.begin(), candidates.end(), ranks_before);
+    }
     return candidates;
 }
 
@@ -132,9 +150,9 @@ LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& c
     for (const StatEntry& entry : stat_catalogue()) {
         if (choice.code && (entry.stat != *choice.code || entry.pitching != choice.pitching)) continue;
         LeaderTable table{entry.stat, entry.title, entry.format, {}};
-        const std::vector<Candidate> candidates = ranked_candidates(entry, lines);
+        const std::vector<Candidate> candidates = ranked_candidates(entry, lines, limit);
         std::uint64_t rank = 0;
-        for (std::size_t place = 0; place < candidates.size() && place < limit; ++place) {
+        for (std::size_t place = 0; place < candidates.size(); ++place) {
             const Candidate& c = candidates[place];
             if (place == 0 || c.key != candidates[place - 1].key) rank = place + 1;
             const auto pair = std::pair(c.line->player_id, c.line->program_id);

@@ -97,8 +97,11 @@ struct KeptRecords : ::testing::Test {
                 command == "leaders" ? records::StatChoice::all()
                                      : records::StatChoice::one(args["stat"].get<std::string>(),
                                                                 args["pitching"].get<bool>(), kLeaderboardPlaces);
-            EXPECT_TRUE(kept_span_lines(db(), span, scope, current, choice, choice.limit()).has_value())
-                << command << " " << args.dump();
+            const bool kept_answers =
+                span.kind == records::Span::Kind::Season
+                    ? kept_year_lines(db(), *span.year, scope).has_value()
+                    : kept_span_lines(db(), span, scope, current, choice, choice.limit()).has_value();
+            EXPECT_TRUE(kept_answers) << command << " " << args.dump();
             kept.push_back(call(command, args).value.dump());
         }
         db().execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
@@ -183,12 +186,46 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
             }
         }
     }
+    for (const std::int64_t closed : {year - 1, year - 2}) {
+        const Json span{{"kind", "season"}, {"year", closed}};
+        for (const Json& scope : scopes) {
+            reads.emplace_back("leaders", Json{{"span", span}, {"scope", scope}});
+            reads.emplace_back("leaderboard",
+                               Json{{"span", span}, {"scope", scope}, {"stat", "WAR"}, {"pitching", false}});
+        }
+    }
     for (const Json& scope : scopes) reads.emplace_back("rushmore", Json{{"scope", scope}});
     reads.emplace_back("rushmore", Json{{"scope", {{"kind", "program"}, {"id", 1}}}});
     reads.emplace_back("rushmore_candidates", Json::object());
     reads.emplace_back("rushmore_carvings", Json{{"year", year - 1}});
     reads.emplace_back("history_timeline", Json::object());
     expect_same_reads(reads);
+}
+
+// A closed season whose value followed his listed position (he has no fielding line that year) is valued
+// afresh once that position has changed.
+TEST_F(KeptRecords, AClosedSeasonReadsTheListedPositionsOfNow) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    const auto [player, program, listed] =
+        db().query_one(
+                "SELECT s.player_id, s.program_id, p.position FROM player_seasons s JOIN players p ON p.id = "
+                "s.player_id WHERE s.year = ?1 AND s.pa > 0 ORDER BY s.h DESC, s.player_id LIMIT 1",
+                year - 1)
+            .as<std::int64_t, std::int64_t, std::string>();
+    db().execute("DELETE FROM player_fielding WHERE player_id = ?1 AND year = ?2 AND program_id = ?3", player, year - 1,
+                 program);
+    repair_kept_records(db());
+    ASSERT_EQ(db().query_value<std::optional<std::string>>(
+                  "SELECT listed FROM season_values WHERE player_id = ?1 AND year = ?2 AND program_id = ?3", player,
+                  year - 1, program),
+              listed);
+    db().execute("UPDATE players SET position = ?1 WHERE id = ?2", listed == "C" ? "SS" : "C", player);
+    const Json span{{"kind", "season"}, {"year", year - 1}};
+    expect_same_reads(
+        {{"leaders", Json{{"span", span}, {"scope", {{"kind", "national"}}}}},
+         {"leaderboard",
+          Json{{"span", span}, {"scope", {{"kind", "national"}}}, {"stat", "WAR"}, {"pitching", false}}}});
 }
 
 TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain) {
