@@ -1,11 +1,12 @@
 #include "engine/records/leaders.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <fmt/format.h>
 #include <limits>
 #include <map>
 #include <utility>
+
+#include "engine/core/total_order.hpp"
 
 namespace bt::records {
 namespace {
@@ -40,12 +41,6 @@ void add_value(PlayerValue& to, const PlayerValue& from) {
     to.pitching_runs += from.pitching_runs;
     to.replacement_runs += from.replacement_runs;
     to.war += from.war;
-}
-
-// The total order of doubles: negative NaN, negative infinity, ..., -0, +0, ..., infinity, NaN.
-std::int64_t total_order_key(double value) {
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
 }
 
 struct Candidate {
