@@ -1,12 +1,16 @@
-# Registers a GoogleTest program's tests with CTest one suite to a process: `<prefix>.<Suite>` runs
-# `--gtest_filter=<Suite>.*`, so that a sanitized program (whose every start costs about half a second
-# of CPU) starts a few hundred times rather than once per case. The long cases run alone instead
-# (`<prefix>.<Suite>.<Case>`, and out of their suite's process), each with a cost that makes CTest start
-# them first, longest first, so that they spread over the cores rather than end the run. A failing
-# suite's output names its failed cases.
+# Registers a GoogleTest program's tests with CTest a few suites to a process: consecutive suites of the
+# listing are gathered into one test until it holds BATCH_CASES cases or more, `<prefix>.<Suite>` for a
+# suite alone and `<prefix>.<First>..<Last>` for several, which runs `--gtest_filter=<First>.*:...:<Last>.*`.
+# A sanitized program costs a few tenths of a second of CPU to start and to check for leaks at its exit,
+# far more than most suites take, so it starts about a hundred times rather than once per suite. The long
+# cases run alone instead (`<prefix>.<Suite>.<Case>`, and out of their suite's process), each with a cost
+# that makes CTest start them first, longest first, so that they spread over the cores rather than end
+# the run; a suite listed among them by its name runs alone, early, as a whole. A failing test's output
+# names its failed cases.
 #
-# Run after each link of the program by `cmake -P` with PROGRAM, PREFIX, OUTPUT and LONG_CASES (the
-# long cases' full names or long suites' names, longest first, separated by commas) set.
+# Run after each link of the program by `cmake -P` with PROGRAM, PREFIX, OUTPUT, LONG_CASES (the long
+# cases' full names or long suites' names, longest first, separated by commas) and BATCH_CASES (1 or
+# unset: every suite a test of its own) set.
 cmake_minimum_required(VERSION 3.20)
 
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests OUTPUT_VARIABLE listing ERROR_VARIABLE errors
@@ -25,39 +29,79 @@ endfunction()
 
 string(REPLACE "," ";" LONG_CASES "${LONG_CASES}")
 list(LENGTH LONG_CASES long_count)
+if(NOT BATCH_CASES)
+  set(BATCH_CASES 1)
+endif()
 quoted(program "${PROGRAM}")
 set(script "")
 set(seen "")
+# The batch being gathered: its suites, the long cases its filter leaves out and its count of cases.
+set(batch "")
+set(batch_apart "")
+set(batch_cases 0)
 
-# The suite that `suite` names, its short cases in one test and its long ones each in its own.
+# The test of `suites` (their long cases, `apart`, left out), with `cost` when it is not empty.
+function(add_suites_test suites apart cost)
+  list(GET suites 0 first)
+  list(GET suites -1 last)
+  set(name "${PREFIX}.${first}")
+  if(NOT first STREQUAL last)
+    string(APPEND name "..${last}")
+  endif()
+  list(TRANSFORM suites APPEND ".*")
+  string(REPLACE ";" ":" filter "--gtest_filter=${suites}")
+  if(NOT apart STREQUAL "")
+    string(REPLACE ";" ":" apart "${apart}")
+    string(APPEND filter "-${apart}")
+  endif()
+  quoted(name "${name}")
+  quoted(filter "${filter}")
+  string(APPEND script "add_test(${name} ${program} ${filter})\n")
+  if(NOT cost STREQUAL "")
+    string(APPEND script "set_tests_properties(${name} PROPERTIES COST ${cost})\n")
+  endif()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+
+# The batch's test, and an empty batch.
+macro(flush_batch)
+  if(NOT batch STREQUAL "")
+    add_suites_test("${batch}" "${batch_apart}" "")
+  endif()
+  set(batch "")
+  set(batch_apart "")
+  set(batch_cases 0)
+endmacro()
+
+# The suite that `suite` names, its short cases gathered into the batch and its long ones each a test.
 function(register suite short long)
-  set(text "")
   foreach(case IN LISTS long)
     list(FIND LONG_CASES "${case}" rank)
     math(EXPR cost "1000 + ${long_count} - ${rank}")
     quoted(name "${PREFIX}.${case}")
     quoted(filter "--gtest_filter=${case}")
-    string(APPEND text "add_test(${name} ${program} ${filter})\nset_tests_properties(${name} PROPERTIES COST ${cost})\n")
+    string(APPEND script "add_test(${name} ${program} ${filter})\nset_tests_properties(${name} PROPERTIES COST ${cost})\n")
   endforeach()
   if(NOT short STREQUAL "")
-    set(filter "--gtest_filter=${suite}.*")
-    if(NOT long STREQUAL "")
-      string(REPLACE ";" ":" apart "${long}")
-      string(APPEND filter "-${apart}")
-    endif()
-    quoted(name "${PREFIX}.${suite}")
-    quoted(filter "${filter}")
-    string(APPEND text "add_test(${name} ${program} ${filter})\n")
     # A suite listed by its name alone is long as a whole (its fixture plays the long part).
     list(FIND LONG_CASES "${suite}" rank)
     if(rank GREATER -1)
       list(APPEND seen "${suite}")
       math(EXPR cost "1000 + ${long_count} - ${rank}")
-      string(APPEND text "set_tests_properties(${name} PROPERTIES COST ${cost})\n")
+      add_suites_test("${suite}" "${long}" "${cost}")
+    else()
+      list(APPEND batch "${suite}")
+      list(APPEND batch_apart ${long})
+      list(LENGTH short count)
+      math(EXPR batch_cases "${batch_cases} + ${count}")
+      if(batch_cases GREATER_EQUAL BATCH_CASES)
+        flush_batch()
+      endif()
     endif()
   endif()
-  set(seen "${seen}" PARENT_SCOPE)
-  set(script "${script}${text}" PARENT_SCOPE)
+  foreach(variable IN ITEMS script seen batch batch_apart batch_cases)
+    set(${variable} "${${variable}}" PARENT_SCOPE)
+  endforeach()
 endfunction()
 
 set(suite "")
@@ -92,6 +136,7 @@ if(suite STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} listed no tests:\n${listing}")
 endif()
 register("${suite}" "${short}" "${long}")
+flush_batch()
 
 # A long case renamed or removed leaves the list too, or the case that follows it would lose its head start.
 foreach(case IN LISTS LONG_CASES)

@@ -2,8 +2,11 @@
 # tests/suite_tests.cmake on a made-up test program's listing: each suite becomes one test, a
 # parameterized suite keeps its instantiation's prefix and loses the parameters' comments, a long case
 # runs alone with a cost ahead of the others (the first listed highest) and out of its suite's filter, a
-# suite of long cases only leaves no empty test behind, a suite listed by its name starts early as a whole, and CTest reads what it writes. A long case the
-# program does not have and a program whose listing fails each stop the registration.
+# suite of long cases only leaves no empty test behind, a suite listed by its name starts early as a
+# whole, and CTest reads what it writes. Gathered a few cases to a test, consecutive suites share one
+# until it holds that many, the last ones take what is left, and a long case stays out of its suite's
+# gathered filter. A long case the program does not have and a program whose listing fails each stop
+# the registration.
 #   tests/tools/suite_tests_test.sh CMAKE CTEST SUITE_TESTS_CMAKE
 set -euo pipefail
 cmake=$1 ctest=$2 script=$3
@@ -34,7 +37,8 @@ chmod +x "$work/program"
 
 failures=0
 register() {
-  "$cmake" -DPROGRAM="$work/program" -DPREFIX=p -DOUTPUT="$work/tests.cmake" -DLONG_CASES="$1" -P "$script" 2>&1
+  "$cmake" -DPROGRAM="$work/program" -DPREFIX=p -DOUTPUT="$work/tests.cmake" -DLONG_CASES="$1" \
+    -DBATCH_CASES="${2:-}" -P "$script" 2>&1
 }
 # holds NAME TEXT: the registration holds TEXT as a line of its own.
 holds() {
@@ -79,6 +83,14 @@ listed=$(cd "$work/tree" && "$ctest" -N | grep -c 'Test *#' || true)
 if [ "$listed" = 6 ]; then echo "ok CTest reads the six tests"; else
   echo "FAIL CTest read $listed tests"; failures=$((failures + 1))
 fi
+
+register Mixed.Slower,OnlyLong.Year,Mixed.Slow 3 >/dev/null
+holds "suites gathered until the test holds three cases" \
+  "add_test(\"p.Plain..Cases/Rows\" $p \"--gtest_filter=Plain.*:Cases/Rows.*\")"
+holds "the last suites take what is left, their long cases apart" \
+  "add_test(\"p.Mixed\" $p \"--gtest_filter=Mixed.*-Mixed.Slow:Mixed.Slower\")"
+holds "a long case alone among gathered suites" "add_test(\"p.Mixed.Slow\" $p \"--gtest_filter=Mixed.Slow\")"
+lacks "no suite in a test of its own once gathered" "\"p.Plain\" "
 
 sed -i 's/  Slow$/  Gone/' "$work/program"
 refuses "a long case the program lacks" "has no test Mixed.Slow" -u FAIL_LISTING
