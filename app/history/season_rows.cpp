@@ -20,6 +20,18 @@ constexpr std::string_view kSeasonRowSelect =
 const std::string kProgramSeasons = fmt::format(kSeasonRowSelect, "s.program_id = ?1");
 const std::string kYearSeasons = fmt::format(kSeasonRowSelect, "s.year = ?1");
 
+constexpr std::string_view kHistoryRowSelect =
+    "SELECT s.program_id, p.school, c.abbrev, c.id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, s.rpi_rank, "
+    "s.finish, s.prestige_before, s.prestige_after, r.rank FROM seasons s JOIN programs p ON p.id = s.program_id "
+    "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) LEFT JOIN preseason_rankings r ON "
+    "r.year = s.year AND r.program_id = s.program_id WHERE {} ORDER BY s.program_id, s.year";
+
+const std::string kAllHistoryRows = fmt::format(kHistoryRowSelect, "?1 IS NULL");
+// The seasons the conference carries, through their conference index, and those that carry none and
+// count under the program's conference.
+const std::string kConferenceHistoryRows =
+    fmt::format(kHistoryRowSelect, "(s.conference_id = ?1 OR (s.conference_id IS NULL AND p.conference_id = ?1))");
+
 std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::string& sql, std::int64_t parameter) {
     std::vector<SeasonRow> rows;
     for (const auto& row : connection.query(sql, parameter)) {
@@ -74,13 +86,8 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id) {
     std::vector<history::HistoryRow> rows;
-    for (const auto& row : connection.query(
-             "SELECT s.program_id, p.school, c.abbrev, c.id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, "
-             "s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, r.rank FROM seasons s "
-             "JOIN programs p ON p.id = s.program_id JOIN conferences c ON c.id = COALESCE(s.conference_id, "
-             "p.conference_id) LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id "
-             "WHERE ?1 IS NULL OR c.id = ?1 ORDER BY s.program_id, s.year",
-             conference_id)) {
+    const std::string& sql = conference_id ? kConferenceHistoryRows : kAllHistoryRows;
+    for (const auto& row : connection.query(sql, conference_id)) {
         history::HistoryRow season;
         std::string finish;
         std::tie(season.program_id, season.school, season.conference, season.conference_id, season.year, season.w,
@@ -95,14 +102,16 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
     return rows;
 }
 
-std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {
+std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,
+                                                          std::optional<std::int64_t> conference_id) {
+    static const std::string sql = fmt::format(
+        "SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE (?1 IS NULL OR b.number / 10 "
+        "= ?1) AND b.champion_id IS NOT NULL AND {} ORDER BY b.year, b.number",
+        kDecidesConferenceTitle);
     std::vector<ConferenceChampion> champions;
-    for (const auto& row :
-         connection.query(fmt::format("SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE {} AND "
-                                      "b.champion_id IS NOT NULL ORDER BY b.year, b.number",
-                                      kDecidesConferenceTitle))) {
-        const auto [year, conference_id, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
-        champions.push_back({year, conference_id, champion_id});
+    for (const auto& row : connection.query(sql, conference_id)) {
+        const auto [year, conference, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        champions.push_back({year, conference, champion_id});
     }
     return champions;
 }
