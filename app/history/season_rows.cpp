@@ -86,8 +86,10 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id) {
     std::vector<history::HistoryRow> rows;
-    const std::string& sql = conference_id ? kConferenceHistoryRows : kAllHistoryRows;
-    for (const auto& row : connection.query(sql, conference_id)) {
+    // Read row by row: a century of seasons is too many rows to hold twice.
+    db::Statement row = connection.cached(conference_id ? kConferenceHistoryRows : kAllHistoryRows);
+    row.bind(conference_id);
+    while (row.step()) {
         history::HistoryRow season;
         std::string finish;
         std::tie(season.program_id, season.school, season.conference, season.conference_id, season.year, season.w,
