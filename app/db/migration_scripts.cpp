@@ -1611,6 +1611,9 @@ CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, 
 // changed or deleted has its program summed again from `program_ledger_recount`, which also fills the
 // sums of an existing save. A conference's seasons are found by the conference each carries, and the
 // conference tournaments' brackets, with the pools of each conference and year, are read from one index.
+// The class ranks of recruiting years that are over are kept (`class_ranks`, filled by the program when
+// a year begins and when a save opens); a year's are dropped as soon as its commitments, the national
+// rank of one of its recruits or the list of programs change, and that year is ranked afresh.
 R"sql(
 CREATE VIEW program_ledger_depths AS
 SELECT program_id, year, w, l, conf_rank, finish,
@@ -1675,6 +1678,41 @@ INSERT INTO program_ledger_totals SELECT * FROM program_ledger_recount;
 
 CREATE INDEX seasons_conference ON seasons (conference_id, year);
 CREATE INDEX brackets_conference ON brackets (stage, year, number, champion_id);
+
+CREATE TABLE class_ranks (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    rank INTEGER NOT NULL,
+    PRIMARY KEY (year, program_id)
+) STRICT, WITHOUT ROWID;
+CREATE TRIGGER commitments_class_ranks_add AFTER INSERT ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year = NEW.year;
+END;
+CREATE TRIGGER commitments_class_ranks_remove AFTER DELETE ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year = OLD.year;
+END;
+CREATE TRIGGER commitments_class_ranks_change AFTER UPDATE ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year IN (OLD.year, NEW.year);
+END;
+CREATE TRIGGER players_class_ranks_add AFTER INSERT ON players BEGIN
+    DELETE FROM class_ranks WHERE year = (SELECT year FROM commitments WHERE recruit_id = NEW.id);
+END;
+CREATE TRIGGER players_class_ranks_remove AFTER DELETE ON players BEGIN
+    DELETE FROM class_ranks WHERE year = (SELECT year FROM commitments WHERE recruit_id = OLD.id);
+END;
+CREATE TRIGGER players_class_ranks_rank AFTER UPDATE OF id, national_rank ON players
+WHEN OLD.id IS NOT NEW.id OR OLD.national_rank IS NOT NEW.national_rank BEGIN
+    DELETE FROM class_ranks WHERE year IN (SELECT year FROM commitments WHERE recruit_id IN (OLD.id, NEW.id));
+END;
+CREATE TRIGGER programs_class_ranks_add AFTER INSERT ON programs BEGIN
+    DELETE FROM class_ranks;
+END;
+CREATE TRIGGER programs_class_ranks_remove AFTER DELETE ON programs BEGIN
+    DELETE FROM class_ranks;
+END;
+CREATE TRIGGER programs_class_ranks_change AFTER UPDATE OF id ON programs WHEN OLD.id IS NOT NEW.id BEGIN
+    DELETE FROM class_ranks;
+END;
 )sql",
 };
 // clang-format on

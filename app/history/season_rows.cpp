@@ -7,6 +7,7 @@
 #include "app/game/bracket_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
+#include "app/recruiting/kept_class_ranks.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -73,7 +74,12 @@ std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::in
 
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
     std::vector<SeasonRow> rows = load_program_season_rows(connection, program_id);
+    const std::map<std::int64_t, std::int64_t> kept = kept_class_ranks_of(connection, program_id);
     for (SeasonRow& row : rows) {
+        if (const auto it = kept.find(row.year); it != kept.end()) {
+            row.class_rank = static_cast<std::uint64_t>(it->second);
+            continue;
+        }
         const auto ranks = class_ranks(connection, row.year);
         if (const auto it = ranks.find(program_id); it != ranks.end()) {
             row.class_rank = static_cast<std::uint64_t>(it->second);

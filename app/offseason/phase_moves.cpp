@@ -15,6 +15,7 @@
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/season_close.hpp"
+#include "app/recruiting/kept_class_ranks.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
 #include "app/stats/kept_records.hpp"
@@ -88,6 +89,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         complete_facility_projects(c, year + 1);
         const auto prior_program = find_user_prior_program(c, game.user_program_id, year);
         prune_ai_box_lines(c, year, prior_program);
+        keep_class_ranks(c, year + 1);  // the year's class is over
         return;
     }
     }
