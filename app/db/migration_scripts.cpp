@@ -1613,7 +1613,8 @@ CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, 
 // conference tournaments' brackets, with the pools of each conference and year, are read from one index.
 // The class ranks of recruiting years that are over are kept (`class_ranks`, filled by the program when
 // a year begins and when a save opens); a year's are dropped as soon as its commitments, the national
-// rank of one of its recruits or the list of programs change, and that year is ranked afresh.
+// rank of one of its recruits or the list of programs change, and that year is ranked afresh. The
+// timeline's national single awards have an index of their own among every award of the save.
 R"sql(
 CREATE VIEW program_ledger_depths AS
 SELECT program_id, year, w, l, conf_rank, finish,
@@ -1678,6 +1679,8 @@ INSERT INTO program_ledger_totals SELECT * FROM program_ledger_recount;
 
 CREATE INDEX seasons_conference ON seasons (conference_id, year);
 CREATE INDEX brackets_conference ON brackets (stage, year, number, champion_id);
+CREATE INDEX awards_national_singles ON awards (year)
+    WHERE conference_id IS NULL AND kind IN ('player_of_year', 'pitcher_of_year', 'freshman_of_year');
 
 CREATE TABLE class_ranks (
     year INTEGER NOT NULL,

@@ -78,7 +78,8 @@ TEST_F(KeptClassRanks, EveryChangeUnderAKeptYearDropsItsRanksUntilKeptAgain) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"a recruit's national rank", [&] { db.execute("UPDATE players SET national_rank = 1 WHERE id = ?1", first); }},
         {"a new commitment", [&] { commit(3, 2, 2029); }},
-        {"a commitment moved", [&] { db.execute("UPDATE commitments SET program_id = 2 WHERE recruit_id = ?1", second); }},
+        {"a commitment moved",
+         [&] { db.execute("UPDATE commitments SET program_id = 2 WHERE recruit_id = ?1", second); }},
         {"a commitment dropped", [&] { db.execute("DELETE FROM commitments WHERE recruit_id = ?1", first); }},
         {"a program added",
          [&] {
