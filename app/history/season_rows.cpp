@@ -144,7 +144,6 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id) {
     const HistoryNames names = load_history_names(connection);
     std::vector<history::HistoryRow> rows;
-    if (!conference_id) rows.reserve(connection.query_value<std::size_t>("SELECT COUNT(*) FROM seasons"));
     // Read row by row: a century of seasons is too many rows to hold twice.
     db::Statement row = connection.cached(conference_id ? kConferenceHistoryRows : kAllHistoryRows);
     row.bind(conference_id);
