@@ -66,6 +66,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         change_positions(c, year);
         close_booster_year(c, row);
         evaluate_coaches(c, row);
+        keep_class_ranks(c, year);  // the classes before this year's, the last just read by the evaluations
         select_coach_awards(c, year);
         return;
     case Phase::PostseasonWrap:  // into program_investment; every program has a head coach before its books
@@ -89,7 +90,6 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         complete_facility_projects(c, year + 1);
         const auto prior_program = find_user_prior_program(c, game.user_program_id, year);
         prune_ai_box_lines(c, year, prior_program);
-        keep_class_ranks(c, year + 1);  // the year's class is over
         return;
     }
     }
