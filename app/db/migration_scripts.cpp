@@ -1611,8 +1611,8 @@ CREATE INDEX recruit_pitches_year_program ON recruit_pitches (year, program_id, 
 // changed or deleted has its program summed again from `program_ledger_recount`, which also fills the
 // sums of an existing save. A conference's seasons are found by the conference each carries, and the
 // conference tournaments' brackets, with the pools of each conference and year, are read from one index.
-// The class ranks of recruiting years that are over are kept (`class_ranks`, filled by the program when
-// a year begins and when a save opens); a year's are dropped as soon as its commitments, the national
+// The class ranks of recruiting years that are over are kept (`class_ranks`, filled by the program at
+// each season close and when a save opens); a year's are dropped as soon as its commitments, the national
 // rank of one of its recruits or the list of programs change, and that year is ranked afresh. The
 // timeline's national single awards have an index of their own among every award of the save.
 R"sql(
