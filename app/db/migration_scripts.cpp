@@ -1620,6 +1620,120 @@ DROP INDEX rushmore_tallies_war;
 CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
     first_year, last_year, last_program_id, seasons);
 )sql",
+
+// 48: the all-time ledger's sums of each program's closed seasons kept beside them, so that the ledger
+// reads one row per program instead of every season of the save: how many seasons, the first year, the
+// record, the titles and deep runs, the deepest finish (0 none to 6 champion) with the latest year it
+// was reached, and the last title. A new season row is added to its program's sums; a season row
+// changed or deleted has its program summed again from `program_ledger_recount`, which also fills the
+// sums of an existing save. A conference's seasons are found by the conference each carries, and the
+// conference tournaments' brackets, with the pools of each conference and year, are read from one index.
+// The class ranks of recruiting years that are over are kept (`class_ranks`, filled by the program at
+// each season close and when a save opens); a year's are dropped as soon as its commitments, the national
+// rank of one of its recruits or the list of programs change, and that year is ranked afresh. The
+// timeline's national single awards have an index of their own among every award of the save.
+R"sql(
+CREATE VIEW program_ledger_depths AS
+SELECT program_id, year, w, l, conf_rank, finish,
+    CASE finish WHEN 'champion' THEN 6 WHEN 'finals' THEN 5 WHEN 'cws' THEN 4 WHEN 'super' THEN 3
+        WHEN 'regional' THEN 2 WHEN 'conference' THEN 1 ELSE 0 END AS depth
+FROM seasons;
+
+CREATE VIEW program_ledger_recount AS
+SELECT d.program_id, COUNT(*) AS seasons, MIN(d.year) AS first_year, SUM(d.w) AS w, SUM(d.l) AS l,
+    SUM(d.depth = 6) AS titles, SUM(d.depth >= 5) AS finals, SUM(d.depth >= 4) AS omaha,
+    SUM(d.depth >= 2) AS tourneys, SUM(d.conf_rank = 1) AS conf_titles, MAX(d.depth) AS best,
+    (SELECT b.year FROM program_ledger_depths b WHERE b.program_id = d.program_id ORDER BY b.depth DESC,
+        b.year DESC LIMIT 1) AS best_year,
+    MAX(CASE WHEN d.depth = 6 THEN d.year END) AS last_title
+FROM program_ledger_depths d GROUP BY d.program_id;
+
+CREATE TABLE program_ledger_totals (
+    program_id INTEGER NOT NULL PRIMARY KEY,
+    seasons INTEGER NOT NULL,
+    first_year INTEGER NOT NULL,
+    w INTEGER NOT NULL,
+    l INTEGER NOT NULL,
+    titles INTEGER NOT NULL,
+    finals INTEGER NOT NULL,
+    omaha INTEGER NOT NULL,
+    tourneys INTEGER NOT NULL,
+    conf_titles INTEGER NOT NULL,
+    best INTEGER NOT NULL,
+    best_year INTEGER NOT NULL,
+    last_title INTEGER
+) STRICT;
+
+CREATE TRIGGER seasons_ledger_add AFTER INSERT ON seasons BEGIN
+    INSERT INTO program_ledger_totals (program_id, seasons, first_year, w, l, titles, finals, omaha, tourneys,
+        conf_titles, best, best_year, last_title)
+    SELECT program_id, 1, year, w, l, depth = 6, depth >= 5, depth >= 4, depth >= 2, conf_rank = 1, depth, year,
+        CASE WHEN depth = 6 THEN year END
+    FROM (SELECT NEW.program_id AS program_id, NEW.year AS year, NEW.w AS w, NEW.l AS l, NEW.conf_rank AS conf_rank,
+        CASE NEW.finish WHEN 'champion' THEN 6 WHEN 'finals' THEN 5 WHEN 'cws' THEN 4 WHEN 'super' THEN 3
+            WHEN 'regional' THEN 2 WHEN 'conference' THEN 1 ELSE 0 END AS depth) WHERE true
+    ON CONFLICT (program_id) DO UPDATE SET seasons = seasons + 1, first_year = MIN(first_year, excluded.first_year),
+        w = w + excluded.w, l = l + excluded.l, titles = titles + excluded.titles, finals = finals + excluded.finals,
+        omaha = omaha + excluded.omaha, tourneys = tourneys + excluded.tourneys,
+        conf_titles = conf_titles + excluded.conf_titles, best = MAX(best, excluded.best),
+        best_year = CASE WHEN excluded.best > best OR (excluded.best = best AND excluded.best_year > best_year)
+            THEN excluded.best_year ELSE best_year END,
+        last_title = MAX(COALESCE(last_title, excluded.last_title), COALESCE(excluded.last_title, last_title));
+END;
+
+CREATE TRIGGER seasons_ledger_remove AFTER DELETE ON seasons BEGIN
+    DELETE FROM program_ledger_totals WHERE program_id = OLD.program_id;
+    INSERT INTO program_ledger_totals SELECT * FROM program_ledger_recount WHERE program_id = OLD.program_id;
+END;
+
+CREATE TRIGGER seasons_ledger_change AFTER UPDATE ON seasons BEGIN
+    DELETE FROM program_ledger_totals WHERE program_id IN (OLD.program_id, NEW.program_id);
+    INSERT INTO program_ledger_totals SELECT * FROM program_ledger_recount
+        WHERE program_id IN (OLD.program_id, NEW.program_id);
+END;
+
+INSERT INTO program_ledger_totals SELECT * FROM program_ledger_recount;
+
+CREATE INDEX seasons_conference ON seasons (conference_id, year);
+CREATE INDEX brackets_conference ON brackets (stage, year, number, champion_id);
+CREATE INDEX awards_national_singles ON awards (year)
+    WHERE conference_id IS NULL AND kind IN ('player_of_year', 'pitcher_of_year', 'freshman_of_year');
+
+CREATE TABLE class_ranks (
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    rank INTEGER NOT NULL,
+    PRIMARY KEY (year, program_id)
+) STRICT, WITHOUT ROWID;
+CREATE TRIGGER commitments_class_ranks_add AFTER INSERT ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year = NEW.year;
+END;
+CREATE TRIGGER commitments_class_ranks_remove AFTER DELETE ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year = OLD.year;
+END;
+CREATE TRIGGER commitments_class_ranks_change AFTER UPDATE ON commitments BEGIN
+    DELETE FROM class_ranks WHERE year IN (OLD.year, NEW.year);
+END;
+CREATE TRIGGER players_class_ranks_add AFTER INSERT ON players BEGIN
+    DELETE FROM class_ranks WHERE year = (SELECT year FROM commitments WHERE recruit_id = NEW.id);
+END;
+CREATE TRIGGER players_class_ranks_remove AFTER DELETE ON players BEGIN
+    DELETE FROM class_ranks WHERE year = (SELECT year FROM commitments WHERE recruit_id = OLD.id);
+END;
+CREATE TRIGGER players_class_ranks_rank AFTER UPDATE OF id, national_rank ON players
+WHEN OLD.id IS NOT NEW.id OR OLD.national_rank IS NOT NEW.national_rank BEGIN
+    DELETE FROM class_ranks WHERE year IN (SELECT year FROM commitments WHERE recruit_id IN (OLD.id, NEW.id));
+END;
+CREATE TRIGGER programs_class_ranks_add AFTER INSERT ON programs BEGIN
+    DELETE FROM class_ranks;
+END;
+CREATE TRIGGER programs_class_ranks_remove AFTER DELETE ON programs BEGIN
+    DELETE FROM class_ranks;
+END;
+CREATE TRIGGER programs_class_ranks_change AFTER UPDATE OF id ON programs WHEN OLD.id IS NOT NEW.id BEGIN
+    DELETE FROM class_ranks;
+END;
+)sql",
 };
 // clang-format on
 

@@ -26,10 +26,12 @@ struct Bracket {
 
 // The SQL condition on a bracket `b` that it decides a conference tournament's title: the final between
 // the pools (pool 0), or the only bracket of its conference that year. A pool's winner who then lost the
-// final holds no title.
+// final holds no title. The range on the other bracket's number holds every number of the same
+// conference (whatever its sign), so that its brackets are found within the year's by the index.
 inline constexpr const char* kDecidesConferenceTitle =
     "(b.stage = 'conference' AND (b.number % 10 = 0 OR NOT EXISTS (SELECT 1 FROM brackets o WHERE o.year = b.year "
-    "AND o.stage = 'conference' AND o.number / 10 = b.number / 10 AND o.id != b.id)))";
+    "AND o.stage = 'conference' AND o.number BETWEEN b.number / 10 * 10 - 9 AND b.number / 10 * 10 + 9 AND "
+    "o.number / 10 = b.number / 10 AND o.id != b.id)))";
 
 // "double_elim" and "series" by name; any other text is single games.
 BracketFormat stored_bracket_format(std::string_view text);

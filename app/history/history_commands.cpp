@@ -8,6 +8,7 @@
 #include "app/game/game_row.hpp"
 #include "app/history/conference_history.hpp"
 #include "app/history/history_timeline.hpp"
+#include "app/history/ledger_totals.hpp"
 #include "app/history/program_ledger.hpp"
 #include "app/history/season_rows.hpp"
 #include "engine/json/write.hpp"
@@ -38,19 +39,7 @@ json::OrderedJson write_ledger_entry(const history::LedgerEntry& entry) {
 }
 
 json::OrderedJson program_ledger(db::Connection& connection) {
-    history::RowsByProgram rows;
-    for (history::HistoryRow& row : load_history_rows(connection)) rows[row.program_id].push_back(std::move(row));
-
-    std::unordered_map<std::int64_t, std::int64_t> prestige;
-    for (const auto& row : connection.query("SELECT id, prestige FROM programs")) {
-        prestige[row.get<std::int64_t>(0)] = row.get<std::int64_t>(1);
-    }
-    std::unordered_map<std::int64_t, std::uint32_t> conf_tourneys;
-    for (const ConferenceChampion& champion : load_conference_champions(connection)) {
-        ++conf_tourneys[champion.champion_id];
-    }
-
-    std::vector<history::LedgerEntry> entries = history::build_ledger_entries(rows, conf_tourneys, prestige);
+    std::vector<history::LedgerEntry> entries = load_ledger_entries(connection);
     history::sort_ledger(entries);
     json::OrderedJson answer = json::OrderedJson::array();
     for (const history::LedgerEntry& entry : entries) answer.push_back(write_ledger_entry(entry));
@@ -60,8 +49,8 @@ json::OrderedJson program_ledger(db::Connection& connection) {
 json::OrderedJson conference_history(db::Connection& connection, std::int64_t conference_id) {
     const std::vector<history::HistoryRow> rows = load_history_rows(connection, conference_id);
     std::map<std::int64_t, std::int64_t> champions;
-    for (const ConferenceChampion& champion : load_conference_champions(connection)) {
-        if (champion.conference_id == conference_id) champions[champion.year] = champion.champion_id;
+    for (const ConferenceChampion& champion : load_conference_champions(connection, conference_id)) {
+        champions[champion.year] = champion.champion_id;
     }
     json::OrderedJson answer = json::OrderedJson::array();
     for (const history::ConferenceYear& year : history::build_conference_years(rows, conference_id, champions)) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <tuple>
+#include <unordered_map>
 
 #include "app/game/bracket_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
+#include "app/recruiting/kept_class_ranks.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -20,6 +22,68 @@ constexpr std::string_view kSeasonRowSelect =
 const std::string kProgramSeasons = fmt::format(kSeasonRowSelect, "s.program_id = ?1");
 const std::string kYearSeasons = fmt::format(kSeasonRowSelect, "s.year = ?1");
 const std::string kProgramSeasonOfYear = fmt::format(kSeasonRowSelect, "s.program_id = ?1 AND s.year = ?2");
+
+// The seasons' own columns; the program's school and the conference's abbreviation are added from
+// `HistoryNames`, which a century of seasons makes cheaper than a join for each row.
+constexpr std::string_view kHistoryRowSelect =
+    "SELECT s.program_id, s.conference_id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, s.rpi_rank, "
+    "s.finish, s.prestige_before, s.prestige_after, {} FROM seasons s {} WHERE {} ORDER BY s.program_id, s.year";
+
+// Every season, its preseason rank left to `add_preseason_ranks`.
+const std::string kAllHistoryRows = fmt::format(kHistoryRowSelect, "NULL", "", "?1 IS NULL");
+// The seasons that carry the conference, through their conference index, and those that carry none
+// (kept if their program's conference is the one asked for); each with its preseason rank.
+const std::string kConferenceHistoryRows = fmt::format(
+    kHistoryRowSelect, "r.rank", "LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id",
+    "(s.conference_id = ?1 OR s.conference_id IS NULL)");
+
+struct ProgramName {
+    std::string school;
+    std::int64_t conference_id = 0;
+};
+
+// Every program's school and conference and every conference's abbreviation. A season whose program or
+// conference is not among them is no history row.
+struct HistoryNames {
+    std::unordered_map<std::int64_t, ProgramName> programs;
+    std::unordered_map<std::int64_t, std::string> conferences;
+};
+
+HistoryNames load_history_names(db::Connection& connection) {
+    HistoryNames names;
+    for (const auto& row : connection.query("SELECT id, school, conference_id FROM programs")) {
+        names.programs[row.get<std::int64_t>(0)] = {row.get<std::string>(1), row.get<std::int64_t>(2)};
+    }
+    for (const auto& row : connection.query("SELECT id, abbrev FROM conferences")) {
+        names.conferences[row.get<std::int64_t>(0)] = row.get<std::string>(1);
+    }
+    return names;
+}
+
+// Every season's preseason rank, from one pass over the rankings in their key order (year, program)
+// rather than a look-up for each season.
+void add_preseason_ranks(db::Connection& connection, std::vector<history::HistoryRow>& rows) {
+    struct Ranked {
+        std::int64_t year;
+        std::int64_t program_id;
+        std::uint32_t rank;
+    };
+    std::vector<Ranked> ranks;
+    db::Statement row = connection.cached(
+        "SELECT year, program_id, rank FROM preseason_rankings ORDER BY year, "
+        "program_id");
+    while (row.step()) {
+        ranks.push_back({row.get<std::int64_t>(0), row.get<std::int64_t>(1), row.get<std::uint32_t>(2)});
+    }
+    const auto key = [](std::int64_t year, std::int64_t program_id) { return std::pair(year, program_id); };
+    for (history::HistoryRow& season : rows) {
+        const auto it = std::lower_bound(ranks.begin(), ranks.end(), key(season.year, season.program_id),
+                                         [&](const Ranked& r, const auto& k) { return key(r.year, r.program_id) < k; });
+        if (it != ranks.end() && it->year == season.year && it->program_id == season.program_id) {
+            season.preseason_rank = it->rank;
+        }
+    }
+}
 
 template <typename... Parameters>
 std::vector<SeasonRow> load_season_rows(db::Connection& connection, const std::string& sql,
@@ -71,7 +135,17 @@ std::vector<SeasonRow> load_year_season_rows(db::Connection& connection, std::in
 
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
     std::vector<SeasonRow> rows = load_program_season_rows(connection, program_id);
-    for (SeasonRow& row : rows) add_class_rank(connection, row);
+    const std::map<std::int64_t, std::int64_t> kept = kept_class_ranks_of(connection, program_id);
+    for (SeasonRow& row : rows) {
+        if (const auto it = kept.find(row.year); it != kept.end()) {
+            row.class_rank = static_cast<std::uint64_t>(it->second);
+            continue;
+        }
+        const auto ranks = class_ranks(connection, row.year);
+        if (const auto it = ranks.find(program_id); it != ranks.end()) {
+            row.class_rank = static_cast<std::uint64_t>(it->second);
+        }
+    }
     std::stable_sort(rows.begin(), rows.end(), [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
     return rows;
 }
@@ -85,36 +159,46 @@ std::optional<SeasonRow> load_program_season(db::Connection& connection, std::in
 
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id) {
+    const HistoryNames names = load_history_names(connection);
     std::vector<history::HistoryRow> rows;
-    for (const auto& row : connection.query(
-             "SELECT s.program_id, p.school, c.abbrev, c.id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, "
-             "s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, r.rank FROM seasons s "
-             "JOIN programs p ON p.id = s.program_id JOIN conferences c ON c.id = COALESCE(s.conference_id, "
-             "p.conference_id) LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id "
-             "WHERE ?1 IS NULL OR c.id = ?1 ORDER BY s.program_id, s.year",
-             conference_id)) {
+    // Read row by row: a century of seasons is too many rows to hold twice.
+    db::Statement row = connection.cached(conference_id ? kConferenceHistoryRows : kAllHistoryRows);
+    row.bind(conference_id);
+    while (row.step()) {
         history::HistoryRow season;
+        std::optional<std::int64_t> carried;
         std::string finish;
-        std::tie(season.program_id, season.school, season.conference, season.conference_id, season.year, season.w,
-                 season.l, season.conf_w, season.conf_l, season.conf_rank, season.rpi_rank, finish,
-                 season.prestige_before, season.prestige_after, season.preseason_rank) =
-            row.as<std::int64_t, std::string, std::string, std::int64_t, std::int32_t, std::uint32_t, std::uint32_t,
-                   std::uint32_t, std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t,
-                   std::int64_t, std::optional<std::uint32_t>>();
+        std::tie(season.program_id, carried, season.year, season.w, season.l, season.conf_w, season.conf_l,
+                 season.conf_rank, season.rpi_rank, finish, season.prestige_before, season.prestige_after,
+                 season.preseason_rank) =
+            row.as<std::int64_t, std::optional<std::int64_t>, std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                   std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t, std::int64_t,
+                   std::optional<std::uint32_t>>();
+        const auto program = names.programs.find(season.program_id);
+        if (program == names.programs.end()) continue;
+        season.conference_id = carried.value_or(program->second.conference_id);
+        if (conference_id && season.conference_id != *conference_id) continue;
+        const auto conference = names.conferences.find(season.conference_id);
+        if (conference == names.conferences.end()) continue;
+        season.school = program->second.school;
+        season.conference = conference->second;
         season.finish = parse_stored_finish(finish);
         rows.push_back(std::move(season));
     }
+    if (!conference_id) add_preseason_ranks(connection, rows);
     return rows;
 }
 
-std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {
+std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,
+                                                          std::optional<std::int64_t> conference_id) {
+    static const std::string sql = fmt::format(
+        "SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE (?1 IS NULL OR b.number / 10 "
+        "= ?1) AND b.champion_id IS NOT NULL AND {} ORDER BY b.year, b.number",
+        kDecidesConferenceTitle);
     std::vector<ConferenceChampion> champions;
-    for (const auto& row :
-         connection.query(fmt::format("SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE {} AND "
-                                      "b.champion_id IS NOT NULL ORDER BY b.year, b.number",
-                                      kDecidesConferenceTitle))) {
-        const auto [year, conference_id, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
-        champions.push_back({year, conference_id, champion_id});
+    for (const auto& row : connection.query(sql, conference_id)) {
+        const auto [year, conference, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+        champions.push_back({year, conference, champion_id});
     }
     return champions;
 }

@@ -58,7 +58,9 @@ std::optional<SeasonRow> load_program_season(db::Connection& connection, std::in
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id = std::nullopt);
 
-std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection);
+// Every conference tournament title of the save (or of one conference), by year, then bracket number.
+std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,
+                                                          std::optional<std::int64_t> conference_id = std::nullopt);
 
 json::OrderedJson write_season_row(const SeasonRow& row);
 json::OrderedJson write_season_rows(std::span<const SeasonRow> rows);

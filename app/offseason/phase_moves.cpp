@@ -15,6 +15,7 @@
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/season_close.hpp"
+#include "app/recruiting/kept_class_ranks.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/season/postseason_progress.hpp"
 #include "app/stats/kept_records.hpp"
@@ -65,6 +66,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         change_positions(c, year);
         close_booster_year(c, row);
         evaluate_coaches(c, row);
+        keep_class_ranks(c, year);  // the classes before this year's, the last just read by the evaluations
         select_coach_awards(c, year);
         return;
     case Phase::PostseasonWrap:  // into program_investment; every program has a head coach before its books

@@ -31,7 +31,11 @@ json::OrderedJson records_meta(db::Connection& connection) {
         programs.push_back(std::move(program));
     }
     json::OrderedJson award_years = json::OrderedJson::array();
-    for (const auto& row : connection.query("SELECT DISTINCT year FROM awards ORDER BY year DESC")) {
+    // The award years newest first, a year at a time through the awards' year index.
+    for (const auto& row :
+         connection.query("WITH RECURSIVE a(year) AS (SELECT MAX(year) FROM awards UNION ALL SELECT (SELECT MAX(year) "
+                          "FROM awards WHERE year < a.year) FROM a WHERE a.year IS NOT NULL) SELECT year FROM a WHERE "
+                          "year IS NOT NULL")) {
         award_years.push_back(row.get<std::int64_t>(0));
     }
     json::OrderedJson conferences = json::OrderedJson::array();

@@ -7,6 +7,7 @@
 #include "app/awards/backfill.hpp"
 #include "app/awards/rushmore_tallies.hpp"
 #include "app/db/transaction.hpp"
+#include "app/recruiting/kept_class_ranks.hpp"
 #include "app/recruiting/recruiting_cycle.hpp"
 #include "app/stats/kept_records.hpp"
 #include "app/world/create_world.hpp"
@@ -84,6 +85,7 @@ void ensure_world(db::Connection& connection) {
     ensure_recruit_ranks(connection);
     backfill_history(connection);
     repair_kept_records(connection);
+    keep_class_ranks(connection, connection.query_value<std::int64_t>("SELECT year FROM game WHERE id = 1"));
     repair_rushmore_tallies(connection);
     backfill_rushmore(connection);
 }

@@ -8,7 +8,7 @@ namespace bt::history {
 namespace {
 
 // A program's seasons up to the year, newest first.
-using History = std::vector<const StorySeason*>;
+using History = std::span<const StorySeason* const>;
 
 // At most three stories of a kind in a year.
 constexpr std::size_t kMostStories = 3;
@@ -72,32 +72,40 @@ std::vector<Candidate> leading(std::vector<Candidate> candidates) {
 
 }  // namespace
 
-std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, std::int32_t year) {
-    const std::int64_t y = year;
-    std::int64_t earliest = y;
+SeasonHistories index_story_seasons(std::span<const StorySeason> seasons) {
+    SeasonHistories histories;
     if (!seasons.empty()) {
-        earliest = std::min_element(seasons.begin(), seasons.end(), [](const StorySeason& a, const StorySeason& b) {
-                       return a.year < b.year;
-                   })->year;
+        histories.earliest =
+            std::min_element(seasons.begin(), seasons.end(), [](const StorySeason& a, const StorySeason& b) {
+                return a.year < b.year;
+            })->year;
     }
-
-    std::map<std::int64_t, History> histories;
-    for (const StorySeason& s : seasons) {
-        if (s.year <= year) histories[s.program_id].push_back(&s);
-    }
-    for (auto& [id, history] : histories) {
+    for (const StorySeason& s : seasons) histories.by_program[s.program_id].push_back(&s);
+    for (auto& [id, history] : histories.by_program) {
         std::stable_sort(history.begin(), history.end(),
                          [](const StorySeason* a, const StorySeason* b) { return a->year > b->year; });
     }
+    return histories;
+}
 
-    // The year's field, by program id; each with its history.
+std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, std::int32_t year) {
+    return detect_year_stories(index_story_seasons(seasons), year);
+}
+
+std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year) {
+    const std::int64_t y = year;
+    const std::int64_t earliest = histories.by_program.empty() ? y : histories.earliest;
+
+    // The year's field, by program id; each with its seasons up to the year.
     struct Entry {
         const StorySeason* season;
-        const History* history;
+        History history;
     };
     std::vector<Entry> field;
-    for (const auto& [id, history] : histories) {
-        if (history.front()->year == year) field.push_back({history.front(), &history});
+    for (const auto& [id, all] : histories.by_program) {
+        const auto from =
+            std::partition_point(all.begin(), all.end(), [&](const StorySeason* s) { return s->year > year; });
+        if (from != all.end() && (*from)->year == year) field.push_back({*from, History(from, all.end())});
     }
     std::vector<Story> stories;
     if (field.empty()) return stories;
@@ -107,13 +115,13 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
         if (!title(*e.season)) continue;
         story::NationalChampion champion;
         champion.program_id = e.season->program_id;
-        for (const StorySeason* s : *e.history) {
+        for (const StorySeason* s : e.history) {
             if (!title(*s)) continue;
             ++champion.titles;
             if (y - s->year < kRecentSeasons) ++champion.recent;
             if (s != e.season && !champion.previous_title) champion.previous_title = s->year;
         }
-        champion.streak = 1 + walk_back(*e.history, title);
+        champion.streak = 1 + walk_back(e.history, title);
         stories.emplace_back(champion);
         break;
     }
@@ -148,7 +156,7 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
     std::vector<Candidate> returns;
     for (const Entry& e : field) {
         if (!at_cws(*e.season)) continue;
-        const std::int64_t gap = gap_since(*e.history, y, earliest, at_cws);
+        const std::int64_t gap = gap_since(e.history, y, earliest, at_cws);
         if (gap >= kReturnGap) returns.push_back({e.season->program_id, gap});
     }
     const std::vector<Candidate> returned = leading(std::move(returns));
@@ -160,7 +168,7 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
     std::vector<Candidate> droughts;
     for (const Entry& e : field) {
         if (!in_tournament(*e.season)) continue;
-        const std::int64_t gap = gap_since(*e.history, y, earliest, in_tournament);
+        const std::int64_t gap = gap_since(e.history, y, earliest, in_tournament);
         if (gap >= kDroughtGap) droughts.push_back({e.season->program_id, gap});
     }
     for (const Candidate& c : leading(std::move(droughts))) {
@@ -173,7 +181,7 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
     std::vector<Candidate> runs;
     for (const Entry& e : field) {
         if (!conference_first(*e.season)) continue;
-        const std::uint32_t run = 1 + walk_back(*e.history, conference_first);
+        const std::uint32_t run = 1 + walk_back(e.history, conference_first);
         if (run >= kConferenceRun) runs.push_back({e.season->program_id, run});
     }
     for (const Candidate& c : leading(std::move(runs))) {
@@ -184,7 +192,7 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
     std::vector<Candidate> streaks;
     for (const Entry& e : field) {
         if (in_tournament(*e.season)) continue;
-        const std::uint32_t run = walk_back(*e.history, in_tournament);
+        const std::uint32_t run = walk_back(e.history, in_tournament);
         if (run >= kStreakRun) streaks.push_back({e.season->program_id, run});
     }
     for (const Candidate& c : leading(std::move(streaks))) {

@@ -5,6 +5,7 @@
 // runs, ended tournament streaks, the best record and the biggest rise in prestige.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <variant>
@@ -118,5 +119,17 @@ inline std::int64_t story_program(const Story& story) {
 // come in any order and may include years after `year` (which only move the league's first year);
 // a program has at most one season a year. A year in which no program has a season has no story.
 std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, std::int32_t year);
+
+// The seasons arranged once for detecting the stories of many years: each program's seasons, newest
+// first, pointing into the span they were made from (which must outlive them), and the league's first
+// year.
+struct SeasonHistories {
+    std::int64_t earliest = 0;
+    std::map<std::int64_t, std::vector<const StorySeason*>> by_program;
+};
+SeasonHistories index_story_seasons(std::span<const StorySeason> seasons);
+
+// The same stories as above, from seasons arranged by `index_story_seasons`.
+std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year);
 
 }  // namespace bt::history

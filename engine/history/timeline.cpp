@@ -62,6 +62,7 @@ std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows,
         years[row.year].push_back(&row);
     }
     const auto names = program_names(rows);
+    const SeasonHistories histories = index_story_seasons(seasons);
 
     std::vector<TimelineYear> timeline;
     for (auto it = years.rbegin(); it != years.rend(); ++it) {
@@ -84,7 +85,7 @@ std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows,
         entry.champion = first_line(year_rows, [](const HistoryRow& r) { return r.finish == Finish::Champion; });
         if (entry.champion) entry.final_series = final_series_text(final_series(entry.year));
 
-        for (const Story& story : detect_history_stories(seasons, static_cast<std::int32_t>(entry.year))) {
+        for (const Story& story : detect_year_stories(histories, static_cast<std::int32_t>(entry.year))) {
             const auto name = names.find(story_program(story));
             const std::string_view school = name == names.end() ? std::string_view() : name->second.school;
             const std::string_view conference = name == names.end() ? std::string_view() : name->second.conference;
