@@ -139,11 +139,8 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
     for (SeasonRow& row : rows) {
         if (const auto it = kept.find(row.year); it != kept.end()) {
             row.class_rank = static_cast<std::uint64_t>(it->second);
-            continue;
-        }
-        const auto ranks = class_ranks(connection, row.year);
-        if (const auto it = ranks.find(program_id); it != ranks.end()) {
-            row.class_rank = static_cast<std::uint64_t>(it->second);
+        } else {
+            add_class_rank(connection, row);
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
