@@ -76,8 +76,8 @@ inline constexpr std::uint8_t kNoSlot = 0xFF;
 struct PositionFielder {
     std::uint8_t slot = kNoSlot;
     double range = 0.0;
-    ExpMemo hit_decay;  // of a ball in play's hit and error chances by his range
-    ExpMemo error_decay;
+    ExpMemo hit_decay{};  // of a ball in play's hit and error chances by his range
+    ExpMemo error_decay{};
 };
 
 // One team during the game.

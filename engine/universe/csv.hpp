@@ -12,7 +12,7 @@ struct CsvRow {
     std::size_t line = 1;             // the 1-based line on which the row begins
     std::vector<std::string> fields;  // unquoted, not trimmed
     // Per field: how many of its first bytes were read inside quotes (0 when it opened without one).
-    std::vector<std::size_t> quoted;
+    std::vector<std::size_t> quoted{};
 
     // The field at `column` trimmed of white space, except what stood inside quotes, which is kept
     // whole; empty when the row is short.

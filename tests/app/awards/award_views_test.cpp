@@ -69,7 +69,9 @@ TEST_F(AwardViews, AProgramsHonoursRunOldestYearFirstNationalBeforeConference) {
         EXPECT_EQ(honors[i]["year"], kViewsYear);
         EXPECT_EQ(honors[i]["program_id"], 1);
         if (!honors[i]["conference_id"].is_null()) conference_seen = true;
-        if (conference_seen) EXPECT_EQ(honors[i]["conference"], "EC");
+        if (conference_seen) {
+            EXPECT_EQ(honors[i]["conference"], "EC");
+        }
     }
     EXPECT_EQ(ok("program_honors", {{"programId", 3}}), OrderedJson::array());
 }
@@ -112,7 +114,9 @@ TEST_F(AwardViews, TheCeremonyShowsTheNationAndTheUsersConference) {
         for (const auto& entry : view[list]) {
             EXPECT_NE(entry["conference_id"], 2) << list;
             if (!entry["conference_id"].is_null()) conference_seen = true;
-            if (conference_seen) EXPECT_EQ(entry["conference_id"], 1) << "national entries come first";
+            if (conference_seen) {
+                EXPECT_EQ(entry["conference_id"], 1) << "national entries come first";
+            }
         }
     }
     EXPECT_EQ(view["finalists"][0]["kind"], "player_of_year");

@@ -203,7 +203,9 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
     const std::filesystem::path universes = save.home.data_folder() / "universes";
     if (std::filesystem::exists(universes)) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(universes)) {
-            if (entry.is_regular_file()) EXPECT_LE(entry.file_size(), kMaxUniverseFileBytes) << entry.path();
+            if (entry.is_regular_file()) {
+                EXPECT_LE(entry.file_size(), kMaxUniverseFileBytes) << entry.path();
+            }
         }
     }
 }

@@ -106,7 +106,9 @@ TEST_F(LeagueCommands, NewRulesAreCheckedInOrder) {
         const std::string before = stored_rules();
         const Answer answer = test::call(ctx, "set_league_rules", {{"rules", c.rules}});
         EXPECT_EQ(test::error_of(answer), c.refusal) << c.rules.dump();
-        if (!c.refusal.empty()) EXPECT_EQ(stored_rules(), before) << c.rules.dump();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(stored_rules(), before) << c.rules.dump();
+        }
     }
     db.execute("DELETE FROM programs WHERE id = 64");
     EXPECT_EQ(test::error_of(test::call(ctx, "set_league_rules", {{"rules", Json::object()}})),

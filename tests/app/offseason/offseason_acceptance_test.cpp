@@ -101,7 +101,9 @@ protected:
             ASSERT_TRUE(save("auto_recruit_week").ok);
             ASSERT_TRUE(save("end_recruiting_week").ok);
         }
-        if (value("SELECT recruiting_week FROM game") == 5) ASSERT_TRUE(save("finish_signing").ok);
+        if (value("SELECT recruiting_week FROM game") == 5) {
+            ASSERT_TRUE(save("finish_signing").ok);
+        }
         ASSERT_EQ(value("SELECT recruiting_week FROM game"), 6);
     }
 };
