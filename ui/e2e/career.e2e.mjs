@@ -88,6 +88,9 @@ test("career: the mandate, a Season Review taking a job and placing points, the 
     await ratings.getByRole("button", { name: "More Recruiting" }).click();
     await ratings.getByRole("button", { name: "More Recruiting" }).click();
     await ratings.getByRole("button", { name: "Place 2 Points" }).click();
+    // "3 points to place" shows while the two are still pending; the placement is in once the panel
+    // holds the coach's new record, with nothing pending.
+    await ratings.getByRole("button", { name: "Place 0 Points" }).waitFor();
     await ratings.getByText("3 points to place").waitFor();
     const spent = (await invoke(bridge, "coaching_career")).value.coach;
     assert.equal(spent.points, 3);
