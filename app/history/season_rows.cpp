@@ -34,11 +34,10 @@ constexpr std::string_view kInProgramOrder = " ORDER BY s.program_id, s.year";
 const std::string kAllHistoryRows =
     fmt::format(kHistoryRowSelect, "NULL", "seasons s", "?1 IS NULL") + std::string(kInProgramOrder);
 // The seasons that carry the conference, through their conference index, and those that carry none
-// (kept if their program's conference is the one asked for); each with its preseason rank.
+// (kept if their program's conference is the one asked for); no preseason rank, which no conference
+// view shows.
 const std::string kConferenceHistoryRows =
-    fmt::format(kHistoryRowSelect, "r.rank",
-                "seasons s LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id",
-                "(s.conference_id = ?1 OR s.conference_id IS NULL)") +
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "(s.conference_id = ?1 OR s.conference_id IS NULL)") +
     std::string(kInProgramOrder);
 // The seasons a timeline shows through their own index, and each kept year's preseason No. 1.
 const std::string kShownHistoryRows =

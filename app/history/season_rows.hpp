@@ -54,8 +54,8 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 // One of those seasons, the program's of `year`; none when it has no row of that year.
 std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
-// Every program-season of the save (or of the seasons played in one conference) with its conference id
-// and preseason rank, by program, then year.
+// Every program-season of the save with its conference id and preseason rank (or the seasons played in
+// one conference, without preseason ranks), by program, then year.
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id = std::nullopt);
 
