@@ -1740,9 +1740,9 @@ END;
 // year with a season, with the program first in that year's preseason poll, and `timeline_stories` the
 // year's stories in their order (`kind` the kind's place in the order of kinds; each kind fills only the
 // columns it has). `stories_through` in `kept_records` is the last year they stand for; they are read only
-// while the other kept records stand too, and a closed year's preseason poll changed by anything but its
-// preseason marks its year in `kept_stale` as its season rows do. Existing saves get them filed when they
-// are next opened. The season rows a timeline shows, those of the cws stage or deeper and the first in
+// while the other kept records stand too, and a change to a preseason poll marks its year in `kept_stale`
+// as a change to the season rows does (the open year's marks go when it closes). Existing saves get them
+// filed when they are next opened. The season rows a timeline shows, those of the cws stage or deeper and the first in
 // the RPI, are found through an index of their own.
 R"sql(
 CREATE TABLE timeline_years (
