@@ -1734,6 +1734,57 @@ CREATE TRIGGER programs_class_ranks_change AFTER UPDATE OF id ON programs WHEN O
     DELETE FROM class_ranks;
 END;
 )sql",
+
+// 49: each closed year's timeline stories kept as the season close finds them, so that the timeline reads
+// the few season rows it shows instead of every season of the save: `timeline_years` has a row for every
+// year with a season, with the program first in that year's preseason poll, and `timeline_stories` the
+// year's stories in their order (`kind` the kind's place in the order of kinds; each kind fills only the
+// columns it has). `stories_through` in `kept_records` is the last year they stand for; they are read only
+// while the other kept records stand too, and a change to a preseason poll marks its year in `kept_stale`
+// as a change to the season rows does (the open year's marks go when it closes). Existing saves get them
+// filed when they are next opened. The season rows a timeline shows, those of the cws stage or deeper and the first in
+// the RPI, are found through an index of their own.
+R"sql(
+CREATE TABLE timeline_years (
+    year INTEGER NOT NULL PRIMARY KEY,
+    preseason_top INTEGER
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE timeline_stories (
+    year INTEGER NOT NULL,
+    place INTEGER NOT NULL,
+    kind INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    titles INTEGER,
+    streak INTEGER,
+    recent INTEGER,
+    previous_title INTEGER,
+    finish TEXT,
+    rpi_rank INTEGER,
+    years INTEGER,
+    run INTEGER,
+    w INTEGER,
+    l INTEGER,
+    prestige_before INTEGER,
+    prestige_after INTEGER,
+    PRIMARY KEY (year, place)
+) STRICT, WITHOUT ROWID;
+
+ALTER TABLE kept_records ADD COLUMN stories_through INTEGER;
+
+CREATE TRIGGER preseason_rankings_kept_add AFTER INSERT ON preseason_rankings BEGIN
+    INSERT INTO kept_stale (year) SELECT NEW.year WHERE NOT EXISTS (SELECT 1 FROM kept_stale WHERE year = NEW.year);
+END;
+CREATE TRIGGER preseason_rankings_kept_remove AFTER DELETE ON preseason_rankings BEGIN
+    INSERT INTO kept_stale (year) SELECT OLD.year WHERE NOT EXISTS (SELECT 1 FROM kept_stale WHERE year = OLD.year);
+END;
+CREATE TRIGGER preseason_rankings_kept_change AFTER UPDATE ON preseason_rankings BEGIN
+    INSERT INTO kept_stale (year) SELECT DISTINCT v.year FROM (SELECT OLD.year AS year UNION ALL SELECT NEW.year) v
+        WHERE NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year = v.year);
+END;
+
+CREATE INDEX seasons_shown ON seasons (year) WHERE finish IN ('cws', 'finals', 'champion') OR rpi_rank = 1;
+)sql",
 };
 // clang-format on
 

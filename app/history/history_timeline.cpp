@@ -11,6 +11,7 @@
 
 #include "app/awards/award_entries.hpp"
 #include "app/game/naming_store.hpp"
+#include "app/history/kept_timeline.hpp"
 #include "app/history/season_rows.hpp"
 #include "app/stats/season_leaders.hpp"
 #include "engine/history/timeline.hpp"
@@ -35,14 +36,19 @@ history::RecordStories record_stories(db::Connection& connection) {
         });
 }
 
-history::FinalSeries final_series(db::Connection& connection, std::int64_t year) {
-    const auto row = connection.query_one(
-        "SELECT SUM((g.home_id = b.champion_id AND g.home_runs > g.away_runs) OR (g.away_id = b.champion_id AND "
-        "g.away_runs > g.home_runs)), SUM((g.home_id = b.champion_id AND g.home_runs < g.away_runs) OR "
-        "(g.away_id = b.champion_id AND g.away_runs < g.home_runs)) FROM games g JOIN brackets b ON "
-        "b.id = g.bracket_id WHERE b.year = ?1 AND b.stage = 'final' AND g.home_runs IS NOT NULL",
-        year);
-    return {row.get<std::optional<std::int64_t>>(0), row.get<std::optional<std::int64_t>>(1)};
+// The champion's games won and lost in every year's final, counted from its scored games in one
+// statement; a year without a scored game of its final has none.
+std::map<std::int64_t, history::FinalSeries> final_series_by_year(db::Connection& connection) {
+    std::map<std::int64_t, history::FinalSeries> series;
+    for (const auto& row : connection.query(
+             "SELECT b.year, SUM((g.home_id = b.champion_id AND g.home_runs > g.away_runs) OR (g.away_id = "
+             "b.champion_id AND g.away_runs > g.home_runs)), SUM((g.home_id = b.champion_id AND g.home_runs < "
+             "g.away_runs) OR (g.away_id = b.champion_id AND g.away_runs < g.home_runs)) FROM brackets b JOIN games g "
+             "ON g.bracket_id = b.id WHERE b.stage = 'final' AND g.home_runs IS NOT NULL GROUP BY b.year")) {
+        series[row.get<std::int64_t>(0)] = {row.get<std::optional<std::int64_t>>(1),
+                                            row.get<std::optional<std::int64_t>>(2)};
+    }
+    return series;
 }
 
 json::OrderedJson write_story(const history::TimelineStory& story) {
@@ -58,7 +64,10 @@ json::OrderedJson write_story(const history::TimelineStory& story) {
 }  // namespace
 
 json::OrderedJson history_timeline(db::Connection& connection) {
-    const std::vector<history::HistoryRow> rows = load_history_rows(connection);
+    // With the stories kept, only the rows the years show are read; else every row, to detect them.
+    std::optional<history::YearStories> kept = load_kept_stories(connection);
+    const std::vector<history::HistoryRow> rows =
+        kept ? load_shown_history_rows(connection) : load_history_rows(connection);
 
     std::map<std::int64_t, std::vector<AwardEntry>> awards;
     for (AwardEntry& entry :
@@ -68,8 +77,14 @@ json::OrderedJson history_timeline(db::Connection& connection) {
     history::RecordStories records = record_stories(connection);
     const Naming naming = load_naming(connection);
 
-    const auto years = history::build_timeline_years(rows, std::move(records), naming,
-                                                     [&](std::int64_t year) { return final_series(connection, year); });
+    const std::map<std::int64_t, history::FinalSeries> finals = final_series_by_year(connection);
+    const auto final_of = [&](std::int64_t year) {
+        const auto found = finals.find(year);
+        return found == finals.end() ? history::FinalSeries{} : found->second;
+    };
+    const auto years = kept ? history::assemble_timeline_years(rows, *kept, load_latest_program_names(connection),
+                                                               std::move(records), naming, final_of)
+                            : history::build_timeline_years(rows, std::move(records), naming, final_of);
 
     json::OrderedJson answer = json::OrderedJson::array();
     for (const history::TimelineYear& year : years) {

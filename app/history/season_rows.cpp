@@ -27,15 +27,24 @@ const std::string kProgramSeasonOfYear = fmt::format(kSeasonRowSelect, "s.progra
 // `HistoryNames`, which a century of seasons makes cheaper than a join for each row.
 constexpr std::string_view kHistoryRowSelect =
     "SELECT s.program_id, s.conference_id, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, s.rpi_rank, "
-    "s.finish, s.prestige_before, s.prestige_after, {} FROM seasons s {} WHERE {} ORDER BY s.program_id, s.year";
+    "s.finish, s.prestige_before, s.prestige_after, {} FROM {} WHERE {}";
+constexpr std::string_view kInProgramOrder = " ORDER BY s.program_id, s.year";
 
 // Every season, its preseason rank left to `add_preseason_ranks`.
-const std::string kAllHistoryRows = fmt::format(kHistoryRowSelect, "NULL", "", "?1 IS NULL");
+const std::string kAllHistoryRows =
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "?1 IS NULL") + std::string(kInProgramOrder);
 // The seasons that carry the conference, through their conference index, and those that carry none
-// (kept if their program's conference is the one asked for); each with its preseason rank.
-const std::string kConferenceHistoryRows = fmt::format(
-    kHistoryRowSelect, "r.rank", "LEFT JOIN preseason_rankings r ON r.year = s.year AND r.program_id = s.program_id",
-    "(s.conference_id = ?1 OR s.conference_id IS NULL)");
+// (kept if their program's conference is the one asked for); no preseason rank, which no conference
+// view shows.
+const std::string kConferenceHistoryRows =
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "(s.conference_id = ?1 OR s.conference_id IS NULL)") +
+    std::string(kInProgramOrder);
+// The seasons a timeline shows through their own index, and each kept year's preseason No. 1.
+const std::string kShownHistoryRows =
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.finish IN ('cws', 'finals', 'champion') OR s.rpi_rank = 1");
+const std::string kPreseasonTopRows =
+    fmt::format(kHistoryRowSelect, "1",
+                "timeline_years t CROSS JOIN seasons s ON s.program_id = t.preseason_top AND s.year = t.year", "true");
 
 struct ProgramName {
     std::string school;
@@ -82,6 +91,34 @@ void add_preseason_ranks(db::Connection& connection, std::vector<history::Histor
         if (it != ranks.end() && it->year == season.year && it->program_id == season.program_id) {
             season.preseason_rank = it->rank;
         }
+    }
+}
+
+// Steps through history rows of kHistoryRowSelect, keeping those whose program and conference are
+// known (and, given a conference, only its seasons). Read row by row: a century of seasons is too many
+// rows to hold twice.
+void read_history_rows(db::Statement& row, const HistoryNames& names, std::optional<std::int64_t> conference_id,
+                       std::vector<history::HistoryRow>& rows) {
+    while (row.step()) {
+        history::HistoryRow season;
+        std::optional<std::int64_t> carried;
+        std::string finish;
+        std::tie(season.program_id, carried, season.year, season.w, season.l, season.conf_w, season.conf_l,
+                 season.conf_rank, season.rpi_rank, finish, season.prestige_before, season.prestige_after,
+                 season.preseason_rank) =
+            row.as<std::int64_t, std::optional<std::int64_t>, std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                   std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t, std::int64_t,
+                   std::optional<std::uint32_t>>();
+        const auto program = names.programs.find(season.program_id);
+        if (program == names.programs.end()) continue;
+        season.conference_id = carried.value_or(program->second.conference_id);
+        if (conference_id && season.conference_id != *conference_id) continue;
+        const auto conference = names.conferences.find(season.conference_id);
+        if (conference == names.conferences.end()) continue;
+        season.school = program->second.school;
+        season.conference = conference->second;
+        season.finish = parse_stored_finish(finish);
+        rows.push_back(std::move(season));
     }
 }
 
@@ -158,32 +195,48 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id) {
     const HistoryNames names = load_history_names(connection);
     std::vector<history::HistoryRow> rows;
-    // Read row by row: a century of seasons is too many rows to hold twice.
     db::Statement row = connection.cached(conference_id ? kConferenceHistoryRows : kAllHistoryRows);
     row.bind(conference_id);
-    while (row.step()) {
-        history::HistoryRow season;
-        std::optional<std::int64_t> carried;
-        std::string finish;
-        std::tie(season.program_id, carried, season.year, season.w, season.l, season.conf_w, season.conf_l,
-                 season.conf_rank, season.rpi_rank, finish, season.prestige_before, season.prestige_after,
-                 season.preseason_rank) =
-            row.as<std::int64_t, std::optional<std::int64_t>, std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                   std::uint32_t, std::uint32_t, std::optional<std::uint32_t>, std::string, std::int64_t, std::int64_t,
-                   std::optional<std::uint32_t>>();
-        const auto program = names.programs.find(season.program_id);
-        if (program == names.programs.end()) continue;
-        season.conference_id = carried.value_or(program->second.conference_id);
-        if (conference_id && season.conference_id != *conference_id) continue;
-        const auto conference = names.conferences.find(season.conference_id);
-        if (conference == names.conferences.end()) continue;
-        season.school = program->second.school;
-        season.conference = conference->second;
-        season.finish = parse_stored_finish(finish);
-        rows.push_back(std::move(season));
-    }
+    read_history_rows(row, names, conference_id, rows);
     if (!conference_id) add_preseason_ranks(connection, rows);
     return rows;
+}
+
+std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection) {
+    const HistoryNames names = load_history_names(connection);
+    std::vector<history::HistoryRow> rows;
+    db::Statement shown = connection.cached(kShownHistoryRows);
+    read_history_rows(shown, names, std::nullopt, rows);
+    std::vector<history::HistoryRow> tops;
+    db::Statement top = connection.cached(kPreseasonTopRows);
+    read_history_rows(top, names, std::nullopt, tops);
+    for (history::HistoryRow& season : tops) {
+        const auto same = std::find_if(rows.begin(), rows.end(), [&](const history::HistoryRow& r) {
+            return r.year == season.year && r.program_id == season.program_id;
+        });
+        if (same == rows.end()) {
+            rows.push_back(std::move(season));
+        } else {
+            same->preseason_rank = season.preseason_rank;
+        }
+    }
+    return rows;
+}
+
+history::ProgramNames load_latest_program_names(db::Connection& connection) {
+    const HistoryNames names = load_history_names(connection);
+    history::ProgramNames latest;
+    for (const auto& row : connection.query(
+             "SELECT p.id, (SELECT COALESCE(s.conference_id, p.conference_id) FROM seasons s WHERE s.program_id = p.id "
+             "ORDER BY s.year DESC LIMIT 1) FROM programs p")) {
+        const auto [program_id, conference_id] = row.as<std::int64_t, std::optional<std::int64_t>>();
+        if (!conference_id) continue;
+        const auto program = names.programs.find(program_id);
+        const auto conference = names.conferences.find(*conference_id);
+        if (program == names.programs.end() || conference == names.conferences.end()) continue;
+        latest.emplace(program_id, history::ProgramName{program->second.school, conference->second});
+    }
+    return latest;
 }
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,

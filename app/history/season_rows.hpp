@@ -11,6 +11,7 @@
 
 #include "app/db/connection.hpp"
 #include "engine/history/season_rows.hpp"
+#include "engine/history/timeline.hpp"
 #include "engine/json/read.hpp"
 
 namespace bt {
@@ -53,10 +54,19 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 // One of those seasons, the program's of `year`; none when it has no row of that year.
 std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id, std::int64_t year);
 
-// Every program-season of the save (or of the seasons played in one conference) with its conference id
-// and preseason rank, by program, then year.
+// Every program-season of the save with its conference id and preseason rank (or the seasons played in
+// one conference, without preseason ranks), by program, then year.
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id = std::nullopt);
+
+// The history rows a timeline shows while its stories are kept (app/history/kept_timeline.hpp): those of
+// the cws stage or deeper and those first in the RPI, and each kept year's preseason No. 1, the only rows
+// that carry a preseason rank. In no particular order.
+std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection);
+
+// Each program's school and the abbreviation of the conference of its latest season, as the timeline's
+// headlines name it; a program without a season has none.
+history::ProgramNames load_latest_program_names(db::Connection& connection);
 
 // Every conference tournament title of the save (or of one conference), by year, then bracket number.
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,

@@ -12,6 +12,7 @@
 #include "app/development/ai_training.hpp"
 #include "app/development/player_development.hpp"
 #include "app/development/position_reset.hpp"
+#include "app/history/kept_timeline.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/graduation.hpp"
 #include "app/offseason/season_close.hpp"
@@ -62,6 +63,7 @@ void run_move_steps(db::Connection& c, const GameRow& game) {
         archive_player_seasons(c, year);
         select_awards(c, year);
         keep_closed_year(c, year);
+        keep_timeline_year(c, year);
         update_rushmore(c, year);
         change_positions(c, year);
         close_booster_year(c, row);

@@ -5,6 +5,7 @@
 
 #include "app/db/save_db.hpp"
 #include "app/game/game_state.hpp"
+#include "app/history/kept_timeline.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_swap.hpp"
 #include "app/saves/saves_folder.hpp"
@@ -43,6 +44,7 @@ json::OrderedJson open_save(Session& session, std::string_view id) {
     }
     db::Connection connection = db::open_save_db(file);
     ensure_world(connection);
+    repair_kept_timeline(connection);
     generate_schedule(connection);
     rank_preseason(connection);
     const GameState state = build_game_state(id, connection);

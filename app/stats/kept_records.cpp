@@ -231,11 +231,11 @@ void rebuild_kept_records(db::Connection& connection) {
          {"season_values", "career_lines", "leader_lists", "leader_list_bounds", "season_leaders"}) {
         connection.execute(std::string("DELETE FROM ") + table);
     }
-    // The mountains' tallies are filed from these records: they are filed again after them.
+    // The mountains' tallies and the timeline's stories stand beside these records: they are filed again
+    // after them.
     connection.execute(
-        "UPDATE kept_records SET usable = 1, built = 0, through_year = NULL, rushmore_through = NULL, leaders_built = "
-        "1 "
-        "WHERE id = 1");
+        "UPDATE kept_records SET usable = 1, built = 0, through_year = NULL, rushmore_through = NULL, "
+        "stories_through = NULL, leaders_built = 1 WHERE id = 1");
     const std::int64_t current_year = load_game_row(connection).year;
     Rankings rankings = load_rankings(connection);
     std::optional<std::int64_t> last;

@@ -92,6 +92,14 @@ std::vector<Story> detect_history_stories(std::span<const StorySeason> seasons, 
     return detect_year_stories(index_story_seasons(seasons), year);
 }
 
+YearStories detect_stories_by_year(std::span<const StorySeason> seasons) {
+    const SeasonHistories histories = index_story_seasons(seasons);
+    YearStories stories;
+    for (const StorySeason& s : seasons) stories.try_emplace(s.year);
+    for (auto& [year, list] : stories) list = detect_year_stories(histories, static_cast<std::int32_t>(year));
+    return stories;
+}
+
 std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year) {
     const std::int64_t y = year;
     const std::int64_t earliest = histories.by_program.empty() ? y : histories.earliest;

@@ -132,4 +132,8 @@ SeasonHistories index_story_seasons(std::span<const StorySeason> seasons);
 // The same stories as above, from seasons arranged by `index_story_seasons`.
 std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year);
 
+// Every year in which a program has a season, with that year's stories.
+using YearStories = std::map<std::int64_t, std::vector<Story>>;
+YearStories detect_stories_by_year(std::span<const StorySeason> seasons);
+
 }  // namespace bt::history

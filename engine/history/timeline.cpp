@@ -10,22 +10,6 @@
 namespace bt::history {
 namespace {
 
-struct ProgramName {
-    std::int32_t year = 0;  // the season the names were taken from
-    std::string school;
-    std::string conference;
-};
-
-// Each program's school and conference as of its latest season.
-std::map<std::int64_t, ProgramName> program_names(std::span<const HistoryRow> rows) {
-    std::map<std::int64_t, ProgramName> names;
-    for (const HistoryRow& row : rows) {
-        const auto [it, added] = names.try_emplace(row.program_id, ProgramName{row.year, row.school, row.conference});
-        if (!added && row.year >= it->second.year) it->second = {row.year, row.school, row.conference};
-    }
-    return names;
-}
-
 bool leads_the_year(std::string_view label) {
     return label == story_label(StoryKind::NationalChampion) || label == story_label(StoryKind::WireToWire) ||
            label == story_label(StoryKind::PreseasonNumberOne);
@@ -52,21 +36,34 @@ void insert_record_stories(std::vector<TimelineStory>& stories, std::vector<Time
     stories.insert(at, std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
 }
 
-std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows, RecordStories records,
-                                               const Naming& naming, const FinalSeriesLookup& final_series) {
-    std::vector<StorySeason> seasons;
-    seasons.reserve(rows.size());
+ProgramNames latest_program_names(std::span<const HistoryRow> rows) {
+    struct Latest {
+        std::int32_t year = 0;  // the season the names were taken from
+        ProgramName name;
+    };
+    std::map<std::int64_t, Latest> latest;
+    for (const HistoryRow& row : rows) {
+        const auto [it, added] = latest.try_emplace(row.program_id, Latest{row.year, {row.school, row.conference}});
+        if (!added && row.year >= it->second.year) it->second = {row.year, {row.school, row.conference}};
+    }
+    ProgramNames names;
+    for (auto& [id, entry] : latest) names.emplace_hint(names.end(), id, std::move(entry.name));
+    return names;
+}
+
+std::vector<TimelineYear> assemble_timeline_years(std::span<const HistoryRow> rows, const YearStories& stories,
+                                                  const ProgramNames& names, RecordStories records,
+                                                  const Naming& naming, const FinalSeriesLookup& final_series) {
     std::map<std::int64_t, std::vector<const HistoryRow*>> years;
     for (const HistoryRow& row : rows) {
-        seasons.push_back(story_season(row));
-        years[row.year].push_back(&row);
+        if (stories.contains(row.year)) years[row.year].push_back(&row);
     }
-    const auto names = program_names(rows);
-    const SeasonHistories histories = index_story_seasons(seasons);
 
     std::vector<TimelineYear> timeline;
-    for (auto it = years.rbegin(); it != years.rend(); ++it) {
-        std::vector<const HistoryRow*>& year_rows = it->second;
+    timeline.reserve(stories.size());
+    for (auto it = stories.rbegin(); it != stories.rend(); ++it) {
+        std::vector<const HistoryRow*> year_rows;
+        if (const auto found = years.find(it->first); found != years.end()) year_rows = std::move(found->second);
         std::stable_sort(year_rows.begin(), year_rows.end(),
                          [](const HistoryRow* a, const HistoryRow* b) { return a->program_id < b->program_id; });
         TimelineYear entry;
@@ -85,7 +82,7 @@ std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows,
         entry.champion = first_line(year_rows, [](const HistoryRow& r) { return r.finish == Finish::Champion; });
         if (entry.champion) entry.final_series = final_series_text(final_series(entry.year));
 
-        for (const Story& story : detect_year_stories(histories, static_cast<std::int32_t>(entry.year))) {
+        for (const Story& story : it->second) {
             const auto name = names.find(story_program(story));
             const std::string_view school = name == names.end() ? std::string_view() : name->second.school;
             const std::string_view conference = name == names.end() ? std::string_view() : name->second.conference;
@@ -93,8 +90,8 @@ std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows,
             entry.stories.push_back({story_program(story), std::nullopt, std::move(headline.title), std::nullopt,
                                      std::move(headline.label)});
         }
-        if (const auto found = records.find(entry.year); found != records.end()) {
-            insert_record_stories(entry.stories, std::move(found->second));
+        if (const auto record = records.find(entry.year); record != records.end()) {
+            insert_record_stories(entry.stories, std::move(record->second));
         }
 
         entry.runner_up = first_line(year_rows, [](const HistoryRow& r) { return r.finish == Finish::Finals; });
@@ -103,6 +100,15 @@ std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows,
         timeline.push_back(std::move(entry));
     }
     return timeline;
+}
+
+std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows, RecordStories records,
+                                               const Naming& naming, const FinalSeriesLookup& final_series) {
+    std::vector<StorySeason> seasons;
+    seasons.reserve(rows.size());
+    for (const HistoryRow& row : rows) seasons.push_back(story_season(row));
+    return assemble_timeline_years(rows, detect_stories_by_year(seasons), latest_program_names(rows),
+                                   std::move(records), naming, final_series);
 }
 
 }  // namespace bt::history

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,9 +49,30 @@ std::optional<std::string> final_series_text(const FinalSeries& series);
 // wire" or "Preseason No. 1", in their own order.
 void insert_record_stories(std::vector<TimelineStory>& stories, std::vector<TimelineStory> records);
 
-// One TimelineYear for every year with at least one history row, newest first. The rows may come in
-// any order; a year's rows are taken by program id. Record stories of a year without rows are never
-// shown.
+// A program's school and conference abbreviation, as its headlines name it.
+struct ProgramName {
+    std::string school;
+    std::string conference;
+
+    bool operator==(const ProgramName&) const = default;
+};
+using ProgramNames = std::map<std::int64_t, ProgramName>;
+
+// Each program's names as of its latest season among the rows.
+ProgramNames latest_program_names(std::span<const HistoryRow> rows);
+
+// One TimelineYear for every year of `stories` (each year's stories, from `detect_stories_by_year`),
+// newest first. `rows` need hold only the rows the years show: those of the cws stage or deeper, and
+// those first in the RPI or in the preseason poll; any other row is passed over. The rows may come in
+// any order; a year's rows are taken by program id. `names` name the programs of the stories. Record
+// stories of a year not in `stories` are never shown.
+std::vector<TimelineYear> assemble_timeline_years(std::span<const HistoryRow> rows, const YearStories& stories,
+                                                  const ProgramNames& names, RecordStories records,
+                                                  const Naming& naming, const FinalSeriesLookup& final_series);
+
+// One TimelineYear for every year with at least one history row, newest first, its stories detected
+// from every row. The rows may come in any order; a year's rows are taken by program id. Record stories
+// of a year without rows are never shown.
 std::vector<TimelineYear> build_timeline_years(std::span<const HistoryRow> rows, RecordStories records,
                                                const Naming& naming, const FinalSeriesLookup& final_series);
 

@@ -12,6 +12,7 @@
 #include "app/awards/rushmore_store.hpp"
 #include "app/awards/rushmore_tallies.hpp"
 #include "app/db/transaction.hpp"
+#include "app/history/kept_timeline.hpp"
 #include "app/history/season_archive.hpp"
 #include "app/offseason/season_close.hpp"
 #include "app/records/kept_leaders.hpp"
@@ -54,7 +55,8 @@ struct KeptRecords : ::testing::Test {
               "SELECT * FROM career_lines ORDER BY scope_id, player_id",
               "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
               "SELECT * FROM leader_list_bounds ORDER BY span, entry",
-              "SELECT * FROM season_leaders ORDER BY year, category",
+              "SELECT * FROM season_leaders ORDER BY year, category", "SELECT * FROM timeline_years ORDER BY year",
+              "SELECT * FROM timeline_stories ORDER BY year, place",
               "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
             for (const auto& row : db().query(sql)) {
                 for (const db::Value& value : row.values()) {
@@ -123,6 +125,7 @@ std::string close_the_open_year(db::Connection& db, std::int64_t year, bool tall
     archive_player_seasons(db, year);
     select_awards(db, year);
     keep_closed_year(db, year);
+    keep_timeline_year(db, year);
     if (!tallied) db.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
     update_rushmore(db, year);
     std::string carved;
@@ -161,6 +164,7 @@ TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
                        {"rushmore_carvings", {{"year", year}}}});
     rebuild_kept_records(db());
     rebuild_rushmore_tallies(db());
+    rebuild_kept_timeline(db());
     EXPECT_EQ(filed, kept_rows());
     EXPECT_TRUE(open_tallies(db()).has_value());
 }

@@ -116,6 +116,35 @@ TEST(HistoryTimeline, StoriesCarryHeadlinesWithRecordBreaksAfterTheLeadingOnes) 
     EXPECT_EQ(timeline[1].stories[1].label, "Long shot");
 }
 
+// Beside its stories, a year needs only the rows it shows: those of the cws stage or deeper and the first
+// in the RPI or the preseason poll, given in any order; a year that shows none is still listed.
+TEST(HistoryTimeline, AYearNeedsOnlyTheRowsItShowsBesideItsStories) {
+    std::vector<HistoryRow> rows{
+        row(1, 2030, Finish::Champion, 4), row(2, 2030, Finish::Regional, 1), row(3, 2030, Finish::Cws, 12),
+        row(4, 2030, Finish::None, 30),    row(1, 2031, Finish::Finals, 2),   row(2, 2031, Finish::Champion, 1),
+        row(3, 2031, Finish::Super, 9),    row(4, 2031, Finish::Cws, 40),     row(1, 2032, Finish::None, 3),
+        row(2, 2032, Finish::Regional, 5), row(4, 2032, Finish::None, 50)};
+    rows[3].preseason_rank = 1;   // shown nowhere else
+    rows[5].preseason_rank = 1;   // also the champion
+    rows[10].school = "Renamed";  // the latest season's name heads the stories
+    std::vector<StorySeason> seasons;
+    for (const HistoryRow& r : rows) seasons.push_back(story_season(r));
+    std::vector<HistoryRow> shown;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (it->finish >= Finish::Cws || it->rpi_rank == 1U || it->preseason_rank == 1U) shown.push_back(*it);
+    }
+    RecordStories records;
+    records[2031].push_back({4, 9, "t", "d", "Record book"});
+    const auto finals = [](std::int64_t year) { return FinalSeries{year - 2028, 1}; };
+
+    const auto assembled = assemble_timeline_years(shown, detect_stories_by_year(seasons), latest_program_names(rows),
+                                                   records, default_naming(), finals);
+    EXPECT_EQ(assembled, build_timeline_years(rows, records, default_naming(), finals));
+    ASSERT_EQ(assembled.size(), 3U);
+    EXPECT_EQ(assembled[0].year, 2032);
+    EXPECT_TRUE(assembled[0].omaha.empty());
+}
+
 TEST(InsertRecordStories, AfterTheLeadingLabelsOrAtTheEnd) {
     const TimelineStory record{1, 2, "r", "d", "Record book"};
     const auto labels = [](const std::vector<TimelineStory>& stories) {

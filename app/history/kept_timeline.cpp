@@ -1,0 +1,214 @@
+#include "app/history/kept_timeline.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/db/transaction.hpp"
+#include "app/error/error.hpp"
+#include "app/game/stored_values.hpp"
+#include "app/history/season_rows.hpp"
+#include "app/stats/kept_records.hpp"
+
+namespace bt {
+namespace {
+
+using history::Story;
+using history::StoryKind;
+namespace story = history::story;
+
+constexpr std::string_view kInsertStory =
+    "INSERT INTO timeline_stories (year, place, kind, program_id, titles, streak, recent, previous_title, finish, "
+    "rpi_rank, years, run, w, l, prestige_before, prestige_after) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+    "?11, ?12, ?13, ?14, ?15, ?16)";
+
+constexpr std::string_view kSelectStories =
+    "SELECT year, kind, program_id, titles, streak, recent, previous_title, finish, rpi_rank, years, run, w, l, "
+    "prestige_before, prestige_after FROM timeline_stories ORDER BY year, place";
+
+// A story as its row holds it: the columns its kind does not have stay empty.
+struct StoryColumns {
+    std::optional<std::int64_t> titles = std::nullopt;
+    std::optional<std::int64_t> streak = std::nullopt;
+    std::optional<std::int64_t> recent = std::nullopt;
+    std::optional<std::int64_t> previous_title = std::nullopt;
+    std::optional<std::string> finish = std::nullopt;
+    std::optional<std::int64_t> rpi_rank = std::nullopt;
+    std::optional<std::int64_t> years = std::nullopt;
+    std::optional<std::int64_t> run = std::nullopt;
+    std::optional<std::int64_t> w = std::nullopt;
+    std::optional<std::int64_t> l = std::nullopt;
+    std::optional<std::int64_t> prestige_before = std::nullopt;
+    std::optional<std::int64_t> prestige_after = std::nullopt;
+};
+
+struct ColumnsOf {
+    StoryColumns operator()(const story::NationalChampion& s) const {
+        return {.titles = s.titles, .streak = s.streak, .recent = s.recent, .previous_title = s.previous_title};
+    }
+    StoryColumns operator()(const story::WireToWire&) const { return {}; }
+    StoryColumns operator()(const story::PreseasonNumberOne& s) const {
+        return {.finish = std::string(to_text(s.finish))};
+    }
+    StoryColumns operator()(const story::LongShot& s) const {
+        return {.finish = std::string(to_text(s.finish)), .rpi_rank = s.rpi_rank};
+    }
+    StoryColumns operator()(const story::ChampionshipReturn& s) const { return {.years = s.years}; }
+    StoryColumns operator()(const story::DroughtOver& s) const { return {.years = s.years}; }
+    StoryColumns operator()(const story::ConferenceRun& s) const { return {.run = s.run}; }
+    StoryColumns operator()(const story::StreakOver& s) const { return {.run = s.run}; }
+    StoryColumns operator()(const story::BestRecord& s) const { return {.w = s.w, .l = s.l}; }
+    StoryColumns operator()(const story::OnTheRise& s) const {
+        return {.prestige_before = s.prestige_before, .prestige_after = s.prestige_after};
+    }
+};
+
+// The story of a row of kSelectStories; a column its kind needs that is empty reads as 0.
+Story read_story(const db::Statement& row) {
+    const auto kind = row.get<std::int64_t>(1);
+    if (kind < 0 || kind >= static_cast<std::int64_t>(std::variant_size_v<Story>)) {
+        raise(AppError::damaged(fmt::format("timeline story kind {}", kind)));
+    }
+    const auto program_id = row.get<std::int64_t>(2);
+    const auto count = [&](int column) { return row.get<std::optional<std::uint32_t>>(column).value_or(0U); };
+    const auto finish = [&] { return parse_stored_finish(row.get<std::optional<std::string>>(7).value_or("")); };
+    switch (static_cast<StoryKind>(kind)) {
+    case StoryKind::NationalChampion:
+        return story::NationalChampion{program_id, count(3), count(4), count(5),
+                                       row.get<std::optional<std::int32_t>>(6)};
+    case StoryKind::WireToWire: return story::WireToWire{program_id};
+    case StoryKind::PreseasonNumberOne: return story::PreseasonNumberOne{program_id, finish()};
+    case StoryKind::LongShot: return story::LongShot{program_id, count(8), finish()};
+    case StoryKind::ChampionshipReturn: return story::ChampionshipReturn{program_id, count(9)};
+    case StoryKind::DroughtOver: return story::DroughtOver{program_id, count(9)};
+    case StoryKind::ConferenceRun: return story::ConferenceRun{program_id, count(10)};
+    case StoryKind::StreakOver: return story::StreakOver{program_id, count(10)};
+    case StoryKind::BestRecord: return story::BestRecord{program_id, count(11), count(12)};
+    case StoryKind::OnTheRise:
+        return story::OnTheRise{program_id, row.get<std::optional<std::int64_t>>(13).value_or(0),
+                                row.get<std::optional<std::int64_t>>(14).value_or(0)};
+    }
+    raise(AppError::damaged(fmt::format("timeline story kind {}", kind)));
+}
+
+std::optional<std::int64_t> stored_through(db::Connection& connection) {
+    return connection.query_value<std::optional<std::int64_t>>("SELECT stories_through FROM kept_records WHERE id = 1");
+}
+
+std::optional<std::int64_t> last_season_year(db::Connection& connection) {
+    return connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
+}
+
+// Each year's preseason No. 1 among the rows: the first by program id.
+std::map<std::int64_t, std::int64_t> preseason_tops(std::span<const history::HistoryRow> rows) {
+    std::map<std::int64_t, std::int64_t> tops;
+    for (const history::HistoryRow& row : rows) {
+        if (row.preseason_rank != 1U) continue;
+        const auto [it, added] = tops.try_emplace(row.year, row.program_id);
+        if (!added && row.program_id < it->second) it->second = row.program_id;
+    }
+    return tops;
+}
+
+// Files `year` (or every year) from every history row of the save.
+void file_years(db::Connection& connection, std::optional<std::int64_t> year) {
+    const std::vector<history::HistoryRow> rows = load_history_rows(connection);
+    std::vector<history::StorySeason> seasons;
+    seasons.reserve(rows.size());
+    for (const history::HistoryRow& row : rows) seasons.push_back(history::story_season(row));
+    const std::map<std::int64_t, std::int64_t> tops = preseason_tops(rows);
+    const auto top_of = [&](std::int64_t y) -> std::optional<std::int64_t> {
+        const auto found = tops.find(y);
+        if (found == tops.end()) return std::nullopt;
+        return found->second;
+    };
+    if (year) {
+        if (std::none_of(seasons.begin(), seasons.end(),
+                         [&](const history::StorySeason& s) { return s.year == *year; }))
+            return;
+        const std::vector<Story> stories =
+            history::detect_year_stories(history::index_story_seasons(seasons), static_cast<std::int32_t>(*year));
+        file_timeline_year(connection, *year, top_of(*year), stories);
+        return;
+    }
+    for (const auto& [y, stories] : history::detect_stories_by_year(seasons)) {
+        file_timeline_year(connection, y, top_of(y), stories);
+    }
+}
+
+void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
+    connection.execute("UPDATE kept_records SET stories_through = ?1 WHERE id = 1", year);
+}
+
+}  // namespace
+
+void file_timeline_year(db::Connection& connection, std::int64_t year, std::optional<std::int64_t> preseason_top,
+                        std::span<const Story> stories) {
+    connection.execute("DELETE FROM timeline_stories WHERE year = ?1", year);
+    connection.execute("INSERT OR REPLACE INTO timeline_years (year, preseason_top) VALUES (?1, ?2)", year,
+                       preseason_top);
+    db::Statement insert = connection.cached(kInsertStory);
+    std::int64_t place = 0;
+    for (const Story& s : stories) {
+        const StoryColumns c = std::visit(ColumnsOf{}, s);
+        insert
+            .bind(year, place++, static_cast<std::int64_t>(history::story_kind(s)), history::story_program(s), c.titles,
+                  c.streak, c.recent, c.previous_title, c.finish, c.rpi_rank, c.years, c.run, c.w, c.l,
+                  c.prestige_before, c.prestige_after)
+            .run();
+    }
+}
+
+void keep_timeline_year(db::Connection& connection, std::int64_t year) {
+    const auto before =
+        connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
+    if (!kept_records_current(connection) || stored_through(connection) != before) {
+        rebuild_kept_timeline(connection);
+        return;
+    }
+    file_years(connection, year);
+    set_through(connection, year);
+}
+
+void rebuild_kept_timeline(db::Connection& connection) {
+    connection.execute("DELETE FROM timeline_stories");
+    connection.execute("DELETE FROM timeline_years");
+    if (!kept_records_current(connection)) {
+        set_through(connection, std::nullopt);
+        return;
+    }
+    file_years(connection, std::nullopt);
+    set_through(connection, last_season_year(connection));
+}
+
+void repair_kept_timeline(db::Connection& connection) {
+    if (!kept_records_current(connection) ||
+        connection.query_value<bool>(
+            "SELECT stories_through IS (SELECT MAX(year) FROM seasons) FROM kept_records WHERE id = 1")) {
+        return;
+    }
+    db::Transaction tx(connection);
+    rebuild_kept_timeline(connection);
+    tx.commit();
+}
+
+std::optional<history::YearStories> load_kept_stories(db::Connection& connection) {
+    if (!kept_records_current(connection) ||
+        !connection.query_value<bool>("SELECT k.stories_through IS k.through_year AND k.stories_through IS (SELECT "
+                                      "MAX(year) FROM seasons) FROM kept_records k WHERE k.id = 1")) {
+        return std::nullopt;
+    }
+    history::YearStories stories;
+    for (const auto& row : connection.query("SELECT year FROM timeline_years")) {
+        stories.try_emplace(row.get<std::int64_t>(0));
+    }
+    db::Statement row = connection.cached(kSelectStories);
+    while (row.step()) stories[row.get<std::int64_t>(0)].push_back(read_story(row));
+    return stories;
+}
+
+}  // namespace bt
