@@ -52,6 +52,14 @@ constexpr std::string_view kFinishOf =
 constexpr std::string_view kColumns =
     "t.player_id, t.war, t.honor_points, t.team_points, t.first_year, t.last_year, t.last_program_id, t.seasons";
 
+// A mountain's tallies (?1 and ?2 its key), in the order they are stored.
+const std::string kMountainTallies =
+    fmt::format("SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2", kColumns);
+
+// The tallies the WAR index holds, written as its condition is: every one that may be qualified.
+constexpr std::string_view kMayQualify = "t.war >= 3.0";
+static_assert(kQualifyingWar >= 3.0, "the WAR index holds every qualified tally");
+
 RushmoreCandidate read_tally(const db::Statement& s) {
     RushmoreCandidate c;
     std::tie(c.player_id, c.war, c.honor_points, c.team_points, c.first_year, c.last_year, c.last_program_id,
@@ -81,27 +89,67 @@ std::set<std::int64_t> listed_players(db::Connection& connection) {
 
 bool keeps_exactly(double value) { return std::isfinite(value) && !(value == 0.0 && std::signbit(value)); }
 
+// A mountain as the tallies key it.
+using MountainKey = std::pair<std::string, std::int64_t>;
+
+// Finds a mountain's largest values again from all its tallies (none left: it has none).
+void recount_maxima(db::Connection& connection, const MountainKey& mountain) {
+    connection.execute("DELETE FROM rushmore_maxima WHERE scope = ?1 AND scope_id = ?2", mountain.first,
+                       mountain.second);
+    db::Statement rows = connection.cached(kMountainTallies);
+    rows.bind(mountain.first, mountain.second);
+    MountainMaxima maxima;
+    bool any = false;
+    while (rows.step()) {
+        widen_maxima(maxima, read_tally(rows));
+        any = true;
+    }
+    if (!any) return;
+    connection.execute(
+        "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES (?1, ?2, ?3, ?4, ?5)",
+        mountain.first, mountain.second, maxima.war, maxima.honor, maxima.team);
+}
+
 // Replaces the tallies of these players with what their careers sum to at `year` (their careers are
-// over by then).
+// over by then), and raises the largest values of the mountains they stand on to theirs.
 void store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
     if (players.empty()) return;
     const std::string ids = json_ids(players);
+    // A tally replaced may have held a largest value of its mountain: those mountains are counted again.
+    std::set<MountainKey> replaced;
+    for (const auto& row :
+         connection.query(fmt::format("SELECT DISTINCT scope, scope_id FROM rushmore_tallies WHERE player_id IN ({})",
+                                      kListed),
+                          ids)) {
+        replaced.emplace(row.get<std::string>(0), row.get<std::int64_t>(1));
+    }
     connection.execute(fmt::format("DELETE FROM rushmore_tallies WHERE player_id IN ({})", kListed), ids);
     const RushmoreCareers careers = load_careers_of(connection, players);
     const RushmoreSelection selection = select_rushmore_faces(careers.seasons, year, careers.players);
     db::Statement insert = connection.cached(
         "INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, first_year, "
         "last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    db::Statement widen = connection.cached(
+        "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (scope, scope_id) DO UPDATE SET war = MAX(war, excluded.war), honor_points = "
+        "MAX(honor_points, excluded.honor_points), team_points = MAX(team_points, excluded.team_points)");
     bool exact = true;
     for (const auto& [mountain, list] : selection) {
+        const std::string_view text = scope_text(mountain.kind);
+        MountainMaxima maxima;
         for (const RushmoreCandidate& c : list) {
             exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
             insert
-                .bind(scope_text(mountain.kind), mountain.id, c.player_id, c.war, c.honor_points, c.team_points,
-                      c.first_year, c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
+                .bind(text, mountain.id, c.player_id, c.war, c.honor_points, c.team_points, c.first_year,
+                      c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
                 .run();
+            widen_maxima(maxima, c);
+        }
+        if (!replaced.contains(MountainKey(text, mountain.id))) {
+            widen.bind(text, mountain.id, maxima.war, maxima.honor, maxima.team).run();
         }
     }
+    for (const MountainKey& mountain : replaced) recount_maxima(connection, mountain);
     if (!exact) connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
 }
 
@@ -133,6 +181,52 @@ RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
     players.erase(std::unique(players.begin(), players.end()), players.end());
     if (players.empty()) return {};
     return load_careers_of(connection, players);
+}
+
+// Adds to `seen` (ranked, scored with `maxima`) the mountain's tallies that may qualify, best WAR first,
+// until the places sure so far are enough: none after a row can score more than the ceiling of its WAR.
+// Once they are all read, every qualified candidate has been seen. The players of `skip` are in `seen`
+// already.
+void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const MountainMaxima& maxima,
+                             const std::set<std::int64_t>& skip, const EnoughPlaces& enough,
+                             std::vector<RushmoreCandidate>& seen) {
+    db::Statement rows = connection.cached(fmt::format(
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND {} ORDER BY t.war DESC",
+        kColumns, kMayQualify));
+    rows.bind(scope_text(mountain.kind), mountain.id);
+    constexpr std::size_t kBatch = 32;
+    for (bool more = true; more;) {
+        double ceiling = 0.0;
+        double war_left = 0.0;  // no tally left to read has more WAR
+        for (std::size_t n = 0; n < kBatch; ++n) {
+            if (!rows.step()) {
+                more = false;
+                break;
+            }
+            RushmoreCandidate c = read_tally(rows);
+            war_left = c.war;
+            ceiling = mountain_score_ceiling(c.war, maxima);
+            if (skip.contains(c.player_id)) continue;
+            c.score = mountain_score(c, maxima);
+            seen.push_back(c);
+        }
+        std::sort(seen.begin(), seen.end(), ranks_before);
+        if (!more) return;
+        const auto sure_end =
+            std::find_if(seen.begin(), seen.end(), [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });
+        const auto sure = static_cast<std::size_t>(sure_end - seen.begin());
+        if (enough(std::span<const RushmoreCandidate>(seen.data(), sure))) {
+            seen.resize(sure);
+            return;
+        }
+        // Every qualified candidate seen: the places past the sure ones that matter are theirs.
+        if (!(war_left >= kQualifyingWar)) {
+            seen.erase(std::remove_if(seen.begin() + static_cast<std::ptrdiff_t>(sure), seen.end(),
+                                      [](const RushmoreCandidate& c) { return !is_qualified(c); }),
+                       seen.end());
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -220,6 +314,7 @@ void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
 
 void rebuild_rushmore_tallies(db::Connection& connection) {
     connection.execute("DELETE FROM rushmore_tallies");
+    connection.execute("DELETE FROM rushmore_maxima");
     const auto year = connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
     if (year && kept_records_current(connection)) {
         const std::vector<std::int64_t> players = without_listed(
@@ -292,56 +387,28 @@ MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyRea
     for (const RushmoreCandidate& c : live) live_ids.insert(c.player_id);
 
     MountainCandidates out;
-    for (const RushmoreCandidate& c : live) widen_maxima(out.maxima, c);
-    // The maxima start at nothing and only a positive value raises them: the largest of each is found
-    // among the positive ones, which the honour and finish indexes alone hold.
-    for (const char* column : {"war", "honor_points", "team_points"}) {
-        db::Statement best = connection.cached(
-            fmt::format("SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND t.{} > 0 "
-                        "ORDER BY t.{} DESC LIMIT 1",
-                        kColumns, column, column));
-        best.bind(text, mountain.id);
-        if (best.step()) widen_maxima(out.maxima, read_tally(best));
+    if (const auto kept = connection.query_optional(
+            "SELECT war, honor_points, team_points FROM rushmore_maxima WHERE scope = ?1 AND scope_id = ?2", text,
+            mountain.id)) {
+        std::tie(out.maxima.war, out.maxima.honor, out.maxima.team) = kept->as<double, double, double>();
     }
+    for (const RushmoreCandidate& c : live) widen_maxima(out.maxima, c);
 
-    // The tallies by WAR, best first: none after a row can score more than the ceiling of its WAR.
     std::vector<RushmoreCandidate> seen = live;
     for (RushmoreCandidate& c : seen) c.score = mountain_score(c, out.maxima);
-    db::Statement rows = connection.cached(fmt::format(
-        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 ORDER BY t.war DESC", kColumns));
-    rows.bind(text, mountain.id);
-    constexpr std::size_t kBatch = 32;
-    for (bool more = true; more;) {
-        double ceiling = 0.0;
-        double war_left = 0.0;  // no tally left to read has more WAR
-        for (std::size_t n = 0; n < kBatch; ++n) {
-            if (!rows.step()) {
-                more = false;
-                break;
-            }
+    if (enough) {
+        walk_qualifying_tallies(connection, mountain, out.maxima, live_ids, enough, seen);
+    } else {
+        // Every candidate: the mountain's tallies as they are stored, put in ranking order here.
+        db::Statement rows = connection.cached(kMountainTallies);
+        rows.bind(text, mountain.id);
+        while (rows.step()) {
             RushmoreCandidate c = read_tally(rows);
-            war_left = c.war;
-            ceiling = mountain_score_ceiling(c.war, out.maxima);
             if (live_ids.contains(c.player_id)) continue;
             c.score = mountain_score(c, out.maxima);
             seen.push_back(c);
         }
         std::sort(seen.begin(), seen.end(), ranks_before);
-        if (!more || !enough) continue;
-        const auto sure_end =
-            std::find_if(seen.begin(), seen.end(), [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });
-        const auto sure = static_cast<std::size_t>(sure_end - seen.begin());
-        if (enough(std::span<const RushmoreCandidate>(seen.data(), sure))) {
-            seen.resize(sure);
-            break;
-        }
-        // Every qualified candidate seen: the places past the sure ones that matter are theirs.
-        if (!(war_left >= kQualifyingWar)) {
-            seen.erase(std::remove_if(seen.begin() + static_cast<std::ptrdiff_t>(sure), seen.end(),
-                                      [](const RushmoreCandidate& c) { return !is_qualified(c); }),
-                       seen.end());
-            break;
-        }
     }
     out.ranked = std::move(seen);
 

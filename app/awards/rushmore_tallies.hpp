@@ -4,7 +4,9 @@
 // as the Mount Rushmore ranking sums them. Filed as each year closes for the careers over by then (a
 // player departed, or four years past his high-school class), so that a mountain is ranked from its
 // best careers instead of every season of the save. A career whose value depends on the player's
-// listed position, and one that ended after the last filing, is tallied afresh when it is read.
+// listed position, and one that ended after the last filing, is tallied afresh when it is read. Beside
+// them, each mountain's largest WAR, award points and finish points among its tallies (`rushmore_maxima`),
+// which its scores are scaled by.
 
 #include <cstdint>
 #include <functional>

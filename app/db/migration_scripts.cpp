@@ -1785,6 +1785,32 @@ END;
 
 CREATE INDEX seasons_shown ON seasons (year) WHERE finish IN ('cws', 'finals', 'champion') OR rpi_rank = 1;
 )sql",
+
+// 50: the largest WAR, award points and finish points of each mountain's tallies (zero when none is
+// above it), which its scores are scaled by, kept beside the tallies (`rushmore_maxima`) and raised as
+// each year's tallies are filed, instead of looked up in an index of every tally by each of them. A
+// mountain's tallies by WAR are indexed from the qualifying WAR up only: the season close and the
+// mountain reads rank the first qualified places from there, and a whole list reads the mountain's own
+// rows. Each year's tallies then change a few pages of the indexes instead of one for every tally.
+R"sql(
+CREATE TABLE rushmore_maxima (
+    scope TEXT NOT NULL,
+    scope_id INTEGER NOT NULL,
+    war REAL NOT NULL,
+    honor_points REAL NOT NULL,
+    team_points REAL NOT NULL,
+    PRIMARY KEY (scope, scope_id)
+) STRICT, WITHOUT ROWID;
+INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points)
+SELECT scope, scope_id, MAX(MAX(war, 0.0)), MAX(MAX(honor_points, 0.0)), MAX(MAX(team_points, 0.0))
+FROM rushmore_tallies GROUP BY scope, scope_id;
+
+DROP INDEX rushmore_tallies_honor;
+DROP INDEX rushmore_tallies_team;
+DROP INDEX rushmore_tallies_war;
+CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
+    first_year, last_year, last_program_id, seasons) WHERE war >= 3.0;
+)sql",
 };
 // clang-format on
 

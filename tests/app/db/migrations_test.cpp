@@ -345,5 +345,21 @@ TEST_F(DataMigration, PlayerTotalsFromTheLinesOfScoredGames43) {
                                         "2030 1 1 C: 1 3 27 5 0 0 10 10"}));
 }
 
+// Nothing below zero counts: a mountain whose tallies are all at or below it keeps zeros.
+TEST_F(DataMigration, TheMountainsLargestValuesFromTheirTallies50) {
+    Connection conn = at(49);
+    conn.execute_script(R"sql(
+        INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, first_year,
+                                      last_year, last_program_id, seasons) VALUES
+            ('national', 0, 1, 4.5, 0, 12, 2027, 2029, 1, 3), ('national', 0, 2, 6.25, 3, 2, 2028, 2029, 2, 2),
+            ('program', 1, 1, 4.5, 0, 12, 2027, 2029, 1, 3), ('program', 2, 3, -1.5, 0, 0, 2029, 2029, 2, 1);
+    )sql");
+    migrate(conn, 50);
+    EXPECT_EQ(texts(conn, "SELECT scope || ' ' || scope_id || ': ' || war || ' ' || honor_points || ' ' || "
+                          "team_points FROM rushmore_maxima ORDER BY scope, scope_id"),
+              (std::vector<std::string>{"national 0: 6.25 3.0 12.0", "program 1: 4.5 0.0 12.0",
+                                        "program 2: 0.0 0.0 0.0"}));
+}
+
 }  // namespace
 }  // namespace bt::db

@@ -26,6 +26,12 @@ namespace {
 
 constexpr std::int64_t kUserProgram = 12;
 
+// Each mountain's kept largest values, and the same counted from its tallies.
+constexpr const char* kKeptMaxima = "SELECT * FROM rushmore_maxima ORDER BY scope, scope_id";
+constexpr const char* kMaximaRecount =
+    "SELECT scope, scope_id, MAX(MAX(war, 0.0)), MAX(MAX(honor_points, 0.0)), MAX(MAX(team_points, 0.0)) FROM "
+    "rushmore_tallies GROUP BY scope, scope_id ORDER BY scope, scope_id";
+
 struct KeptRecords : ::testing::Test {
     static void SetUpTestSuite() {
         shared = new test::NewSave();
@@ -57,28 +63,36 @@ struct KeptRecords : ::testing::Test {
               "SELECT * FROM leader_list_bounds ORDER BY span, entry",
               "SELECT * FROM season_leaders ORDER BY year, category", "SELECT * FROM timeline_years ORDER BY year",
               "SELECT * FROM timeline_stories ORDER BY year, place",
-              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id"}) {
-            for (const auto& row : db().query(sql)) {
-                for (const db::Value& value : row.values()) {
-                    rows += std::visit(
-                        [](const auto& v) -> std::string {
-                            using V = std::decay_t<decltype(v)>;
-                            if constexpr (std::is_same_v<V, db::Null>)
-                                return "null";
-                            else if constexpr (std::is_same_v<V, double>)
-                                return fmt::format("{:a}", v);
-                            else if constexpr (std::is_same_v<V, std::int64_t>)
-                                return std::to_string(v);
-                            else if constexpr (std::is_same_v<V, std::string>)
-                                return v;
-                            else
-                                return "blob";
-                        },
-                        value);
-                    rows += ' ';
-                }
-                rows += '\n';
+              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id",
+              kKeptMaxima}) {
+            rows += rows_of(sql);
+        }
+        return rows;
+    }
+
+    // The rows of a query, each value written out exactly.
+    std::string rows_of(const char* sql) {
+        std::string rows;
+        for (const auto& row : db().query(sql)) {
+            for (const db::Value& value : row.values()) {
+                rows += std::visit(
+                    [](const auto& v) -> std::string {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, db::Null>)
+                            return "null";
+                        else if constexpr (std::is_same_v<V, double>)
+                            return fmt::format("{:a}", v);
+                        else if constexpr (std::is_same_v<V, std::int64_t>)
+                            return std::to_string(v);
+                        else if constexpr (std::is_same_v<V, std::string>)
+                            return v;
+                        else
+                            return "blob";
+                    },
+                    value);
+                rows += ' ';
             }
+            rows += '\n';
         }
         return rows;
     }
@@ -155,6 +169,9 @@ TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
     EXPECT_EQ(close_the_open_year(db(), year, true), from_every_career) << "the mountains carved from the tallies";
     ASSERT_TRUE(kept_records_current(db()));
     ASSERT_EQ(open_tallies(db())->year, year);
+    EXPECT_EQ(rows_of(kKeptMaxima),
+              rows_of(kMaximaRecount))
+        << "each mountain's largest values are its tallies'";
     const std::string filed = kept_rows();
     // With the open year kept, no line of the book comes from box lines.
     expect_same_reads({{"history_timeline", Json::object()},
@@ -245,6 +262,43 @@ TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain)
     repair_kept_records(db());
     EXPECT_TRUE(kept_records_current(db()));
     EXPECT_EQ(read, call("leaderboard", args).value.dump());
+}
+
+// A finished career filed again with a poor season more (the national mountain's leader by WAR given one
+// in the open year, at his last program) lowers the largest WAR of his program's mountain: the largest
+// values of the mountains of a tally replaced are counted again from their tallies.
+TEST_F(KeptRecords, ACareerFiledAgainHasItsMountainsLargestValuesCountedAgain) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    const auto leader = db().query_value<std::int64_t>(
+        "SELECT player_id FROM rushmore_tallies WHERE scope = 'national' ORDER BY war DESC LIMIT 1");
+    const auto [program, position] =
+        db().query_one("SELECT s.program_id, p.position FROM player_seasons s JOIN players p ON p.id = s.player_id "
+                       "WHERE s.player_id = ?1 ORDER BY s.year DESC LIMIT 1",
+                       leader)
+            .as<std::int64_t, std::string>();
+    const auto largest_war = [&] {
+        return db().query_value<double>("SELECT war FROM rushmore_maxima WHERE scope = 'program' AND scope_id = ?1",
+                                        program);
+    };
+    const double before = largest_war();
+    ASSERT_EQ(before, db().query_value<double>("SELECT war FROM rushmore_tallies WHERE scope = 'program' AND "
+                                               "scope_id = ?1 AND player_id = ?2",
+                                               program, leader));
+    db().execute("INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, so, p_g, p_outs, p_h, p_r, "
+                 "p_er, p_bb) VALUES (?1, ?2, ?3, 20, 80, 80, 60, 10, 30, 60, 50, 50, 30)",
+                 year, program, leader);
+    db().execute("INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa) VALUES (?1, ?2, "
+                 "?3, ?4, 20, 80)",
+                 year, program, leader, position);
+    close_the_open_year(db(), year, true);
+    ASSERT_EQ(open_tallies(db())->year, year);
+    EXPECT_LT(largest_war(), before);
+    EXPECT_EQ(rows_of(kKeptMaxima), rows_of(kMaximaRecount));
+    const std::string filed = kept_rows();
+    rebuild_kept_records(db());
+    rebuild_rushmore_tallies(db());
+    EXPECT_EQ(filed, kept_rows());
 }
 
 // A save kept before the season leaders were filed has every other record standing: its timeline counts
