@@ -8,7 +8,7 @@ namespace bt {
 json::OrderedJson write_place_program(const recruiting::PlaceProgram& program) {
     json::OrderedJson out = json::object_with_room(3);
     json::append_member(out, "school", program.school);
-    write_colors_field(out, program.colors);
+    json::append_member(out, "colors", write_colors(program.colors));
     json::append_member(out, "open", program.open);
     return out;
 }

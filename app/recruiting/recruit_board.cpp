@@ -102,7 +102,8 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
 
     const recruiting::SuitorStanding standing = recruiting::suitor_standing(world, recruit_index, inputs.user_index);
     if (inputs.commitments) {
-        if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id)) {
+        if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id,
+                                                       recruiting::kPlaceProgramsShown)) {
             row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
             row.leading = place->ahead.empty();
         }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/json/members.hpp"
+
 namespace bt {
 
 void write_position_code(Position position, json::OrderedJson& out) { out = to_text(position); }
@@ -24,11 +26,13 @@ void write_int_array_field(json::OrderedJson& object, std::string_view key, std:
     object[std::string(key)] = std::move(list);
 }
 
-void write_colors_field(json::OrderedJson& object, const Colors& colors) {
-    json::OrderedJson value = json::OrderedJson::object();
-    value["primary"] = colors.primary;
-    value["secondary"] = colors.secondary;
-    object["colors"] = std::move(value);
+json::OrderedJson write_colors(const Colors& colors) {
+    json::OrderedJson value = json::object_with_room(2);
+    json::append_member(value, "primary", colors.primary);
+    json::append_member(value, "secondary", colors.secondary);
+    return value;
 }
+
+void write_colors_field(json::OrderedJson& object, const Colors& colors) { object["colors"] = write_colors(colors); }
 
 }  // namespace bt

@@ -34,7 +34,9 @@ void write_position_field(json::OrderedJson& object, std::string_view key, Posit
 void write_optional_small_int_field(json::OrderedJson& object, std::string_view key, std::optional<Position> position);
 // One entry whose value is the array of the integers in list order.
 void write_int_array_field(json::OrderedJson& object, std::string_view key, std::span<const std::int32_t> values);
-// The entry "colors": an object with "primary" and then "secondary".
+// The colours as an object with "primary" and then "secondary".
+json::OrderedJson write_colors(const Colors& colors);
+// The entry "colors": the colours' object.
 void write_colors_field(json::OrderedJson& object, const Colors& colors);
 
 }  // namespace bt

@@ -103,6 +103,10 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     for (const RecruitProgram& program : programs) {
         program_states.push_back(state_numbers.try_emplace(program.state, state_numbers.size()).first->second);
     }
+    // The programs' ids as the fit draw folds them, side by side.
+    std::vector<std::uint64_t> program_ids;
+    program_ids.reserve(programs.size());
+    for (const RecruitProgram& program : programs) program_ids.push_back(static_cast<std::uint64_t>(program.id));
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
     for (std::size_t r = 0; r < recruits.size(); ++r) {
         const Recruit& recruit = recruits[r];
@@ -125,17 +129,17 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
                     (recruit.stars * kStarPrestigeShare + kBasePrestigeShare) * static_cast<double>(program.prestige)));
             }
         }
-        interest[r].reserve(programs.size());
+        std::vector<std::int32_t>& entries = interest[r];
+        entries.resize(programs.size());
         const std::uint64_t fit_keys = fit_prefix(seed, recruit);
         for (std::size_t p = 0; p < programs.size(); ++p) {
             InterestParts parts;
             parts.prestige = prestige->second[p];
             parts.location = home_number == program_states[p] ? row->second[p].home_state : row->second[p].away;
             parts.playing_time = points->second[p];
-            parts.fit =
-                static_cast<std::int32_t>(fold_key(fit_keys, static_cast<std::uint64_t>(programs[p].id)) % kFitValues);
+            parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, program_ids[p]) % kFitValues);
             parts.facilities = facility_points[p];
-            interest[r].push_back(interest_total(parts, 0));
+            entries[p] = interest_total(parts, 0);
         }
     }
     // Gains are few next to the pairs, so they are added afterwards through id lookups; the sum wraps, so

@@ -1,5 +1,6 @@
 #include "engine/recruiting/location_points.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,12 +25,20 @@ constexpr double kStepMargin = 1e-6;
 // a plain number to rely on.
 const double kFarChordSquared = 4.0 * std::sin(1.3) * std::sin(1.3);
 
+// The squared chords up to the farthest step's are split into this many equal buckets.
+constexpr std::size_t kChordBuckets = 4096;
+
 // Around the squared unit-sphere chord of each step's distance, the band that is worked out by the
 // one-pair rule: its lower and upper ends. Both run from the farthest step to the nearest, so each
-// falls; `below` ends in two entries that no chord is below, so a search by halves reads 32 of them.
+// falls; `below` ends in two entries that no chord is below. For each bucket of chords, the fewest and
+// the most steps that a chord in it, or in the buckets on either side, is within: a chord's bucket is
+// worked out from its value with room for the rounding of that one step.
 struct StepBands {
     std::array<double, kSteps + 2> below{};
     std::array<double, kSteps> above{};
+    double buckets_per_chord = 0.0;
+    std::array<std::uint8_t, kChordBuckets> fewest{};
+    std::array<std::uint8_t, kChordBuckets> most{};
 };
 
 const StepBands& step_bands() {
@@ -43,6 +52,18 @@ const StepBands& step_bands() {
             out.above[j] = chord_squared * (1.0 + kStepMargin);
         }
         out.below[kSteps] = out.below[kSteps + 1] = -std::numeric_limits<double>::infinity();
+        const auto steps_within = [&](double chord_squared) {
+            std::uint8_t steps = 0;
+            while (chord_squared < out.below[steps]) ++steps;
+            return steps;
+        };
+        out.buckets_per_chord = static_cast<double>(kChordBuckets) / out.below[0];
+        for (std::size_t b = 0; b < kChordBuckets; ++b) {
+            // The last bucket also holds every longer chord, within no step.
+            out.most[b] = steps_within(b == 0 ? 0.0 : static_cast<double>(b - 1) / out.buckets_per_chord);
+            out.fewest[b] =
+                b + 1 == kChordBuckets ? 0 : steps_within(static_cast<double>(b + 2) / out.buckets_per_chord);
+        }
         return out;
     }();
     return bands;
@@ -57,15 +78,15 @@ std::array<double, 3> unit_point(double lat, double lon) {
 }
 
 // The away points read off the chord: the steps whose distance it is within. -1 when the chord is in a
-// step's band or too long. The steps it is within are a leading run of the list (the bands fall), found
-// by halves without branches: which step a chord is at is anyone's guess. It is in no band when it is
-// also past the band of the first step it is not within.
+// step's band or too long. The steps it is within are a leading run of the list (the bands fall): its
+// bucket's fewest, then each of the few steps up to its most that the chord is still within. It is in
+// no band when it is also past the band of the first step it is not within.
 std::int32_t points_from_chord(const StepBands& bands, double chord_squared) {
     if (!(chord_squared <= kFarChordSquared)) return -1;
-    std::size_t within = 0;
-    for (std::size_t half = 16; half > 0; half /= 2) {
-        within += half * static_cast<std::size_t>(chord_squared < bands.below[within + half - 1]);
-    }
+    const std::size_t bucket =
+        std::min(static_cast<std::size_t>(chord_squared * bands.buckets_per_chord), kChordBuckets - 1);
+    std::size_t within = bands.fewest[bucket];
+    while (within < bands.most[bucket] && chord_squared < bands.below[within]) ++within;
     if (within < kSteps && chord_squared <= bands.above[within]) return -1;
     return static_cast<std::int32_t>(within);
 }
@@ -85,7 +106,7 @@ CampusTable campus_table(std::span<const RecruitProgram> programs) {
     for (const RecruitProgram& program : programs) {
         table.points.push_back(geo_point(program.lat, program.lon));
         table.unit.push_back(unit_point(program.lat, program.lon));
-        table.on_map.push_back(on_map(program.lat, program.lon));
+        table.on_map.push_back(on_map(program.lat, program.lon) ? 1 : 0);
     }
     return table;
 }
@@ -95,19 +116,18 @@ std::vector<LocationPoints> location_row(const CampusTable& campuses, double lat
     const bool home_on_map = on_map(lat, lon);
     const std::array<double, 3> unit = unit_point(lat, lon);
     const StepBands& bands = step_bands();
-    std::vector<LocationPoints> row;
-    row.reserve(campuses.points.size());
+    std::vector<LocationPoints> row(campuses.points.size());
     for (std::size_t c = 0; c < campuses.points.size(); ++c) {
         std::int32_t away = -1;
-        if (home_on_map && campuses.on_map[c]) {
+        if (home_on_map && campuses.on_map[c] != 0) {
             const std::array<double, 3>& to = campuses.unit[c];
             const double dx = unit[0] - to[0];
             const double dy = unit[1] - to[1];
             const double dz = unit[2] - to[2];
             away = points_from_chord(bands, dx * dx + dy * dy + dz * dz);
         }
-        row.push_back(away < 0 ? location_points(home, campuses.points[c])
-                               : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)});
+        row[c] = away < 0 ? location_points(home, campuses.points[c])
+                          : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)};
     }
     return row;
 }

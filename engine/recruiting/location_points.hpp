@@ -30,7 +30,7 @@ LocationPoints location_points(const GeoPoint& home, const GeoPoint& campus);
 struct CampusTable {
     std::vector<GeoPoint> points;
     std::vector<std::array<double, 3>> unit;  // the point on the unit sphere
-    std::vector<bool> on_map;                 // degrees within -90..90 and -360..360
+    std::vector<std::uint8_t> on_map;         // 1 for degrees within -90..90 and -360..360
 };
 
 CampusTable campus_table(std::span<const RecruitProgram> programs);

@@ -56,28 +56,10 @@ void sort_packed(std::vector<std::uint64_t>& keys) {
     }
 }
 
-// The keys are packed below the greatest id's bits, counted from the least of them, so that they take
-// as few bytes as the spread of the recruit's interest allows.
-std::vector<std::int64_t> packed_order(const RecruitingWorld& world, std::size_t recruit_index) {
-    const std::size_t count = world.programs.size();
-    std::vector<std::uint64_t> packed;
-    packed.reserve(count);
-    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
-    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t ids = 0;
-    for (std::size_t p = 0; p < count; ++p) {
-        const auto below_top = static_cast<std::uint64_t>(kGreatestKey - key_with(world, tie_keys, recruit_index, p));
-        packed.push_back(below_top);
-        least = std::min(least, below_top);
-        ids |= static_cast<std::uint64_t>(world.programs[p].id);
-    }
-    const int id_bits = std::bit_width(ids);
-    for (std::size_t p = 0; p < count; ++p) {
-        packed[p] = (packed[p] - least) << id_bits | static_cast<std::uint64_t>(world.programs[p].id);
-    }
+std::vector<std::int64_t> packed_order(std::vector<std::uint64_t> packed, int id_bits) {
     sort_packed(packed);
     std::vector<std::int64_t> order;
-    order.reserve(count);
+    order.reserve(packed.size());
     const std::uint64_t id_mask = (std::uint64_t{1} << id_bits) - 1;
     for (const std::uint64_t entry : packed) order.push_back(static_cast<std::int64_t>(entry & id_mask));
     return order;
@@ -98,9 +80,8 @@ std::vector<std::int64_t> suitor_keys(const RecruitingWorld& world, std::size_t 
 }
 
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index) {
-    if (std::all_of(world.programs.begin(), world.programs.end(),
-                    [](const RecruitProgram& program) { return packs(program.id); })) {
-        return packed_order(world, recruit_index);
+    if (const std::optional<SuitorPacking> packing = suitor_packing(world)) {
+        return packed_order(packed_suitors(world, *packing, recruit_index), packing->id_bits);
     }
     std::vector<std::pair<std::int64_t, std::int64_t>> keyed;  // (key, program id)
     keyed.reserve(world.programs.size());
@@ -115,6 +96,40 @@ std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t
     order.reserve(keyed.size());
     for (const auto& [key, id] : keyed) order.push_back(id);
     return order;
+}
+
+std::optional<SuitorPacking> suitor_packing(const RecruitingWorld& world) {
+    SuitorPacking packing;
+    packing.ids.reserve(world.programs.size());
+    std::uint64_t ids = 0;
+    for (const RecruitProgram& program : world.programs) {
+        if (!packs(program.id)) return std::nullopt;
+        packing.ids.push_back(static_cast<std::uint64_t>(program.id));
+        ids |= static_cast<std::uint64_t>(program.id);
+    }
+    packing.id_bits = std::bit_width(ids);
+    return packing;
+}
+
+// The keys are packed below the greatest id's bits, counted from the least of them, so that they take
+// as few bytes as the spread of the recruit's interest allows.
+std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const SuitorPacking& packing,
+                                          std::size_t recruit_index) {
+    const std::size_t count = packing.ids.size();
+    const std::int32_t* interest = world.interest[recruit_index].data();
+    const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
+    std::vector<std::uint64_t> packed(count);
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t p = 0; p < count; ++p) {
+        // suitor_key, with the program's id read from the packing's list.
+        const std::int64_t key = std::int64_t{interest[p]} * kKeyPerInterest +
+                                 static_cast<std::int64_t>(fold_key(tie_keys, packing.ids[p]) %
+                                                           static_cast<std::uint64_t>(kKeyPerInterest));
+        packed[p] = static_cast<std::uint64_t>(kGreatestKey - key);
+        least = std::min(least, packed[p]);
+    }
+    for (std::size_t p = 0; p < count; ++p) packed[p] = (packed[p] - least) << packing.id_bits | packing.ids[p];
+    return packed;
 }
 
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {

@@ -20,6 +20,22 @@ std::vector<std::int64_t> suitor_keys(const RecruitingWorld& world, std::size_t 
 // Every program's id, best suitor first: key descending, then program id ascending.
 std::vector<std::int64_t> suitor_order(const RecruitingWorld& world, std::size_t recruit_index);
 
+// What packing suitors into single numbers reads of the world's programs, worked out once for a class:
+// their ids in program order and the bits the greatest of them takes.
+struct SuitorPacking {
+    std::vector<std::uint64_t> ids;
+    int id_bits = 0;
+};
+
+// None when a program's id does not pack (negative, or 2^22 or more).
+std::optional<SuitorPacking> suitor_packing(const RecruitingWorld& world);
+
+// A recruit's suitors as numbers whose ascending order is the suitor order, each with its program's id in
+// its low `id_bits` bits, in program order: the order without sorting it, for a reader that needs only
+// its front.
+std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const SuitorPacking& packing,
+                                          std::size_t recruit_index);
+
 // A program's place among the recruit's other suitors: the programs ahead of it are those with a greater
 // key; its rival is the nearest of them (the first in program order on equal keys), or with none ahead
 // the best of the rest (the last in program order on equal keys).

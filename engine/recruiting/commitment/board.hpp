@@ -5,11 +5,14 @@
 // open slots; a recruit whose leader passes moves on to his next suitor, suitors without an open slot
 // are skipped, and a recruit past his last suitor is out.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,12 +26,32 @@ struct Commitment {
     friend bool operator==(const Commitment&, const Commitment&) = default;
 };
 
+// A recruit's suitors in suitor order. The order is placed from its front as far as it is read: `programs`
+// holds the placed front, `rest` the programs after it, unsorted, each as a packed number whose ascending
+// order is the suitor order, with the program's id in its low `id_bits` bits. A queue built with the whole
+// order in `programs` has nothing left in `rest`.
 struct SuitorQueue {
-    std::vector<std::int64_t> programs;  // program ids in suitor order
-    std::size_t cursor = 0;              // the program that leads him now
+    SuitorQueue() = default;
+    // The whole order placed.
+    SuitorQueue(std::vector<std::int64_t> order, std::size_t at) : programs(std::move(order)), cursor(at) {}
 
-    friend bool operator==(const SuitorQueue&, const SuitorQueue&) = default;
+    std::vector<std::int64_t> programs;  // the front: program ids in suitor order
+    std::size_t cursor = 0;              // the program that leads him now, always on the front
+    std::vector<std::uint64_t> rest;
+    int id_bits = 0;
+
+    // The same order and cursor, however much of the order is placed.
+    friend bool operator==(const SuitorQueue& a, const SuitorQueue& b);
 };
+
+// Every program of the queue, placed or not.
+std::size_t queue_length(const SuitorQueue& queue);
+
+// The whole order.
+std::vector<std::int64_t> queue_order(const SuitorQueue& queue);
+
+// Places programs of the rest on the front until the front reaches `index` or nothing is left.
+void place_through(SuitorQueue& queue, std::size_t index);
 
 struct CommitmentBoard {
     std::vector<Commitment> commitments;               // in the order made
@@ -93,6 +116,7 @@ struct BoardPlace {
     std::optional<std::int64_t> next;  // the first program behind it with an open slot
     std::vector<std::int64_t> ahead;   // programs from the cursor up to it with an open slot, queue order
     std::uint64_t out = 0;             // programs before it in the queue that are not ahead
+    std::uint64_t unlisted = 0;        // programs ahead past those `ahead` lists, when it lists only the first
 
     friend bool operator==(const BoardPlace&, const BoardPlace&) = default;
 };
@@ -110,10 +134,16 @@ struct OpenPrograms {
 OpenPrograms open_programs(const CommitmentBoard& board);
 
 // Whether the program had an open slot on the board the list was taken from.
-bool is_open(const OpenPrograms& open, std::int64_t program_id);
+inline bool is_open(const OpenPrograms& open, std::int64_t program_id) {
+    if (open.by_id.empty()) return std::binary_search(open.ids.begin(), open.ids.end(), program_id);
+    return program_id >= 0 && static_cast<std::uint64_t>(program_id) < open.by_id.size() &&
+           open.by_id[static_cast<std::size_t>(program_id)] != 0;
+}
 
-// board_place with the board's open programs.
+// board_place with the board's open programs, listing only the first `listed` programs ahead and counting
+// the others as unlisted.
 std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPrograms& open, std::int64_t recruit_id,
-                                      std::int64_t program_id);
+                                      std::int64_t program_id,
+                                      std::size_t listed = std::numeric_limits<std::size_t>::max());
 
 }  // namespace bt::recruiting

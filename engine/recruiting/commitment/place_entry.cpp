@@ -21,7 +21,7 @@ std::optional<PlaceProgram> place_program(std::span<const RecruitProgram> progra
 PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
                              const std::map<std::int64_t, std::uint32_t>& open_slots, const BoardPlace& place) {
     PlaceEntry entry;
-    entry.place = place.ahead.size() + 1;
+    entry.place = place.ahead.size() + place.unlisted + 1;
     entry.out = place.out;
     const std::size_t shown = std::min(kPlaceProgramsShown, place.ahead.size());
     for (std::size_t i = 0; i < shown; ++i) {

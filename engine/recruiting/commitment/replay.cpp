@@ -10,8 +10,17 @@ namespace bt::recruiting {
 
 CommitmentBoard new_commitment_board(const RecruitingWorld& world) {
     CommitmentBoard board;
+    // Each queue starts with nothing placed: the board places as much of the order as it reads.
+    const std::optional<SuitorPacking> packing = suitor_packing(world);
     for (std::size_t r = 0; r < world.recruits.size(); ++r) {
-        board.recruits[world.recruits[r].id] = SuitorQueue{suitor_order(world, r), 0};
+        SuitorQueue queue;
+        if (packing) {
+            queue.rest = packed_suitors(world, *packing, r);
+            queue.id_bits = packing->id_bits;
+        } else {
+            queue.programs = suitor_order(world, r);
+        }
+        board.recruits.insert_or_assign(board.recruits.end(), world.recruits[r].id, std::move(queue));
     }
     for (const RecruitProgram& program : world.programs) board.open_slots[program.id] = open_roster_spots(program);
     advance_cursors(board);

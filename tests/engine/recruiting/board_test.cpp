@@ -103,6 +103,17 @@ TEST(CommitmentBoard, RefusedListsLeaveTheBoardAsItWas) {
     EXPECT_EQ(std::get<SigningError>(resolve_commitments(board, {{3, {11}}})).kind, SigningError::Kind::NotLeader);
 }
 
+// The queue of `order` with its first `placed` programs on the front and the others waiting in the rest,
+// out of order.
+SuitorQueue placed_in_part(const std::vector<std::int64_t>& order, std::size_t placed, std::size_t cursor) {
+    SuitorQueue queue{{order.begin(), order.begin() + static_cast<std::ptrdiff_t>(placed)}, cursor};
+    queue.id_bits = 8;
+    for (std::size_t i = order.size(); i-- > placed;) {
+        queue.rest.push_back(std::uint64_t{i} << 8 | static_cast<std::uint64_t>(order[i]));
+    }
+    return queue;
+}
+
 TEST(CommitmentBoard, PlaceInAQueue) {
     // The same queue under small ids, under ids too large for a table by id, and under negative ones.
     for (const std::int64_t base : {std::int64_t{0}, std::int64_t{1} << 40, std::int64_t{-100}}) {
@@ -133,7 +144,43 @@ TEST(CommitmentBoard, PlaceInAQueue) {
         for (const Case& c : cases)
             EXPECT_EQ(board_place(board, 50, id(c.program)), c.expected) << base << " " << c.program;
         EXPECT_EQ(board_place(board, 51, id(2)), std::nullopt) << base;
+        if (base != 0) continue;
+        // However much of the order is placed, the places are the same; listing one program ahead counts
+        // the others.
+        for (std::size_t placed = 2; placed <= 7; ++placed) {
+            board.recruits[50] = placed_in_part(ids({1, 2, 3, 4, 5, 6, 7}), placed, 1);
+            const OpenPrograms open = open_programs(board);
+            for (const Case& c : cases) {
+                EXPECT_EQ(board_place(board, 50, id(c.program)), c.expected) << placed << " " << c.program;
+                std::optional<BoardPlace> one = c.expected;
+                if (one && one->ahead.size() > 1) {
+                    one->unlisted = one->ahead.size() - 1;
+                    one->ahead.resize(1);
+                }
+                EXPECT_EQ(board_place(board, open, 50, id(c.program), 1), one) << placed << " " << c.program;
+            }
+        }
     }
+}
+
+TEST(CommitmentBoard, CursorsPlaceTheOrderAsTheyMove) {
+    // 40 programs, only the last three with an open slot: the cursor reaches 37 through the rest.
+    std::vector<std::int64_t> order;
+    CommitmentBoard board;
+    for (std::int64_t id = 1; id <= 40; ++id) {
+        order.push_back(41 - id);
+        board.open_slots[id] = id <= 3 ? 1 : 0;
+    }
+    board.recruits[10] = placed_in_part(order, 0, 0);
+    EXPECT_TRUE(advance_cursors(board).empty());
+    EXPECT_EQ(board.recruits.at(10).cursor, 37U);
+    EXPECT_EQ(board.recruits.at(10).programs.at(37), 3);
+    EXPECT_EQ(queue_order(board.recruits.at(10)), order);
+    EXPECT_EQ(queue_length(board.recruits.at(10)), 40U);
+    EXPECT_EQ(board.recruits.at(10), (SuitorQueue{order, 37}));
+    // Passed by 3, 2 and 1 in turn, he runs out at the end of the queue.
+    for (int wave = 0; wave < 3; ++wave) ASSERT_TRUE(std::holds_alternative<WaveOutcome>(resolve_commitments(board, {})));
+    EXPECT_EQ(board.out, (std::vector<std::int64_t>{10}));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST(PlaceEntry, PlaceCountsEveryOpenProgramAheadAndShowsThree) {
     EXPECT_EQ(entry.out, 2U);
     EXPECT_EQ(entry.ahead, (std::vector<PlaceProgram>{shown(5, 1), shown(1, 1), shown(4, 1)}));
     EXPECT_EQ(entry.next, shown(6, 4));
+    // A place that lists only the programs shown counts the others.
+    EXPECT_EQ(build_place_entry(programs(), slots, BoardPlace{6, {5, 1, 4}, 2, 2}), entry);
 }
 
 TEST(PlaceEntry, LeaderWithNobodyBehind) {

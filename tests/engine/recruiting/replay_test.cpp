@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/recruiting/ai/signing.hpp"
+#include "engine/recruiting/commitment/place_entry.hpp"
 #include "engine/recruiting/commitment/signing_run.hpp"
 #include "engine/recruiting/suitors.hpp"
 #include "tests/engine/recruiting/seeded_world.hpp"
@@ -39,7 +40,7 @@ TEST(NewCommitmentBoard, SuitorOrderAndOpenSlotsFromTheWorld) {
     const RecruitingWorld w = testing::world(programs, {recruit(10), recruit(11)}, {{5, 9, 50}, {60, 1, 2}});
     const CommitmentBoard board = new_commitment_board(w);
     EXPECT_EQ(board.open_slots, (std::map<std::int64_t, std::uint32_t>{{1, 2}, {2, 1}, {3, 0}}));
-    EXPECT_EQ(board.recruits.at(10).programs, suitor_order(w, 0));
+    EXPECT_EQ(queue_order(board.recruits.at(10)), suitor_order(w, 0));
     EXPECT_EQ(board.recruits.at(10).cursor, 1U);  // 3 leads him but is full
     EXPECT_EQ(board.recruits.at(11).cursor, 0U);
     EXPECT_TRUE(board.commitments.empty());
@@ -47,6 +48,53 @@ TEST(NewCommitmentBoard, SuitorOrderAndOpenSlotsFromTheWorld) {
 
     const RecruitingWorld nobody_open = testing::world({program(3, 0)}, {recruit(10)}, {{5}});
     EXPECT_EQ(new_commitment_board(nobody_open).out, (std::vector<std::int64_t>{10}));
+}
+
+// The board with every queue's whole order placed from the start.
+CommitmentBoard placed_whole(const RecruitingWorld& world) {
+    CommitmentBoard board;
+    for (std::size_t r = 0; r < world.recruits.size(); ++r) {
+        board.recruits[world.recruits[r].id] = SuitorQueue{suitor_order(world, r), 0};
+    }
+    for (const RecruitProgram& program : world.programs) board.open_slots[program.id] = open_roster_spots(program);
+    advance_cursors(board);
+    return board;
+}
+
+TEST(NewCommitmentBoard, PlacingTheOrderAsItIsReadChangesNothing) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const RecruitingWorld w = testing::seeded_world(seed, 30 + 11 * seed, 50);
+        const std::int64_t user = w.programs[seed % w.programs.size()].id;
+        CommitmentBoard board = new_commitment_board(w);
+        CommitmentBoard whole = placed_whole(w);
+        std::optional<std::vector<std::int64_t>> list;
+        for (int call = 0; call < 200; ++call) {
+            ASSERT_EQ(board, whole) << seed;
+            const OpenPrograms open = open_programs(whole);
+            for (const auto& [recruit_id, queue] : whole.recruits) {
+                for (const RecruitProgram& program : w.programs) {
+                    const auto place = board_place(whole, open, recruit_id, program.id);
+                    ASSERT_EQ(board_place(board, open, recruit_id, program.id), place) << seed;
+                    if (!place) continue;
+                    ASSERT_EQ(build_place_entry(w.programs, whole.open_slots, *place),
+                              build_place_entry(w.programs, whole.open_slots,
+                                                *board_place(board, open, recruit_id, program.id, kPlaceProgramsShown)))
+                        << seed;
+                }
+            }
+            const auto run = run_signing_waves(w, board, {user, list, false});
+            const auto run_whole = run_signing_waves(w, whole, {user, list, false});
+            ASSERT_TRUE(std::holds_alternative<SigningRun>(run)) << seed;
+            ASSERT_TRUE(std::holds_alternative<SigningRun>(run_whole)) << seed;
+            EXPECT_EQ(std::get<SigningRun>(run).waves, std::get<SigningRun>(run_whole).waves) << seed;
+            if (std::get<SigningRun>(run).closes) break;
+            const std::vector<std::int64_t> led = board_leaders(whole).at(user);
+            list = choose_signings(w, user, led, committed_by_position(w, whole)[user], whole.open_slots.at(user),
+                                   whole.wave);
+        }
+        EXPECT_TRUE(board.recruits.empty()) << seed;
+        EXPECT_EQ(board, whole) << seed;
+    }
 }
 
 TEST(ReplayCommitments, RebuiltBoardsMatchTheLiveOnes) {
