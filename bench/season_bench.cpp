@@ -133,6 +133,7 @@ public:
         std::int64_t games = 0;
         for (std::size_t d = 0; d < days_.size(); ++d) {
             const auto day = static_cast<std::int32_t>(d);
+            bt::drop_stale_workload(day, pitch_log, appearances);
             for (const bt::DayGame& game : days_[d]) {
                 const bt::DayContext context{pitch_log, appearances, day, true};
                 auto side = [&](std::int64_t program) {

@@ -55,6 +55,13 @@ detail::StatementHandle prepare_first(sqlite3* db, std::string_view sql, std::st
     return handle;
 }
 
+// SQLite's count of the memory it uses takes a lock around every allocation it makes, and nothing here
+// reads that count: it is turned off before the library's first use (later, the call changes nothing).
+void stop_counting_memory() {
+    static const int done = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)done;
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -78,6 +85,7 @@ Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = "file:" + uri_path(name) + "?immutable=1";
     }
+    stop_counting_memory();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     auto impl = std::make_unique<Impl>();

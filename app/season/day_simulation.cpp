@@ -91,6 +91,7 @@ void simulate_days(db::Connection& connection, std::int32_t last_day, const std:
         const std::optional<std::int32_t> day = load_next_day(connection, league.game.year);
         if (!day || *day > last_day) break;
 
+        drop_stale_workload(*day, pitch_log, appearances);
         std::vector<DayGame> games = load_day_games(connection, league.game.year, *day);
         const bool users_game_waits =
             std::erase_if(games, [&](const DayGame& g) { return g.managed && is_users(league, g); }) > 0;

@@ -1,6 +1,21 @@
 #include "app/season/game_workload.hpp"
 
+#include <iterator>
+#include <vector>
+
 namespace bt {
+namespace {
+
+// Each player's entries before `since`; a player left without any leaves the log.
+template <typename Log>
+void drop_entries_before(std::int32_t since, Log& log) {
+    for (auto it = log.begin(); it != log.end();) {
+        std::erase_if(it->second, [since](const auto& entry) { return entry.day < since; });
+        it = it->second.empty() ? log.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
 
 void add_game_workload(const sim::GameResult& result, std::int32_t day, std::int64_t save_seed, std::int64_t game_id,
                        PitchLog& pitch_log, AppearanceLog& appearances) {
@@ -16,6 +31,11 @@ void add_game_workload(const sim::GameResult& result, std::int32_t day, std::int
                                           static_cast<std::uint64_t>(save_seed), game_id, line.player_id));
         }
     }
+}
+
+void drop_stale_workload(std::int32_t day, PitchLog& pitch_log, AppearanceLog& appearances) {
+    drop_entries_before(fitness_since(day), pitch_log);
+    drop_entries_before(fitness_since(day), appearances);
 }
 
 }  // namespace bt

@@ -18,4 +18,8 @@ constexpr std::int32_t fitness_since(std::int32_t day) { return day - 6; }
 void add_game_workload(const sim::GameResult& result, std::int32_t day, std::int64_t save_seed, std::int64_t game_id,
                        PitchLog& pitch_log, AppearanceLog& appearances);
 
+// Drops the work done before fitness_since(day), which counts for no day from `day` on, so that the
+// logs of a long stretch stay a week long.
+void drop_stale_workload(std::int32_t day, PitchLog& pitch_log, AppearanceLog& appearances);
+
 }  // namespace bt

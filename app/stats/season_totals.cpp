@@ -31,7 +31,8 @@ constexpr std::string_view kAddPosition =
     "fo = fo + excluded.fo, oaa = oaa + excluded.oaa, fld = fld + excluded.fld";
 
 // A player's kept rows are changed in place when they exist, and written when they do not: most of a
-// batch's players already have theirs, and a plain update is cheaper than an insert that conflicts.
+// batch's players already have theirs, and a plain update is cheaper than an insert that conflicts. A
+// player who only batted (or only pitched) in the batch has only those columns changed.
 constexpr std::string_view kChangePlayer =
     "UPDATE player_season_totals SET g = g + ?4, pa = pa + ?5, ab = ab + ?6, r = r + ?7, h = h + ?8, doubles = "
     "doubles + ?9, triples = triples + ?10, hr = hr + ?11, rbi = rbi + ?12, bb = bb + ?13, so = so + ?14, hbp = hbp "
@@ -39,6 +40,14 @@ constexpr std::string_view kChangePlayer =
     "p_l + ?22, p_sv = p_sv + ?23, p_outs = p_outs + ?24, p_h = p_h + ?25, p_r = p_r + ?26, p_er = p_er + ?27, p_bb = "
     "p_bb + ?28, p_so = p_so + ?29, p_hr = p_hr + ?30, p_hbp = p_hbp + ?31 WHERE year = ?1 AND program_id = ?2 AND "
     "player_id = ?3";
+constexpr std::string_view kChangePlayerBatting =
+    "UPDATE player_season_totals SET g = g + ?4, pa = pa + ?5, ab = ab + ?6, r = r + ?7, h = h + ?8, doubles = "
+    "doubles + ?9, triples = triples + ?10, hr = hr + ?11, rbi = rbi + ?12, bb = bb + ?13, so = so + ?14, hbp = hbp "
+    "+ ?15, sb = sb + ?16, cs = cs + ?17, sf = sf + ?18 WHERE year = ?1 AND program_id = ?2 AND player_id = ?3";
+constexpr std::string_view kChangePlayerPitching =
+    "UPDATE player_season_totals SET p_g = p_g + ?4, p_gs = p_gs + ?5, p_w = p_w + ?6, p_l = p_l + ?7, p_sv = p_sv + "
+    "?8, p_outs = p_outs + ?9, p_h = p_h + ?10, p_r = p_r + ?11, p_er = p_er + ?12, p_bb = p_bb + ?13, p_so = p_so + "
+    "?14, p_hr = p_hr + ?15, p_hbp = p_hbp + ?16 WHERE year = ?1 AND program_id = ?2 AND player_id = ?3";
 
 constexpr std::string_view kYearHasPlayers = "SELECT EXISTS (SELECT 1 FROM player_season_totals WHERE year = ?1)";
 constexpr std::string_view kYearHasPlayerPositions =
@@ -264,6 +273,8 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
     // The first batch of a year finds no kept player rows to change: its players are written at once.
     const bool players_kept = connection.query_value<bool>(kYearHasPlayers, batch.year);
     db::Statement change_player = connection.cached(kChangePlayer);
+    db::Statement change_batting = connection.cached(kChangePlayerBatting);
+    db::Statement change_pitching = connection.cached(kChangePlayerPitching);
     for (const auto* entry : players_in_order(batch)) {
         const PlayerKey& key = entry->first;
         const BattingLine& b = entry->second.batting;
@@ -273,7 +284,22 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
                                   b.triples, b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, p.g, p.gs, p.w, p.l,
                                   p.sv, p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr, p.hbp);
         };
-        if (!players_kept || bind(change_player).run() == 0) {
+        const auto change = [&]() -> std::int64_t {
+            if (p.g == 0) {
+                return change_batting
+                    .bind(batch.year, key.program_id, key.player_id, b.g, b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
+                          b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf)
+                    .run();
+            }
+            if (b.g == 0) {
+                return change_pitching
+                    .bind(batch.year, key.program_id, key.player_id, p.g, p.gs, p.w, p.l, p.sv, p.outs, p.h, p.r,
+                          p.er, p.bb, p.so, p.hr, p.hbp)
+                    .run();
+            }
+            return bind(change_player).run();
+        };
+        if (!players_kept || change() == 0) {
             db::Statement add = connection.cached(kAddPlayer);
             bind(add).run();
         }

@@ -80,5 +80,34 @@ TEST_F(GameWorkload, AGameAddedInMemoryReadsLikeTheSameGameReadBack) {
     EXPECT_EQ(compute_pitcher_readiness(std::vector{pitcher}, pitch_log, 15).at(0).readiness.percent, 100);
 }
 
+// Work dropped on a day is work that no later readiness or condition reads: a pitcher who threw every
+// day and a hitter who played every day read the same from the day on, and the days before its week
+// are gone (a player left with none leaves the log).
+TEST(StaleWorkload, DroppingItChangesNoReadinessOrConditionFromTheDayOn) {
+    constexpr std::int32_t kDay = 20;
+    PitchLog pitches;
+    AppearanceLog appearances;
+    for (std::int32_t day = 0; day < kDay; ++day) {
+        pitches[7].push_back({day, 20U + static_cast<std::uint32_t>(day)});
+        appearances[8].push_back({day, static_cast<std::uint8_t>(60 + day), Position::C, day % 2 == 0});
+    }
+    pitches[9].push_back({fitness_since(kDay) - 1, 90});
+    appearances[9].push_back({fitness_since(kDay) - 1, 120, Position::SS, true});
+    PitchLog kept_pitches = pitches;
+    AppearanceLog kept_appearances = appearances;
+    drop_stale_workload(kDay, kept_pitches, kept_appearances);
+
+    EXPECT_FALSE(kept_pitches.contains(9));
+    EXPECT_FALSE(kept_appearances.contains(9));
+    EXPECT_EQ(kept_pitches.at(7).front().day, fitness_since(kDay));
+    EXPECT_EQ(kept_appearances.at(8).front().day, fitness_since(kDay));
+    for (std::int32_t day = kDay; day <= kDay + 8; ++day) {
+        EXPECT_EQ(sim::compute_readiness(day, kept_pitches.at(7), 50.0), sim::compute_readiness(day, pitches.at(7), 50.0))
+            << day;
+        EXPECT_EQ(sim::hitter_condition(kept_appearances.at(8), day), sim::hitter_condition(appearances.at(8), day))
+            << day;
+    }
+}
+
 }  // namespace
 }  // namespace bt
