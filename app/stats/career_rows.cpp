@@ -25,6 +25,13 @@ const std::string kNationalOf = fmt::format(
     "ORDER BY player_id",
     kColumns);
 
+// The national careers of the players with kept totals in an open year, found a player at a time in
+// player order through the year's rows, without a list of ids to build and parse.
+const std::string kNationalOfOpenYear = fmt::format(
+    "SELECT {} FROM career_lines WHERE scope_id = 0 AND player_id IN (SELECT player_id FROM player_season_totals "
+    "WHERE year = ?1 AND (g > 0 OR p_g > 0)) ORDER BY player_id",
+    kColumns);
+
 // The careers a closed year's players have before it: their national ones and those at the programs they
 // played for that year.
 const std::string kOfYear = fmt::format(
@@ -103,6 +110,12 @@ std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::s
     ids += "]";
     db::Statement statement = connection.cached(kNationalOf);
     statement.bind(ids);
+    return read_careers(statement);
+}
+
+std::vector<KeptCareer> load_open_year_careers(db::Connection& connection, std::int64_t year) {
+    db::Statement statement = connection.cached(kNationalOfOpenYear);
+    statement.bind(year);
     return read_careers(statement);
 }
 
