@@ -293,13 +293,10 @@ std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connecti
         for (const KeptRanking::Place& place : first_places(connection, kCareerList, choice, places, skip)) {
             wanted.push_back(place.player_id);
         }
-        // The open year's players are read through its rows, the kept places' by their ids.
+        // The open year's players, whose ids lie close together, apart from the kept places' players.
         std::vector<KeptCareer> found = load_national_careers(connection, wanted);
-        if (!open.empty()) {
-            for (KeptCareer& career : load_open_year_careers(connection, current_year)) {
-                if (open_players.contains(career.line.player_id)) found.push_back(std::move(career));
-            }
-        }
+        const std::vector<std::int64_t> open_ids(open_players.begin(), open_players.end());
+        for (KeptCareer& career : load_national_careers(connection, open_ids)) found.push_back(std::move(career));
         for (KeptCareer& career : found) {
             if (!career.listed) kept[career.line.player_id] = std::move(career.line);
         }

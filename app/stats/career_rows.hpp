@@ -31,9 +31,6 @@ std::vector<KeptCareer> load_kept_careers(db::Connection& connection, KeptCareer
 // The kept national careers of these players (those who have one), by player id.
 std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::span<const std::int64_t> players);
 
-// The kept national careers of the players who have a line in the open `year`'s kept totals, by player id.
-std::vector<KeptCareer> load_open_year_careers(db::Connection& connection, std::int64_t year);
-
 // Adds a closed year's season lines (in their order) to the kept careers, nationally and at each
 // program. Answers the national careers it changed, by player id.
 std::vector<KeptCareer> add_year_to_careers(db::Connection& connection, std::span<const YearLine> lines);
