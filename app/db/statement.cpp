@@ -130,14 +130,17 @@ ColumnRef Statement::column(int index) const {
     const std::vector<std::string>& names = *this->names();
     c.name = static_cast<std::size_t>(index) < names.size() ? std::string_view(names[static_cast<std::size_t>(index)])
                                                             : column_name(index);
-    switch (sqlite3_column_type(stmt, index)) {
+    // A number is read from the column's value itself: one call into SQLite instead of two, each of which
+    // checks the statement again. The value is the row's own and is read here, on the connection's thread.
+    sqlite3_value* value = sqlite3_column_value(stmt, index);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         c.storage = Storage::Integer;
-        c.integer = sqlite3_column_int64(stmt, index);
+        c.integer = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
         c.storage = Storage::Real;
-        c.real = sqlite3_column_double(stmt, index);
+        c.real = sqlite3_value_double(value);
         break;
     case SQLITE_TEXT: {
         c.storage = Storage::Text;

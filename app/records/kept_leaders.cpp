@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -138,11 +139,13 @@ std::vector<std::int64_t> programs_of(db::Connection& connection, const Scope& s
     return programs;
 }
 
-// The open year's lines of the scope (none once it is archived: its rows are kept then).
+// The open year's lines of the scope (none once it is archived: its rows are kept then); `samples` false
+// for lines that only go into careers, which take the career sample.
 std::vector<records::LeaderLine> open_lines(db::Connection& connection, const Scope& scope, std::int64_t current_year,
-                                            const std::vector<std::int64_t>& programs) {
+                                            const std::vector<std::int64_t>& programs, bool samples) {
     if (season_is_archived(connection, current_year)) return {};
     YearLineFilter filter;
+    filter.samples = samples;
     const std::set<std::int64_t> admitted(programs.begin(), programs.end());
     if (scope.kind == ScopeKind::Program) filter.program = scope.id;
     if (scope.kind == ScopeKind::Conference) filter.admit = [&](std::int64_t p) { return admitted.contains(p); };
@@ -170,7 +173,7 @@ bool sure_of(db::Connection& connection, std::string_view span, const std::vecto
             if (!key) continue;
             const KeptRanking::Place place{*key, line.player_id, careers ? 0 : line.first_year,
                                            careers ? 0 : line.program_id};
-            if (place < *bound) ++sure;
+            if (place < *bound && ++sure == places) break;
         }
         if (sure < places) return false;
     }
@@ -186,13 +189,9 @@ std::vector<KeptRanking::Place> first_places(db::Connection& connection, std::st
     for (std::size_t entry = 0; entry < catalogue.size(); ++entry) {
         const records::StatEntry& e = catalogue[entry];
         if (choice.code && (e.stat != *choice.code || e.pitching != choice.pitching)) continue;
-        std::size_t taken = 0;
-        for (const KeptRanking::Place& place : load_kept_ranking(connection, span, entry).places) {
-            if (taken == places) break;
-            if (skip.contains(place.player_id)) continue;
-            wanted.push_back(place);
-            ++taken;
-        }
+        const std::vector<KeptRanking::Place> kept = load_kept_ranking(connection, span, entry, skip).places;
+        const std::size_t taken = std::min(places, kept.size());
+        wanted.insert(wanted.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(taken));
     }
     return wanted;
 }
@@ -211,7 +210,7 @@ std::optional<std::vector<records::LeaderLine>> best_seasons(db::Connection& con
     Revaluer revaluer(connection);
     const std::vector<std::int64_t> programs =
         scope.kind == ScopeKind::National ? std::vector<std::int64_t>{} : programs_of(connection, scope);
-    std::vector<records::LeaderLine> lines = open_lines(connection, scope, current_year, programs);
+    std::vector<records::LeaderLine> lines = open_lines(connection, scope, current_year, programs, true);
     if (scope.kind != ScopeKind::National) {
         for (const std::int64_t program : programs) {
             for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfProgram, program)) {
@@ -285,16 +284,20 @@ std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connecti
     const std::set<std::int64_t> listed = listed_players(connection);
     std::map<std::int64_t, std::optional<records::LeaderLine>> kept;
     if (scope.kind == ScopeKind::National) {
-        const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, {});
+        const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, {}, false);
         std::set<std::int64_t> open_players;
         for (const records::LeaderLine& line : open) open_players.insert(line.player_id);
         std::set<std::int64_t> skip = open_players;
         skip.insert(listed.begin(), listed.end());
-        std::vector<std::int64_t> wanted(open_players.begin(), open_players.end());
+        std::vector<std::int64_t> wanted;
         for (const KeptRanking::Place& place : first_places(connection, kCareerList, choice, places, skip)) {
             wanted.push_back(place.player_id);
         }
-        for (KeptCareer& career : load_national_careers(connection, wanted)) {
+        // The open year's players, whose ids lie close together, apart from the kept places' players.
+        std::vector<KeptCareer> found = load_national_careers(connection, wanted);
+        const std::vector<std::int64_t> open_ids(open_players.begin(), open_players.end());
+        for (KeptCareer& career : load_national_careers(connection, open_ids)) found.push_back(std::move(career));
+        for (KeptCareer& career : found) {
             if (!career.listed) kept[career.line.player_id] = std::move(career.line);
         }
         for (auto& [player, line] : careers_afresh(connection, revaluer, listed, {})) kept[player] = std::move(line);
@@ -304,7 +307,7 @@ std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connecti
     }
 
     const std::vector<std::int64_t> programs = programs_of(connection, scope);
-    const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, programs);
+    const std::vector<records::LeaderLine> open = open_lines(connection, scope, current_year, programs, false);
     std::map<std::int64_t, int> programs_played;
     std::set<std::int64_t> afresh;
     for (const std::int64_t program : programs) {

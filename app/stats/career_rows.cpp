@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,6 +25,15 @@ const std::string kNationalOf = fmt::format(
     "SELECT {} FROM career_lines WHERE scope_id = 0 AND player_id IN (SELECT value FROM json_each(?1)) "
     "ORDER BY player_id",
     kColumns);
+
+// The national careers of the players from ?1 to ?2.
+const std::string kNationalBetween = fmt::format(
+    "SELECT {} FROM career_lines WHERE scope_id = 0 AND player_id BETWEEN ?1 AND ?2 ORDER BY player_id", kColumns);
+
+// Players whose ids spread over less than this many times their number are read by one scan of the
+// careers between the first and the last of them (the classes playing in a year hold ids close together)
+// rather than found one at a time.
+constexpr std::int64_t kScanSpread = 4;
 
 // The careers a closed year's players have before it: their national ones and those at the programs they
 // played for that year.
@@ -98,6 +108,22 @@ std::vector<KeptCareer> load_kept_careers(db::Connection& connection, KeptCareer
 }
 
 std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::span<const std::int64_t> players) {
+    if (players.empty()) return {};
+    std::vector<std::int64_t> sorted(players.begin(), players.end());
+    std::sort(sorted.begin(), sorted.end());
+    const std::int64_t low = sorted.front();
+    const std::int64_t high = sorted.back();
+    if (low >= 0 && high - low < kScanSpread * static_cast<std::int64_t>(sorted.size())) {
+        db::Statement statement = connection.cached(kNationalBetween);
+        statement.bind(low, high);
+        std::vector<KeptCareer> careers;
+        while (statement.step()) {
+            // A career of a player not asked for is passed over on its id, before its other columns are read.
+            if (!std::binary_search(sorted.begin(), sorted.end(), statement.get<std::int64_t>(0))) continue;
+            careers.push_back(read_career(statement, 0));
+        }
+        return careers;
+    }
     std::string ids = "[";
     for (const std::int64_t id : players) ids += (ids.size() == 1 ? "" : ",") + std::to_string(id);
     ids += "]";

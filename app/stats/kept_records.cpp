@@ -273,16 +273,20 @@ std::optional<KeptRanking::Place> load_kept_ranking_bound(db::Connection& connec
                               row->get<std::int64_t>(3)};
 }
 
-KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span, std::size_t entry) {
+KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span, std::size_t entry,
+                              const std::set<std::int64_t>& leave_out) {
     KeptRanking ranking;
     // Read in the table's key order and put in ranking order here: SQLite would sort them on every read.
+    // A place left out is passed over on its player, before its other columns are read.
     db::Statement places = connection.cached(
-        "SELECT rank_key, player_id, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2");
+        "SELECT player_id, rank_key, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2");
     places.bind(span, static_cast<std::int64_t>(entry));
     while (places.step()) {
         KeptRanking::Place place;
-        std::tie(place.rank_key, place.player_id, place.year, place.program_id) =
-            places.as<std::int64_t, std::int64_t, std::int64_t, std::int64_t>();
+        place.player_id = places.get<std::int64_t>(0);
+        if (leave_out.contains(place.player_id)) continue;
+        std::tie(place.rank_key, place.year, place.program_id) =
+            places.as_from<std::int64_t, std::int64_t, std::int64_t>(1);
         ranking.places.push_back(place);
     }
     std::sort(ranking.places.begin(), ranking.places.end());

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +55,10 @@ struct KeptRanking {
     std::optional<Place> bound;
 };
 
-// The kept ranking of a catalogue entry (its index in the catalogue), and its bound alone.
-KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span, std::size_t entry);
+// The kept ranking of a catalogue entry (its index in the catalogue), without the places of the players
+// in `leave_out`; and its bound alone.
+KeptRanking load_kept_ranking(db::Connection& connection, std::string_view span, std::size_t entry,
+                              const std::set<std::int64_t>& leave_out = {});
 std::optional<KeptRanking::Place> load_kept_ranking_bound(db::Connection& connection, std::string_view span,
                                                           std::size_t entry);
 

@@ -27,9 +27,10 @@ constexpr std::string_view kArchivedRows =
 
 constexpr std::string_view kPositions =
     "SELECT p.id, p.position FROM players p WHERE p.id IN (SELECT player_id FROM player_seasons WHERE year = ?1)";
+// Through the year's kept totals a player at a time, in their key order (a player with two programs comes
+// twice): the list of the year's players is not built first.
 constexpr std::string_view kOpenPositions =
-    "SELECT p.id, p.position FROM players p WHERE p.id IN (SELECT player_id FROM player_season_totals WHERE year = "
-    "?1)";
+    "SELECT p.id, p.position FROM player_season_totals t JOIN players p ON p.id = t.player_id WHERE t.year = ?1";
 
 std::vector<SeasonStatRow> archived_rows(db::Connection& connection, std::int64_t year,
                                          std::optional<std::int64_t> program) {
@@ -98,7 +99,9 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
         archived ? load_fielding_lines(connection, scope, current_year, baselines)
                  : fielding_by_player(load_player_position_totals(connection, year, program), baselines);
     std::unordered_map<std::int64_t, std::uint64_t> team_games;
-    for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
+    if (filter.samples) {
+        for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
+    }
     const std::unordered_map<std::int64_t, std::string> positions =
         load_positions(connection, year, archived, program.has_value(), rows);
 
@@ -121,11 +124,13 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
         line.pitching = row.pitching;
         line.value = player_value(league, row.year, row.program_id, position, row.batting, row.pitching, own_fielding);
         line.fip_base = league ? fip_base(row.pitching.outs, league->fip_constant) : 0.0;
-        const auto games = team_games.find(row.program_id);
-        out.team_games = games == team_games.end() ? 0 : games->second;
-        const records::Thresholds needed = records::season_thresholds(out.team_games);
-        line.pa_needed = needed.pa_needed;
-        line.outs_needed = needed.outs_needed;
+        if (filter.samples) {
+            const auto games = team_games.find(row.program_id);
+            out.team_games = games == team_games.end() ? 0 : games->second;
+            const records::Thresholds needed = records::season_thresholds(out.team_games);
+            line.pa_needed = needed.pa_needed;
+            line.outs_needed = needed.outs_needed;
+        }
         bool stint = false;
         for (const FieldingLine& f : own_fielding)
             stint = stint || (f.year == row.year && f.program_id == row.program_id);

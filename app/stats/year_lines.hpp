@@ -28,6 +28,9 @@ struct YearLine {
 struct YearLineFilter {
     std::optional<std::int64_t> program;
     std::function<bool(std::int64_t program_id)> admit;
+    // Whether each line gets the sample its program's finished games ask for; without it the year's games
+    // are not read and the lines carry no sample and no team games (for lines summed into careers).
+    bool samples = true;
 };
 
 // The year's lines: an archived year's rows in (player, program) order, or the open year's player
