@@ -117,10 +117,9 @@ void store_tallies(db::Connection& connection, std::int64_t year, std::span<cons
     const std::string ids = json_ids(players);
     // A tally replaced may have held a largest value of its mountain: those mountains are counted again.
     std::set<MountainKey> replaced;
-    for (const auto& row :
-         connection.query(fmt::format("SELECT DISTINCT scope, scope_id FROM rushmore_tallies WHERE player_id IN ({})",
-                                      kListed),
-                          ids)) {
+    for (const auto& row : connection.query(
+             fmt::format("SELECT DISTINCT scope, scope_id FROM rushmore_tallies WHERE player_id IN ({})", kListed),
+             ids)) {
         replaced.emplace(row.get<std::string>(0), row.get<std::int64_t>(1));
     }
     connection.execute(fmt::format("DELETE FROM rushmore_tallies WHERE player_id IN ({})", kListed), ids);
@@ -140,8 +139,8 @@ void store_tallies(db::Connection& connection, std::int64_t year, std::span<cons
         for (const RushmoreCandidate& c : list) {
             exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
             insert
-                .bind(text, mountain.id, c.player_id, c.war, c.honor_points, c.team_points, c.first_year,
-                      c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
+                .bind(text, mountain.id, c.player_id, c.war, c.honor_points, c.team_points, c.first_year, c.last_year,
+                      c.last_program_id, static_cast<std::int64_t>(c.seasons))
                 .run();
             widen_maxima(maxima, c);
         }
@@ -191,8 +190,8 @@ void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const M
                              const std::set<std::int64_t>& skip, const EnoughPlaces& enough,
                              std::vector<RushmoreCandidate>& seen) {
     db::Statement rows = connection.cached(fmt::format(
-        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND {} ORDER BY t.war DESC",
-        kColumns, kMayQualify));
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND {} ORDER BY t.war DESC", kColumns,
+        kMayQualify));
     rows.bind(scope_text(mountain.kind), mountain.id);
     constexpr std::size_t kBatch = 32;
     for (bool more = true; more;) {

@@ -293,8 +293,8 @@ void store_season_totals(db::Connection& connection, SeasonTotalsBatch& batch) {
             }
             if (b.g == 0) {
                 return change_pitching
-                    .bind(batch.year, key.program_id, key.player_id, p.g, p.gs, p.w, p.l, p.sv, p.outs, p.h, p.r,
-                          p.er, p.bb, p.so, p.hr, p.hbp)
+                    .bind(batch.year, key.program_id, key.player_id, p.g, p.gs, p.w, p.l, p.sv, p.outs, p.h, p.r, p.er,
+                          p.bb, p.so, p.hr, p.hbp)
                     .run();
             }
             return bind(change_player).run();

@@ -122,9 +122,9 @@ std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const Su
     std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
     for (std::size_t p = 0; p < count; ++p) {
         // suitor_key, with the program's id read from the packing's list.
-        const std::int64_t key = std::int64_t{interest[p]} * kKeyPerInterest +
-                                 static_cast<std::int64_t>(fold_key(tie_keys, packing.ids[p]) %
-                                                           static_cast<std::uint64_t>(kKeyPerInterest));
+        const std::int64_t key =
+            std::int64_t{interest[p]} * kKeyPerInterest +
+            static_cast<std::int64_t>(fold_key(tie_keys, packing.ids[p]) % static_cast<std::uint64_t>(kKeyPerInterest));
         packed[p] = static_cast<std::uint64_t>(kGreatestKey - key);
         least = std::min(least, packed[p]);
     }

@@ -11,7 +11,6 @@ namespace {
 // Open programs with ids below this are looked up in a table by id.
 constexpr std::int64_t kLargestTabledId = std::int64_t{1} << 20;
 
-
 // A place that lists at most this many programs ahead keeps them in order as it finds them.
 constexpr std::size_t kFewListed = 8;
 

@@ -355,10 +355,11 @@ TEST_F(DataMigration, TheMountainsLargestValuesFromTheirTallies50) {
             ('program', 1, 1, 4.5, 0, 12, 2027, 2029, 1, 3), ('program', 2, 3, -1.5, 0, 0, 2029, 2029, 2, 1);
     )sql");
     migrate(conn, 50);
-    EXPECT_EQ(texts(conn, "SELECT scope || ' ' || scope_id || ': ' || war || ' ' || honor_points || ' ' || "
-                          "team_points FROM rushmore_maxima ORDER BY scope, scope_id"),
-              (std::vector<std::string>{"national 0: 6.25 3.0 12.0", "program 1: 4.5 0.0 12.0",
-                                        "program 2: 0.0 0.0 0.0"}));
+    EXPECT_EQ(
+        texts(conn,
+              "SELECT scope || ' ' || scope_id || ': ' || war || ' ' || honor_points || ' ' || "
+              "team_points FROM rushmore_maxima ORDER BY scope, scope_id"),
+        (std::vector<std::string>{"national 0: 6.25 3.0 12.0", "program 1: 4.5 0.0 12.0", "program 2: 0.0 0.0 0.0"}));
 }
 
 }  // namespace

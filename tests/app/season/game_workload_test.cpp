@@ -102,7 +102,8 @@ TEST(StaleWorkload, DroppingItChangesNoReadinessOrConditionFromTheDayOn) {
     EXPECT_EQ(kept_pitches.at(7).front().day, fitness_since(kDay));
     EXPECT_EQ(kept_appearances.at(8).front().day, fitness_since(kDay));
     for (std::int32_t day = kDay; day <= kDay + 8; ++day) {
-        EXPECT_EQ(sim::compute_readiness(day, kept_pitches.at(7), 50.0), sim::compute_readiness(day, pitches.at(7), 50.0))
+        EXPECT_EQ(sim::compute_readiness(day, kept_pitches.at(7), 50.0),
+                  sim::compute_readiness(day, pitches.at(7), 50.0))
             << day;
         EXPECT_EQ(sim::hitter_condition(kept_appearances.at(8), day), sim::hitter_condition(appearances.at(8), day))
             << day;

@@ -63,8 +63,7 @@ struct KeptRecords : ::testing::Test {
               "SELECT * FROM leader_list_bounds ORDER BY span, entry",
               "SELECT * FROM season_leaders ORDER BY year, category", "SELECT * FROM timeline_years ORDER BY year",
               "SELECT * FROM timeline_stories ORDER BY year, place",
-              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id",
-              kKeptMaxima}) {
+              "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id", kKeptMaxima}) {
             rows += rows_of(sql);
         }
         return rows;
@@ -169,9 +168,7 @@ TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
     EXPECT_EQ(close_the_open_year(db(), year, true), from_every_career) << "the mountains carved from the tallies";
     ASSERT_TRUE(kept_records_current(db()));
     ASSERT_EQ(open_tallies(db())->year, year);
-    EXPECT_EQ(rows_of(kKeptMaxima),
-              rows_of(kMaximaRecount))
-        << "each mountain's largest values are its tallies'";
+    EXPECT_EQ(rows_of(kKeptMaxima), rows_of(kMaximaRecount)) << "each mountain's largest values are its tallies'";
     const std::string filed = kept_rows();
     // With the open year kept, no line of the book comes from box lines.
     expect_same_reads({{"history_timeline", Json::object()},
@@ -273,9 +270,10 @@ TEST_F(KeptRecords, ACareerFiledAgainHasItsMountainsLargestValuesCountedAgain) {
     const auto leader = db().query_value<std::int64_t>(
         "SELECT player_id FROM rushmore_tallies WHERE scope = 'national' ORDER BY war DESC LIMIT 1");
     const auto [program, position] =
-        db().query_one("SELECT s.program_id, p.position FROM player_seasons s JOIN players p ON p.id = s.player_id "
-                       "WHERE s.player_id = ?1 ORDER BY s.year DESC LIMIT 1",
-                       leader)
+        db().query_one(
+                "SELECT s.program_id, p.position FROM player_seasons s JOIN players p ON p.id = s.player_id "
+                "WHERE s.player_id = ?1 ORDER BY s.year DESC LIMIT 1",
+                leader)
             .as<std::int64_t, std::string>();
     const auto largest_war = [&] {
         return db().query_value<double>("SELECT war FROM rushmore_maxima WHERE scope = 'program' AND scope_id = ?1",
@@ -285,12 +283,14 @@ TEST_F(KeptRecords, ACareerFiledAgainHasItsMountainsLargestValuesCountedAgain) {
     ASSERT_EQ(before, db().query_value<double>("SELECT war FROM rushmore_tallies WHERE scope = 'program' AND "
                                                "scope_id = ?1 AND player_id = ?2",
                                                program, leader));
-    db().execute("INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, so, p_g, p_outs, p_h, p_r, "
-                 "p_er, p_bb) VALUES (?1, ?2, ?3, 20, 80, 80, 60, 10, 30, 60, 50, 50, 30)",
-                 year, program, leader);
-    db().execute("INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa) VALUES (?1, ?2, "
-                 "?3, ?4, 20, 80)",
-                 year, program, leader, position);
+    db().execute(
+        "INSERT INTO player_season_totals (year, program_id, player_id, g, pa, ab, so, p_g, p_outs, p_h, p_r, "
+        "p_er, p_bb) VALUES (?1, ?2, ?3, 20, 80, 80, 60, 10, 30, 60, 50, 50, 30)",
+        year, program, leader);
+    db().execute(
+        "INSERT INTO player_position_totals (year, program_id, player_id, position, lines, pa) VALUES (?1, ?2, "
+        "?3, ?4, 20, 80)",
+        year, program, leader, position);
     close_the_open_year(db(), year, true);
     ASSERT_EQ(open_tallies(db())->year, year);
     EXPECT_LT(largest_war(), before);

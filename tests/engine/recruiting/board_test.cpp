@@ -179,7 +179,8 @@ TEST(CommitmentBoard, CursorsPlaceTheOrderAsTheyMove) {
     EXPECT_EQ(queue_length(board.recruits.at(10)), 40U);
     EXPECT_EQ(board.recruits.at(10), (SuitorQueue{order, 37}));
     // Passed by 3, 2 and 1 in turn, he runs out at the end of the queue.
-    for (int wave = 0; wave < 3; ++wave) ASSERT_TRUE(std::holds_alternative<WaveOutcome>(resolve_commitments(board, {})));
+    for (int wave = 0; wave < 3; ++wave)
+        ASSERT_TRUE(std::holds_alternative<WaveOutcome>(resolve_commitments(board, {})));
     EXPECT_EQ(board.out, (std::vector<std::int64_t>{10}));
 }
 
