@@ -1811,6 +1811,70 @@ DROP INDEX rushmore_tallies_war;
 CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
     first_year, last_year, last_program_id, seasons) WHERE war >= 3.0;
 )sql",
+
+// 51: the conference tournament titles kept beside the brackets, so that the all-time ledger reads a count
+// per program instead of every year's brackets: `conference_titles` holds each bracket that decides a
+// title and has its champion (the final between the pools, or the only bracket of its conference that
+// year), and `conference_title_counts` each champion's number of them. A change to a conference bracket
+// files its conference's titles of that year again from its brackets (`conference_titles_recount`);
+// an existing save gets them filled from every bracket.
+R"sql(
+CREATE VIEW conference_titles_recount AS
+SELECT b.id AS bracket_id, b.year, b.number / 10 AS conference, b.number, b.champion_id FROM brackets b
+WHERE b.stage = 'conference' AND b.champion_id IS NOT NULL AND (b.number % 10 = 0 OR NOT EXISTS (SELECT 1
+    FROM brackets o WHERE o.year = b.year AND o.stage = 'conference' AND o.number BETWEEN b.number / 10 * 10 - 9
+    AND b.number / 10 * 10 + 9 AND o.number / 10 = b.number / 10 AND o.id != b.id));
+
+CREATE TABLE conference_titles (
+    bracket_id INTEGER NOT NULL PRIMARY KEY,
+    year INTEGER NOT NULL,
+    conference INTEGER NOT NULL,
+    number INTEGER NOT NULL,
+    champion_id INTEGER NOT NULL
+) STRICT;
+CREATE INDEX conference_titles_year ON conference_titles (year, conference);
+CREATE INDEX conference_titles_conference ON conference_titles (conference, year, number, champion_id);
+
+CREATE TABLE conference_title_counts (
+    program_id INTEGER NOT NULL PRIMARY KEY,
+    titles INTEGER NOT NULL
+) STRICT;
+
+CREATE TRIGGER conference_titles_count_add AFTER INSERT ON conference_titles BEGIN
+    INSERT INTO conference_title_counts (program_id, titles) VALUES (NEW.champion_id, 1)
+    ON CONFLICT (program_id) DO UPDATE SET titles = titles + 1;
+END;
+CREATE TRIGGER conference_titles_count_remove AFTER DELETE ON conference_titles BEGIN
+    UPDATE conference_title_counts SET titles = titles - 1 WHERE program_id = OLD.champion_id;
+    DELETE FROM conference_title_counts WHERE program_id = OLD.champion_id AND titles = 0;
+END;
+
+CREATE TRIGGER brackets_titles_add AFTER INSERT ON brackets WHEN NEW.stage = 'conference' BEGIN
+    DELETE FROM conference_titles WHERE year = NEW.year AND conference = NEW.number / 10;
+    INSERT INTO conference_titles SELECT * FROM conference_titles_recount
+        WHERE year = NEW.year AND number BETWEEN NEW.number / 10 * 10 - 9 AND NEW.number / 10 * 10 + 9
+        AND conference = NEW.number / 10;
+END;
+CREATE TRIGGER brackets_titles_remove AFTER DELETE ON brackets WHEN OLD.stage = 'conference' BEGIN
+    DELETE FROM conference_titles WHERE year = OLD.year AND conference = OLD.number / 10;
+    INSERT INTO conference_titles SELECT * FROM conference_titles_recount
+        WHERE year = OLD.year AND number BETWEEN OLD.number / 10 * 10 - 9 AND OLD.number / 10 * 10 + 9
+        AND conference = OLD.number / 10;
+END;
+CREATE TRIGGER brackets_titles_change AFTER UPDATE ON brackets
+WHEN OLD.stage = 'conference' OR NEW.stage = 'conference' BEGIN
+    DELETE FROM conference_titles WHERE year = OLD.year AND conference = OLD.number / 10;
+    INSERT INTO conference_titles SELECT * FROM conference_titles_recount
+        WHERE year = OLD.year AND number BETWEEN OLD.number / 10 * 10 - 9 AND OLD.number / 10 * 10 + 9
+        AND conference = OLD.number / 10;
+    DELETE FROM conference_titles WHERE year = NEW.year AND conference = NEW.number / 10;
+    INSERT INTO conference_titles SELECT * FROM conference_titles_recount
+        WHERE year = NEW.year AND number BETWEEN NEW.number / 10 * 10 - 9 AND NEW.number / 10 * 10 + 9
+        AND conference = NEW.number / 10;
+END;
+
+INSERT INTO conference_titles SELECT * FROM conference_titles_recount;
+)sql",
 };
 // clang-format on
 

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
-
-#include "app/history/season_rows.hpp"
 
 namespace bt {
 namespace {
 
-// The kept sums with the program's school and prestige, and the conference and prestige of its first
-// season. CROSS JOIN keeps the sums the outer loop: each of the others is one look-up by key.
+// The kept sums with the program's school and prestige, the conference and prestige of its first season
+// and its kept count of conference tournament titles. CROSS JOIN keeps the sums the outer loop: each of
+// the others is one look-up by key.
 constexpr std::string_view kLedgerTotals =
     "SELECT t.program_id, p.school, c.abbrev, t.seasons, t.w, t.l, t.titles, t.finals, t.omaha, t.tourneys, "
-    "t.conf_titles, t.best, t.best_year, t.last_title, p.prestige, f.prestige_before FROM program_ledger_totals t "
-    "CROSS JOIN programs p ON p.id = t.program_id CROSS JOIN seasons f ON f.program_id = t.program_id AND "
-    "f.year = t.first_year CROSS JOIN conferences c ON c.id = COALESCE(f.conference_id, p.conference_id) "
-    "ORDER BY t.program_id";
+    "t.conf_titles, t.best, t.best_year, t.last_title, p.prestige, f.prestige_before, COALESCE(n.titles, 0) "
+    "FROM program_ledger_totals t CROSS JOIN programs p ON p.id = t.program_id CROSS JOIN seasons f ON "
+    "f.program_id = t.program_id AND f.year = t.first_year CROSS JOIN conferences c ON c.id = "
+    "COALESCE(f.conference_id, p.conference_id) LEFT JOIN conference_title_counts n ON n.program_id = "
+    "t.program_id ORDER BY t.program_id";
 
 std::uint32_t count_u32(std::int64_t value) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
@@ -29,10 +28,6 @@ Finish finish_at_depth(std::int64_t depth) {
 }  // namespace
 
 std::vector<history::LedgerEntry> load_ledger_entries(db::Connection& connection) {
-    std::unordered_map<std::int64_t, std::uint32_t> conf_tourneys;
-    for (const ConferenceChampion& champion : load_conference_champions(connection)) {
-        ++conf_tourneys[champion.champion_id];
-    }
     std::vector<history::LedgerEntry> entries;
     for (const auto& row : connection.query(kLedgerTotals)) {
         history::LedgerEntry entry;
@@ -52,9 +47,7 @@ std::vector<history::LedgerEntry> load_ledger_entries(db::Connection& connection
         entry.last_title = row.get<std::optional<std::int64_t>>(13);
         entry.prestige = row.get<std::int64_t>(14);
         entry.prestige_start = row.get<std::int64_t>(15);
-        if (const auto it = conf_tourneys.find(entry.program_id); it != conf_tourneys.end()) {
-            entry.conf_tourneys = it->second;
-        }
+        entry.conf_tourneys = count_u32(row.get<std::int64_t>(16));
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "app/game/bracket_readers.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
 #include "app/recruiting/kept_class_ranks.hpp"
@@ -241,14 +240,21 @@ history::ProgramNames load_latest_program_names(db::Connection& connection) {
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,
                                                           std::optional<std::int64_t> conference_id) {
-    static const std::string sql = fmt::format(
-        "SELECT b.year, b.number / 10, b.champion_id FROM brackets b WHERE (?1 IS NULL OR b.number / 10 "
-        "= ?1) AND b.champion_id IS NOT NULL AND {} ORDER BY b.year, b.number",
-        kDecidesConferenceTitle);
+    // The kept titles, through the index of the one conference when one is asked for.
+    constexpr std::string_view kAll =
+        "SELECT year, conference, champion_id FROM conference_titles ORDER BY year, number, bracket_id";
+    constexpr std::string_view kOfConference =
+        "SELECT year, conference, champion_id FROM conference_titles WHERE conference = ?1 "
+        "ORDER BY year, number, bracket_id";
     std::vector<ConferenceChampion> champions;
-    for (const auto& row : connection.query(sql, conference_id)) {
-        const auto [year, conference, champion_id] = row.as<std::int64_t, std::int64_t, std::int64_t>();
+    const auto add = [&](const auto& row) {
+        const auto [year, conference, champion_id] = row.template as<std::int64_t, std::int64_t, std::int64_t>();
         champions.push_back({year, conference, champion_id});
+    };
+    if (conference_id) {
+        for (const auto& row : connection.query(kOfConference, *conference_id)) add(row);
+    } else {
+        for (const auto& row : connection.query(kAll)) add(row);
     }
     return champions;
 }

@@ -68,7 +68,8 @@ std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connect
 // headlines name it; a program without a season has none.
 history::ProgramNames load_latest_program_names(db::Connection& connection);
 
-// Every conference tournament title of the save (or of one conference), by year, then bracket number.
+// Every conference tournament title of the save (or of one conference), as kept beside the brackets
+// (`conference_titles`), by year, then bracket number.
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,
                                                           std::optional<std::int64_t> conference_id = std::nullopt);
 
