@@ -165,16 +165,32 @@ std::vector<std::int64_t> without_listed(db::Connection& connection, std::vector
     return players;
 }
 
+// The departed players of the classes not through by `year` who played and have no tally; as a condition
+// on a players row `p`.
+constexpr std::string_view kDepartedUntallied =
+    "p.status = 'departed' AND p.hs_class > ?1 - 4 AND EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = "
+    "p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND "
+    "t.player_id = p.id)";
+
+// Leaves in `rushmore_departures` only the departed players left untallied by the filing for `year`
+// (found through the players' status index); those who depart later are added as they do.
+void file_departures(db::Connection& connection, std::optional<std::int64_t> year) {
+    connection.execute("DELETE FROM rushmore_departures");
+    if (!year) return;
+    connection.execute(
+        fmt::format("INSERT INTO rushmore_departures (player_id) SELECT p.id FROM players p WHERE {}",
+                    kDepartedUntallied),
+        *year);
+}
+
 // The careers over by `year` that are not tallied: those of players departed after the tallies were
 // filed, and of players whose value depends on their listed position.
 RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
-    // Found through the players' status index: the departed of the classes not through by `year`.
-    std::vector<std::int64_t> players = ids_of(
-        connection,
-        "SELECT p.id FROM players p WHERE p.status = 'departed' AND p.hs_class > ?1 - 4 AND EXISTS (SELECT 1 FROM "
-        "player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope "
-        "= 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY p.id",
-        year);
+    // Looked for among the departures the filing left and those since.
+    static const std::string departed = fmt::format(
+        "SELECT p.id FROM rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE {} ORDER BY p.id",
+        kDepartedUntallied);
+    std::vector<std::int64_t> players = ids_of(connection, departed, year);
     for (const std::int64_t id : listed_players(connection)) players.push_back(id);
     std::sort(players.begin(), players.end());
     players.erase(std::unique(players.begin(), players.end()), players.end());
@@ -308,6 +324,7 @@ void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
                            kCounted),
                year));
     store_tallies(connection, year, players);
+    file_departures(connection, year);
     set_through(connection, year);
 }
 
@@ -325,6 +342,7 @@ void rebuild_rushmore_tallies(db::Connection& connection) {
                                *year));
         store_tallies(connection, *year, players);
     }
+    file_departures(connection, year);
     set_through(connection, year);
 }
 

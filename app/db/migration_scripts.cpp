@@ -1875,6 +1875,32 @@ END;
 
 INSERT INTO conference_titles SELECT * FROM conference_titles_recount;
 )sql",
+
+// 52: the departed players whose careers may be missing from the mountains' tallies
+// (`rushmore_departures`), so that a mountain read looks those up instead of every departed player of
+// the classes still in college. The tallies' filing leaves in it the departed players of those classes
+// who played and have no tally, and a player who departs after it is added as he does. A season added
+// to the archive leaves the tallies unread until they are filed again. A player in it is checked again
+// when read: it may hold more than the untallied.
+R"sql(
+CREATE TABLE rushmore_departures (
+    player_id INTEGER NOT NULL PRIMARY KEY
+) STRICT;
+
+CREATE TRIGGER players_departures_add AFTER INSERT ON players WHEN NEW.status = 'departed' BEGIN
+    INSERT OR IGNORE INTO rushmore_departures (player_id) VALUES (NEW.id);
+END;
+CREATE TRIGGER players_departures_change AFTER UPDATE OF id, status, hs_class ON players
+WHEN NEW.status = 'departed' BEGIN
+    INSERT OR IGNORE INTO rushmore_departures (player_id) VALUES (NEW.id);
+END;
+INSERT INTO rushmore_departures (player_id)
+SELECT p.id FROM players p WHERE p.status = 'departed'
+    AND p.hs_class > (SELECT rushmore_through FROM kept_records WHERE id = 1) - 4
+    AND EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = p.id)
+    AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0
+        AND t.player_id = p.id);
+)sql",
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/awards/award_selection_store.hpp"
@@ -299,6 +300,43 @@ TEST_F(KeptRecords, ACareerFiledAgainHasItsMountainsLargestValuesCountedAgain) {
     rebuild_kept_records(db());
     rebuild_rushmore_tallies(db());
     EXPECT_EQ(filed, kept_rows());
+}
+
+// A player who leaves after the tallies were filed is ranked from his career: the careers read as
+// untallied are those of every departed player of the classes still in college who played and has no
+// tally, and of those valued with their listed position.
+TEST_F(KeptRecords, APlayerWhoLeavesAfterTheFilingIsRankedFromHisCareer) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    const std::int64_t closed = year - 1;
+    const auto [leaving, program] =
+        db().query_one(
+                "SELECT s.player_id, s.program_id FROM player_seasons s JOIN players p ON p.id = s.player_id WHERE "
+                "s.year = ?1 AND p.status = 'rostered' AND p.hs_class > ?1 - 4 ORDER BY s.pa DESC, s.player_id "
+                "LIMIT 1",
+                closed)
+            .as<std::int64_t, std::int64_t>();
+    rebuild_rushmore_tallies(db());
+    db().execute("UPDATE players SET status = 'departed' WHERE id = ?1", leaving);
+
+    std::vector<std::int64_t> expected;
+    for (const auto& row : db().query(
+             "SELECT p.id FROM players p WHERE p.status = 'departed' AND p.hs_class > ?1 - 4 AND EXISTS (SELECT 1 "
+             "FROM player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE "
+             "t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) UNION SELECT player_id FROM "
+             "season_values WHERE listed IS NOT NULL ORDER BY 1",
+             closed)) {
+        expected.push_back(row.get<std::int64_t>(0));
+    }
+    EXPECT_TRUE(std::ranges::find(expected, leaving) != expected.end());
+    const auto tallies = open_tallies(db());
+    ASSERT_TRUE(tallies.has_value());
+    const RushmoreCareers recount = load_careers_of(db(), expected);
+    EXPECT_EQ(tallies->untallied.players, recount.players);
+    EXPECT_EQ(tallies->untallied.seasons.size(), recount.seasons.size());
+    expect_same_reads({{"rushmore", {{"scope", {{"kind", "national"}}}}},
+                       {"rushmore", {{"scope", {{"kind", "program"}, {"id", program}}}}},
+                       {"rushmore_candidates", Json::object()}});
 }
 
 // A save kept before the season leaders were filed has every other record standing: its timeline counts
