@@ -210,9 +210,13 @@ void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const M
         kMayQualify));
     rows.bind(scope_text(mountain.kind), mountain.id);
     constexpr std::size_t kBatch = 32;
+    // Kept in ranking order: each batch is sorted alone and merged in (the order has a full tie-break, so
+    // the places are those of one sort of them all).
+    std::sort(seen.begin(), seen.end(), ranks_before);
     for (bool more = true; more;) {
         double ceiling = 0.0;
         double war_left = 0.0;  // no tally left to read has more WAR
+        const auto ranked = static_cast<std::ptrdiff_t>(seen.size());
         for (std::size_t n = 0; n < kBatch; ++n) {
             if (!rows.step()) {
                 more = false;
@@ -225,7 +229,8 @@ void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const M
             c.score = mountain_score(c, maxima);
             seen.push_back(c);
         }
-        std::sort(seen.begin(), seen.end(), ranks_before);
+        std::sort(seen.begin() + ranked, seen.end(), ranks_before);
+        std::inplace_merge(seen.begin(), seen.begin() + ranked, seen.end(), ranks_before);
         if (!more) return;
         const auto sure_end =
             std::find_if(seen.begin(), seen.end(), [&](const RushmoreCandidate& c) { return !(c.score > ceiling); });

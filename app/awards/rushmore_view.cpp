@@ -113,10 +113,26 @@ MountainRanking rank_mountain(db::Connection& connection, Scope mountain) {
     return out;
 }
 
-json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const RushmoreCareers& careers,
+SeasonsByPlayer::SeasonsByPlayer(const RushmoreCareers& careers)
+    : seasons_(careers.seasons),
+      by_player_(std::is_sorted(careers.seasons.begin(), careers.seasons.end(),
+                                [](const RushmoreSeason& a, const RushmoreSeason& b) {
+                                    return a.player_id < b.player_id;
+                                })) {}
+
+std::span<const RushmoreSeason> SeasonsByPlayer::of(std::int64_t player_id) const {
+    if (!by_player_) return seasons_;
+    const auto first = std::partition_point(seasons_.begin(), seasons_.end(),
+                                            [&](const RushmoreSeason& s) { return s.player_id < player_id; });
+    const auto last =
+        std::partition_point(first, seasons_.end(), [&](const RushmoreSeason& s) { return s.player_id == player_id; });
+    return {first, last};
+}
+
+json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const SeasonsByPlayer& seasons,
                                   const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
                                   std::optional<std::int64_t> picker) {
-    const FaceRecord record = summarize_face(careers, mountain, candidate.player_id);
+    const FaceRecord record = summarize_face(seasons.of(candidate.player_id), mountain, candidate.player_id);
     const auto [name, position_text, hometown, school, primary, secondary] =
         connection.query_one(kCardPlayer, candidate.player_id, candidate.last_program_id)
             .as<std::string, std::string, std::string, std::string, std::optional<std::string>,
@@ -206,12 +222,13 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
         ranked = std::move(all.ranked);
     }
 
+    const SeasonsByPlayer seasons(careers);
     json::OrderedJson faces = json::OrderedJson::array();
     for (const RushmoreCandidate& candidate : ranked) {
         const auto face = stored.find(candidate.player_id);
         if (face == stored.end()) continue;
         faces.push_back(
-            build_face_card(connection, mountain, careers, candidate, face->second.year, face->second.picked_by));
+            build_face_card(connection, mountain, seasons, candidate, face->second.year, face->second.picked_by));
     }
 
     json::OrderedJson next = json::OrderedJson::array();
@@ -221,7 +238,7 @@ json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain) {
             replaced.contains(candidate.player_id)) {
             continue;
         }
-        next.push_back(build_face_card(connection, mountain, careers, candidate, std::nullopt, std::nullopt));
+        next.push_back(build_face_card(connection, mountain, seasons, candidate, std::nullopt, std::nullopt));
     }
 
     json::OrderedJson view = json::OrderedJson::object();
@@ -245,9 +262,10 @@ json::OrderedJson rushmore_candidates(db::Connection& connection) {
         careers = std::move(all.careers);
         ranked = std::move(all.ranked);
     }
+    const SeasonsByPlayer seasons(careers);
     json::OrderedJson list = json::OrderedJson::array();
     for (const RushmoreCandidate& candidate : ranked)
-        list.push_back(build_face_card(connection, mountain, careers, candidate, std::nullopt, std::nullopt));
+        list.push_back(build_face_card(connection, mountain, seasons, candidate, std::nullopt, std::nullopt));
     return list;
 }
 
@@ -297,6 +315,7 @@ json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t yea
         for (const RushmoreCandidate& c : ranked) {
             if (stored.contains(c.player_id)) order.push_back(c.player_id);
         }
+        const SeasonsByPlayer seasons(careers);
         for (const Carving& carving : m.carvings) {
             const auto candidate = std::find_if(ranked.begin(), ranked.end(), [&](const RushmoreCandidate& c) {
                 return c.player_id == carving.player_id;
@@ -310,7 +329,7 @@ json::OrderedJson rushmore_carvings(db::Connection& connection, std::int64_t yea
             out["rank"] = place == order.end()
                               ? json::OrderedJson(nullptr)
                               : json::OrderedJson(static_cast<std::int32_t>(place - order.begin()) + 1);
-            out["face"] = build_face_card(connection, m.scope, careers, *candidate, year, std::nullopt);
+            out["face"] = build_face_card(connection, m.scope, seasons, *candidate, year, std::nullopt);
             out["replaced_id"] = json::nullable(carving.replaced_id);
             out["replaced"] = json::nullable(carving.replaced);
             list.push_back(std::move(out));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "app/db/connection.hpp"
 #include "engine/awards/rushmore_careers.hpp"
@@ -26,9 +27,22 @@ struct MountainRanking {
 };
 MountainRanking rank_mountain(db::Connection& connection, Scope mountain);
 
+// The seasons of careers found by player: a player's lie together, in their order, when the careers are
+// in player order (as those of chosen players are read); otherwise each look-up has them all.
+class SeasonsByPlayer {
+public:
+    explicit SeasonsByPlayer(const RushmoreCareers& careers);
+    // Seasons that hold all of the player's, in their order.
+    std::span<const RushmoreSeason> of(std::int64_t player_id) const;
+
+private:
+    std::span<const RushmoreSeason> seasons_;
+    bool by_player_ = false;
+};
+
 // One player's card on one mountain; `carved` is the year his face was carved and `picker` the coach
 // who picked it, when he is a face.
-json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const RushmoreCareers& careers,
+json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const SeasonsByPlayer& seasons,
                                   const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
                                   std::optional<std::int64_t> picker);
 

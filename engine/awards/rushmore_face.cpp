@@ -33,10 +33,14 @@ bool season_on_mountain(const RushmoreSeason& season, Scope mountain) {
 }
 
 FaceRecord summarize_face(const RushmoreCareers& careers, Scope mountain, std::int64_t player_id) {
+    return summarize_face(std::span<const RushmoreSeason>(careers.seasons), mountain, player_id);
+}
+
+FaceRecord summarize_face(std::span<const RushmoreSeason> seasons, Scope mountain, std::int64_t player_id) {
     std::array<std::uint32_t, kHonorOrder.size()> counts{};
     FaceRecord record;
     const RushmoreSeason* best = nullptr;
-    for (const RushmoreSeason& season : careers.seasons) {
+    for (const RushmoreSeason& season : seasons) {
         if (season.player_id != player_id || !season_on_mountain(season, mountain)) continue;
         for (const RushmoreAward& award : season.awards) {
             for (std::size_t i = 0; i < kHonorOrder.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/awards/award_kind.hpp"
@@ -39,5 +40,7 @@ bool season_on_mountain(const RushmoreSeason& season, Scope mountain);
 // count every season and ignore the team; finishes count contributor seasons only, the deepest
 // winning, then the later year, then the later record.
 FaceRecord summarize_face(const RushmoreCareers& careers, Scope mountain, std::int64_t player_id);
+// The same from any seasons that hold all of the player's in their order (only his are counted).
+FaceRecord summarize_face(std::span<const RushmoreSeason> seasons, Scope mountain, std::int64_t player_id);
 
 }  // namespace bt

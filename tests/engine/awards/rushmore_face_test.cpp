@@ -65,5 +65,19 @@ TEST(RushmoreFace, EqualFinishesGoToTheLaterYear) {
     EXPECT_EQ(summarize_face(c, Scope::national(), 1).best_year, 2031);
 }
 
+TEST(RushmoreFace, ThePlayersOwnSeasonsSummarizeAsTheWholeCareers) {
+    const RushmoreCareers all = careers();
+    for (const std::int64_t player : {1, 2, 3}) {
+        std::vector<RushmoreSeason> own;
+        for (const RushmoreSeason& s : all.seasons) {
+            if (s.player_id == player) own.push_back(s);
+        }
+        for (const Scope mountain : {Scope::national(), Scope::conference(1), Scope::program(20)}) {
+            EXPECT_EQ(summarize_face(own, mountain, player), summarize_face(all, mountain, player))
+                << "player " << player;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bt
