@@ -35,19 +35,21 @@ std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) 
 
 HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
     HometownMap map{load_campus(connection, program_id), {}};
-    for (const auto& row : connection.query(
-             // The program's players and alumni found through its indexes, then looked up one by one: the
-             // CROSS JOIN keeps that order rather than reading every player the save ever had.
-             "WITH s AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
-             "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id),\n"
-             "ids AS (SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' UNION SELECT player_id FROM "
-             "s)\n"
-             "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
-             "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
-             "FROM ids CROSS JOIN players p ON p.id = ids.id LEFT JOIN s ON s.player_id = p.id\n"
-             "ORDER BY p.id",
-             program_id)) {
-        HometownPlayer player;
+    // The program's players and alumni found through its indexes, then looked up one by one: the CROSS
+    // JOIN keeps that order rather than reading every player the save ever had. Each row is read as it
+    // is stepped, without a copy of the rows.
+    db::Statement row = connection.cached(
+        "WITH s AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
+        "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id),\n"
+        "ids AS (SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' UNION SELECT player_id FROM "
+        "s)\n"
+        "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
+        "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
+        "FROM ids CROSS JOIN players p ON p.id = ids.id LEFT JOIN s ON s.player_id = p.id\n"
+        "ORDER BY p.id");
+    row.bind(program_id);
+    while (row.step()) {
+        HometownPlayer& player = map.players.emplace_back();
         std::tie(player.id, player.first_name, player.last_name, player.position, player.hometown, player.home_state,
                  player.lat, player.lon) =
             row.as<std::int64_t, std::string, std::string, std::string, std::string, std::string, double, double>();
@@ -55,7 +57,6 @@ HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_i
         player.last_year = row.get<std::optional<std::int64_t>>(9);
         player.current = row.get<bool>(10);
         player.miles = rounded_miles(map.campus.lat, map.campus.lon, player.lat, player.lon);
-        map.players.push_back(std::move(player));
     }
     return map;
 }
