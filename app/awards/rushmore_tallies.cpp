@@ -177,10 +177,9 @@ constexpr std::string_view kDepartedUntallied =
 void file_departures(db::Connection& connection, std::optional<std::int64_t> year) {
     connection.execute("DELETE FROM rushmore_departures");
     if (!year) return;
-    connection.execute(
-        fmt::format("INSERT INTO rushmore_departures (player_id) SELECT p.id FROM players p WHERE {}",
-                    kDepartedUntallied),
-        *year);
+    connection.execute(fmt::format("INSERT INTO rushmore_departures (player_id) SELECT p.id FROM players p WHERE {}",
+                                   kDepartedUntallied),
+                       *year);
 }
 
 // The careers over by `year` that are not tallied: those of players departed after the tallies were

@@ -115,10 +115,9 @@ MountainRanking rank_mountain(db::Connection& connection, Scope mountain) {
 
 SeasonsByPlayer::SeasonsByPlayer(const RushmoreCareers& careers)
     : seasons_(careers.seasons),
-      by_player_(std::is_sorted(careers.seasons.begin(), careers.seasons.end(),
-                                [](const RushmoreSeason& a, const RushmoreSeason& b) {
-                                    return a.player_id < b.player_id;
-                                })) {}
+      by_player_(
+          std::is_sorted(careers.seasons.begin(), careers.seasons.end(),
+                         [](const RushmoreSeason& a, const RushmoreSeason& b) { return a.player_id < b.player_id; })) {}
 
 std::span<const RushmoreSeason> SeasonsByPlayer::of(std::int64_t player_id) const {
     if (!by_player_) return seasons_;
