@@ -1811,6 +1811,18 @@ DROP INDEX rushmore_tallies_war;
 CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
     first_year, last_year, last_program_id, seasons) WHERE war >= 3.0;
 )sql",
+
+// 51: indexes led by the program put a closed year's entries on a page of every program, which the
+// season close writes: the hometown map finds a program's archived seasons through the index of program
+// and year and groups its few thousand rows by player itself, so the index of program, player and year
+// goes, and a program's kept season values are found through its archived seasons, so that theirs goes.
+// The coaches on the market are found by their retirement and their program together, instead of among
+// every coach without a program, retired ones included.
+R"sql(
+DROP INDEX player_seasons_program;
+DROP INDEX season_values_program;
+CREATE INDEX coaches_market ON coaches (retired, program_id);
+)sql",
 };
 // clang-format on
 
