@@ -114,30 +114,33 @@ std::map<std::int64_t, std::int64_t> preseason_tops(std::span<const history::His
     return tops;
 }
 
-// Files `year` (or every year) from every history row of the save.
-void file_years(db::Connection& connection, std::optional<std::int64_t> year) {
+// Files every year from every history row of the save.
+void file_every_year(db::Connection& connection) {
     const std::vector<history::HistoryRow> rows = load_history_rows(connection);
     std::vector<history::StorySeason> seasons;
     seasons.reserve(rows.size());
     for (const history::HistoryRow& row : rows) seasons.push_back(history::story_season(row));
     const std::map<std::int64_t, std::int64_t> tops = preseason_tops(rows);
-    const auto top_of = [&](std::int64_t y) -> std::optional<std::int64_t> {
-        const auto found = tops.find(y);
-        if (found == tops.end()) return std::nullopt;
-        return found->second;
-    };
-    if (year) {
-        if (std::none_of(seasons.begin(), seasons.end(),
-                         [&](const history::StorySeason& s) { return s.year == *year; }))
-            return;
-        const std::vector<Story> stories =
-            history::detect_year_stories(history::index_story_seasons(seasons), static_cast<std::int32_t>(*year));
-        file_timeline_year(connection, *year, top_of(*year), stories);
-        return;
+    for (const auto& [year, stories] : history::detect_stories_by_year(seasons)) {
+        const auto top = tops.find(year);
+        file_timeline_year(connection, year, top == tops.end() ? std::nullopt : std::optional(top->second), stories);
     }
-    for (const auto& [y, stories] : history::detect_stories_by_year(seasons)) {
-        file_timeline_year(connection, y, top_of(y), stories);
-    }
+}
+
+// Files `year` from the rows its stories read: a year's programs and as much of their pasts as the
+// stories look back on, rather than every season of the save.
+void file_year(db::Connection& connection, std::int64_t year) {
+    const StoryHistoryRows loaded = load_story_history_rows(connection, year);
+    if (loaded.rows.empty()) return;
+    std::vector<history::StorySeason> seasons;
+    seasons.reserve(loaded.rows.size());
+    for (const history::HistoryRow& row : loaded.rows) seasons.push_back(history::story_season(row));
+    history::SeasonHistories histories = history::index_story_seasons(seasons);
+    histories.earliest = loaded.first_year.value_or(year);
+    const std::map<std::int64_t, std::int64_t> tops = preseason_tops(loaded.rows);
+    const auto top = tops.find(year);
+    file_timeline_year(connection, year, top == tops.end() ? std::nullopt : std::optional(top->second),
+                       history::detect_year_stories(histories, static_cast<std::int32_t>(year)));
 }
 
 void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
@@ -170,7 +173,7 @@ void keep_timeline_year(db::Connection& connection, std::int64_t year) {
         rebuild_kept_timeline(connection);
         return;
     }
-    file_years(connection, year);
+    file_year(connection, year);
     set_through(connection, year);
 }
 
@@ -181,7 +184,7 @@ void rebuild_kept_timeline(db::Connection& connection) {
         set_through(connection, std::nullopt);
         return;
     }
-    file_years(connection, std::nullopt);
+    file_every_year(connection);
     set_through(connection, last_season_year(connection));
 }
 

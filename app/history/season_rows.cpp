@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
 #include "app/recruiting/kept_class_ranks.hpp"
+#include "engine/history/story.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -41,6 +43,10 @@ const std::string kConferenceHistoryRows =
 // The seasons a timeline shows through their own index, and each kept year's preseason No. 1.
 const std::string kShownHistoryRows =
     fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.finish IN ('cws', 'finals', 'champion') OR s.rpi_rank = 1");
+// A program's seasons from a year down, and every season from the first year up.
+const std::string kProgramPastRows =
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.program_id = ?1 AND s.year <= ?2") + " ORDER BY s.year DESC";
+const std::string kRowsByYear = fmt::format(kHistoryRowSelect, "NULL", "seasons s", "true") + " ORDER BY s.year";
 const std::string kPreseasonTopRows =
     fmt::format(kHistoryRowSelect, "1",
                 "timeline_years t CROSS JOIN seasons s ON s.program_id = t.preseason_top AND s.year = t.year", "true");
@@ -93,11 +99,10 @@ void add_preseason_ranks(db::Connection& connection, std::vector<history::Histor
     }
 }
 
-// Steps through history rows of kHistoryRowSelect, keeping those whose program and conference are
-// known (and, given a conference, only its seasons). Read row by row: a century of seasons is too many
-// rows to hold twice.
-void read_history_rows(db::Statement& row, const HistoryNames& names, std::optional<std::int64_t> conference_id,
-                       std::vector<history::HistoryRow>& rows) {
+// Steps through history rows of kHistoryRowSelect to the next whose program and conference are known
+// (and, given a conference, that is one of its seasons); none once the rows run out.
+std::optional<history::HistoryRow> next_history_row(db::Statement& row, const HistoryNames& names,
+                                                    std::optional<std::int64_t> conference_id) {
     while (row.step()) {
         history::HistoryRow season;
         std::optional<std::int64_t> carried;
@@ -117,8 +122,16 @@ void read_history_rows(db::Statement& row, const HistoryNames& names, std::optio
         season.school = program->second.school;
         season.conference = conference->second;
         season.finish = parse_stored_finish(finish);
-        rows.push_back(std::move(season));
+        return season;
     }
+    return std::nullopt;
+}
+
+// Every such row, in the statement's order. Read row by row: a century of seasons is too many rows to
+// hold twice.
+void read_history_rows(db::Statement& row, const HistoryNames& names, std::optional<std::int64_t> conference_id,
+                       std::vector<history::HistoryRow>& rows) {
+    while (auto season = next_history_row(row, names, conference_id)) rows.push_back(std::move(*season));
 }
 
 template <typename... Parameters>
@@ -199,6 +212,41 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
     read_history_rows(row, names, conference_id, rows);
     if (!conference_id) add_preseason_ranks(connection, rows);
     return rows;
+}
+
+StoryHistoryRows load_story_history_rows(db::Connection& connection, std::int64_t year) {
+    const HistoryNames names = load_history_names(connection);
+    StoryHistoryRows loaded;
+    db::Statement first = connection.cached(kRowsByYear);
+    if (const auto season = next_history_row(first, names, std::nullopt)) loaded.first_year = season->year;
+
+    std::map<std::int64_t, std::uint32_t> preseason_ranks;
+    for (const auto& row : connection.query("SELECT program_id, rank FROM preseason_rankings WHERE year = ?1", year)) {
+        preseason_ranks[row.get<std::int64_t>(0)] = row.get<std::uint32_t>(1);
+    }
+    std::vector<std::int64_t> field;
+    for (const auto& row :
+         connection.query("SELECT program_id FROM seasons WHERE year = ?1 ORDER BY program_id", year)) {
+        field.push_back(row.get<std::int64_t>(0));
+    }
+    db::Statement past = connection.cached(kProgramPastRows);
+    std::vector<history::StorySeason> read;
+    for (const std::int64_t program_id : field) {
+        past.bind(program_id, year);
+        read.clear();
+        while (auto season = next_history_row(past, names, std::nullopt)) {
+            if (read.empty()) {
+                if (season->year != year) break;  // the year's own row is no history row
+                if (const auto rank = preseason_ranks.find(program_id); rank != preseason_ranks.end()) {
+                    season->preseason_rank = rank->second;
+                }
+            }
+            read.push_back(history::story_season(*season));
+            loaded.rows.push_back(std::move(*season));
+            if (history::story_past_complete(read)) break;
+        }
+    }
+    return loaded;
 }
 
 std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection) {

@@ -59,6 +59,16 @@ std::optional<SeasonRow> load_program_season(db::Connection& connection, std::in
 std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
                                                    std::optional<std::int64_t> conference_id = std::nullopt);
 
+// What the stories of one year read of the history rows: each program's row of the year (with its
+// preseason rank, the only one given) and its rows before it, newest first, as far back as the stories
+// look (history::story_past_complete); and the year of the save's first history row, from which a
+// program without an earlier trip counts its gap.
+struct StoryHistoryRows {
+    std::vector<history::HistoryRow> rows;
+    std::optional<std::int64_t> first_year;
+};
+StoryHistoryRows load_story_history_rows(db::Connection& connection, std::int64_t year);
+
 // The history rows a timeline shows while its stories are kept (app/history/kept_timeline.hpp): those of
 // the cws stage or deeper and those first in the RPI, and each kept year's preseason No. 1, the only rows
 // that carry a preseason rank. In no particular order.

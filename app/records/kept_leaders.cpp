@@ -43,18 +43,22 @@ constexpr int kSeasonPitchingColumn = 18;
 constexpr int kSeasonValueColumn = 31;
 constexpr int kSeasonFipColumn = 37;
 
-const std::string kSeasonsOfProgram = kept_seasons_where("v.program_id = ?1");
 const std::string kSeasonsOfPlayers = kept_seasons_where("v.player_id IN (SELECT value FROM json_each(?1))");
 const std::string kListedSeasons = kept_seasons_where("v.listed IS NOT NULL");
 const std::string kOneSeason = kept_seasons_where("v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
-const std::string kProgramYear = kept_seasons_where("v.program_id = ?1 AND v.year = ?2");
 
-// Every kept line of one year, found through the season rows' year index (the kept values have none by
-// year alone), in (player, program) order.
-const std::string kSeasonsOfYear = fmt::format(
-    "SELECT {} FROM player_seasons s CROSS JOIN season_values v ON v.player_id = s.player_id AND v.year = s.year AND "
-    "v.program_id = s.program_id WHERE s.year = ?1 ORDER BY s.player_id, s.program_id",
-    kKeptColumns);
+// Kept lines found through the season rows' indexes of year and of program and year (the kept values
+// have neither of their own), in the order of kept_seasons_where.
+std::string kept_seasons_through_archive(std::string_view condition) {
+    return fmt::format(
+        "SELECT {} FROM player_seasons s CROSS JOIN season_values v ON v.player_id = s.player_id AND v.year = s.year "
+        "AND v.program_id = s.program_id WHERE {} ORDER BY s.player_id, s.year, s.program_id",
+        kKeptColumns, condition);
+}
+
+const std::string kSeasonsOfProgram = kept_seasons_through_archive("s.program_id = ?1");
+const std::string kProgramYear = kept_seasons_through_archive("s.program_id = ?1 AND s.year = ?2");
+const std::string kSeasonsOfYear = kept_seasons_through_archive("s.year = ?1");
 
 struct KeptSeason {
     records::LeaderLine line;

@@ -100,6 +100,24 @@ YearStories detect_stories_by_year(std::span<const StorySeason> seasons) {
     return stories;
 }
 
+bool story_past_complete(std::span<const StorySeason> newest_first) {
+    if (newest_first.empty()) return false;
+    const StorySeason& season = newest_first.front();
+    if (title(season)) return false;
+    const std::span<const StorySeason> earlier = newest_first.subspan(1);
+    const auto run_broken = [&](auto condition) {
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+            const std::int64_t expected = std::int64_t{season.year} - 1 - static_cast<std::int64_t>(i);
+            if (earlier[i].year != expected || !condition(earlier[i])) return true;
+        }
+        return false;
+    };
+    const auto trip_found = [&](auto condition) { return std::any_of(earlier.begin(), earlier.end(), condition); };
+    if (in_tournament(season) ? !trip_found(in_tournament) : !run_broken(in_tournament)) return false;
+    if (at_cws(season) && !trip_found(at_cws)) return false;
+    return !conference_first(season) || run_broken(conference_first);
+}
+
 std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year) {
     const std::int64_t y = year;
     const std::int64_t earliest = histories.by_program.empty() ? y : histories.earliest;

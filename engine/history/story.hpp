@@ -132,6 +132,12 @@ SeasonHistories index_story_seasons(std::span<const StorySeason> seasons);
 // The same stories as above, from seasons arranged by `index_story_seasons`.
 std::vector<Story> detect_year_stories(const SeasonHistories& histories, std::int32_t year);
 
+// Whether a program's seasons, newest first from its season of the year whose stories are found, go back
+// far enough for them: every rule that looks back stops within them. A walk back over straight seasons
+// stops at the first that breaks the run, a gap back to the last trip of a kind at that trip; a champion's
+// count of titles needs every season. A program's past read from the year down can stop once this holds.
+bool story_past_complete(std::span<const StorySeason> newest_first);
+
 // Every year in which a program has a season, with that year's stories.
 using YearStories = std::map<std::int64_t, std::vector<Story>>;
 YearStories detect_stories_by_year(std::span<const StorySeason> seasons);

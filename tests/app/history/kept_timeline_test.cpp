@@ -128,6 +128,27 @@ TEST_F(KeptTimeline, FiledAYearAtATimeOrAllAtOnceTheyAreTheStoriesOfTheSeasonRow
     EXPECT_EQ(load_kept_stories(db), kept);
 }
 
+// A year's stories read only its programs' pasts as far back as they look; a past with years missing,
+// or with a season the history leaves out (its conference unknown), still gives them as every row does.
+TEST_F(KeptTimeline, FiledAYearAtATimeOverPastsWithGapsTheyAreTheStoriesOfTheSeasonRows) {
+    db.execute("PRAGMA foreign_keys = OFF");
+    for (const char* change : {"DELETE FROM seasons WHERE program_id = 5 AND year IN (2010, 2011, 2020)",
+                               "DELETE FROM seasons WHERE year = 2000 AND program_id > 1",
+                               "DELETE FROM seasons WHERE program_id = 9 AND year % 7 = 3",
+                               "UPDATE seasons SET conference_id = 99 WHERE program_id = 2 AND year IN (2012, 2025)",
+                               "UPDATE seasons SET conference_id = 99 WHERE year = 2000"}) {
+        db.execute(change);
+        db.execute("DELETE FROM kept_stale");  // the other kept records filed again
+        db.execute("DELETE FROM timeline_stories");
+        db.execute("DELETE FROM timeline_years");
+        db.execute("UPDATE kept_records SET stories_through = NULL WHERE id = 1");
+        for (std::int64_t year = kFirstYear; year <= kLastYear; ++year) keep_timeline_year(db, year);
+        const auto kept = load_kept_stories(db);
+        ASSERT_TRUE(kept.has_value()) << change;
+        EXPECT_EQ(*kept, detected(db)) << change;
+    }
+}
+
 TEST_F(KeptTimeline, TheTimelineAnswersTheSameFromThemAsFromEverySeasonRow) {
     const std::string from_rows = timeline();
     repair_kept_timeline(db);

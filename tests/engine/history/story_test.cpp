@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 namespace bt::history {
 namespace {
@@ -284,6 +285,60 @@ TEST(HistoryStories, YearsAtTheEdgeOfTheRangeDoNotOverflow) {
     late.add(2, std::numeric_limits<std::int32_t>::max(), Finish::Cws);
     EXPECT_EQ(of_kind<story::ChampionshipReturn>(late.stories(std::numeric_limits<std::int32_t>::max())),
               (std::vector<story::ChampionshipReturn>{{2, std::numeric_limits<std::uint32_t>::max()}}));
+}
+
+// Random leagues whose programs keep their strength for years, so that runs, streaks and droughts come
+// long, with years missing here and there: for every year, each program's past cut where it first goes
+// back far enough gives the stories of the whole past, and most pasts are cut well short of it.
+TEST(HistoryStories, APastCutWhereItIsCompleteGivesTheStoriesOfTheWholePast) {
+    constexpr std::int32_t kFirst = 2000;
+    constexpr std::int32_t kLast = 2079;
+    constexpr std::int64_t kPrograms = 16;
+    std::size_t read = 0;
+    std::size_t whole = 0;
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        std::mt19937 random(seed);
+        const auto below = [&](std::uint32_t n) { return random() % n; };
+        League league;
+        for (std::int64_t program = 1; program <= kPrograms; ++program) {
+            std::uint32_t strength = below(7);
+            for (std::int32_t year = kFirst; year <= kLast; ++year) {
+                if (below(10) == 0) strength = below(7);
+                if (below(25) == 0) continue;
+                const auto finish = static_cast<Finish>(std::min<std::uint32_t>(6, below(strength + 1)));
+                StorySeason& season = league.add(program, year, finish);
+                season.conf_rank = strength >= 5 && below(3) != 0 ? 1 : 2 + below(4);
+            }
+        }
+        // Newest first, as the save reads a program's past.
+        std::vector<StorySeason> newest_first = league.seasons;
+        std::stable_sort(newest_first.begin(), newest_first.end(), [](const StorySeason& a, const StorySeason& b) {
+            return a.program_id != b.program_id ? a.program_id < b.program_id : a.year > b.year;
+        });
+        for (std::int32_t year = kFirst; year <= kLast; ++year) {
+            std::vector<StorySeason> cut;
+            for (auto from = newest_first.begin(); from != newest_first.end();) {
+                const auto to = std::find_if(from, newest_first.end(),
+                                             [&](const StorySeason& s) { return s.program_id != from->program_id; });
+                const auto at = std::find_if(from, to, [&](const StorySeason& s) { return s.year <= year; });
+                if (at != to && at->year == year) {
+                    auto end = at + 1;
+                    while (end != to && !story_past_complete(std::span(at, end))) ++end;
+                    cut.insert(cut.end(), at, end);
+                    read += static_cast<std::size_t>(end - at);
+                    whole += static_cast<std::size_t>(to - at);
+                }
+                from = to;
+            }
+            SeasonHistories histories = index_story_seasons(cut);
+            histories.earliest =
+                std::min_element(league.seasons.begin(), league.seasons.end(),
+                                 [](const StorySeason& a, const StorySeason& b) { return a.year < b.year; })
+                    ->year;
+            EXPECT_EQ(detect_year_stories(histories, year), league.stories(year)) << "seed " << seed << ", " << year;
+        }
+    }
+    EXPECT_LT(read * 4, whole) << "the pasts read stop well before their first seasons";
 }
 
 }  // namespace
