@@ -39,9 +39,10 @@ void Statement::release() {
 
 void Statement::fail() const { raise(AppError::database(sqlite3_errmsg(sqlite3_db_handle(handle_.get())))); }
 
+// Every parameter is bound again right after: the count is checked here, so no binding of the last run
+// is left over.
 void Statement::clear(std::size_t argument_count) {
     sqlite3_reset(handle_.get());
-    sqlite3_clear_bindings(handle_.get());
     const int needed = sqlite3_bind_parameter_count(handle_.get());
     if (argument_count != static_cast<std::size_t>(needed)) {
         raise(AppError::database(
@@ -51,6 +52,8 @@ void Statement::clear(std::size_t argument_count) {
 
 Statement& Statement::start_rows(std::size_t count) {
     clear(count);
+    // The rows bound next may leave parameters of the last run unbound: those read as NULL.
+    sqlite3_clear_bindings(handle_.get());
     bound_ = 0;
     return *this;
 }
