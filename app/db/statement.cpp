@@ -150,8 +150,8 @@ ColumnRef Statement::column(int index) const {
     case SQLITE_BLOB: {
         c.storage = Storage::Blob;
         const auto* data = static_cast<const std::uint8_t*>(sqlite3_value_blob(value));
-        c.blob = std::span<const std::uint8_t>(data,
-                                               data != nullptr ? static_cast<std::size_t>(sqlite3_value_bytes(value)) : 0);
+        c.blob = std::span<const std::uint8_t>(
+            data, data != nullptr ? static_cast<std::size_t>(sqlite3_value_bytes(value)) : 0);
         break;
     }
     default: c.storage = Storage::Null; break;

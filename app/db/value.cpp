@@ -38,9 +38,10 @@ ColumnRef column_ref(const Value& value, int index, std::string_view name) {
 }
 
 void raise_column_type(const ColumnRef& column) {
-    const std::string_view name = column.statement != nullptr ? column.statement->column_name(column.index) : column.name;
-    raise(AppError::database(
-        fmt::format("Invalid column type {} at index: {}, name: {}", storage_name(column.storage), column.index, name)));
+    const std::string_view name =
+        column.statement != nullptr ? column.statement->column_name(column.index) : column.name;
+    raise(AppError::database(fmt::format("Invalid column type {} at index: {}, name: {}", storage_name(column.storage),
+                                         column.index, name)));
 }
 
 void raise_out_of_range(const ColumnRef& column) {

@@ -374,9 +374,10 @@ TEST_F(DataMigration, PitchingLinesKeepTheirRowsAndDecisions51) {
             (1, 2, 1, 0, 21, 26, 95, 5, 2, 2, 1, 6, 0, 1, 'W'), (1, 3, 2, 0, 24, 30, 100, 7, 3, 3, 2, 4, 1, 0, 'L'),
             (2, 2, 1, 1, 3, 4, 15, 1, 0, 0, 0, 1, 0, 0, 'S'), (2, 3, 2, 1, 2, 3, 12, 0, 0, 0, 1, 0, 0, 0, NULL);
     )sql");
-    const std::string all_lines = "SELECT game_id || ' ' || player_id || ' ' || program_id || ' ' || seq || ' ' || "
-                                  "outs || ' ' || pitches || ' ' || so || ' ' || COALESCE(decision, '-') FROM "
-                                  "pitching_lines ORDER BY game_id, player_id";
+    const std::string all_lines =
+        "SELECT game_id || ' ' || player_id || ' ' || program_id || ' ' || seq || ' ' || "
+        "outs || ' ' || pitches || ' ' || so || ' ' || COALESCE(decision, '-') FROM "
+        "pitching_lines ORDER BY game_id, player_id";
     const std::vector<std::string> before = texts(conn, all_lines);
     migrate(conn, 51);
     EXPECT_EQ(texts(conn, all_lines), before);
@@ -390,9 +391,10 @@ TEST_F(DataMigration, PitchingLinesKeepTheirRowsAndDecisions51) {
     for (const Case& c : {Case{"'W'", true}, Case{"'L'", true}, Case{"'S'", true}, Case{"NULL", true},
                           Case{"'H'", false}, Case{"'w'", false}, Case{"''", false}, Case{"'WL'", false}}) {
         SCOPED_TRACE(c.decision);
-        const std::string insert = std::string("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, "
-                                               "bf, pitches, h, r, er, bb, so, hbp, hr, decision) VALUES "
-                                               "(2, 1, 1, 2, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, ") +
+        const std::string insert = std::string(
+                                       "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, "
+                                       "bf, pitches, h, r, er, bb, so, hbp, hr, decision) VALUES "
+                                       "(2, 1, 1, 2, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, ") +
                                    c.decision + ")";
         if (c.stored) {
             conn.execute(insert);
