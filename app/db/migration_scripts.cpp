@@ -1913,6 +1913,37 @@ DROP INDEX player_seasons_program;
 DROP INDEX season_values_program;
 CREATE INDEX coaches_market ON coaches (retired, program_id);
 )sql",
+
+// 54: a pitching line's decision is checked by comparisons rather than a list of values: SQLite builds a
+// list of three values into a temporary table whenever a statement checks it, which was a good part of
+// writing a game's pitching lines. The table is rebuilt with the same columns, rows and index.
+R"sql(
+CREATE TABLE pitching_lines_new (
+    game_id INTEGER NOT NULL REFERENCES games(id),
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    program_id INTEGER NOT NULL REFERENCES programs(id),
+    seq INTEGER NOT NULL,
+    outs INTEGER NOT NULL,
+    bf INTEGER NOT NULL,
+    pitches INTEGER NOT NULL,
+    h INTEGER NOT NULL,
+    r INTEGER NOT NULL,
+    er INTEGER NOT NULL,
+    bb INTEGER NOT NULL,
+    so INTEGER NOT NULL,
+    hbp INTEGER NOT NULL,
+    hr INTEGER NOT NULL,
+    decision TEXT CHECK (decision = 'W' OR decision = 'L' OR decision = 'S'),
+    PRIMARY KEY (game_id, player_id)
+) STRICT, WITHOUT ROWID;
+INSERT INTO pitching_lines_new (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr,
+                                decision)
+SELECT game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr, decision
+FROM pitching_lines;
+DROP TABLE pitching_lines;
+ALTER TABLE pitching_lines_new RENAME TO pitching_lines;
+CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
+)sql",
 };
 // clang-format on
 

@@ -39,9 +39,10 @@ void Statement::release() {
 
 void Statement::fail() const { raise(AppError::database(sqlite3_errmsg(sqlite3_db_handle(handle_.get())))); }
 
+// Every parameter is bound again right after: the count is checked here, so no binding of the last run
+// is left over.
 void Statement::clear(std::size_t argument_count) {
     sqlite3_reset(handle_.get());
-    sqlite3_clear_bindings(handle_.get());
     const int needed = sqlite3_bind_parameter_count(handle_.get());
     if (argument_count != static_cast<std::size_t>(needed)) {
         raise(AppError::database(
@@ -51,6 +52,8 @@ void Statement::clear(std::size_t argument_count) {
 
 Statement& Statement::start_rows(std::size_t count) {
     clear(count);
+    // The rows bound next may leave parameters of the last run unbound: those read as NULL.
+    sqlite3_clear_bindings(handle_.get());
     bound_ = 0;
     return *this;
 }
@@ -122,17 +125,13 @@ std::string_view Statement::column_name(int index) const {
 
 ColumnRef Statement::column(int index) const {
     if (index < 0 || index >= column_count()) raise_column_index(index);
-    sqlite3_stmt* stmt = handle_.get();
     ColumnRef c;
     c.index = index;
-    // The names are looked up once per statement, not once per value read; a statement SQLite
-    // prepared again with more columns (a schema change under `SELECT *`) asks for the new ones.
-    const std::vector<std::string>& names = *this->names();
-    c.name = static_cast<std::size_t>(index) < names.size() ? std::string_view(names[static_cast<std::size_t>(index)])
-                                                            : column_name(index);
-    // A number is read from the column's value itself: one call into SQLite instead of two, each of which
-    // checks the statement again. The value is the row's own and is read here, on the connection's thread.
-    sqlite3_value* value = sqlite3_column_value(stmt, index);
+    c.statement = this;
+    // Every part of a value is read from the column's value itself: one call into SQLite instead of one
+    // for each part, each of which checks the statement again. The value is the row's own and is read
+    // here, on the connection's thread.
+    sqlite3_value* value = sqlite3_column_value(handle_.get(), index);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         c.storage = Storage::Integer;
@@ -144,16 +143,15 @@ ColumnRef Statement::column(int index) const {
         break;
     case SQLITE_TEXT: {
         c.storage = Storage::Text;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-        c.text =
-            std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        c.text = std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
         break;
     }
     case SQLITE_BLOB: {
         c.storage = Storage::Blob;
-        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, index));
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_value_blob(value));
         c.blob = std::span<const std::uint8_t>(
-            data, data != nullptr ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)) : 0);
+            data, data != nullptr ? static_cast<std::size_t>(sqlite3_value_bytes(value)) : 0);
         break;
     }
     default: c.storage = Storage::Null; break;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/db/statement.hpp"
+
 namespace bt::db {
 
 std::string_view storage_name(Storage storage) {
@@ -36,8 +38,10 @@ ColumnRef column_ref(const Value& value, int index, std::string_view name) {
 }
 
 void raise_column_type(const ColumnRef& column) {
+    const std::string_view name =
+        column.statement != nullptr ? column.statement->column_name(column.index) : column.name;
     raise(AppError::database(fmt::format("Invalid column type {} at index: {}, name: {}", storage_name(column.storage),
-                                         column.index, column.name)));
+                                         column.index, name)));
 }
 
 void raise_out_of_range(const ColumnRef& column) {

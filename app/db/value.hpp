@@ -31,6 +31,8 @@ enum class Storage { Null, Integer, Real, Text, Blob };
 // The storage class's name as error texts show it ("Null", "Integer", "Real", "Text", "Blob").
 std::string_view storage_name(Storage storage);
 
+class Statement;
+
 // A borrowed view of one column of one row: valid until the row moves on.
 struct ColumnRef {
     Storage storage = Storage::Null;
@@ -39,7 +41,10 @@ struct ColumnRef {
     std::string_view text;
     std::span<const std::uint8_t> blob;
     int index = 0;
-    std::string_view name;  // the column's name in the result, for error texts
+    // The column's name in the result, for error texts; a column read from a statement is named by the
+    // statement itself, and only when an error text needs it.
+    std::string_view name;
+    const Statement* statement = nullptr;
 };
 
 ColumnRef column_ref(const Value& value, int index, std::string_view name);

@@ -85,6 +85,30 @@ TEST(DbConnection, StreamedReadsMatchRows) {
     EXPECT_EQ(error_text([&] { typed.get<std::int64_t>(2); }), "database error: Invalid column index: 2");
 }
 
+// A stepped row reads every kind of value whole: text with a NUL inside, empty text and blobs, reals.
+TEST(DbConnection, SteppedReadsTakeWholeValues) {
+    Connection conn = scratch();
+    conn.execute("INSERT INTO t (id, n, r, s, b, maybe) VALUES (3, 0, -0.5, ?1, x'00ff00', NULL)",
+                 std::string_view("a\0b", 3));
+    const std::vector<std::vector<Value>> expected = {
+        {std::int64_t{1}, std::int64_t{300}, 2.5, std::string("x"), Blob{1, 2}, null},
+        {std::int64_t{2}, std::int64_t{-5}, 1.0, std::string(), Blob{}, std::int64_t{7}},
+        {std::int64_t{3}, std::int64_t{0}, -0.5, std::string("a\0b", 3), Blob{0, 255, 0}, null},
+    };
+    Statement stepped = conn.cached("SELECT id, n, r, s, b, maybe FROM t ORDER BY id");
+    stepped.bind();
+    std::size_t at = 0;
+    while (stepped.step()) {
+        ASSERT_LT(at, expected.size());
+        SCOPED_TRACE(at);
+        EXPECT_EQ(stepped.row().values(), expected[at]);
+        EXPECT_EQ(stepped.get<std::string>(3), std::get<std::string>(expected[at][3]));
+        EXPECT_EQ(stepped.get<Blob>(4), std::get<Blob>(expected[at][4]));
+        ++at;
+    }
+    EXPECT_EQ(at, expected.size());
+}
+
 TEST(DbConnection, Binding) {
     Connection conn = scratch();
     const std::optional<std::int64_t> none;

@@ -362,5 +362,49 @@ TEST_F(DataMigration, TheMountainsLargestValuesFromTheirTallies50) {
         (std::vector<std::string>{"national 0: 6.25 3.0 12.0", "program 1: 4.5 0.0 12.0", "program 2: 0.0 0.0 0.0"}));
 }
 
+// The rebuilt pitching lines keep every row and the index by player, and the decision check keeps
+// refusing and allowing the same values.
+TEST_F(DataMigration, PitchingLinesKeepTheirRowsAndDecisions54) {
+    Connection conn = at(53);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES
+            (1, 2029, 1, 'regular', 1, 2, 3, 2), (2, 2029, 2, 'regular', 2, 1, 1, 4);
+        INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr,
+                                    decision) VALUES
+            (1, 2, 1, 0, 21, 26, 95, 5, 2, 2, 1, 6, 0, 1, 'W'), (1, 3, 2, 0, 24, 30, 100, 7, 3, 3, 2, 4, 1, 0, 'L'),
+            (2, 2, 1, 1, 3, 4, 15, 1, 0, 0, 0, 1, 0, 0, 'S'), (2, 3, 2, 1, 2, 3, 12, 0, 0, 0, 1, 0, 0, 0, NULL);
+    )sql");
+    const std::string all_lines =
+        "SELECT game_id || ' ' || player_id || ' ' || program_id || ' ' || seq || ' ' || "
+        "outs || ' ' || pitches || ' ' || so || ' ' || COALESCE(decision, '-') FROM "
+        "pitching_lines ORDER BY game_id, player_id";
+    const std::vector<std::string> before = texts(conn, all_lines);
+    migrate(conn, 54);
+    EXPECT_EQ(texts(conn, all_lines), before);
+    EXPECT_EQ(texts(conn, "SELECT name FROM pragma_index_list('pitching_lines') WHERE origin = 'c'"),
+              (std::vector<std::string>{"pitching_lines_player"}));
+
+    struct Case {
+        const char* decision;
+        bool stored;
+    };
+    for (const Case& c : {Case{"'W'", true}, Case{"'L'", true}, Case{"'S'", true}, Case{"NULL", true},
+                          Case{"'H'", false}, Case{"'w'", false}, Case{"''", false}, Case{"'WL'", false}}) {
+        SCOPED_TRACE(c.decision);
+        const std::string insert = std::string(
+                                       "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, "
+                                       "bf, pitches, h, r, er, bb, so, hbp, hr, decision) VALUES "
+                                       "(2, 1, 1, 2, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, ") +
+                                   c.decision + ")";
+        if (c.stored) {
+            conn.execute(insert);
+            conn.execute("DELETE FROM pitching_lines WHERE game_id = 2 AND player_id = 1");
+        } else {
+            EXPECT_THROW(conn.execute(insert), AppErrorException);
+        }
+    }
+    EXPECT_EQ(texts(conn, all_lines), before);
+}
+
 }  // namespace
 }  // namespace bt::db

@@ -105,7 +105,7 @@ TEST_F(SaveConstraints, BadRowsAreRefused) {
          "database error: CHECK constraint failed: stage IN ('regular', 'conference', 'regional', 'super', 'cws', "
          "'final')"},
         {"INSERT INTO pitching_lines VALUES (1, 2, 1, 1, 3, 3, 10, 0, 0, 0, 0, 0, 0, 0, 'H')",
-         "database error: CHECK constraint failed: decision IN ('W', 'L', 'S')"},
+         "database error: CHECK constraint failed: decision = 'W' OR decision = 'L' OR decision = 'S'"},
         {"INSERT INTO lineup_cards VALUES (1, 'bench', 1, 1, NULL)",
          "database error: CHECK constraint failed: kind IN ('order', 'rotation', 'closer', 'setup')"},
         {"INSERT INTO depth_charts VALUES (1, 'P', NULL, 50)",
