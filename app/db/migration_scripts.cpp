@@ -1913,6 +1913,15 @@ DROP INDEX player_seasons_program;
 DROP INDEX season_values_program;
 CREATE INDEX coaches_market ON coaches (retired, program_id);
 )sql",
+
+// 54: the books are kept by program, so a year's books lie on a page of every program. The computer
+// programs' staff moves read every program's net before allocations for the year, and each recruiting
+// week every program's recruiting allocation: an index led by the year holds those columns, so that
+// either reads the year's books from a few pages instead of the whole table.
+R"sql(
+CREATE INDEX budgets_year ON budgets (year, program_id, conference, tickets, postseason, boosters, donors, camps,
+    university, salaries, scholarships, upkeep, travel, operations, recruiting);
+)sql",
 };
 // clang-format on
 
