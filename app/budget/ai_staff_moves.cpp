@@ -1,5 +1,6 @@
 #include "app/budget/ai_staff_moves.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,14 @@ std::vector<StaffCoach> staff_coaches(const std::vector<StaffMember>& members) {
 }  // namespace
 
 void run_ai_staff_moves(db::Connection& connection, const GameRow& game) {
+    const std::map<std::int64_t, std::int64_t> nets = load_nets_before_allocations(connection, game.year);
     std::vector<StaffProgram> programs;
     for (const db::Row& row : connection.query("SELECT id, persona FROM programs ORDER BY id")) {
         const auto program_id = row.get<std::int64_t>(0);
         if (game.user_program_id == program_id) continue;
-        const std::optional<BudgetYear> books = load_budget_year(connection, program_id, game.year);
-        if (!books) continue;
-        programs.push_back({program_id, budget_net_before_allocations(*books), parse_persona(row.get<std::string>(1)),
+        const auto net = nets.find(program_id);
+        if (net == nets.end()) continue;
+        programs.push_back({program_id, net->second, parse_persona(row.get<std::string>(1)),
                             staff_coaches(load_coaches_where(connection, kAssistantsOfProgram, program_id))});
     }
     const std::vector<StaffCoach> market = staff_coaches(load_coach_market(connection, std::nullopt));

@@ -61,6 +61,32 @@ std::optional<BudgetYear> load_budget_year(db::Connection& connection, std::int6
     return read_books(row);
 }
 
+std::map<std::int64_t, std::int64_t> load_nets_before_allocations(db::Connection& connection, std::int64_t year) {
+    std::map<std::int64_t, std::int64_t> nets;
+    db::Statement row = connection.cached(
+        "SELECT program_id, conference, tickets, postseason, boosters, donors, camps, university, salaries, "
+        "scholarships, upkeep, travel, operations FROM budgets WHERE year = ?1");
+    row.bind(year);
+    while (row.step()) {
+        BudgetYear b;
+        b.year = year;
+        b.conference = row.get<std::int64_t>(1);
+        b.tickets = row.get<std::int64_t>(2);
+        b.postseason = row.get<std::int64_t>(3);
+        b.boosters = row.get<std::int64_t>(4);
+        b.donors = row.get<std::int64_t>(5);
+        b.camps = row.get<std::int64_t>(6);
+        b.university = row.get<std::int64_t>(7);
+        b.salaries = row.get<std::int64_t>(8);
+        b.scholarships = row.get<std::int64_t>(9);
+        b.upkeep = row.get<std::int64_t>(10);
+        b.travel = row.get<std::int64_t>(11);
+        b.operations = row.get<std::int64_t>(12);
+        nets[row.get<std::int64_t>(0)] = budget_net_before_allocations(b);
+    }
+    return nets;
+}
+
 void set_budget_allocation(db::Connection& connection, std::int64_t program_id, std::int64_t year,
                            std::int64_t development, std::int64_t recruiting) {
     const Allocation wanted{development, recruiting};

@@ -2,6 +2,7 @@
 // A program's yearly books as the save holds them, and setting a year's two allocations.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@ std::vector<BudgetYear> load_budget_ledger(db::Connection& connection, std::int6
 
 // One year's books of the program, if it has them.
 std::optional<BudgetYear> load_budget_year(db::Connection& connection, std::int64_t program_id, std::int64_t year);
+
+// Each program's net before allocations (budget_net_before_allocations) in the year's books, by program
+// id; read in one pass through the books' year-led index.
+std::map<std::int64_t, std::int64_t> load_nets_before_allocations(db::Connection& connection, std::int64_t year);
 
 // Sets the year's development and recruiting allocations and charges the reserves the raise (a lower
 // total gives the difference back). Refuses, writing nothing, with "amounts can't be negative", "the

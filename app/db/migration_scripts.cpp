@@ -1944,6 +1944,15 @@ DROP TABLE pitching_lines;
 ALTER TABLE pitching_lines_new RENAME TO pitching_lines;
 CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
 )sql",
+
+// 55: the books are kept by program, so a year's books lie on a page of every program. The computer
+// programs' staff moves read every program's net before allocations for the year, and each recruiting
+// week every program's recruiting allocation: an index led by the year holds those columns, so that
+// either reads the year's books from a few pages instead of the whole table.
+R"sql(
+CREATE INDEX budgets_year ON budgets (year, program_id, conference, tickets, postseason, boosters, donors, camps,
+    university, salaries, scholarships, upkeep, travel, operations, recruiting);
+)sql",
 };
 // clang-format on
 
