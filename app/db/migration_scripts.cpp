@@ -1811,6 +1811,15 @@ DROP INDEX rushmore_tallies_war;
 CREATE INDEX rushmore_tallies_war ON rushmore_tallies (scope, scope_id, war DESC, honor_points, team_points,
     first_year, last_year, last_program_id, seasons) WHERE war >= 3.0;
 )sql",
+
+// 51: the players by status and class carry each player's program, position and ratings, so the
+// recruiting reads' depth charts (every rostered player of earlier classes with his overall rating)
+// are read from the index alone instead of looking each of thousands of players up in the table.
+R"sql(
+DROP INDEX players_status;
+CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
+    c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq);
+)sql",
 };
 // clang-format on
 

@@ -61,7 +61,8 @@ void load_clubhouses(db::Connection& connection, std::int64_t year, std::vector<
 
 void load_depth(db::Connection& connection, std::int64_t year, std::vector<RecruitProgram>& programs,
                 const ProgramIndex& index) {
-    // Stepped through without keeping rows: the depth charts are every rostered player of the league.
+    // Stepped through without keeping rows: the depth charts are every rostered player of the league. The
+    // players_status index holds every column read here, so the table itself is not read.
     db::Statement row = connection.cached("SELECT program_id, position, " + std::string(kRatingColumns) +
                                           " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1");
     row.bind(year);
