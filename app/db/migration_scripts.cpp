@@ -1953,6 +1953,15 @@ R"sql(
 CREATE INDEX budgets_year ON budgets (year, program_id, conference, tickets, postseason, boosters, donors, camps,
     university, salaries, scholarships, upkeep, travel, operations, recruiting);
 )sql",
+
+// 56: the players by status and class carry each player's program, position and ratings, so the
+// recruiting reads' depth charts (every rostered player of earlier classes with his overall rating)
+// are read from the index alone instead of looking each of thousands of players up in the table.
+R"sql(
+DROP INDEX players_status;
+CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
+    c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq);
+)sql",
 };
 // clang-format on
 

@@ -6,10 +6,11 @@
 
 namespace bt {
 
-// {"place", "out", "ahead": [program...], "next": program or null}.
-json::OrderedJson write_board_place(const recruiting::PlaceEntry& entry);
+// {"place", "out", "ahead": [program...], "next": program or null}. The entry's texts are taken over
+// by the answer: a caller that keeps its entry passes a copy.
+json::OrderedJson write_board_place(recruiting::PlaceEntry entry);
 
 // {"school", "colors": {"primary", "secondary"}, "open"}.
-json::OrderedJson write_place_program(const recruiting::PlaceProgram& program);
+json::OrderedJson write_place_program(recruiting::PlaceProgram program);
 
 }  // namespace bt

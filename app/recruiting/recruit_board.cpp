@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/db/id_set.hpp"
 #include "app/game/save_readers.hpp"
@@ -165,17 +166,17 @@ json::OrderedJson write_rating_range(const recruiting::RatingRange& range) {
     return out;
 }
 
-json::OrderedJson write_recruit_row(const RecruitRow& row) {
+json::OrderedJson write_recruit_row(RecruitRow row) {
     json::OrderedJson out = json::object_with_room(28);
     json::append_member(out, "id", row.id);
-    json::append_member(out, "first_name", row.first_name);
-    json::append_member(out, "last_name", row.last_name);
+    json::append_member(out, "first_name", std::move(row.first_name));
+    json::append_member(out, "last_name", std::move(row.last_name));
     json::append_member(out, "position", to_text(row.position));
-    json::append_member(out, "hometown", row.hometown);
-    json::append_member(out, "home_state", row.home_state);
+    json::append_member(out, "hometown", std::move(row.hometown));
+    json::append_member(out, "home_state", std::move(row.home_state));
     json::append_member(out, "stars", row.stars);
     json::append_member(out, "ovr", row.ovr ? write_rating_range(*row.ovr) : json::OrderedJson(nullptr));
-    json::append_member(out, "potential", json::nullable(row.potential));
+    json::append_member(out, "potential", json::nullable(std::move(row.potential)));
     json::append_member(out, "scouted", row.scouted);
     json::append_member(out, "interest", row.interest);
     json::append_member(out, "rank", row.rank);
@@ -184,23 +185,23 @@ json::OrderedJson write_recruit_row(const RecruitRow& row) {
     json::append_member(out, "gained", row.gained);
     json::append_member(out, "busts", row.busts);
     json::append_member(out, "favorite", row.favorite);
-    json::append_member(out, "signed_with", json::nullable(row.signed_with));
+    json::append_member(out, "signed_with", json::nullable(std::move(row.signed_with)));
     json::append_member(out, "leading", row.leading);
-    json::append_member(out, "line", row.line ? write_board_place(*row.line) : json::OrderedJson(nullptr));
+    json::append_member(out, "line", row.line ? write_board_place(std::move(*row.line)) : json::OrderedJson(nullptr));
     json::append_member(out, "national_rank", row.national_rank);
     json::append_member(out, "position_rank", row.position_rank);
     json::append_member(out, "miles", row.miles);
     json::append_member(out, "depth", row.depth);
     json::append_member(out, "need", row.need);
-    json::append_member(out, "rival", json::nullable(row.rival));
+    json::append_member(out, "rival", json::nullable(std::move(row.rival)));
     json::append_member(out, "margin", row.margin);
     json::append_member(out, "gap", row.gap);
     return out;
 }
 
-json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows) {
+json::OrderedJson write_recruit_board(std::vector<RecruitRow> rows) {
     json::OrderedJson out = json::array_with_room(rows.size());
-    for (const RecruitRow& row : rows) out.push_back(write_recruit_row(row));
+    for (RecruitRow& row : rows) out.push_back(write_recruit_row(std::move(row)));
     return out;
 }
 

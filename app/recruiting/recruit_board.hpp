@@ -96,8 +96,9 @@ std::vector<RecruitRow> build_recruit_board(db::Connection& connection);
 // {"lo", "hi"}.
 json::OrderedJson write_rating_range(const recruiting::RatingRange& range);
 
-json::OrderedJson write_recruit_row(const RecruitRow& row);
-json::OrderedJson write_recruit_board(const std::vector<RecruitRow>& rows);
+// The rows' texts are taken over by the answer: a caller that keeps its rows passes a copy.
+json::OrderedJson write_recruit_row(RecruitRow row);
+json::OrderedJson write_recruit_board(std::vector<RecruitRow> rows);
 
 // Stars or unstars a recruit; starring twice or unstarring an unstarred one changes nothing. An id that
 // is no player is refused with "no such recruit"; only a recruit of the year's class is starred ("not a

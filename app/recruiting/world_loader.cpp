@@ -61,7 +61,8 @@ void load_clubhouses(db::Connection& connection, std::int64_t year, std::vector<
 
 void load_depth(db::Connection& connection, std::int64_t year, std::vector<RecruitProgram>& programs,
                 const ProgramIndex& index) {
-    // Stepped through without keeping rows: the depth charts are every rostered player of the league.
+    // Stepped through without keeping rows: the depth charts are every rostered player of the league. The
+    // players_status index holds every column read here, so the table itself is not read.
     db::Statement row = connection.cached("SELECT program_id, position, " + std::string(kRatingColumns) +
                                           " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1");
     row.bind(year);
@@ -135,7 +136,9 @@ std::vector<recruiting::Recruit> load_class_recruits(db::Connection& connection,
 
 recruiting::PitchGains load_pitch_gains(db::Connection& connection, std::int64_t year) {
     // The year's pitches sorted and summed here: grouping them in the query costs a sort of the table's
-    // rows, or a lookup of each through the recruit index, several times what this does.
+    // rows, or a lookup of each through the recruit index, several times what this does. The year's index
+    // gives each program's pitches to a recruit one after another, so those are summed as they are read
+    // and only one entry for each is sorted.
     struct Pitch {
         std::int64_t recruit_id = 0;
         std::int64_t program_id = 0;
@@ -145,7 +148,16 @@ recruiting::PitchGains load_pitch_gains(db::Connection& connection, std::int64_t
     db::Statement rows = connection.cached("SELECT recruit_id, program_id, gain FROM recruit_pitches WHERE year = ?1");
     rows.bind(year);
     while (rows.step()) {
-        pitches.push_back({rows.get<std::int64_t>(0), rows.get<std::int64_t>(1), rows.get<std::int64_t>(2)});
+        const Pitch pitch{rows.get<std::int64_t>(0), rows.get<std::int64_t>(1), rows.get<std::int64_t>(2)};
+        if (!pitches.empty() && pitches.back().recruit_id == pitch.recruit_id &&
+            pitches.back().program_id == pitch.program_id) {
+            // The error the query's SUM gave.
+            if (__builtin_add_overflow(pitches.back().gain, pitch.gain, &pitches.back().gain)) {
+                raise(AppError::database("integer overflow"));
+            }
+        } else {
+            pitches.push_back(pitch);
+        }
     }
     std::sort(pitches.begin(), pitches.end(), [](const Pitch& a, const Pitch& b) {
         return std::pair{a.recruit_id, a.program_id} < std::pair{b.recruit_id, b.program_id};

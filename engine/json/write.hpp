@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/json/read.hpp"
 
@@ -20,6 +21,12 @@ std::string double_text(double value);
 template <typename T>
 OrderedJson nullable(const std::optional<T>& value) {
     return value ? OrderedJson(*value) : OrderedJson(nullptr);
+}
+
+// The same, taking the value over instead of copying it.
+template <typename T>
+OrderedJson nullable(std::optional<T>&& value) {
+    return value ? OrderedJson(std::move(*value)) : OrderedJson(nullptr);
 }
 
 }  // namespace bt::json

@@ -176,6 +176,8 @@ std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPr
     }
 
     BoardPlace place;
+    // A short list is made once, at its full length, instead of grown a program at a time.
+    if (listed <= kFewListed) place.ahead.reserve(listed);
     const auto count_ahead = [&](std::int64_t id) {
         if (place.ahead.size() < listed) {
             place.ahead.push_back(id);
@@ -199,6 +201,7 @@ std::optional<BoardPlace> board_place(const CommitmentBoard& board, const OpenPr
         const std::size_t room = listed - place.ahead.size();
         const bool few = room <= kFewListed;
         std::vector<std::uint64_t> open_ahead;
+        if (few) open_ahead.reserve(room);
         std::uint64_t open_count = 0;
         std::optional<std::uint64_t> next;
         for (const std::uint64_t entry : queue.rest) {

@@ -1,6 +1,7 @@
 #include "engine/recruiting/commitment/place_entry.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace bt::recruiting {
 namespace {
@@ -24,8 +25,11 @@ PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
     entry.place = place.ahead.size() + place.unlisted + 1;
     entry.out = place.out;
     const std::size_t shown = std::min(kPlaceProgramsShown, place.ahead.size());
+    entry.ahead.reserve(shown);
     for (std::size_t i = 0; i < shown; ++i) {
-        if (auto program = place_program(programs, open_slots, place.ahead[i])) entry.ahead.push_back(*program);
+        if (auto program = place_program(programs, open_slots, place.ahead[i])) {
+            entry.ahead.push_back(std::move(*program));
+        }
     }
     if (place.next) entry.next = place_program(programs, open_slots, *place.next);
     return entry;

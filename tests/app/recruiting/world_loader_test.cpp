@@ -166,6 +166,22 @@ TEST_F(RecruitingWorldLoad, InterestIsTheBaselineAndTheYearsPitchGains) {
     }
 }
 
+TEST_F(RecruitingWorldLoad, PitchGainsAreSummedForEachRecruitAndProgramOfTheYear) {
+    add_recruit(40, std::nullopt);
+    add_recruit(41, std::nullopt, "SS");
+    // Each pair's pitches in several weeks, entered out of order and between other pairs' pitches.
+    db.execute(
+        "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) VALUES "
+        "(2030, 3, 41, 2, 2, 4, 0), (2030, 1, 40, 2, 2, 7, 0), (2030, 1, 41, 1, 1, -3, 0), "
+        "(2030, 2, 40, 1, 1, 6, 0), (2030, 2, 41, 2, 2, 5, 0), (2030, 4, 40, 2, 2, 8, 0), "
+        "(2029, 1, 40, 1, 1, 9, 0), (2030, 1, 41, 2, 2, 1, 0), (2031, 1, 41, 2, 2, 2, 0)");
+
+    EXPECT_EQ(load_pitch_gains(db, 2030),
+              (recruiting::PitchGains{{{40, 1}, 6}, {{40, 2}, 15}, {{41, 1}, -3}, {{41, 2}, 10}}));
+    EXPECT_EQ(load_pitch_gains(db, 2029), (recruiting::PitchGains{{{40, 1}, 9}}));
+    EXPECT_EQ(load_pitch_gains(db, 2028), recruiting::PitchGains{});
+}
+
 TEST_F(RecruitingWorldLoad, FaultsOfTheSaveEndTheLoad) {
     struct Case {
         const char* name;
@@ -179,6 +195,8 @@ TEST_F(RecruitingWorldLoad, FaultsOfTheSaveEndTheLoad) {
          "save file is damaged: unknown position: ss"},
         {"a NULL rating of the player's own set", "UPDATE players SET eye = NULL WHERE id = 40", "database error: "},
         {"a gain sum beyond 32 bits", "UPDATE recruit_pitches SET gain = 2147483647", "database error: "},
+        {"a gain sum beyond 64 bits", "UPDATE recruit_pitches SET gain = 9223372036854775807",
+         "database error: integer overflow"},
     };
     for (const auto& c : cases) {
         db::Transaction tx(db);
