@@ -19,9 +19,8 @@ constexpr std::string_view kBooks =
     "upkeep, travel, development, recruiting, projects, operations, home_games, demand, fans, ticket_price FROM "
     "budgets WHERE program_id = ?1";
 
-BudgetYear read_books(const db::Statement& row) {
-    BudgetYear b;
-    b.year = row.get<std::int64_t>(0);
+// Columns 1 to 11 of a books row: the incomes and the fixed costs, from the conference's share to travel.
+void read_incomes_and_fixed_costs(const db::Statement& row, BudgetYear& b) {
     b.conference = row.get<std::int64_t>(1);
     b.tickets = row.get<std::int64_t>(2);
     b.postseason = row.get<std::int64_t>(3);
@@ -33,6 +32,12 @@ BudgetYear read_books(const db::Statement& row) {
     b.scholarships = row.get<std::int64_t>(9);
     b.upkeep = row.get<std::int64_t>(10);
     b.travel = row.get<std::int64_t>(11);
+}
+
+BudgetYear read_books(const db::Statement& row) {
+    BudgetYear b;
+    b.year = row.get<std::int64_t>(0);
+    read_incomes_and_fixed_costs(row, b);
     b.development = row.get<std::int64_t>(12);
     b.recruiting = row.get<std::int64_t>(13);
     b.projects = row.get<std::int64_t>(14);
@@ -70,17 +75,7 @@ std::map<std::int64_t, std::int64_t> load_nets_before_allocations(db::Connection
     while (row.step()) {
         BudgetYear b;
         b.year = year;
-        b.conference = row.get<std::int64_t>(1);
-        b.tickets = row.get<std::int64_t>(2);
-        b.postseason = row.get<std::int64_t>(3);
-        b.boosters = row.get<std::int64_t>(4);
-        b.donors = row.get<std::int64_t>(5);
-        b.camps = row.get<std::int64_t>(6);
-        b.university = row.get<std::int64_t>(7);
-        b.salaries = row.get<std::int64_t>(8);
-        b.scholarships = row.get<std::int64_t>(9);
-        b.upkeep = row.get<std::int64_t>(10);
-        b.travel = row.get<std::int64_t>(11);
+        read_incomes_and_fixed_costs(row, b);
         b.operations = row.get<std::int64_t>(12);
         nets[row.get<std::int64_t>(0)] = budget_net_before_allocations(b);
     }
