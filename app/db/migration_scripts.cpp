@@ -1903,13 +1903,12 @@ SELECT p.id FROM players p WHERE p.status = 'departed'
 )sql",
 
 // 53: indexes led by the program put a closed year's entries on a page of every program, which the
-// season close writes: the hometown map finds a program's archived seasons through the index of program
-// and year and groups its few thousand rows by player itself, so the index of program, player and year
-// goes, and a program's kept season values are found through its archived seasons, so that theirs goes.
-// The coaches on the market are found by their retirement and their program together, instead of among
-// every coach without a program, retired ones included.
+// season close writes: a program's kept season values are found through its archived seasons' index of
+// program and year, so their own index by program goes. (The archived seasons' index of program, player
+// and year stays: the hometown map groups a program's seasons by player through it.) The coaches on the
+// market are found by their retirement and their program together, instead of among every coach without
+// a program, retired ones included.
 R"sql(
-DROP INDEX player_seasons_program;
 DROP INDEX season_values_program;
 CREATE INDEX coaches_market ON coaches (retired, program_id);
 )sql",

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
-#include <utility>
-#include <vector>
 
 #include "app/error/error.hpp"
 #include "app/game/save_readers.hpp"
@@ -37,45 +35,27 @@ std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) 
 
 HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
     HometownMap map{load_campus(connection, program_id), {}};
-    // The program's archived seasons come through its index of program and year, and are grouped by player
-    // here: sorting a few thousand pairs in memory costs less than SQLite's grouping sort.
-    std::vector<std::pair<std::int64_t, std::int64_t>> seasons;  // player, year
-    db::Statement season = connection.cached("SELECT player_id, year FROM player_seasons WHERE program_id = ?1");
-    season.bind(program_id);
-    while (season.step()) seasons.emplace_back(season.get<std::int64_t>(0), season.get<std::int64_t>(1));
-    std::sort(seasons.begin(), seasons.end());
-
-    // Its alumni and its rostered players, each looked up by id in id order.
-    std::vector<std::int64_t> ids;
-    ids.reserve(seasons.size());
-    for (const auto& [player_id, year] : seasons) {
-        if (ids.empty() || ids.back() != player_id) ids.push_back(player_id);
-    }
-    db::Statement rostered = connection.cached("SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered'");
-    rostered.bind(program_id);
-    while (rostered.step()) ids.push_back(rostered.get<std::int64_t>(0));
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-
+    // The program's players and alumni found through its indexes, then looked up one by one: the CROSS
+    // JOIN keeps that order rather than reading every player the save ever had. Each row is read as it
+    // is stepped, without a copy of the rows.
     db::Statement row = connection.cached(
-        "SELECT first_name, last_name, position, hometown, home_state, home_lat, home_lon,\n"
-        "       program_id = ?2 AND status = 'rostered' FROM players WHERE id = ?1");
-    auto next_season = seasons.begin();
-    map.players.reserve(ids.size());
-    for (const std::int64_t id : ids) {
-        row.bind(id, program_id);
-        if (!row.step()) continue;  // a season whose player is gone names no one
+        "WITH s AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
+        "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id),\n"
+        "ids AS (SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' UNION SELECT player_id FROM "
+        "s)\n"
+        "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
+        "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
+        "FROM ids CROSS JOIN players p ON p.id = ids.id LEFT JOIN s ON s.player_id = p.id\n"
+        "ORDER BY p.id");
+    row.bind(program_id);
+    while (row.step()) {
         HometownPlayer& player = map.players.emplace_back();
-        player.id = id;
-        std::tie(player.first_name, player.last_name, player.position, player.hometown, player.home_state, player.lat,
-                 player.lon) =
-            row.as<std::string, std::string, std::string, std::string, std::string, double, double>();
-        player.current = row.get<bool>(7);
-        while (next_season != seasons.end() && next_season->first < id) ++next_season;
-        if (next_season != seasons.end() && next_season->first == id) {
-            player.first_year = next_season->second;
-            while (next_season != seasons.end() && next_season->first == id) player.last_year = (next_season++)->second;
-        }
+        std::tie(player.id, player.first_name, player.last_name, player.position, player.hometown, player.home_state,
+                 player.lat, player.lon) =
+            row.as<std::int64_t, std::string, std::string, std::string, std::string, std::string, double, double>();
+        player.first_year = row.get<std::optional<std::int64_t>>(8);
+        player.last_year = row.get<std::optional<std::int64_t>>(9);
+        player.current = row.get<bool>(10);
         player.miles = rounded_miles(map.campus.lat, map.campus.lon, player.lat, player.lon);
     }
     return map;
