@@ -19,6 +19,7 @@
 #include "app/game/stored_values.hpp"
 #include "engine/awards/rushmore_face.hpp"
 #include "engine/core/enum_json.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -142,7 +143,8 @@ json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, co
     }
     const Position position = parse_stored_position(position_text);
 
-    json::OrderedJson card = json::OrderedJson::object();
+    constexpr std::size_t kCardMembers = 20;
+    json::OrderedJson card = json::object_with_room(kCardMembers);
     card["player_id"] = candidate.player_id;
     card["name"] = name;
     write_position_field(card, "position", position);
@@ -157,9 +159,10 @@ json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, co
     card["war"] = candidate.war;
     card["score"] = candidate.score;
     card["qualified"] = is_qualified(candidate);
-    json::OrderedJson honors = json::OrderedJson::array();
+    constexpr std::size_t kHonorMembers = 3;
+    json::OrderedJson honors = json::array_with_room(record.honors.size());
     for (const FaceHonor& honor : record.honors) {
-        json::OrderedJson out = json::OrderedJson::object();
+        json::OrderedJson out = json::object_with_room(kHonorMembers);
         write_award_kind_field(out, honor.kind);
         out["national"] = honor.national;
         out["count"] = honor.count;
@@ -262,7 +265,7 @@ json::OrderedJson rushmore_candidates(db::Connection& connection) {
         ranked = std::move(all.ranked);
     }
     const SeasonsByPlayer seasons(careers);
-    json::OrderedJson list = json::OrderedJson::array();
+    json::OrderedJson list = json::array_with_room(ranked.size());
     for (const RushmoreCandidate& candidate : ranked)
         list.push_back(build_face_card(connection, mountain, seasons, candidate, std::nullopt, std::nullopt));
     return list;

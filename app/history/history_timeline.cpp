@@ -15,6 +15,7 @@
 #include "app/history/season_rows.hpp"
 #include "app/stats/season_leaders.hpp"
 #include "engine/history/timeline.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -52,7 +53,8 @@ std::map<std::int64_t, history::FinalSeries> final_series_by_year(db::Connection
 }
 
 json::OrderedJson write_story(const history::TimelineStory& story) {
-    json::OrderedJson out = json::OrderedJson::object();
+    constexpr std::size_t kMembers = 5;
+    json::OrderedJson out = json::object_with_room(kMembers);
     out["label"] = story.label;
     out["title"] = story.title;
     out["detail"] = json::nullable(story.detail);
@@ -86,21 +88,22 @@ json::OrderedJson history_timeline(db::Connection& connection) {
                                                                std::move(records), naming, final_of)
                             : history::build_timeline_years(rows, std::move(records), naming, final_of);
 
-    json::OrderedJson answer = json::OrderedJson::array();
+    constexpr std::size_t kYearMembers = 9;
+    json::OrderedJson answer = json::array_with_room(years.size());
     for (const history::TimelineYear& year : years) {
-        json::OrderedJson out = json::OrderedJson::object();
+        json::OrderedJson out = json::object_with_room(kYearMembers);
         out["year"] = year.year;
         out["champion"] = write_team_line(year.champion);
         out["runner_up"] = write_team_line(year.runner_up);
         out["final_series"] = json::nullable(year.final_series);
-        json::OrderedJson omaha = json::OrderedJson::array();
+        json::OrderedJson omaha = json::array_with_room(year.omaha.size());
         for (const history::TeamLine& line : year.omaha) omaha.push_back(write_team_line(line));
         out["omaha"] = std::move(omaha);
         out["rpi_top"] = write_team_line(year.rpi_top);
         out["preseason_top"] = write_team_line(year.preseason_top);
         const auto found = awards.find(year.year);
         out["awards"] = found == awards.end() ? json::OrderedJson::array() : write_award_entries(found->second);
-        json::OrderedJson stories = json::OrderedJson::array();
+        json::OrderedJson stories = json::array_with_room(year.stories.size());
         for (const history::TimelineStory& story : year.stories) stories.push_back(write_story(story));
         out["stories"] = std::move(stories);
         answer.push_back(std::move(out));

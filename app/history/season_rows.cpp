@@ -10,6 +10,7 @@
 #include "app/recruiting/class_ranks.hpp"
 #include "app/recruiting/kept_class_ranks.hpp"
 #include "engine/history/story.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 
 namespace bt {
@@ -308,7 +309,8 @@ std::vector<ConferenceChampion> load_conference_champions(db::Connection& connec
 }
 
 json::OrderedJson write_season_row(const SeasonRow& row) {
-    json::OrderedJson out = json::OrderedJson::object();
+    constexpr std::size_t kMembers = 14;
+    json::OrderedJson out = json::object_with_room(kMembers);
     out["program_id"] = row.program_id;
     out["school"] = row.school;
     out["conference"] = row.conference;
@@ -327,14 +329,15 @@ json::OrderedJson write_season_row(const SeasonRow& row) {
 }
 
 json::OrderedJson write_season_rows(std::span<const SeasonRow> rows) {
-    json::OrderedJson list = json::OrderedJson::array();
+    json::OrderedJson list = json::array_with_room(rows.size());
     for (const SeasonRow& row : rows) list.push_back(write_season_row(row));
     return list;
 }
 
 json::OrderedJson write_team_line(const std::optional<history::TeamLine>& line) {
     if (!line) return nullptr;
-    json::OrderedJson out = json::OrderedJson::object();
+    constexpr std::size_t kMembers = 9;
+    json::OrderedJson out = json::object_with_room(kMembers);
     out["program_id"] = line->program_id;
     out["school"] = line->school;
     out["conference"] = line->conference;

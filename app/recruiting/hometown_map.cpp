@@ -7,6 +7,7 @@
 #include "app/error/error.hpp"
 #include "app/game/save_readers.hpp"
 #include "engine/core/rounding.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 #include "engine/world/hometown.hpp"
 
@@ -62,20 +63,22 @@ HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_i
 }
 
 json::OrderedJson write_hometown_map(const HometownMap& map) {
-    json::OrderedJson players = json::OrderedJson::array();
+    constexpr std::size_t kPlayerMembers = 12;
+    json::OrderedJson players = json::array_with_room(map.players.size());
     for (const HometownPlayer& p : map.players) {
-        players.push_back({{"id", p.id},
-                           {"first_name", p.first_name},
-                           {"last_name", p.last_name},
-                           {"position", p.position},
-                           {"hometown", p.hometown},
-                           {"home_state", p.home_state},
-                           {"lat", p.lat},
-                           {"lon", p.lon},
-                           {"miles", p.miles},
-                           {"first_year", json::nullable(p.first_year)},
-                           {"last_year", json::nullable(p.last_year)},
-                           {"current", p.current}});
+        json::OrderedJson& out = players.emplace_back(json::object_with_room(kPlayerMembers));
+        json::append_member(out, "id", p.id);
+        json::append_member(out, "first_name", p.first_name);
+        json::append_member(out, "last_name", p.last_name);
+        json::append_member(out, "position", p.position);
+        json::append_member(out, "hometown", p.hometown);
+        json::append_member(out, "home_state", p.home_state);
+        json::append_member(out, "lat", p.lat);
+        json::append_member(out, "lon", p.lon);
+        json::append_member(out, "miles", p.miles);
+        json::append_member(out, "first_year", json::nullable(p.first_year));
+        json::append_member(out, "last_year", json::nullable(p.last_year));
+        json::append_member(out, "current", p.current);
     }
     return {
         {"campus",

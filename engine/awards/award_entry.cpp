@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/enum_json.hpp"
+#include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
 #include "engine/stats/stat_text.hpp"
 #include "engine/text/number.hpp"
@@ -126,9 +127,10 @@ AwardStats award_entry_stats(AwardKind kind, const std::optional<std::string>& s
 }
 
 json::OrderedJson write_award_entries(std::span<const AwardEntry> entries) {
-    json::OrderedJson list = json::OrderedJson::array();
+    constexpr std::size_t kMembers = 17;
+    json::OrderedJson list = json::array_with_room(entries.size());
     for (const AwardEntry& entry : entries) {
-        json::OrderedJson out = json::OrderedJson::object();
+        json::OrderedJson out = json::object_with_room(kMembers);
         out["year"] = entry.year;
         write_award_kind_field(out, entry.kind);
         out["conference_id"] = json::nullable(entry.conference_id);
@@ -145,7 +147,7 @@ json::OrderedJson write_award_entries(std::span<const AwardEntry> entries) {
         write_colors_field(out, entry.colors);
         out["line"] = entry.line;
         out["face_key"] = entry.face_key;
-        json::OrderedJson extras = json::OrderedJson::array();
+        json::OrderedJson extras = json::array_with_room(entry.extra_stats.size());
         for (const StatPair& pair : entry.extra_stats)
             extras.push_back(json::OrderedJson::array({pair.value, pair.label}));
         out["extra_stats"] = std::move(extras);
