@@ -24,12 +24,6 @@ constexpr std::string_view kCounted = "p.status IN ('rostered', 'departed')";
 // The players of a JSON array of ids, as a subquery.
 constexpr std::string_view kListed = "SELECT value FROM json_each(?1)";
 
-std::string json_ids(std::span<const std::int64_t> ids) {
-    std::string text = "[";
-    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
-    return text + "]";
-}
-
 // Each season of the players with a kept value: player, year, program, plate appearances, outs, WAR and the
 // listed position it was measured with when it depends on one.
 const std::string kSeasonsOf = fmt::format(
@@ -249,6 +243,12 @@ void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const M
 }
 
 }  // namespace
+
+std::string json_ids(std::span<const std::int64_t> ids) {
+    std::string text = "[";
+    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
+    return text + "]";
+}
 
 RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std::int64_t> players) {
     const std::string ids = json_ids(players);

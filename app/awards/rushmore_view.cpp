@@ -28,6 +28,13 @@ namespace {
 constexpr std::string_view kCardPlayer =
     "SELECT p.first_name || ' ' || p.last_name, p.position, p.hometown || ', ' || p.home_state, g.school, "
     "g.primary_color, g.secondary_color FROM players p, programs g WHERE p.id = ?1 AND g.id = ?2";
+// The same for many cards: their players by id, and their programs.
+constexpr std::string_view kCardPlayers =
+    "SELECT p.id, p.first_name || ' ' || p.last_name, p.position, p.hometown || ', ' || p.home_state FROM players p "
+    "WHERE p.id IN (SELECT value FROM json_each(?1))";
+constexpr std::string_view kCardPrograms =
+    "SELECT g.id, g.school, g.primary_color, g.secondary_color FROM programs g "
+    "WHERE g.id IN (SELECT value FROM json_each(?1))";
 constexpr std::string_view kCoachName = "SELECT first_name || ' ' || last_name FROM coaches WHERE id = ?1";
 constexpr std::string_view kMountainFaces =
     "SELECT player_id, year, picked_by FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2";
@@ -129,14 +136,48 @@ std::span<const RushmoreSeason> SeasonsByPlayer::of(std::int64_t player_id) cons
     return {first, last};
 }
 
+CardFacts::CardFacts(db::Connection& connection, std::span<const RushmoreCandidate> cards) {
+    std::vector<std::int64_t> players;
+    std::vector<std::int64_t> programs;
+    for (const RushmoreCandidate& card : cards) {
+        players.push_back(card.player_id);
+        programs.push_back(card.last_program_id);
+    }
+    db::Statement player = connection.cached(kCardPlayers);
+    player.bind(json_ids(players));
+    while (player.step()) {
+        players_.try_emplace(player.get<std::int64_t>(0), std::array{player.get<std::string>(1),
+                                                                     player.get<std::string>(2),
+                                                                     player.get<std::string>(3)});
+    }
+    db::Statement program = connection.cached(kCardPrograms);
+    program.bind(json_ids(programs));
+    while (program.step()) {
+        programs_.try_emplace(program.get<std::int64_t>(0),
+                              Program{program.get<std::string>(1), program.get<std::optional<std::string>>(2),
+                                      program.get<std::optional<std::string>>(3)});
+    }
+}
+
+CardFacts::Facts CardFacts::of(db::Connection& connection, const RushmoreCandidate& card) const {
+    const auto player = players_.find(card.player_id);
+    const auto program = programs_.find(card.last_program_id);
+    if (player == players_.end() || program == programs_.end()) {
+        const auto [name, position, hometown, school, primary, secondary] =
+            connection.query_one(kCardPlayer, card.player_id, card.last_program_id)
+                .as<std::string, std::string, std::string, std::string, std::optional<std::string>,
+                    std::optional<std::string>>();
+        return {name, position, hometown, school, primary, secondary};
+    }
+    const auto& [name, position, hometown] = player->second;
+    return {name, position, hometown, program->second.school, program->second.primary, program->second.secondary};
+}
+
 json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const SeasonsByPlayer& seasons,
                                   const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
-                                  std::optional<std::int64_t> picker) {
+                                  std::optional<std::int64_t> picker, const CardFacts& facts) {
     const FaceRecord record = summarize_face(seasons.of(candidate.player_id), mountain, candidate.player_id);
-    const auto [name, position_text, hometown, school, primary, secondary] =
-        connection.query_one(kCardPlayer, candidate.player_id, candidate.last_program_id)
-            .as<std::string, std::string, std::string, std::string, std::optional<std::string>,
-                std::optional<std::string>>();
+    const auto [name, position_text, hometown, school, primary, secondary] = facts.of(connection, candidate);
     std::optional<std::string> picker_name;
     if (picker) {
         if (const auto row = connection.query_optional(kCoachName, *picker)) picker_name = row->get<std::string>(0);
@@ -265,9 +306,10 @@ json::OrderedJson rushmore_candidates(db::Connection& connection) {
         ranked = std::move(all.ranked);
     }
     const SeasonsByPlayer seasons(careers);
+    const CardFacts facts(connection, ranked);
     json::OrderedJson list = json::array_with_room(ranked.size());
     for (const RushmoreCandidate& candidate : ranked)
-        list.push_back(build_face_card(connection, mountain, seasons, candidate, std::nullopt, std::nullopt));
+        list.push_back(build_face_card(connection, mountain, seasons, candidate, std::nullopt, std::nullopt, facts));
     return list;
 }
 

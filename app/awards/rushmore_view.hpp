@@ -3,9 +3,12 @@
 // its carvings; the candidates of the user's program mountain; a year's automatic carvings on the
 // three mountains that concern the user. Every answer ranks from the whole save; nothing is cached.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include "app/db/connection.hpp"
 #include "engine/awards/rushmore_careers.hpp"
@@ -40,11 +43,38 @@ private:
     bool by_player_ = false;
 };
 
+// What a card shows of its player and of his last program: read for many cards at once (each player by
+// his id, each program once), or card by card for those not read before.
+class CardFacts {
+public:
+    struct Facts {
+        std::string name;
+        std::string position;
+        std::string hometown;
+        std::string school;
+        std::optional<std::string> primary;
+        std::optional<std::string> secondary;
+    };
+    CardFacts() = default;
+    CardFacts(db::Connection& connection, std::span<const RushmoreCandidate> cards);
+    // A player or program without a row is the database's missing-row error.
+    Facts of(db::Connection& connection, const RushmoreCandidate& card) const;
+
+private:
+    struct Program {
+        std::string school;
+        std::optional<std::string> primary;
+        std::optional<std::string> secondary;
+    };
+    std::unordered_map<std::int64_t, std::array<std::string, 3>> players_;  // name, position, hometown
+    std::unordered_map<std::int64_t, Program> programs_;
+};
+
 // One player's card on one mountain; `carved` is the year his face was carved and `picker` the coach
 // who picked it, when he is a face.
 json::OrderedJson build_face_card(db::Connection& connection, Scope mountain, const SeasonsByPlayer& seasons,
                                   const RushmoreCandidate& candidate, std::optional<std::int64_t> carved,
-                                  std::optional<std::int64_t> picker);
+                                  std::optional<std::int64_t> picker, const CardFacts& facts = {});
 
 // {faces, next, events, editable, seasons}.
 json::OrderedJson rushmore_view(db::Connection& connection, Scope mountain);

@@ -130,28 +130,30 @@ json::OrderedJson write_award_entries(std::span<const AwardEntry> entries) {
     constexpr std::size_t kMembers = 17;
     json::OrderedJson list = json::array_with_room(entries.size());
     for (const AwardEntry& entry : entries) {
-        json::OrderedJson out = json::object_with_room(kMembers);
-        out["year"] = entry.year;
+        json::OrderedJson& out = list.emplace_back(json::object_with_room(kMembers));
+        json::append_member(out, "year", entry.year);
         write_award_kind_field(out, entry.kind);
-        out["conference_id"] = json::nullable(entry.conference_id);
-        out["conference"] = json::nullable(entry.conference);
-        out["team"] = entry.team;
-        out["slot"] = json::nullable(entry.slot);
-        out["player_id"] = entry.player_id;
-        out["name"] = entry.name;
+        json::append_member(out, "conference_id", json::nullable(entry.conference_id));
+        json::append_member(out, "conference", json::nullable(entry.conference));
+        json::append_member(out, "team", entry.team);
+        json::append_member(out, "slot", json::nullable(entry.slot));
+        json::append_member(out, "player_id", entry.player_id);
+        json::append_member(out, "name", entry.name);
         write_position_field(out, "position", entry.position);
-        out["class"] = entry.class_label;
-        out["program_id"] = entry.program_id;
-        out["school"] = entry.school;
-        out["nickname"] = entry.nickname;
+        json::append_member(out, "class", entry.class_label);
+        json::append_member(out, "program_id", entry.program_id);
+        json::append_member(out, "school", entry.school);
+        json::append_member(out, "nickname", entry.nickname);
         write_colors_field(out, entry.colors);
-        out["line"] = entry.line;
-        out["face_key"] = entry.face_key;
+        json::append_member(out, "line", entry.line);
+        json::append_member(out, "face_key", entry.face_key);
         json::OrderedJson extras = json::array_with_room(entry.extra_stats.size());
-        for (const StatPair& pair : entry.extra_stats)
-            extras.push_back(json::OrderedJson::array({pair.value, pair.label}));
-        out["extra_stats"] = std::move(extras);
-        list.push_back(std::move(out));
+        for (const StatPair& pair : entry.extra_stats) {
+            json::OrderedJson& stat = extras.emplace_back(json::array_with_room(2));
+            stat.emplace_back(pair.value);
+            stat.emplace_back(pair.label);
+        }
+        json::append_member(out, "extra_stats", std::move(extras));
     }
     return list;
 }
