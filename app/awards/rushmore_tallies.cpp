@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/db/json_ids.hpp"
 #include "app/db/transaction.hpp"
 #include "app/stats/kept_records.hpp"
 #include "app/stats/league_baselines.hpp"
@@ -108,7 +109,7 @@ void recount_maxima(db::Connection& connection, const MountainKey& mountain) {
 // over by then), and raises the largest values of the mountains they stand on to theirs.
 void store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
     if (players.empty()) return;
-    const std::string ids = json_ids(players);
+    const std::string ids = db::json_ids(players);
     // A tally replaced may have held a largest value of its mountain: those mountains are counted again.
     std::set<MountainKey> replaced;
     for (const auto& row : connection.query(
@@ -244,14 +245,8 @@ void walk_qualifying_tallies(db::Connection& connection, Scope mountain, const M
 
 }  // namespace
 
-std::string json_ids(std::span<const std::int64_t> ids) {
-    std::string text = "[";
-    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
-    return text + "]";
-}
-
 RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std::int64_t> players) {
-    const std::string ids = json_ids(players);
+    const std::string ids = db::json_ids(players);
     std::map<std::int64_t, Position> positions;
     RushmorePlayers people;
     for (const auto& row : connection.query(kPlayersOf, ids)) {

@@ -90,9 +90,6 @@ void add_rushmore_award_row(RushmoreAwardTable& awards, const db::ReadsColumns<S
     add_rushmore_award(awards, player_id, year, program_id, kind, national, team);
 }
 
-// The ids as a JSON array, for a statement that reads them with json_each.
-std::string json_ids(std::span<const std::int64_t> ids);
-
 // The careers of these players (their closed seasons with their awards and finishes), as
 // load_rushmore_careers has them.
 RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std::int64_t> players);

@@ -14,6 +14,7 @@
 
 #include "app/awards/rushmore_store.hpp"
 #include "app/awards/rushmore_tallies.hpp"
+#include "app/db/json_ids.hpp"
 #include "app/game/game_row.hpp"
 #include "app/game/save_readers.hpp"
 #include "app/game/stored_values.hpp"
@@ -144,14 +145,14 @@ CardFacts::CardFacts(db::Connection& connection, std::span<const RushmoreCandida
         programs.push_back(card.last_program_id);
     }
     db::Statement player = connection.cached(kCardPlayers);
-    player.bind(json_ids(players));
+    player.bind(db::json_ids(players));
     while (player.step()) {
         players_.try_emplace(player.get<std::int64_t>(0), std::array{player.get<std::string>(1),
                                                                      player.get<std::string>(2),
                                                                      player.get<std::string>(3)});
     }
     db::Statement program = connection.cached(kCardPrograms);
-    program.bind(json_ids(programs));
+    program.bind(db::json_ids(programs));
     while (program.step()) {
         programs_.try_emplace(program.get<std::int64_t>(0),
                               Program{program.get<std::string>(1), program.get<std::optional<std::string>>(2),

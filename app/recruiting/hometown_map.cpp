@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
+#include <optional>
+#include <tuple>
+#include <vector>
 
+#include "app/db/json_ids.hpp"
 #include "app/error/error.hpp"
 #include "app/game/save_readers.hpp"
 #include "engine/core/rounding.hpp"
@@ -36,27 +40,61 @@ std::uint32_t rounded_miles(double lat1, double lon1, double lat2, double lon2) 
 
 HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_id) {
     HometownMap map{load_campus(connection, program_id), {}};
-    // The program's players and alumni found through its indexes, then looked up one by one: the CROSS
-    // JOIN keeps that order rather than reading every player the save ever had. Each row is read as it
-    // is stepped, without a copy of the rows.
+    // Who is on the map, in id order, merged from two reads that need no sort: the program's archived
+    // seasons through their index by program, player and year (a player's seasons together, the first
+    // and the last at either end), and its roster through the players' index by program and status.
+    struct Member {
+        std::int64_t id = 0;
+        std::optional<std::int64_t> first_year;
+        std::optional<std::int64_t> last_year;
+    };
+    std::vector<Member> alumni;
+    db::Statement season = connection.cached(
+        "SELECT player_id, year FROM player_seasons WHERE program_id = ?1 ORDER BY player_id, year");
+    season.bind(program_id);
+    while (season.step()) {
+        const auto [id, year] = season.as<std::int64_t, std::int64_t>();
+        if (alumni.empty() || alumni.back().id != id) alumni.push_back({id, year, year});
+        alumni.back().last_year = year;
+    }
+    std::vector<Member> members;
+    members.reserve(alumni.size());
+    auto alumnus = alumni.begin();
+    db::Statement roster = connection.cached(
+        "SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
+    roster.bind(program_id);
+    while (roster.step()) {
+        const auto id = roster.get<std::int64_t>(0);
+        for (; alumnus != alumni.end() && alumnus->id < id; ++alumnus) members.push_back(*alumnus);
+        if (alumnus != alumni.end() && alumnus->id == id) {
+            members.push_back(*alumnus++);
+        } else {
+            members.push_back({id, std::nullopt, std::nullopt});
+        }
+    }
+    members.insert(members.end(), alumnus, alumni.end());
+
+    // Their rows by id, in the same order; a member without a row is left off. Each row is read as it is
+    // stepped, without a copy of the rows.
+    std::vector<std::int64_t> ids;
+    ids.reserve(members.size());
+    for (const Member& m : members) ids.push_back(m.id);
     db::Statement row = connection.cached(
-        "WITH s AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year\n"
-        "           FROM player_seasons WHERE program_id = ?1 GROUP BY player_id),\n"
-        "ids AS (SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' UNION SELECT player_id FROM "
-        "s)\n"
-        "SELECT p.id, p.first_name, p.last_name, p.position, p.hometown, p.home_state, p.home_lat, p.home_lon,\n"
-        "       s.first_year, s.last_year, p.program_id = ?1 AND p.status = 'rostered'\n"
-        "FROM ids CROSS JOIN players p ON p.id = ids.id LEFT JOIN s ON s.player_id = p.id\n"
-        "ORDER BY p.id");
-    row.bind(program_id);
+        "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, home_lon, "
+        "program_id = ?2 AND status = 'rostered' FROM players WHERE id IN (SELECT value FROM json_each(?1)) "
+        "ORDER BY id");
+    row.bind(db::json_ids(ids), program_id);
+    map.players.reserve(members.size());
+    auto member = members.begin();
     while (row.step()) {
         HometownPlayer& player = map.players.emplace_back();
         std::tie(player.id, player.first_name, player.last_name, player.position, player.hometown, player.home_state,
                  player.lat, player.lon) =
             row.as<std::int64_t, std::string, std::string, std::string, std::string, std::string, double, double>();
-        player.first_year = row.get<std::optional<std::int64_t>>(8);
-        player.last_year = row.get<std::optional<std::int64_t>>(9);
-        player.current = row.get<bool>(10);
+        while (member->id != player.id) ++member;
+        player.first_year = member->first_year;
+        player.last_year = member->last_year;
+        player.current = row.get<bool>(8);
         player.miles = rounded_miles(map.campus.lat, map.campus.lon, player.lat, player.lon);
     }
     return map;
