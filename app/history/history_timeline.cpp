@@ -68,8 +68,9 @@ json::OrderedJson write_story(const history::TimelineStory& story) {
 json::OrderedJson history_timeline(db::Connection& connection) {
     // With the stories kept, only the rows the years show are read; else every row, to detect them.
     std::optional<history::YearStories> kept = load_kept_stories(connection);
-    const std::vector<history::HistoryRow> rows =
-        kept ? load_shown_history_rows(connection) : load_history_rows(connection);
+    ShownHistory shown;
+    if (kept) shown = load_shown_history(connection);
+    const std::vector<history::HistoryRow> rows = kept ? std::move(shown.rows) : load_history_rows(connection);
 
     std::map<std::int64_t, std::vector<AwardEntry>> awards;
     for (AwardEntry& entry :
@@ -84,7 +85,7 @@ json::OrderedJson history_timeline(db::Connection& connection) {
         const auto found = finals.find(year);
         return found == finals.end() ? history::FinalSeries{} : found->second;
     };
-    const auto years = kept ? history::assemble_timeline_years(rows, *kept, load_latest_program_names(connection),
+    const auto years = kept ? history::assemble_timeline_years(rows, *kept, shown.latest_names,
                                                                std::move(records), naming, final_of)
                             : history::build_timeline_years(rows, std::move(records), naming, final_of);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "app/game/stored_values.hpp"
 #include "app/recruiting/class_ranks.hpp"
@@ -35,12 +36,13 @@ constexpr std::string_view kInProgramOrder = " ORDER BY s.program_id, s.year";
 // Every season, its preseason rank left to `add_preseason_ranks`.
 const std::string kAllHistoryRows =
     fmt::format(kHistoryRowSelect, "NULL", "seasons s", "?1 IS NULL") + std::string(kInProgramOrder);
-// The seasons that carry the conference, through their conference index, and those that carry none
-// (kept if their program's conference is the one asked for); no preseason rank, which no conference
-// view shows.
+// The seasons that carry the conference, and those that carry none (kept if their program's conference
+// is the one asked for), each through their conference index in its own order (the caller sorts them:
+// a sort of the read rows costs less than SQLite's of the wide rows and its merge of the two index
+// reads). No preseason rank, which no conference view shows.
 const std::string kConferenceHistoryRows =
-    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "(s.conference_id = ?1 OR s.conference_id IS NULL)") +
-    std::string(kInProgramOrder);
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.conference_id = ?1") + " UNION ALL " +
+    fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.conference_id IS NULL");
 // The seasons a timeline shows through their own index, and each kept year's preseason No. 1.
 const std::string kShownHistoryRows =
     fmt::format(kHistoryRowSelect, "NULL", "seasons s", "s.finish IN ('cws', 'finals', 'champion') OR s.rpi_rank = 1");
@@ -211,7 +213,13 @@ std::vector<history::HistoryRow> load_history_rows(db::Connection& connection,
     db::Statement row = connection.cached(conference_id ? kConferenceHistoryRows : kAllHistoryRows);
     row.bind(conference_id);
     read_history_rows(row, names, conference_id, rows);
-    if (!conference_id) add_preseason_ranks(connection, rows);
+    if (conference_id) {
+        std::sort(rows.begin(), rows.end(), [](const history::HistoryRow& a, const history::HistoryRow& b) {
+            return std::pair(a.program_id, a.year) < std::pair(b.program_id, b.year);
+        });
+    } else {
+        add_preseason_ranks(connection, rows);
+    }
     return rows;
 }
 
@@ -250,8 +258,9 @@ StoryHistoryRows load_story_history_rows(db::Connection& connection, std::int64_
     return loaded;
 }
 
-std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection) {
-    const HistoryNames names = load_history_names(connection);
+namespace {
+
+std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection, const HistoryNames& names) {
     std::vector<history::HistoryRow> rows;
     db::Statement shown = connection.cached(kShownHistoryRows);
     read_history_rows(shown, names, std::nullopt, rows);
@@ -271,8 +280,7 @@ std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connect
     return rows;
 }
 
-history::ProgramNames load_latest_program_names(db::Connection& connection) {
-    const HistoryNames names = load_history_names(connection);
+history::ProgramNames load_latest_program_names(db::Connection& connection, const HistoryNames& names) {
     history::ProgramNames latest;
     for (const auto& row : connection.query(
              "SELECT p.id, (SELECT COALESCE(s.conference_id, p.conference_id) FROM seasons s WHERE s.program_id = p.id "
@@ -285,6 +293,13 @@ history::ProgramNames load_latest_program_names(db::Connection& connection) {
         latest.emplace(program_id, history::ProgramName{program->second.school, conference->second});
     }
     return latest;
+}
+
+}  // namespace
+
+ShownHistory load_shown_history(db::Connection& connection) {
+    const HistoryNames names = load_history_names(connection);
+    return {load_shown_history_rows(connection, names), load_latest_program_names(connection, names)};
 }
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection,

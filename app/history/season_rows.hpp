@@ -69,14 +69,16 @@ struct StoryHistoryRows {
 };
 StoryHistoryRows load_story_history_rows(db::Connection& connection, std::int64_t year);
 
-// The history rows a timeline shows while its stories are kept (app/history/kept_timeline.hpp): those of
-// the cws stage or deeper and those first in the RPI, and each kept year's preseason No. 1, the only rows
-// that carry a preseason rank. In no particular order.
-std::vector<history::HistoryRow> load_shown_history_rows(db::Connection& connection);
-
-// Each program's school and the abbreviation of the conference of its latest season, as the timeline's
-// headlines name it; a program without a season has none.
-history::ProgramNames load_latest_program_names(db::Connection& connection);
+// What a timeline reads of the seasons while its stories are kept (app/history/kept_timeline.hpp): the
+// history rows it shows, those of the cws stage or deeper and those first in the RPI, and each kept
+// year's preseason No. 1, the only rows that carry a preseason rank, in no particular order; and each
+// program's school and the abbreviation of the conference of its latest season, as the timeline's
+// headlines name it (a program without a season has none).
+struct ShownHistory {
+    std::vector<history::HistoryRow> rows;
+    history::ProgramNames latest_names;
+};
+ShownHistory load_shown_history(db::Connection& connection);
 
 // Every conference tournament title of the save (or of one conference), as kept beside the brackets
 // (`conference_titles`), by year, then bracket number.

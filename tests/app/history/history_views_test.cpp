@@ -106,6 +106,18 @@ TEST_F(HistoryViews, DeepestTiesGoToTheBetterRpiThenTheLaterRow) {
     EXPECT_EQ(ok("conference_history", {{"conferenceId", 1}})[0]["deepest"]["program_id"], 1);
 }
 
+TEST_F(HistoryViews, AYearsMembersComeByProgramWhetherTheirSeasonsCarryTheConferenceOrNot) {
+    // Program 1's season takes the East from the program, program 3's carries it: first in the standings
+    // and the later of two equal deepest runs are still found in program order.
+    season(1, 2027, "super", 1, 7, std::nullopt);
+    season(3, 2027, "super", 1, 7, 1);
+    const OrderedJson east = ok("conference_history", {{"conferenceId", 1}});
+    ASSERT_EQ(east.size(), 1U);
+    EXPECT_EQ(east[0]["regular"]["program_id"], 1);
+    EXPECT_EQ(east[0]["deepest"]["program_id"], 3);
+    EXPECT_EQ(east[0]["bids"], 2);
+}
+
 TEST_F(HistoryViews, AProgramsHistoryIsNewestFirstWithItsClassRanks) {
     two_years();
     const OrderedJson history = ok("program_history", {{"programId", 2}});
