@@ -10,6 +10,7 @@
 #include "app/achievements/achievement_catalogue.hpp"
 #include "app/achievements/achievement_file.hpp"
 #include "app/achievements/pending_unlocks.hpp"
+#include "app/db/json_ids.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game/bracket_readers.hpp"
 #include "app/host/log.hpp"
@@ -168,9 +169,7 @@ struct Changes {
         for (const auto& [kind, list] : years) {
             if (kinds & kind) wanted.insert(list.begin(), list.end());
         }
-        std::string text = "[";
-        for (const std::int64_t year : wanted) text += (text.size() == 1 ? "" : ",") + std::to_string(year);
-        return text + "]";
+        return db::json_ids(wanted);
     }
     bool touches(unsigned kinds) const {
         if (everything || !mine.empty()) return true;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/db/json_ids.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/stats/career_rows.hpp"
 #include "app/stats/kept_records.hpp"
@@ -64,12 +65,6 @@ struct KeptSeason {
     records::LeaderLine line;
     std::optional<std::string> listed;
 };
-
-std::string json_ids(const std::set<std::int64_t>& ids) {
-    std::string text = "[";
-    for (const std::int64_t id : ids) text += (text.size() == 1 ? "" : ",") + std::to_string(id);
-    return text + "]";
-}
 
 // What reading needs beside the kept rows: listed positions and the leagues of the years valued afresh.
 class Revaluer {
@@ -271,7 +266,7 @@ std::map<std::int64_t, std::optional<records::LeaderLine>> careers_afresh(db::Co
                                                                           const std::set<std::int64_t>& players,
                                                                           const std::set<std::int64_t>& programs) {
     std::map<std::int64_t, std::vector<records::LeaderLine>> seasons;
-    for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfPlayers, json_ids(players))) {
+    for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfPlayers, db::json_ids(players))) {
         if (!programs.empty() && !programs.contains(season.line.program_id)) continue;
         seasons[season.line.player_id].push_back(std::move(season.line));
     }

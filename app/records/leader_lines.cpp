@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/db/json_ids.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/records/kept_leaders.hpp"
 #include "app/stats/league_baselines.hpp"
@@ -146,15 +147,13 @@ struct Names {
 };
 
 Names load_names(db::Connection& connection, std::span<const records::LeaderLine> lines) {
-    std::string ids = "[";
-    for (const records::LeaderLine& line : lines) {
-        ids += (ids.size() == 1 ? "" : ",") + std::to_string(line.player_id);
-    }
-    ids += "]";
+    std::vector<std::int64_t> ids;
+    ids.reserve(lines.size());
+    for (const records::LeaderLine& line : lines) ids.push_back(line.player_id);
     Names names;
     db::Statement players = connection.cached(
         "SELECT id, first_name, last_name, position FROM players WHERE id IN (SELECT value FROM json_each(?1))");
-    players.bind(ids);
+    players.bind(db::json_ids(ids));
     while (players.step()) {
         names.players.emplace(players.get<std::int64_t>(0),
                               Names::Player{players.get<std::string>(1) + " " + players.get<std::string>(2),

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/db/json_ids.hpp"
 #include "app/stats/stat_lines.hpp"
 #include "engine/records/leaders.hpp"
 
@@ -124,11 +125,8 @@ std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::s
         }
         return careers;
     }
-    std::string ids = "[";
-    for (const std::int64_t id : players) ids += (ids.size() == 1 ? "" : ",") + std::to_string(id);
-    ids += "]";
     db::Statement statement = connection.cached(kNationalOf);
-    statement.bind(ids);
+    statement.bind(db::json_ids(players));
     return read_careers(statement);
 }
 
