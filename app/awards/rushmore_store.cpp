@@ -45,6 +45,25 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
     return finishes;
 }
 
+// The mountains whose carving may differ from the last one. Every close carves every mountain it visits
+// (and a coach's unpick carves his at once), so a mountain still holds the faces of its last carving
+// until one of its inputs changes: its tallies (which its largest values follow), the careers ranked
+// without a tally (their values are found afresh), or its faces and barred players, which only a
+// coach's pick changes and which leave a picked face on it.
+std::set<Scope> mountains_that_may_change(const FiledMountains& filed, const TallyReader& tallies,
+                                          const StoredFaces& stored) {
+    std::set<Scope> mountains = filed.changed;
+    for (const auto& [mountain, ranked] :
+         select_rushmore_faces(tallies.untallied.seasons, tallies.year, tallies.untallied.players)) {
+        mountains.insert(mountain);
+    }
+    for (const auto& [mountain, faces] : stored) {
+        if (std::any_of(faces.begin(), faces.end(), [](const StoredFace& face) { return face.picked_by.has_value(); }))
+            mountains.insert(mountain);
+    }
+    return mountains;
+}
+
 }  // namespace
 
 RushmoreCareers load_rushmore_careers(db::Connection& connection) {
@@ -173,10 +192,13 @@ std::vector<RushmoreCandidate> ranking_to_carve(db::Connection& connection, cons
 }
 
 void update_rushmore(db::Connection& connection, std::int64_t year) {
-    keep_rushmore_tallies(connection, year);
+    const FiledMountains filed = keep_rushmore_tallies(connection, year);
     if (const auto tallies = open_tallies(connection); tallies && tallies->year == year) {
         StoredFaces stored = load_rushmore_faces(connection);
+        const std::set<Scope> may_change =
+            filed.every ? std::set<Scope>{} : mountains_that_may_change(filed, *tallies, stored);
         for (const Scope mountain : every_mountain(connection)) {
+            if (!filed.every && !may_change.contains(mountain)) continue;
             const auto found = stored.find(mountain);
             const std::span<const StoredFace> faces =
                 found == stored.end() ? std::span<const StoredFace>{} : std::span<const StoredFace>(found->second);

@@ -110,46 +110,83 @@ void recount_maxima(db::Connection& connection, const MountainKey& mountain) {
         mountain.first, mountain.second, maxima.war, maxima.honor, maxima.team);
 }
 
-// Replaces the tallies of these players with what their careers sum to at `year` (their careers are
-// over by then), and raises the largest values of the mountains they stand on to theirs.
-void store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
-    if (players.empty()) return;
+// A tally's values as they are stored (its score is not).
+bool same_tally(const RushmoreCandidate& a, const RushmoreCandidate& b) {
+    return a.war == b.war && a.honor_points == b.honor_points && a.team_points == b.team_points &&
+           a.first_year == b.first_year && a.last_year == b.last_year && a.last_program_id == b.last_program_id &&
+           a.seasons == b.seasons;
+}
+
+bool lowers(const RushmoreCandidate& now, const RushmoreCandidate& before) {
+    return now.war < before.war || now.honor_points < before.honor_points || now.team_points < before.team_points;
+}
+
+// Files the tallies of these players as their careers sum to at `year` (their careers are over by then):
+// only the tallies that differ from those stored are written or taken away. The largest values of a
+// mountain rise to those of its new tallies; a mountain that lost a tally or had one lowered is counted
+// again. Answers the mountains whose tallies changed.
+std::set<Scope> store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
+    std::set<Scope> changed;
+    if (players.empty()) return changed;
     const std::string ids = json_ids(players);
-    // A tally replaced may have held a largest value of its mountain: those mountains are counted again.
-    std::set<MountainKey> replaced;
-    for (const auto& row : connection.query(
-             fmt::format("SELECT DISTINCT scope, scope_id FROM rushmore_tallies WHERE player_id IN ({})", kListed),
-             ids)) {
-        replaced.emplace(row.get<std::string>(0), row.get<std::int64_t>(1));
+    // The players' tallies as they stand, by mountain and player: those left once the new ones are
+    // matched are taken away.
+    std::map<std::pair<MountainKey, std::int64_t>, RushmoreCandidate> before;
+    {
+        db::Statement rows = connection.cached(fmt::format(
+            "SELECT {}, t.scope, t.scope_id FROM rushmore_tallies t WHERE t.player_id IN ({})", kColumns, kListed));
+        rows.bind(ids);
+        while (rows.step()) {
+            const RushmoreCandidate c = read_tally(rows);
+            before.emplace(std::pair(MountainKey(rows.get<std::string>(8), rows.get<std::int64_t>(9)), c.player_id), c);
+        }
     }
-    connection.execute(fmt::format("DELETE FROM rushmore_tallies WHERE player_id IN ({})", kListed), ids);
     const RushmoreCareers careers = load_careers_of(connection, players);
     const RushmoreSelection selection = select_rushmore_faces(careers.seasons, year, careers.players);
-    db::Statement insert = connection.cached(
-        "INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, first_year, "
-        "last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    db::Statement write = connection.cached(
+        "INSERT OR REPLACE INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, "
+        "first_year, last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    // Mountains whose largest values may have fallen, and the raised values of the others.
+    std::set<MountainKey> recount;
+    std::map<MountainKey, MountainMaxima> raised;
+    bool exact = true;
+    for (const auto& [mountain, list] : selection) {
+        const MountainKey key(std::string(scope_text(mountain.kind)), mountain.id);
+        for (const RushmoreCandidate& c : list) {
+            exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
+            const auto stored = before.find(std::pair(key, c.player_id));
+            if (stored != before.end()) {
+                const bool same = same_tally(c, stored->second);
+                if (!same && lowers(c, stored->second)) recount.insert(key);
+                before.erase(stored);
+                if (same) continue;
+            }
+            write
+                .bind(key.first, key.second, c.player_id, c.war, c.honor_points, c.team_points, c.first_year,
+                      c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
+                .run();
+            widen_maxima(raised[key], c);
+            changed.insert(mountain);
+        }
+    }
+    db::Statement remove =
+        connection.cached("DELETE FROM rushmore_tallies WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3");
+    for (const auto& [stored, c] : before) {
+        remove.bind(stored.first.first, stored.first.second, stored.second).run();
+        recount.insert(stored.first);
+        if (const auto mountain = scope_from_row(stored.first.first, stored.first.second)) changed.insert(*mountain);
+    }
     db::Statement widen = connection.cached(
         "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (scope, scope_id) DO UPDATE SET war = MAX(war, excluded.war), honor_points = "
         "MAX(honor_points, excluded.honor_points), team_points = MAX(team_points, excluded.team_points)");
-    bool exact = true;
-    for (const auto& [mountain, list] : selection) {
-        const std::string_view text = scope_text(mountain.kind);
-        MountainMaxima maxima;
-        for (const RushmoreCandidate& c : list) {
-            exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
-            insert
-                .bind(text, mountain.id, c.player_id, c.war, c.honor_points, c.team_points, c.first_year, c.last_year,
-                      c.last_program_id, static_cast<std::int64_t>(c.seasons))
-                .run();
-            widen_maxima(maxima, c);
-        }
-        if (!replaced.contains(MountainKey(text, mountain.id))) {
-            widen.bind(text, mountain.id, maxima.war, maxima.honor, maxima.team).run();
-        }
+    for (const auto& [mountain, maxima] : raised) {
+        if (!recount.contains(mountain))
+            widen.bind(mountain.first, mountain.second, maxima.war, maxima.honor, maxima.team).run();
     }
-    for (const MountainKey& mountain : replaced) recount_maxima(connection, mountain);
+    for (const MountainKey& mountain : recount) recount_maxima(connection, mountain);
     if (!exact) connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+    return changed;
 }
 
 std::vector<std::int64_t> ids_of(db::Connection& connection, std::string_view sql, std::int64_t year) {
@@ -305,12 +342,12 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     });
 }
 
-void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
+FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
     const auto before =
         connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
     if (!kept_records_current(connection) || stored_through(connection) != before) {
         rebuild_rushmore_tallies(connection);
-        return;
+        return {.every = true, .changed = {}};
     }
     // Careers over by this year: those who played in it, found through the year's seasons, and those not
     // tallied yet (their class just finished, or they left since), found through the players' status index.
@@ -327,9 +364,10 @@ void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
                            "t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY 1",
                            kCounted),
                year));
-    store_tallies(connection, year, players);
+    FiledMountains filed{.every = false, .changed = store_tallies(connection, year, players)};
     file_departures(connection, year);
     set_through(connection, year);
+    return filed;
 }
 
 void rebuild_rushmore_tallies(db::Connection& connection) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,9 +25,15 @@
 
 namespace bt {
 
+// The mountains a filing wrote or took tallies of; every mountain when it filed every tally again.
+struct FiledMountains {
+    bool every = false;
+    std::set<Scope> changed;
+};
+
 // Files the tallies of the year just closed (after its awards and its kept records); every tally again
 // when the tallies did not stand for the year before.
-void keep_rushmore_tallies(db::Connection& connection, std::int64_t year);
+FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t year);
 
 // Files every tally again from the archive.
 void rebuild_rushmore_tallies(db::Connection& connection);
