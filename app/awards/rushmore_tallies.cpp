@@ -124,9 +124,10 @@ bool lowers(const RushmoreCandidate& now, const RushmoreCandidate& before) {
 // Files the tallies of these players as their careers sum to at `year` (their careers are over by then):
 // only the tallies that differ from those stored are written or taken away. The largest values of a
 // mountain rise to those of its new tallies; a mountain that lost a tally or had one lowered is counted
-// again. Answers the mountains whose tallies changed.
-std::set<Scope> store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
-    std::set<Scope> changed;
+// again. Answers the mountains whose tallies changed, with what changed.
+std::map<Scope, FiledMountain> store_tallies(db::Connection& connection, std::int64_t year,
+                                             std::span<const std::int64_t> players) {
+    std::map<Scope, FiledMountain> changed;
     if (players.empty()) return changed;
     const std::string ids = json_ids(players);
     // The players' tallies as they stand, by mountain and player: those left once the new ones are
@@ -157,7 +158,10 @@ std::set<Scope> store_tallies(db::Connection& connection, std::int64_t year, std
             const auto stored = before.find(std::pair(key, c.player_id));
             if (stored != before.end()) {
                 const bool same = same_tally(c, stored->second);
-                if (!same && lowers(c, stored->second)) recount.insert(key);
+                if (!same && lowers(c, stored->second)) {
+                    recount.insert(key);
+                    changed[mountain].lowered = true;
+                }
                 before.erase(stored);
                 if (same) continue;
             }
@@ -166,7 +170,7 @@ std::set<Scope> store_tallies(db::Connection& connection, std::int64_t year, std
                       c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
                 .run();
             widen_maxima(raised[key], c);
-            changed.insert(mountain);
+            changed[mountain].written.push_back(c);
         }
     }
     db::Statement remove =
@@ -174,7 +178,9 @@ std::set<Scope> store_tallies(db::Connection& connection, std::int64_t year, std
     for (const auto& [stored, c] : before) {
         remove.bind(stored.first.first, stored.first.second, stored.second).run();
         recount.insert(stored.first);
-        if (const auto mountain = scope_from_row(stored.first.first, stored.first.second)) changed.insert(*mountain);
+        if (const auto mountain = scope_from_row(stored.first.first, stored.first.second)) {
+            changed[*mountain].lowered = true;
+        }
     }
     db::Statement widen = connection.cached(
         "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES (?1, ?2, ?3, ?4, ?5) "
@@ -436,6 +442,43 @@ std::vector<Scope> every_mountain(db::Connection& connection) {
         }
     }
     return {mountains.begin(), mountains.end()};
+}
+
+bool keeps_its_faces(db::Connection& connection, Scope mountain, const FiledMountain& filed,
+                     std::span<const StoredFace> faces) {
+    if (filed.lowered || faces.size() != kMountainFaces) return false;
+    if (std::any_of(faces.begin(), faces.end(), [](const StoredFace& face) { return face.picked_by.has_value(); }))
+        return false;
+    const std::string_view text = scope_text(mountain.kind);
+    const auto kept = connection.query_optional(
+        "SELECT war, honor_points, team_points FROM rushmore_maxima WHERE scope = ?1 AND scope_id = ?2", text,
+        mountain.id);
+    if (!kept) return false;
+    MountainMaxima maxima;
+    std::tie(maxima.war, maxima.honor, maxima.team) = kept->as<double, double, double>();
+    // A tally at a positive largest value may have raised it, and every score with it; the largest values
+    // start from zero, which a value of zero or less leaves as it is.
+    const auto below = [](double value, double largest) { return value < largest || value <= 0.0; };
+    for (const RushmoreCandidate& c : filed.written) {
+        if (!below(c.war, maxima.war) || !below(c.honor_points, maxima.honor) || !below(c.team_points, maxima.team))
+            return false;
+    }
+    db::Statement one = connection.cached(fmt::format(
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND t.player_id = ?3", kColumns));
+    std::optional<RushmoreCandidate> weakest;
+    for (const StoredFace& face : faces) {
+        const auto written = [&](const RushmoreCandidate& c) { return c.player_id == face.player_id; };
+        if (std::any_of(filed.written.begin(), filed.written.end(), written)) return false;
+        one.bind(text, mountain.id, face.player_id);
+        if (!one.step()) return false;
+        RushmoreCandidate c = read_tally(one);
+        c.score = mountain_score(c, maxima);
+        if (!weakest || ranks_before(*weakest, c)) weakest = c;
+    }
+    return std::none_of(filed.written.begin(), filed.written.end(), [&](RushmoreCandidate c) {
+        c.score = mountain_score(c, maxima);
+        return is_qualified(c) && ranks_before(c, *weakest);
+    });
 }
 
 MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
