@@ -225,6 +225,16 @@ void file_departures(db::Connection& connection, std::optional<std::int64_t> yea
                        *year);
 }
 
+// After the filing for `year` that followed the filing for the year before: leaves in `rushmore_departures`
+// only the departed players still untallied. Each of them is there already, left by that filing or
+// added as he departed since.
+void keep_departures(db::Connection& connection, std::int64_t year) {
+    connection.execute(fmt::format("DELETE FROM rushmore_departures WHERE player_id NOT IN (SELECT p.id FROM "
+                                   "rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE {})",
+                                   kDepartedUntallied),
+                       year);
+}
+
 // The careers over by `year` that are not tallied: those of players departed after the tallies were
 // filed, and of players whose value depends on their listed position.
 RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
@@ -356,22 +366,26 @@ FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t ye
         return {.every = true, .changed = {}};
     }
     // Careers over by this year: those who played in it, found through the year's seasons, and those not
-    // tallied yet (their class just finished, or they left since), found through the players' status index.
-    // A player who never played a season has no tally to file: those who left unplayed are passed over
-    // here, or every close of their classes' years would load them again.
+    // tallied yet: the class just finished, found through the players' status index, and the departed,
+    // among the departures the last filing left untallied and those since. A player who never played a
+    // season has no tally to file: those who left unplayed are passed over here, or every close of their
+    // classes' years would load them again.
+    constexpr std::string_view kPlayedUntallied =
+        "EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM "
+        "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id)";
     const std::vector<std::int64_t> players = without_listed(
         connection,
         ids_of(connection,
                fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
-                           "WHERE s.year = ?1 AND {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
-                           "SELECT p.id FROM players p WHERE ((p.status = 'departed' AND p.hs_class >= ?1 - 4) OR "
-                           "(p.status = 'rostered' AND p.hs_class = ?1 - 4)) AND EXISTS (SELECT 1 FROM player_seasons "
-                           "s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE "
-                           "t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY 1",
-                           kCounted),
+                           "WHERE s.year = ?1 AND {0} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
+                           "SELECT p.id FROM rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE "
+                           "p.status = 'departed' AND p.hs_class >= ?1 - 4 AND {1} UNION "
+                           "SELECT p.id FROM players p WHERE p.status = 'rostered' AND p.hs_class = ?1 - 4 AND {1} "
+                           "ORDER BY 1",
+                           kCounted, kPlayedUntallied),
                year));
     FiledMountains filed{.every = false, .changed = store_tallies(connection, year, players)};
-    file_departures(connection, year);
+    keep_departures(connection, year);
     set_through(connection, year);
     return filed;
 }
