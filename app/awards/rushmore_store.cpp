@@ -45,6 +45,24 @@ SeasonFinishTable load_season_finishes(db::Connection& connection) {
     return finishes;
 }
 
+// The mountains whose carving may differ from the last one whatever the filing changed. Every close
+// carves every mountain whose faces may change (and a coach's unpick carves his at once), so a mountain
+// holds the faces of its last carving until one of its inputs changes: its tallies (see keeps_its_faces),
+// the careers ranked without a tally (their values are found afresh), or its faces and barred players,
+// which only a coach's pick changes and which leave a picked face on it.
+std::set<Scope> mountains_always_carved(const TallyReader& tallies, const StoredFaces& stored) {
+    std::set<Scope> mountains;
+    for (const auto& [mountain, ranked] :
+         select_rushmore_faces(tallies.untallied.seasons, tallies.year, tallies.untallied.players)) {
+        mountains.insert(mountain);
+    }
+    for (const auto& [mountain, faces] : stored) {
+        if (std::any_of(faces.begin(), faces.end(), [](const StoredFace& face) { return face.picked_by.has_value(); }))
+            mountains.insert(mountain);
+    }
+    return mountains;
+}
+
 }  // namespace
 
 RushmoreCareers load_rushmore_careers(db::Connection& connection) {
@@ -173,13 +191,19 @@ std::vector<RushmoreCandidate> ranking_to_carve(db::Connection& connection, cons
 }
 
 void update_rushmore(db::Connection& connection, std::int64_t year) {
-    keep_rushmore_tallies(connection, year);
+    const FiledMountains filed = keep_rushmore_tallies(connection, year);
     if (const auto tallies = open_tallies(connection); tallies && tallies->year == year) {
         StoredFaces stored = load_rushmore_faces(connection);
+        const std::set<Scope> always = filed.every ? std::set<Scope>{} : mountains_always_carved(*tallies, stored);
         for (const Scope mountain : every_mountain(connection)) {
             const auto found = stored.find(mountain);
             const std::span<const StoredFace> faces =
                 found == stored.end() ? std::span<const StoredFace>{} : std::span<const StoredFace>(found->second);
+            if (!filed.every && !always.contains(mountain)) {
+                const auto changed = filed.changed.find(mountain);
+                if (changed == filed.changed.end() || keeps_its_faces(connection, mountain, changed->second, faces))
+                    continue;
+            }
             carve_mountain(connection, year, mountain, ranking_to_carve(connection, *tallies, mountain, faces), faces);
         }
         return;

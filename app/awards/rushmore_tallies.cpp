@@ -105,46 +105,89 @@ void recount_maxima(db::Connection& connection, const MountainKey& mountain) {
         mountain.first, mountain.second, maxima.war, maxima.honor, maxima.team);
 }
 
-// Replaces the tallies of these players with what their careers sum to at `year` (their careers are
-// over by then), and raises the largest values of the mountains they stand on to theirs.
-void store_tallies(db::Connection& connection, std::int64_t year, std::span<const std::int64_t> players) {
-    if (players.empty()) return;
+// A tally's values as they are stored (its score is not).
+bool same_tally(const RushmoreCandidate& a, const RushmoreCandidate& b) {
+    return a.war == b.war && a.honor_points == b.honor_points && a.team_points == b.team_points &&
+           a.first_year == b.first_year && a.last_year == b.last_year && a.last_program_id == b.last_program_id &&
+           a.seasons == b.seasons;
+}
+
+bool lowers(const RushmoreCandidate& now, const RushmoreCandidate& before) {
+    return now.war < before.war || now.honor_points < before.honor_points || now.team_points < before.team_points;
+}
+
+// Files the tallies of these players as their careers sum to at `year` (their careers are over by then):
+// only the tallies that differ from those stored are written or taken away. The largest values of a
+// mountain rise to those of its new tallies; a mountain that lost a tally or had one lowered is counted
+// again. Answers the mountains whose tallies changed, with what changed.
+std::map<Scope, FiledMountain> store_tallies(db::Connection& connection, std::int64_t year,
+                                             std::span<const std::int64_t> players) {
+    std::map<Scope, FiledMountain> changed;
+    if (players.empty()) return changed;
     const std::string ids = db::json_ids(players);
-    // A tally replaced may have held a largest value of its mountain: those mountains are counted again.
-    std::set<MountainKey> replaced;
-    for (const auto& row : connection.query(
-             fmt::format("SELECT DISTINCT scope, scope_id FROM rushmore_tallies WHERE player_id IN ({})", kListed),
-             ids)) {
-        replaced.emplace(row.get<std::string>(0), row.get<std::int64_t>(1));
+    // The players' tallies as they stand, by mountain and player: those left once the new ones are
+    // matched are taken away.
+    std::map<std::pair<MountainKey, std::int64_t>, RushmoreCandidate> before;
+    {
+        db::Statement rows = connection.cached(fmt::format(
+            "SELECT {}, t.scope, t.scope_id FROM rushmore_tallies t WHERE t.player_id IN ({})", kColumns, kListed));
+        rows.bind(ids);
+        while (rows.step()) {
+            const RushmoreCandidate c = read_tally(rows);
+            before.emplace(std::pair(MountainKey(rows.get<std::string>(8), rows.get<std::int64_t>(9)), c.player_id), c);
+        }
     }
-    connection.execute(fmt::format("DELETE FROM rushmore_tallies WHERE player_id IN ({})", kListed), ids);
     const RushmoreCareers careers = load_careers_of(connection, players);
     const RushmoreSelection selection = select_rushmore_faces(careers.seasons, year, careers.players);
-    db::Statement insert = connection.cached(
-        "INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, first_year, "
-        "last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    db::Statement write = connection.cached(
+        "INSERT OR REPLACE INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, "
+        "first_year, last_year, last_program_id, seasons) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    // Mountains whose largest values may have fallen, and the raised values of the others.
+    std::set<MountainKey> recount;
+    std::map<MountainKey, MountainMaxima> raised;
+    bool exact = true;
+    for (const auto& [mountain, list] : selection) {
+        const MountainKey key(std::string(scope_text(mountain.kind)), mountain.id);
+        for (const RushmoreCandidate& c : list) {
+            exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
+            const auto stored = before.find(std::pair(key, c.player_id));
+            if (stored != before.end()) {
+                const bool same = same_tally(c, stored->second);
+                if (!same && lowers(c, stored->second)) {
+                    recount.insert(key);
+                    changed[mountain].lowered = true;
+                }
+                before.erase(stored);
+                if (same) continue;
+            }
+            write
+                .bind(key.first, key.second, c.player_id, c.war, c.honor_points, c.team_points, c.first_year,
+                      c.last_year, c.last_program_id, static_cast<std::int64_t>(c.seasons))
+                .run();
+            widen_maxima(raised[key], c);
+            changed[mountain].written.push_back(c);
+        }
+    }
+    db::Statement remove =
+        connection.cached("DELETE FROM rushmore_tallies WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3");
+    for (const auto& [stored, c] : before) {
+        remove.bind(stored.first.first, stored.first.second, stored.second).run();
+        recount.insert(stored.first);
+        if (const auto mountain = scope_from_row(stored.first.first, stored.first.second)) {
+            changed[*mountain].lowered = true;
+        }
+    }
     db::Statement widen = connection.cached(
         "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (scope, scope_id) DO UPDATE SET war = MAX(war, excluded.war), honor_points = "
         "MAX(honor_points, excluded.honor_points), team_points = MAX(team_points, excluded.team_points)");
-    bool exact = true;
-    for (const auto& [mountain, list] : selection) {
-        const std::string_view text = scope_text(mountain.kind);
-        MountainMaxima maxima;
-        for (const RushmoreCandidate& c : list) {
-            exact = exact && keeps_exactly(c.war) && keeps_exactly(c.honor_points) && keeps_exactly(c.team_points);
-            insert
-                .bind(text, mountain.id, c.player_id, c.war, c.honor_points, c.team_points, c.first_year, c.last_year,
-                      c.last_program_id, static_cast<std::int64_t>(c.seasons))
-                .run();
-            widen_maxima(maxima, c);
-        }
-        if (!replaced.contains(MountainKey(text, mountain.id))) {
-            widen.bind(text, mountain.id, maxima.war, maxima.honor, maxima.team).run();
-        }
+    for (const auto& [mountain, maxima] : raised) {
+        if (!recount.contains(mountain))
+            widen.bind(mountain.first, mountain.second, maxima.war, maxima.honor, maxima.team).run();
     }
-    for (const MountainKey& mountain : replaced) recount_maxima(connection, mountain);
+    for (const MountainKey& mountain : recount) recount_maxima(connection, mountain);
     if (!exact) connection.execute("UPDATE kept_records SET usable = 0 WHERE id = 1");
+    return changed;
 }
 
 std::vector<std::int64_t> ids_of(db::Connection& connection, std::string_view sql, std::int64_t year) {
@@ -175,6 +218,16 @@ void file_departures(db::Connection& connection, std::optional<std::int64_t> yea
     connection.execute(fmt::format("INSERT INTO rushmore_departures (player_id) SELECT p.id FROM players p WHERE {}",
                                    kDepartedUntallied),
                        *year);
+}
+
+// After the filing for `year` that followed the filing for the year before: leaves in `rushmore_departures`
+// only the departed players still untallied. Each of them is there already, left by that filing or
+// added as he departed since.
+void keep_departures(db::Connection& connection, std::int64_t year) {
+    connection.execute(fmt::format("DELETE FROM rushmore_departures WHERE player_id NOT IN (SELECT p.id FROM "
+                                   "rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE {})",
+                                   kDepartedUntallied),
+                       year);
 }
 
 // The careers over by `year` that are not tallied: those of players departed after the tallies were
@@ -300,31 +353,36 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
     });
 }
 
-void keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
+FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
     const auto before =
         connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
     if (!kept_records_current(connection) || stored_through(connection) != before) {
         rebuild_rushmore_tallies(connection);
-        return;
+        return {.every = true, .changed = {}};
     }
     // Careers over by this year: those who played in it, found through the year's seasons, and those not
-    // tallied yet (their class just finished, or they left since), found through the players' status index.
-    // A player who never played a season has no tally to file: those who left unplayed are passed over
-    // here, or every close of their classes' years would load them again.
+    // tallied yet: the class just finished, found through the players' status index, and the departed,
+    // among the departures the last filing left untallied and those since. A player who never played a
+    // season has no tally to file: those who left unplayed are passed over here, or every close of their
+    // classes' years would load them again.
+    constexpr std::string_view kPlayedUntallied =
+        "EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM "
+        "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id)";
     const std::vector<std::int64_t> players = without_listed(
         connection,
         ids_of(connection,
                fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
-                           "WHERE s.year = ?1 AND {} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
-                           "SELECT p.id FROM players p WHERE ((p.status = 'departed' AND p.hs_class >= ?1 - 4) OR "
-                           "(p.status = 'rostered' AND p.hs_class = ?1 - 4)) AND EXISTS (SELECT 1 FROM player_seasons "
-                           "s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM rushmore_tallies t WHERE "
-                           "t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id) ORDER BY 1",
-                           kCounted),
+                           "WHERE s.year = ?1 AND {0} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
+                           "SELECT p.id FROM rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE "
+                           "p.status = 'departed' AND p.hs_class >= ?1 - 4 AND {1} UNION "
+                           "SELECT p.id FROM players p WHERE p.status = 'rostered' AND p.hs_class = ?1 - 4 AND {1} "
+                           "ORDER BY 1",
+                           kCounted, kPlayedUntallied),
                year));
-    store_tallies(connection, year, players);
-    file_departures(connection, year);
+    FiledMountains filed{.every = false, .changed = store_tallies(connection, year, players)};
+    keep_departures(connection, year);
     set_through(connection, year);
+    return filed;
 }
 
 void rebuild_rushmore_tallies(db::Connection& connection) {
@@ -393,6 +451,43 @@ std::vector<Scope> every_mountain(db::Connection& connection) {
         }
     }
     return {mountains.begin(), mountains.end()};
+}
+
+bool keeps_its_faces(db::Connection& connection, Scope mountain, const FiledMountain& filed,
+                     std::span<const StoredFace> faces) {
+    if (filed.lowered || faces.size() != kMountainFaces) return false;
+    if (std::any_of(faces.begin(), faces.end(), [](const StoredFace& face) { return face.picked_by.has_value(); }))
+        return false;
+    const std::string_view text = scope_text(mountain.kind);
+    const auto kept = connection.query_optional(
+        "SELECT war, honor_points, team_points FROM rushmore_maxima WHERE scope = ?1 AND scope_id = ?2", text,
+        mountain.id);
+    if (!kept) return false;
+    MountainMaxima maxima;
+    std::tie(maxima.war, maxima.honor, maxima.team) = kept->as<double, double, double>();
+    // A tally at a positive largest value may have raised it, and every score with it; the largest values
+    // start from zero, which a value of zero or less leaves as it is.
+    const auto below = [](double value, double largest) { return value < largest || value <= 0.0; };
+    for (const RushmoreCandidate& c : filed.written) {
+        if (!below(c.war, maxima.war) || !below(c.honor_points, maxima.honor) || !below(c.team_points, maxima.team))
+            return false;
+    }
+    db::Statement one = connection.cached(fmt::format(
+        "SELECT {} FROM rushmore_tallies t WHERE t.scope = ?1 AND t.scope_id = ?2 AND t.player_id = ?3", kColumns));
+    std::optional<RushmoreCandidate> weakest;
+    for (const StoredFace& face : faces) {
+        const auto written = [&](const RushmoreCandidate& c) { return c.player_id == face.player_id; };
+        if (std::any_of(filed.written.begin(), filed.written.end(), written)) return false;
+        one.bind(text, mountain.id, face.player_id);
+        if (!one.step()) return false;
+        RushmoreCandidate c = read_tally(one);
+        c.score = mountain_score(c, maxima);
+        if (!weakest || ranks_before(*weakest, c)) weakest = c;
+    }
+    return std::none_of(filed.written.begin(), filed.written.end(), [&](RushmoreCandidate c) {
+        c.score = mountain_score(c, maxima);
+        return is_qualified(c) && ranks_before(c, *weakest);
+    });
 }
 
 MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,

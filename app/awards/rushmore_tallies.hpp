@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,14 +20,28 @@
 #include "app/db/connection.hpp"
 #include "app/game/stored_values.hpp"
 #include "engine/awards/rushmore_careers.hpp"
+#include "engine/awards/rushmore_carving.hpp"
 #include "engine/awards/rushmore_selection.hpp"
 #include "engine/core/scope.hpp"
 
 namespace bt {
 
+// What a filing changed on a mountain: the tallies it wrote there, and whether it took one away or
+// lowered one (the mountain's largest values were then counted again).
+struct FiledMountain {
+    std::vector<RushmoreCandidate> written;
+    bool lowered = false;
+};
+
+// The mountains a filing wrote or took tallies of; every mountain when it filed every tally again.
+struct FiledMountains {
+    bool every = false;
+    std::map<Scope, FiledMountain> changed;
+};
+
 // Files the tallies of the year just closed (after its awards and its kept records); every tally again
 // when the tallies did not stand for the year before.
-void keep_rushmore_tallies(db::Connection& connection, std::int64_t year);
+FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t year);
 
 // Files every tally again from the archive.
 void rebuild_rushmore_tallies(db::Connection& connection);
@@ -61,6 +76,14 @@ using EnoughPlaces = std::function<bool(std::span<const RushmoreCandidate> sure)
 EnoughPlaces enough_qualified(std::size_t count, std::function<bool(std::int64_t player_id)> passed_over);
 MountainCandidates rank_kept_mountain(db::Connection& connection, const TallyReader& tallies, Scope mountain,
                                       const EnoughPlaces& enough, std::span<const std::int64_t> also = {});
+
+// Whether carving the mountain again would keep its faces, as the last carving left them, after a filing
+// that changed these of its tallies: it holds four faces none of whom a coach picked, the filing only
+// added or raised tallies, none of them at a largest value of the mountain, and none of them both
+// qualified and ranked before its weakest face. Its other tallies keep their scores, so no one else
+// can pass a face either. A mountain that ranks careers without a tally is carved regardless.
+bool keeps_its_faces(db::Connection& connection, Scope mountain, const FiledMountain& filed,
+                     std::span<const StoredFace> faces);
 
 // Every mountain that may have candidates or faces, in Scope order: the nation, every conference,
 // every program (and any other mountain with faces).

@@ -1961,6 +1961,21 @@ DROP INDEX players_status;
 CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
     c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq);
 )sql",
+
+// 57: a year's archived player seasons and fielding lines are found by year, and one program's of that
+// year by year and program: an index led by the year serves both, and a closed year's rows are added at
+// its end instead of on a page of every program's part of an index led by the program. The same for the
+// evaluations, which are read by program only together with the year, and also by year alone.
+R"sql(
+DROP INDEX player_seasons_program_year;
+DROP INDEX player_seasons_year;
+CREATE INDEX player_seasons_year ON player_seasons (year, program_id);
+DROP INDEX player_fielding_program_year;
+DROP INDEX player_fielding_year;
+CREATE INDEX player_fielding_year ON player_fielding (year, program_id);
+DROP INDEX evaluations_program;
+CREATE INDEX evaluations_year ON evaluations (year, program_id);
+)sql",
 };
 // clang-format on
 

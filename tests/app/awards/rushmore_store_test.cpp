@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/awards/backfill.hpp"
+#include "app/awards/rushmore_tallies.hpp"
+#include "app/db/transaction.hpp"
 #include "support/stats_year.hpp"
 #include "support/test_save.hpp"
 
@@ -169,6 +171,71 @@ TEST_F(RushmoreStoreTest, TheOpenYearCountsInTheCareersOnceItsSeasonRowsAreFiled
 
     season(1, test::kStatsYear);
     EXPECT_EQ(seasons(), (Rows{"2029 1 1 true", "2030 1 1 true", "2030 2 1 true", "2030 3 1 true"}));
+}
+
+// A close carves a mountain again only when what its filing changed could change its faces: here four
+// automatic faces (players 1 to 4, the weakest 4) and the mountain's largest values at player 1's tally.
+TEST_F(RushmoreStoreTest, AMountainKeepsItsFacesWhenNoTallyFiledCouldPassOrRescoreThem) {
+    const Scope m = Scope::national();
+    const auto tally = [](std::int64_t player, double war, double points, std::uint32_t seasons) {
+        RushmoreCandidate c;
+        c.player_id = player;
+        c.war = war;
+        c.honor_points = points;
+        c.team_points = points;
+        c.first_year = 2026;
+        c.last_year = 2029;
+        c.last_program_id = 1;
+        c.seasons = seasons;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::vector<RushmoreCandidate> written;
+        bool lowered = false;
+        std::optional<std::int64_t> picked_by;  // of face 4
+        bool fourth_face = true;
+        bool keeps = false;
+    };
+    const std::vector<Case> cases{
+        {"a qualified tally behind the weakest face", {tally(5, 6.5, 5.0, 2)}, false, std::nullopt, true, true},
+        {"a tally before the weakest face that cannot qualify",
+         {tally(5, 9.5, 0.0, 1)},
+         false,
+         std::nullopt,
+         true,
+         true},
+        {"a qualified tally before the weakest face", {tally(5, 7.5, 5.0, 2)}, false, std::nullopt, true, false},
+        {"a tally at the largest WAR, which it may have raised",
+         {tally(5, 10.0, 0.0, 1)},
+         false,
+         std::nullopt,
+         true,
+         false},
+        {"a tally at the largest award points", {tally(5, 2.0, 6.0, 1)}, false, std::nullopt, true, false},
+        {"a tally taken away or lowered", {}, true, std::nullopt, true, false},
+        {"a face's own tally written again", {tally(4, 7.5, 5.0, 4)}, false, std::nullopt, true, false},
+        {"a mountain with a picked face", {tally(5, 2.0, 0.0, 2)}, false, 1, true, false},
+        {"a mountain with a place left", {tally(5, 2.0, 0.0, 1)}, false, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        db::Transaction undone(db);
+        db.execute(
+            "INSERT INTO rushmore_maxima (scope, scope_id, war, honor_points, team_points) VALUES "
+            "('national', 0, 10.0, 6.0, 6.0)");
+        for (const auto& [player, war] :
+             std::vector<std::pair<std::int64_t, double>>{{1, 10.0}, {2, 9.0}, {3, 8.0}, {4, 7.0}}) {
+            db.execute(
+                "INSERT INTO rushmore_tallies (scope, scope_id, player_id, war, honor_points, team_points, "
+                "first_year, last_year, last_program_id, seasons) VALUES ('national', 0, ?1, ?2, ?3, ?3, "
+                "2020, 2023, 1, 4)",
+                player, war, player == 1 ? 6.0 : 5.0);
+            if (player < 4 || c.fourth_face) face(m, player, player == 4 ? c.picked_by : std::nullopt);
+        }
+        const StoredFaces stored = load_rushmore_faces(db);
+        const FiledMountain filed{c.written, c.lowered};
+        EXPECT_EQ(keeps_its_faces(db, m, filed, stored.at(m)), c.keeps) << c.what;
+    }
 }
 
 }  // namespace

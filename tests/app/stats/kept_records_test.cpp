@@ -265,6 +265,35 @@ TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain)
 // A finished career filed again with a poor season more (the national mountain's leader by WAR given one
 // in the open year, at his last program) lowers the largest WAR of his program's mountain: the largest
 // values of the mountains of a tally replaced are counted again from their tallies.
+// A player who left after the last filing without playing the open year is found among the departures by
+// the year's close, which files his tally and leaves him out of the departures, as a filing of every
+// career would.
+TEST_F(KeptRecords, APlayerWhoLeftWithoutPlayingTheYearIsTalliedByItsClose) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    const auto leaving = db().query_value<std::int64_t>(
+        "SELECT s.player_id FROM player_seasons s JOIN players p ON p.id = s.player_id WHERE s.year = ?1 AND "
+        "p.status = 'rostered' AND p.hs_class > ?1 - 4 ORDER BY s.pa DESC, s.player_id LIMIT 1",
+        year - 1);
+    for (const char* table : {"player_season_totals", "player_position_totals"}) {
+        db().execute(fmt::format("DELETE FROM {} WHERE player_id = ?1 AND year = ?2", table), leaving, year);
+    }
+    db().execute("UPDATE players SET status = 'departed' WHERE id = ?1", leaving);
+    close_the_open_year(db(), year, true);
+    ASSERT_EQ(open_tallies(db())->year, year);
+    EXPECT_TRUE(
+        db().query_value<bool>("SELECT EXISTS (SELECT 1 FROM rushmore_tallies WHERE scope = 'national' AND "
+                               "player_id = ?1)",
+                               leaving));
+    constexpr const char* kDepartures = "SELECT player_id FROM rushmore_departures ORDER BY player_id";
+    const std::string departures = rows_of(kDepartures);
+    const std::string filed = kept_rows();
+    rebuild_kept_records(db());
+    rebuild_rushmore_tallies(db());
+    ASSERT_EQ(departures, rows_of(kDepartures));
+    EXPECT_EQ(filed, kept_rows());
+}
+
 TEST_F(KeptRecords, ACareerFiledAgainHasItsMountainsLargestValuesCountedAgain) {
     ASSERT_TRUE(kept_records_current(db()));
     db::Transaction tx(db());
