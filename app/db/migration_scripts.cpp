@@ -1961,6 +1961,15 @@ DROP INDEX players_status;
 CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
     c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq);
 )sql",
+
+// 57: the same index carries each player's batting and throwing hand too, so that a day's play reads
+// every rostered player of the league from the index alone: it looked each of them up in the table,
+// among their names and hometowns, for the hand alone.
+R"sql(
+DROP INDEX players_status;
+CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
+    c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq, bats, throws);
+)sql",
 };
 // clang-format on
 
