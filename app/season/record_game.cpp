@@ -26,13 +26,16 @@ constexpr std::string_view kUpdateGame =
 // lines themselves, and a few sizes of statement keep what a newly opened save prepares small.
 constexpr std::size_t kRowsPerStatement = 16;
 
+// A line that fails a check fails its statement without undoing the lines before it (OR FAIL), which
+// spares SQLite a journal of every page the statement changes: the call that writes the lines rolls
+// its whole transaction back on any error. The lines' game, player and program are checked at commit.
 constexpr std::string_view kInsertBatting =
-    "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+    "INSERT OR FAIL INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
     "triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld) VALUES ";
 constexpr std::size_t kBattingColumns = 26;
 
 constexpr std::string_view kInsertPitching =
-    "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
+    "INSERT OR FAIL INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
     "hbp, hr, decision) VALUES ";
 constexpr std::size_t kPitchingColumns = 15;
 
