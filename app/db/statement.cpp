@@ -83,6 +83,13 @@ void Statement::bind_at(int index, std::string_view value) {
     }
 }
 
+void Statement::bind_at(int index, StaticText value) {
+    if (sqlite3_bind_text64(handle_.get(), index, value.text.data(), value.text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
+        SQLITE_OK) {
+        fail();
+    }
+}
+
 void Statement::bind_at(int index, std::span<const std::uint8_t> value) {
     if (sqlite3_bind_blob64(handle_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT) != SQLITE_OK) {
         fail();
@@ -109,8 +116,8 @@ void Statement::bind_value(int index, const Value& value) {
 
 bool Statement::step() {
     if (bound_ != row_params_) {
-        raise(AppError::database(fmt::format("Wrong number of parameters bound. Bound {}, needed {}", bound_,
-                                             row_params_)));
+        raise(AppError::database(
+            fmt::format("Wrong number of parameters bound. Bound {}, needed {}", bound_, row_params_)));
     }
     const int rc = sqlite3_step(handle_.get());
     if (rc == SQLITE_ROW) return true;

@@ -85,6 +85,13 @@ private:
     std::size_t in_statement_ = 0;
 };
 
+// The texts of a line's enumerations are constants, bound where they are.
+db::StaticText static_text(std::string_view text) { return db::StaticText{text}; }
+std::optional<db::StaticText> static_text(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    return db::StaticText{*text};
+}
+
 struct Side {
     std::int64_t program_id;
     const std::vector<sim::GameBattingLine>& batting;
@@ -101,15 +108,16 @@ void insert_lines(BoxLineStatements& statements, std::int64_t game_id, const Sid
         for (std::size_t slot = 0; slot < side->batting.size(); ++slot) {
             const sim::GameBattingLine& b = side->batting[slot];
             batting.next_row().bind_row(game_id, b.player_id, side->program_id, static_cast<std::int64_t>(slot),
-                                        to_text(b.position), b.pa, b.ab, b.r, b.h, b.doubles, b.triples, b.hr, b.rbi,
-                                        b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, sim::entered_text(b.entered), b.fo, b.po,
-                                        b.a, b.e, sim::thousandths(b.oaa), sim::thousandths(b.fld));
+                                        static_text(to_text(b.position)), b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
+                                        b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf,
+                                        static_text(sim::entered_text(b.entered)), b.fo, b.po, b.a, b.e,
+                                        sim::thousandths(b.oaa), sim::thousandths(b.fld));
         }
         for (std::size_t seq = 0; seq < side->pitching.size(); ++seq) {
             const sim::PitchingResult& p = side->pitching[seq];
             pitching.next_row().bind_row(game_id, p.player_id, side->program_id, static_cast<std::int64_t>(seq), p.outs,
                                          p.bf, p.pitches, p.h, p.r, p.er, p.bb, p.so, p.hbp, p.hr,
-                                         sim::decision_letter(p.decision));
+                                         static_text(sim::decision_letter(p.decision)));
         }
     }
     batting.finish();

@@ -144,12 +144,13 @@ TEST(DbConnection, BindingRowAfterRow) {
     EXPECT_NE(error_text([&] { insert.bind_row(16, "f"); }).find("database error"), std::string::npos);
 
     insert.start_rows(6).bind_row(20, "g").bind_row(21, "h");
-    EXPECT_EQ(error_text([&] { insert.run(); }),
-              "database error: Wrong number of parameters bound. Bound 4, needed 6");
+    EXPECT_EQ(error_text([&] { insert.run(); }), "database error: Wrong number of parameters bound. Bound 4, needed 6");
     EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM t WHERE id >= 13"), 0);
-    insert.start_rows(6).bind_row(20, "g").bind_row(21, "h").bind_row(22, "i");
+    // Constant text binds where it is, or NULL when there is none.
+    insert.start_rows(6).bind_row(20, StaticText{"g"}).bind_row(21, "h").bind_row(22, std::optional<StaticText>());
     EXPECT_EQ(insert.run(), 3);
-    EXPECT_EQ(conn.query_value<std::string>("SELECT group_concat(id || s, ' ') FROM t WHERE id >= 13"), "20g 21h 22i");
+    EXPECT_EQ(conn.query_value<std::string>("SELECT group_concat(id || coalesce(s, '-'), ' ') FROM t WHERE id >= 13"),
+              "20g 21h 22-");
 }
 
 TEST(DbConnection, ExecuteAnswersChangedRows) {

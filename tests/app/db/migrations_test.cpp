@@ -452,9 +452,9 @@ TEST_F(DataMigration, BoxLinesCheckTheirKeysAtCommit58) {
         const std::string* insert;
         int game, player, program;
     };
-    for (const Case& c : {Case{&batting_line, 9, 1, 1}, Case{&batting_line, 2, 99, 1}, Case{&batting_line, 2, 1, 9},
-                          Case{&pitching_line, 9, 2, 1}, Case{&pitching_line, 2, 99, 1},
-                          Case{&pitching_line, 2, 2, 9}}) {
+    for (const Case& c :
+         {Case{&batting_line, 9, 1, 1}, Case{&batting_line, 2, 99, 1}, Case{&batting_line, 2, 1, 9},
+          Case{&pitching_line, 9, 2, 1}, Case{&pitching_line, 2, 99, 1}, Case{&pitching_line, 2, 2, 9}}) {
         const std::string insert = fmt::format(fmt::runtime(*c.insert), c.game, c.player, c.program);
         SCOPED_TRACE(insert);
         EXPECT_EQ(error_text([&] { conn.execute(insert); }), "database error: FOREIGN KEY constraint failed");
