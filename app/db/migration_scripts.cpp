@@ -1976,6 +1976,87 @@ CREATE INDEX player_fielding_year ON player_fielding (year, program_id);
 DROP INDEX evaluations_program;
 CREATE INDEX evaluations_year ON evaluations (year, program_id);
 )sql",
+
+// 58: the same index carries each player's batting and throwing hand too, so that a day's play reads
+// every rostered player of the league from the index alone: it looked each of them up in the table,
+// among their names and hometowns, for the hand alone.
+R"sql(
+DROP INDEX players_status;
+CREATE INDEX players_status ON players (status, hs_class, program_id, position, contact, power, eye, speed,
+    c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq, bats, throws);
+)sql",
+
+// 59: the box lines check their game, player and program when the transaction that writes them commits
+// rather than after each statement. A statement that writes many lines and checks each of them at once
+// had SQLite copy every page it changed into a statement journal, to undo the statement alone should a
+// later line fail: that was a good part of writing a game's lines. Nothing that fails is kept either way,
+// since whatever writes lines rolls its transaction back on an error. Both tables are rebuilt with the
+// same columns, rows and indexes.
+R"sql(
+CREATE TABLE batting_lines_new (
+    game_id INTEGER NOT NULL REFERENCES games(id) DEFERRABLE INITIALLY DEFERRED,
+    player_id INTEGER NOT NULL REFERENCES players(id) DEFERRABLE INITIALLY DEFERRED,
+    program_id INTEGER NOT NULL REFERENCES programs(id) DEFERRABLE INITIALLY DEFERRED,
+    slot INTEGER NOT NULL,
+    position TEXT NOT NULL,
+    pa INTEGER NOT NULL,
+    ab INTEGER NOT NULL,
+    r INTEGER NOT NULL,
+    h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL,
+    triples INTEGER NOT NULL,
+    hr INTEGER NOT NULL,
+    rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL,
+    so INTEGER NOT NULL,
+    hbp INTEGER NOT NULL,
+    sb INTEGER NOT NULL,
+    cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    entered TEXT,
+    fo INTEGER NOT NULL DEFAULT 0,
+    po INTEGER NOT NULL DEFAULT 0,
+    a INTEGER NOT NULL DEFAULT 0,
+    e INTEGER NOT NULL DEFAULT 0,
+    oaa INTEGER NOT NULL DEFAULT 0,
+    fld INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (game_id, player_id)
+) STRICT, WITHOUT ROWID;
+INSERT INTO batting_lines_new (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, hr,
+                               rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld)
+SELECT game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs,
+       sf, entered, fo, po, a, e, oaa, fld
+FROM batting_lines;
+DROP TABLE batting_lines;
+ALTER TABLE batting_lines_new RENAME TO batting_lines;
+CREATE INDEX batting_lines_player ON batting_lines (player_id);
+
+CREATE TABLE pitching_lines_new (
+    game_id INTEGER NOT NULL REFERENCES games(id) DEFERRABLE INITIALLY DEFERRED,
+    player_id INTEGER NOT NULL REFERENCES players(id) DEFERRABLE INITIALLY DEFERRED,
+    program_id INTEGER NOT NULL REFERENCES programs(id) DEFERRABLE INITIALLY DEFERRED,
+    seq INTEGER NOT NULL,
+    outs INTEGER NOT NULL,
+    bf INTEGER NOT NULL,
+    pitches INTEGER NOT NULL,
+    h INTEGER NOT NULL,
+    r INTEGER NOT NULL,
+    er INTEGER NOT NULL,
+    bb INTEGER NOT NULL,
+    so INTEGER NOT NULL,
+    hbp INTEGER NOT NULL,
+    hr INTEGER NOT NULL,
+    decision TEXT CHECK (decision = 'W' OR decision = 'L' OR decision = 'S'),
+    PRIMARY KEY (game_id, player_id)
+) STRICT, WITHOUT ROWID;
+INSERT INTO pitching_lines_new (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr,
+                                decision)
+SELECT game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr, decision
+FROM pitching_lines;
+DROP TABLE pitching_lines;
+ALTER TABLE pitching_lines_new RENAME TO pitching_lines;
+CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
+)sql",
 };
 // clang-format on
 

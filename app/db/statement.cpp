@@ -20,6 +20,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         sql_ = std::move(other.sql_);
         names_ = std::move(other.names_);
         bound_ = other.bound_;
+        row_params_ = other.row_params_;
     }
     return *this;
 }
@@ -43,6 +44,8 @@ void Statement::fail() const { raise(AppError::database(sqlite3_errmsg(sqlite3_d
 // is left over.
 void Statement::clear(std::size_t argument_count) {
     sqlite3_reset(handle_.get());
+    bound_ = 0;
+    row_params_ = 0;
     const int needed = sqlite3_bind_parameter_count(handle_.get());
     if (argument_count != static_cast<std::size_t>(needed)) {
         raise(AppError::database(
@@ -52,9 +55,9 @@ void Statement::clear(std::size_t argument_count) {
 
 Statement& Statement::start_rows(std::size_t count) {
     clear(count);
-    // The rows bound next may leave parameters of the last run unbound: those read as NULL.
-    sqlite3_clear_bindings(handle_.get());
-    bound_ = 0;
+    // The last run's bindings stay until the rows bound next replace them: step() refuses to run
+    // before they all have been.
+    row_params_ = static_cast<int>(count);
     return *this;
 }
 
@@ -75,6 +78,13 @@ void Statement::bind_at(int index, double value) {
 
 void Statement::bind_at(int index, std::string_view value) {
     if (sqlite3_bind_text64(handle_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK) {
+        fail();
+    }
+}
+
+void Statement::bind_at(int index, StaticText value) {
+    if (sqlite3_bind_text64(handle_.get(), index, value.text.data(), value.text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
         SQLITE_OK) {
         fail();
     }
@@ -105,6 +115,10 @@ void Statement::bind_value(int index, const Value& value) {
 }
 
 bool Statement::step() {
+    if (bound_ != row_params_) {
+        raise(AppError::database(
+            fmt::format("Wrong number of parameters bound. Bound {}, needed {}", bound_, row_params_)));
+    }
     const int rc = sqlite3_step(handle_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;

@@ -51,9 +51,10 @@ public:
     // The same for a list of values known only at run time.
     Statement& bind_values(std::span<const Value> values);
 
-    // For a statement that writes several rows at once: clears the previous run and bindings (the
-    // statement must have `count` parameters), then each bind_row binds its args after those bound
-    // before, so that row after row fills ?1..?count.
+    // For a statement that writes several rows at once: clears the previous run (the statement must
+    // have `count` parameters), then each bind_row binds its args after those bound before, so that
+    // row after row fills ?1..?count. The statement runs only once all `count` are bound again, so no
+    // binding of the last run is written twice.
     Statement& start_rows(std::size_t count);
     template <typename... Args>
     Statement& bind_row(const Args&... args) {
@@ -89,6 +90,7 @@ private:
     void bind_at(int index, std::int64_t value);
     void bind_at(int index, double value);
     void bind_at(int index, std::string_view value);
+    void bind_at(int index, StaticText value);
     void bind_at(int index, std::span<const std::uint8_t> value);
     void bind_at(int index, Null);
     void bind_value(int index, const Value& value);
@@ -112,6 +114,8 @@ private:
             bind_value(index, value);
         } else if constexpr (std::is_same_v<T, Blob>) {
             bind_at(index, std::span<const std::uint8_t>(value));
+        } else if constexpr (std::is_same_v<T, StaticText>) {
+            bind_at(index, value);
         } else if constexpr (std::is_same_v<T, Null> || std::is_same_v<T, std::nullopt_t> ||
                              std::is_same_v<T, std::nullptr_t>) {
             bind_at(index, null);
@@ -127,7 +131,8 @@ private:
     detail::StatementCache* home_ = nullptr;  // the cache it returns to, or none
     std::string sql_;                         // its key in that cache
     mutable std::shared_ptr<const std::vector<std::string>> names_;
-    int bound_ = 0;  // the parameters bind_row has bound since start_rows
+    int bound_ = 0;       // the parameters bind_row has bound since start_rows
+    int row_params_ = 0;  // those start_rows asked for (0: the statement was bound whole)
 };
 
 }  // namespace bt::db

@@ -21,6 +21,12 @@ struct Null {
 };
 inline constexpr Null null{};
 
+// Text that outlives every statement it is bound to (a literal, or an entry of a constant table):
+// SQLite reads it where it is instead of taking a copy of its own at each binding.
+struct StaticText {
+    std::string_view text;
+};
+
 using Blob = std::vector<std::uint8_t>;
 
 // An owned value of any storage class.

@@ -33,9 +33,9 @@ Hand hand_from_text(std::string_view text) {
 }
 
 RosterMap load_rosters(db::Connection& connection, std::optional<std::int64_t> program_id) {
-    // One program's players are found by its index, in id order; the whole league's through the status
-    // index, in its order, and put in id order here: sorting them in the query moves every column
-    // through its sorter.
+    // One program's players are found by its index, in id order; the whole league's from the status
+    // index alone (it holds every column read here), in its order, and put in id order here: sorting
+    // them in the query moves every column through its sorter.
     static const std::string league_sql =
         fmt::format("SELECT id, program_id, position, bats, throws, {}, {} FROM players WHERE status = 'rostered'",
                     HITTER_RATING_COLUMNS, PITCHER_RATING_COLUMNS);

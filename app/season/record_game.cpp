@@ -26,13 +26,16 @@ constexpr std::string_view kUpdateGame =
 // lines themselves, and a few sizes of statement keep what a newly opened save prepares small.
 constexpr std::size_t kRowsPerStatement = 16;
 
+// A line that fails a check fails its statement without undoing the lines before it (OR FAIL), which
+// spares SQLite a journal of every page the statement changes: the call that writes the lines rolls
+// its whole transaction back on any error. The lines' game, player and program are checked at commit.
 constexpr std::string_view kInsertBatting =
-    "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+    "INSERT OR FAIL INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
     "triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld) VALUES ";
 constexpr std::size_t kBattingColumns = 26;
 
 constexpr std::string_view kInsertPitching =
-    "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
+    "INSERT OR FAIL INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, "
     "hbp, hr, decision) VALUES ";
 constexpr std::size_t kPitchingColumns = 15;
 
@@ -82,6 +85,13 @@ private:
     std::size_t in_statement_ = 0;
 };
 
+// The texts of a line's enumerations are constants, bound where they are.
+db::StaticText static_text(std::string_view text) { return db::StaticText{text}; }
+std::optional<db::StaticText> static_text(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    return db::StaticText{*text};
+}
+
 struct Side {
     std::int64_t program_id;
     const std::vector<sim::GameBattingLine>& batting;
@@ -98,15 +108,16 @@ void insert_lines(BoxLineStatements& statements, std::int64_t game_id, const Sid
         for (std::size_t slot = 0; slot < side->batting.size(); ++slot) {
             const sim::GameBattingLine& b = side->batting[slot];
             batting.next_row().bind_row(game_id, b.player_id, side->program_id, static_cast<std::int64_t>(slot),
-                                        to_text(b.position), b.pa, b.ab, b.r, b.h, b.doubles, b.triples, b.hr, b.rbi,
-                                        b.bb, b.so, b.hbp, b.sb, b.cs, b.sf, sim::entered_text(b.entered), b.fo, b.po,
-                                        b.a, b.e, sim::thousandths(b.oaa), sim::thousandths(b.fld));
+                                        static_text(to_text(b.position)), b.pa, b.ab, b.r, b.h, b.doubles, b.triples,
+                                        b.hr, b.rbi, b.bb, b.so, b.hbp, b.sb, b.cs, b.sf,
+                                        static_text(sim::entered_text(b.entered)), b.fo, b.po, b.a, b.e,
+                                        sim::thousandths(b.oaa), sim::thousandths(b.fld));
         }
         for (std::size_t seq = 0; seq < side->pitching.size(); ++seq) {
             const sim::PitchingResult& p = side->pitching[seq];
             pitching.next_row().bind_row(game_id, p.player_id, side->program_id, static_cast<std::int64_t>(seq), p.outs,
                                          p.bf, p.pitches, p.h, p.r, p.er, p.bb, p.so, p.hbp, p.hr,
-                                         sim::decision_letter(p.decision));
+                                         static_text(sim::decision_letter(p.decision)));
         }
     }
     batting.finish();

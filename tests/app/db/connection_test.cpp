@@ -129,7 +129,7 @@ TEST(DbConnection, Binding) {
 }
 
 // Several rows written by one statement, row after row; a row too many is the database error, not a
-// parameter of the next run.
+// parameter of the next run, and a run with rows missing is refused rather than writing the last run's.
 TEST(DbConnection, BindingRowAfterRow) {
     Connection conn = scratch();
     EXPECT_EQ(numbered_rows(2, 3), "(?1, ?2), (?3, ?4), (?5, ?6)");
@@ -142,6 +142,15 @@ TEST(DbConnection, BindingRowAfterRow) {
     EXPECT_NE(error_text([&] { insert.start_rows(5); }).find("needed 6"), std::string::npos);
     insert.start_rows(6).bind_row(13, "c").bind_row(14, "d").bind_row(15, "e");
     EXPECT_NE(error_text([&] { insert.bind_row(16, "f"); }).find("database error"), std::string::npos);
+
+    insert.start_rows(6).bind_row(20, "g").bind_row(21, "h");
+    EXPECT_EQ(error_text([&] { insert.run(); }), "database error: Wrong number of parameters bound. Bound 4, needed 6");
+    EXPECT_EQ(conn.query_value<std::int64_t>("SELECT COUNT(*) FROM t WHERE id >= 13"), 0);
+    // Constant text binds where it is, or NULL when there is none.
+    insert.start_rows(6).bind_row(20, StaticText{"g"}).bind_row(21, "h").bind_row(22, std::optional<StaticText>());
+    EXPECT_EQ(insert.run(), 3);
+    EXPECT_EQ(conn.query_value<std::string>("SELECT group_concat(id || coalesce(s, '-'), ' ') FROM t WHERE id >= 13"),
+              "20g 21h 22-");
 }
 
 TEST(DbConnection, ExecuteAnswersChangedRows) {

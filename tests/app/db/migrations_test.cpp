@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "app/db/save_db.hpp"
+#include "app/db/transaction.hpp"
 #include "support/app_error.hpp"
 #include "support/save_db.hpp"
 #include "support/temp_home.hpp"
@@ -404,6 +407,74 @@ TEST_F(DataMigration, PitchingLinesKeepTheirRowsAndDecisions54) {
         }
     }
     EXPECT_EQ(texts(conn, all_lines), before);
+}
+
+// The box lines keep their rows and indexes, and a line whose game, player or program is missing is
+// still refused: by the statement that writes it outside a transaction, at the commit inside one, which
+// then keeps nothing of the transaction.
+TEST_F(DataMigration, BoxLinesCheckTheirKeysAtCommit59) {
+    Connection conn = at(58);
+    conn.execute_script(R"sql(
+        INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES
+            (1, 2029, 1, 'regular', 1, 2, 3, 2), (2, 2029, 2, 'regular', 2, 1, NULL, NULL);
+        INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, hr,
+                                   rbi, bb, so, hbp, sb, cs, sf, entered, fo, po, a, e, oaa, fld) VALUES
+            (1, 1, 1, 0, 'CF', 4, 3, 1, 2, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, NULL, 2, 3, 0, 0, 250, -120),
+            (1, 3, 2, 3, 'C', 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 'ph', 0, 0, 0, 0, 0, 0);
+        INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr,
+                                    decision) VALUES
+            (1, 2, 1, 0, 21, 26, 95, 5, 2, 2, 1, 6, 0, 1, 'W'), (1, 3, 2, 1, 2, 3, 12, 0, 0, 0, 1, 0, 0, 0, NULL);
+    )sql");
+    const std::string batting =
+        "SELECT game_id || ' ' || player_id || ' ' || program_id || ' ' || slot || ' ' || position || ' ' || pa || "
+        "' ' || rbi || ' ' || sf || ' ' || COALESCE(entered, '-') || ' ' || fo || ' ' || oaa || ' ' || fld "
+        "FROM batting_lines ORDER BY game_id, player_id";
+    const std::string pitching =
+        "SELECT game_id || ' ' || player_id || ' ' || seq || ' ' || pitches || ' ' || COALESCE(decision, '-') "
+        "FROM pitching_lines ORDER BY game_id, player_id";
+    const std::vector<std::string> batting_before = texts(conn, batting);
+    const std::vector<std::string> pitching_before = texts(conn, pitching);
+    migrate(conn, 59);
+    EXPECT_EQ(texts(conn, batting), batting_before);
+    EXPECT_EQ(texts(conn, pitching), pitching_before);
+    for (const char* table : {"batting_lines", "pitching_lines"}) {
+        EXPECT_EQ(texts(conn, fmt::format("SELECT name FROM pragma_index_list('{}') WHERE origin = 'c'", table)),
+                  (std::vector<std::string>{fmt::format("{}_player", table)}));
+    }
+
+    const std::string batting_line =
+        "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, "
+        "hr, rbi, bb, so, hbp, sb, cs, sf) VALUES ({}, {}, {}, 0, 'C', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+    const std::string pitching_line =
+        "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, "
+        "hr) VALUES ({}, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+    struct Case {
+        const std::string* insert;
+        int game, player, program;
+    };
+    for (const Case& c :
+         {Case{&batting_line, 9, 1, 1}, Case{&batting_line, 2, 99, 1}, Case{&batting_line, 2, 1, 9},
+          Case{&pitching_line, 9, 2, 1}, Case{&pitching_line, 2, 99, 1}, Case{&pitching_line, 2, 2, 9}}) {
+        const std::string insert = fmt::format(fmt::runtime(*c.insert), c.game, c.player, c.program);
+        SCOPED_TRACE(insert);
+        EXPECT_EQ(error_text([&] { conn.execute(insert); }), "database error: FOREIGN KEY constraint failed");
+        {
+            Transaction tx(conn);
+            conn.execute("UPDATE games SET home_runs = 1, away_runs = 0 WHERE id = 2");
+            conn.execute(insert);
+            EXPECT_EQ(error_text([&] { tx.commit(); }), "database error: FOREIGN KEY constraint failed");
+        }
+        EXPECT_FALSE(conn.in_transaction());
+        EXPECT_EQ(count(conn, "SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL"), 1);
+        EXPECT_EQ(texts(conn, batting), batting_before);
+        EXPECT_EQ(texts(conn, pitching), pitching_before);
+    }
+    // A game, player or program that lines name cannot be removed from under them.
+    for (const char* remove :
+         {"DELETE FROM games WHERE id = 1", "DELETE FROM players WHERE id = 2", "DELETE FROM programs WHERE id = 2"}) {
+        SCOPED_TRACE(remove);
+        EXPECT_EQ(error_text([&] { conn.execute(remove); }), "database error: FOREIGN KEY constraint failed");
+    }
 }
 
 }  // namespace
