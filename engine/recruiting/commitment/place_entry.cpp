@@ -9,9 +9,9 @@ namespace {
 std::optional<PlaceProgram> place_program(std::span<const RecruitProgram> programs,
                                           const std::map<std::int64_t, std::uint32_t>& open_slots,
                                           std::int64_t program_id) {
-    const auto program =
-        std::find_if(programs.begin(), programs.end(), [&](const RecruitProgram& p) { return p.id == program_id; });
-    if (program == programs.end()) return std::nullopt;
+    const auto program = std::lower_bound(programs.begin(), programs.end(), program_id,
+                                          [](const RecruitProgram& p, std::int64_t id) { return p.id < id; });
+    if (program == programs.end() || program->id != program_id) return std::nullopt;
     const auto slots = open_slots.find(program_id);
     return PlaceProgram{program->school, Colors{program->primary_color, program->secondary_color},
                         slots == open_slots.end() ? 0 : slots->second};

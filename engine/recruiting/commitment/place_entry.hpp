@@ -35,8 +35,8 @@ struct PlaceEntry {
 
 inline constexpr std::size_t kPlaceProgramsShown = 3;
 
-// A program id that the world's list does not hold (a board built over another world) is left out of
-// the programs shown; the place still counts it.
+// `programs` is a world's list, in ascending id. A program id that the list does not hold (a board built
+// over another world) is left out of the programs shown; the place still counts it.
 PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
                              const std::map<std::int64_t, std::uint32_t>& open_slots, const BoardPlace& place);
 
