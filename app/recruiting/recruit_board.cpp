@@ -95,6 +95,7 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     if (week == kSigningWeek) {
         inputs.commitments = signing_board(connection, world, inputs);
         inputs.open_programs = recruiting::open_programs(*inputs.commitments);
+        inputs.place_programs = recruiting::place_programs(world.programs, inputs.commitments->open_slots);
     }
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
@@ -125,7 +126,7 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
     if (inputs.commitments) {
         if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id,
                                                        recruiting::kPlaceProgramsShown)) {
-            row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
+            row.line = recruiting::build_place_entry(inputs.place_programs, *place);
             row.leading = place->ahead.empty();
         }
     }

@@ -77,6 +77,7 @@ struct BoardInputs {
     IdSet favorites;
     std::optional<recruiting::CommitmentBoard> commitments;  // the signing week's board
     recruiting::OpenPrograms open_programs;                  // its programs with an open slot
+    recruiting::PlacePrograms place_programs;                // what a place shows of each program on it
     // The user's standing with each recruit (aligned with the world's recruits), read off the suitors the
     // board was made from; empty when each row works its own out.
     std::vector<recruiting::SuitorStanding> standings;

@@ -40,4 +40,16 @@ inline constexpr std::size_t kPlaceProgramsShown = 3;
 PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
                              const std::map<std::int64_t, std::uint32_t>& open_slots, const BoardPlace& place);
 
+// What a place shows of each program of a world's list on one board, worked out once for the places of
+// many recruits.
+struct PlacePrograms {
+    std::vector<std::int64_t> ids;    // ascending, as the world's list
+    std::vector<PlaceProgram> shown;  // aligned with `ids`
+};
+PlacePrograms place_programs(std::span<const RecruitProgram> programs,
+                             const std::map<std::int64_t, std::uint32_t>& open_slots);
+
+// build_place_entry with the programs shown read from the table.
+PlaceEntry build_place_entry(const PlacePrograms& programs, const BoardPlace& place);
+
 }  // namespace bt::recruiting
