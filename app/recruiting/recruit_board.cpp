@@ -159,11 +159,15 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
         row.rival = world.programs[*standing.rival].school;
         row.margin = wrapping_sub(row.interest, interest[*standing.rival]);
     }
-    std::optional<std::int32_t> best_other;
-    for (std::size_t p = 0; p < interest.size(); ++p) {
-        if (p != inputs.user_index && (!best_other || interest[p] > *best_other)) best_other = interest[p];
+    if (interest.size() > 1) {
+        // The best of the programs on either side of the user's.
+        std::int32_t best_other = std::numeric_limits<std::int32_t>::min();
+        for (std::size_t p = 0; p < inputs.user_index; ++p) best_other = std::max(best_other, interest[p]);
+        for (std::size_t p = inputs.user_index + 1; p < interest.size(); ++p) {
+            best_other = std::max(best_other, interest[p]);
+        }
+        row.gap = wrapping_sub(row.interest, best_other);
     }
-    if (best_other) row.gap = wrapping_sub(row.interest, *best_other);
     return row;
 }
 
