@@ -2,7 +2,9 @@
 // A player's ratings as the players table stores them: thirteen columns in tenths, of which his
 // position's set is filled. Queries read all thirteen as one block, the hitting set first.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,20 @@ static_assert(kRatingColumns.substr(0, HITTER_RATING_COLUMNS.size()) == HITTER_R
               kRatingColumns.substr(HITTER_RATING_COLUMNS.size(), 2) == ", " &&
               kRatingColumns.substr(HITTER_RATING_COLUMNS.size() + 2) == PITCHER_RATING_COLUMNS);
 
+// The columns first..end-1 of the set of `position` in the rating block that starts at column `first`.
+struct RatingSetColumns {
+    int first = 0;
+    int end = 0;
+};
+constexpr RatingSetColumns rating_set_columns(int first, Position position) {
+    const bool pitcher = is_pitcher(position);
+    const int start = first + (pitcher ? static_cast<int>(kHittingRatings.size()) : 0);
+    return {start, start + static_cast<int>(pitcher ? kPitchingRatings.size() : kHittingRatings.size())};
+}
+
+// Room for either set's whole-point ratings.
+using RatingSetBuffer = std::array<std::int32_t, kHittingRatings.size()>;
+
 // The reads below take a stored row or a statement stepped to a row: anything read with get<T>(column).
 
 // The integer columns first..end-1 of the row, in column order; a NULL or non-integer is a database error.
@@ -40,10 +56,8 @@ std::vector<std::int32_t> read_rating_columns(const Columns& row, int first, int
 // of the row. A NULL in that set is a database error; the other set is not read.
 template <typename Columns>
 std::vector<std::int32_t> read_rating_set(const Columns& row, int first, Position position) {
-    const bool pitcher = is_pitcher(position);
-    const int start = first + (pitcher ? static_cast<int>(kHittingRatings.size()) : 0);
-    const int count = static_cast<int>(pitcher ? kPitchingRatings.size() : kHittingRatings.size());
-    return read_rating_columns(row, start, start + count);
+    const auto [start, end] = rating_set_columns(first, position);
+    return read_rating_columns(row, start, end);
 }
 
 // The whole-point ratings of the set of `position`, read from the rating block that starts at column
@@ -54,6 +68,17 @@ std::vector<std::int32_t> read_player_ratings(const Columns& row, int first, Pos
     std::vector<std::int32_t> ratings = read_rating_set(row, first, position);
     for (std::int32_t& r : ratings) r = whole_points(r);
     return ratings;
+}
+
+// The same ratings read into `buffer`, for a reader of many rows that keeps only what it works out from
+// them: the part of the buffer the set fills.
+template <typename Columns>
+std::span<const std::int32_t> read_player_ratings(const Columns& row, int first, Position position,
+                                                  RatingSetBuffer& buffer) {
+    const auto [start, end] = rating_set_columns(first, position);
+    std::size_t filled = 0;
+    for (int i = start; i < end; ++i) buffer[filled++] = whole_points(row.template get<std::int32_t>(i));
+    return std::span<const std::int32_t>(buffer.data(), filled);
 }
 
 }  // namespace bt

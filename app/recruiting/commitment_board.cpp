@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,9 +31,11 @@ std::vector<recruiting::StoredCommitment> load_stored_commitments(db::Connection
 
 }  // namespace
 
-ReplayedBoard build_commitment_board(const recruiting::RecruitingWorld& world, db::Connection& connection,
-                                     const BoardReplay& replay) {
-    ReplayedBoard built{recruiting::new_commitment_board(world), {}};
+namespace {
+
+ReplayedBoard replay_stored(recruiting::CommitmentBoard fresh, const recruiting::RecruitingWorld& world,
+                            db::Connection& connection, const BoardReplay& replay) {
+    ReplayedBoard built{std::move(fresh), {}};
     const std::uint32_t limit = replay.wave_limit ? *replay.wave_limit : stored_wave_limit(connection);
     const std::vector<recruiting::StoredCommitment> rows = load_stored_commitments(connection, world.year);
     auto replayed = recruiting::replay_commitments(built.board, rows, limit, replay.collect_program);
@@ -43,9 +46,22 @@ ReplayedBoard build_commitment_board(const recruiting::RecruitingWorld& world, d
     return built;
 }
 
+}  // namespace
+
+ReplayedBoard build_commitment_board(const recruiting::RecruitingWorld& world, db::Connection& connection,
+                                     const BoardReplay& replay) {
+    return replay_stored(recruiting::new_commitment_board(world), world, connection, replay);
+}
+
 recruiting::CommitmentBoard load_commitment_board(const recruiting::RecruitingWorld& world,
                                                   db::Connection& connection) {
     return build_commitment_board(world, connection).board;
+}
+
+recruiting::CommitmentBoard load_commitment_board(recruiting::CommitmentBoard fresh,
+                                                  const recruiting::RecruitingWorld& world,
+                                                  db::Connection& connection) {
+    return replay_stored(std::move(fresh), world, connection, {}).board;
 }
 
 }  // namespace bt

@@ -32,4 +32,9 @@ ReplayedBoard build_commitment_board(const recruiting::RecruitingWorld& world, d
 // The board after every stored wave.
 recruiting::CommitmentBoard load_commitment_board(const recruiting::RecruitingWorld& world, db::Connection& connection);
 
+// The same, replayed on `fresh`: the world's new board (new_commitment_board), made by a caller that
+// reads the suitors it is made from as well.
+recruiting::CommitmentBoard load_commitment_board(recruiting::CommitmentBoard fresh,
+                                                  const recruiting::RecruitingWorld& world, db::Connection& connection);
+
 }  // namespace bt

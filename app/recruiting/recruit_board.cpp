@@ -15,6 +15,7 @@
 #include "engine/core/rounding.hpp"
 #include "engine/json/members.hpp"
 #include "engine/json/write.hpp"
+#include "engine/recruiting/commitment/replay.hpp"
 #include "engine/recruiting/ranking.hpp"
 #include "engine/recruiting/scouting/scouted_view.hpp"
 #include "engine/recruiting/suitors.hpp"
@@ -32,6 +33,23 @@ std::int32_t wrapping_sub(std::int32_t a, std::int32_t b) {
 }
 
 IdSet to_id_set(const std::set<std::int64_t>& ids) { return IdSet(ids.begin(), ids.end()); }
+
+// The signing week's board. Its suitors are drawn once: the user's standings are read off them (into
+// `inputs`) before the board takes them over.
+recruiting::CommitmentBoard signing_board(db::Connection& connection, const RecruitingWorld& world,
+                                          BoardInputs& inputs) {
+    const std::optional<recruiting::SuitorPacking> packing = recruiting::suitor_packing(world);
+    if (!packing) return load_commitment_board(world, connection);
+    std::vector<std::vector<std::uint64_t>> packed;
+    packed.reserve(world.recruits.size());
+    inputs.standings.reserve(world.recruits.size());
+    for (std::size_t r = 0; r < world.recruits.size(); ++r) {
+        const std::vector<std::uint64_t>& suitors = packed.emplace_back(recruiting::packed_suitors(world, *packing, r));
+        inputs.standings.push_back(recruiting::packed_standing(suitors, packing->id_bits, inputs.user_index));
+    }
+    return load_commitment_board(recruiting::new_commitment_board(world, *packing, std::move(packed)), world,
+                                 connection);
+}
 
 }  // namespace
 
@@ -75,8 +93,9 @@ std::optional<BoardInputs> load_board_inputs(db::Connection& connection, const R
     db::Statement favorites = connection.cached("SELECT recruit_id FROM recruit_favorites");
     inputs.favorites = to_id_set(collect_id_set(favorites));
     if (week == kSigningWeek) {
-        inputs.commitments = load_commitment_board(world, connection);
+        inputs.commitments = signing_board(connection, world, inputs);
         inputs.open_programs = recruiting::open_programs(*inputs.commitments);
+        inputs.place_programs = recruiting::place_programs(world.programs, inputs.commitments->open_slots);
     }
     for (const recruiting::RecruitProgram& program : world.programs) inputs.schools.emplace(program.id, program.school);
     recruiting::ClassRanks ranks = recruiting::rank_class_recruits(world.seed, world.recruits);
@@ -101,11 +120,13 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
     row.home_state = r.home_state;
     row.stars = r.stars;
 
-    const recruiting::SuitorStanding standing = recruiting::suitor_standing(world, recruit_index, inputs.user_index);
+    const recruiting::SuitorStanding standing =
+        inputs.standings.empty() ? recruiting::suitor_standing(world, recruit_index, inputs.user_index)
+                                 : inputs.standings[recruit_index];
     if (inputs.commitments) {
         if (const auto place = recruiting::board_place(*inputs.commitments, inputs.open_programs, r.id, user.id,
                                                        recruiting::kPlaceProgramsShown)) {
-            row.line = recruiting::build_place_entry(world.programs, inputs.commitments->open_slots, *place);
+            row.line = recruiting::build_place_entry(inputs.place_programs, *place);
             row.leading = place->ahead.empty();
         }
     }
@@ -138,11 +159,15 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
         row.rival = world.programs[*standing.rival].school;
         row.margin = wrapping_sub(row.interest, interest[*standing.rival]);
     }
-    std::optional<std::int32_t> best_other;
-    for (std::size_t p = 0; p < interest.size(); ++p) {
-        if (p != inputs.user_index && (!best_other || interest[p] > *best_other)) best_other = interest[p];
+    if (interest.size() > 1) {
+        // The best of the programs on either side of the user's.
+        std::int32_t best_other = std::numeric_limits<std::int32_t>::min();
+        for (std::size_t p = 0; p < inputs.user_index; ++p) best_other = std::max(best_other, interest[p]);
+        for (std::size_t p = inputs.user_index + 1; p < interest.size(); ++p) {
+            best_other = std::max(best_other, interest[p]);
+        }
+        row.gap = wrapping_sub(row.interest, best_other);
     }
-    if (best_other) row.gap = wrapping_sub(row.interest, *best_other);
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/recruiting/commitment/board.hpp"
 #include "engine/recruiting/commitment/place_entry.hpp"
 #include "engine/recruiting/need.hpp"
+#include "engine/recruiting/suitors.hpp"
 #include "engine/recruiting/world.hpp"
 
 namespace bt {
@@ -76,6 +77,10 @@ struct BoardInputs {
     IdSet favorites;
     std::optional<recruiting::CommitmentBoard> commitments;  // the signing week's board
     recruiting::OpenPrograms open_programs;                  // its programs with an open slot
+    recruiting::PlacePrograms place_programs;                // what a place shows of each program on it
+    // The user's standing with each recruit (aligned with the world's recruits), read off the suitors the
+    // board was made from; empty when each row works its own out.
+    std::vector<recruiting::SuitorStanding> standings;
     std::unordered_map<std::int64_t, std::string> schools;
     std::vector<std::uint64_t> national_ranks;  // aligned with the world's recruits
     std::vector<std::uint64_t> position_ranks;

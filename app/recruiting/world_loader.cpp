@@ -1,6 +1,7 @@
 #include "app/recruiting/world_loader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <functional>
 #include <limits>
@@ -66,12 +67,28 @@ void load_depth(db::Connection& connection, std::int64_t year, std::vector<Recru
     db::Statement row = connection.cached("SELECT program_id, position, " + std::string(kRatingColumns) +
                                           " FROM players\n         WHERE status = 'rostered' AND hs_class < ?1");
     row.bind(year);
+    // Gathered first and counted, so that each list is made once at its length.
+    struct Rostered {
+        RecruitProgram* program = nullptr;
+        Position position = Position::C;
+        std::int32_t ovr = 0;
+    };
+    std::vector<Rostered> rostered;
+    RatingSetBuffer ratings;
     while (row.step()) {
         RecruitProgram* program = program_of(programs, index, row.get<std::int64_t>(0));
         const Position position = parse_stored_position(row.get<std::string>(1));
-        const std::int32_t ovr = overall_rating(position, read_player_ratings(row, kDepthRatingsAt, position));
-        if (program != nullptr) program->depth[enum_index(position)].push_back(ovr);
+        const std::int32_t ovr = overall_rating(position, read_player_ratings(row, kDepthRatingsAt, position, ratings));
+        if (program != nullptr) rostered.push_back({program, position, ovr});
     }
+    std::vector<std::array<std::size_t, kEnumCount<Position>>> counts(programs.size());
+    for (const Rostered& player : rostered) {
+        ++counts[static_cast<std::size_t>(player.program - programs.data())][enum_index(player.position)];
+    }
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        for (std::size_t at = 0; at < kEnumCount<Position>; ++at) programs[p].depth[at].reserve(counts[p][at]);
+    }
+    for (const Rostered& player : rostered) player.program->depth[enum_index(player.position)].push_back(player.ovr);
     for (RecruitProgram& program : programs) {
         for (auto& list : program.depth) std::sort(list.begin(), list.end(), std::greater<>());
     }

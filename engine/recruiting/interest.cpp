@@ -84,9 +84,19 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
                                                                std::int64_t seed, const PitchGains& pitch_gains) {
     const CampusTable campuses = campus_table(programs);
     // The parts many pairs share are worked out once each, exactly as interest_parts works them out for
-    // one pair. Recruits share hometowns, so each hometown's location points at every campus; the key is
-    // the exact bits of the two degrees, so only the very same place shares a row.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<LocationPoints>> locations;
+    // one pair. Recruits share hometowns, so the recruits are taken a hometown at a time and its location
+    // points at every campus are worked out once, for all of them; the key is the exact bits of the two
+    // degrees, so only the very same place is shared.
+    using HomeKey = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<std::pair<HomeKey, std::size_t>> by_home;
+    by_home.reserve(recruits.size());
+    for (std::size_t r = 0; r < recruits.size(); ++r) {
+        by_home.emplace_back(HomeKey{std::bit_cast<std::uint64_t>(recruits[r].home_lat),
+                                     std::bit_cast<std::uint64_t>(recruits[r].home_lon)},
+                             r);
+    }
+    std::sort(by_home.begin(), by_home.end());
+    std::vector<LocationPoints> home_points;
     // Playing time depends on the recruit only through his position and ovr, which many share.
     std::map<std::pair<Position, std::int32_t>, std::vector<std::int32_t>> playing_times;
     // The prestige points of a star count at every program.
@@ -108,14 +118,14 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
     program_ids.reserve(programs.size());
     for (const RecruitProgram& program : programs) program_ids.push_back(static_cast<std::uint64_t>(program.id));
     std::vector<std::vector<std::int32_t>> interest(recruits.size());
-    for (std::size_t r = 0; r < recruits.size(); ++r) {
+    for (std::size_t i = 0; i < by_home.size(); ++i) {
+        const std::size_t r = by_home[i].second;
         const Recruit& recruit = recruits[r];
+        if (i == 0 || by_home[i].first != by_home[i - 1].first) {
+            home_points = location_row(campuses, recruit.home_lat, recruit.home_lon);
+        }
         const auto home_state = state_numbers.find(recruit.home_state);
         const std::size_t home_number = home_state == state_numbers.end() ? state_numbers.size() : home_state->second;
-        const auto key =
-            std::pair{std::bit_cast<std::uint64_t>(recruit.home_lat), std::bit_cast<std::uint64_t>(recruit.home_lon)};
-        auto [row, fresh] = locations.try_emplace(key);
-        if (fresh) row->second = location_row(campuses, recruit.home_lat, recruit.home_lon);
         auto [points, new_points] = playing_times.try_emplace(std::pair{recruit.position, recruit.ovr});
         if (new_points) {
             points->second.reserve(programs.size());
@@ -135,7 +145,7 @@ std::vector<std::vector<std::int32_t>> compute_interest_matrix(std::span<const R
         for (std::size_t p = 0; p < programs.size(); ++p) {
             InterestParts parts;
             parts.prestige = prestige->second[p];
-            parts.location = home_number == program_states[p] ? row->second[p].home_state : row->second[p].away;
+            parts.location = home_number == program_states[p] ? home_points[p].home_state : home_points[p].away;
             parts.playing_time = points->second[p];
             parts.fit = static_cast<std::int32_t>(fold_key(fit_keys, program_ids[p]) % kFitValues);
             parts.facilities = facility_points[p];

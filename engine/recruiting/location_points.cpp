@@ -28,6 +28,9 @@ const double kFarChordSquared = 4.0 * std::sin(1.3) * std::sin(1.3);
 // The squared chords up to the farthest step's are split into this many equal buckets.
 constexpr std::size_t kChordBuckets = 4096;
 
+// The campuses whose chords to a home are worked out together.
+constexpr std::size_t kChordBlock = 64;
+
 // Around the squared unit-sphere chord of each step's distance, the band that is worked out by the
 // one-pair rule: its lower and upper ends. Both run from the farthest step to the nearest, so each
 // falls; `below` ends in two entries that no chord is below. For each bucket of chords, the fewest and
@@ -101,13 +104,23 @@ LocationPoints location_points(const GeoPoint& home, const GeoPoint& campus) {
 CampusTable campus_table(std::span<const RecruitProgram> programs) {
     CampusTable table;
     table.points.reserve(programs.size());
-    table.unit.reserve(programs.size());
+    table.x.reserve(programs.size());
+    table.y.reserve(programs.size());
+    table.z.reserve(programs.size());
     table.on_map.reserve(programs.size());
     for (const RecruitProgram& program : programs) {
         table.points.push_back(geo_point(program.lat, program.lon));
-        table.unit.push_back(unit_point(program.lat, program.lon));
+        const std::array<double, 3> unit = unit_point(program.lat, program.lon);
+        table.x.push_back(unit[0]);
+        table.y.push_back(unit[1]);
+        table.z.push_back(unit[2]);
         table.on_map.push_back(on_map(program.lat, program.lon) ? 1 : 0);
     }
+    // The coordinates run on to a whole number of blocks; the chords past the last campus are not read.
+    const std::size_t padded = (programs.size() + kChordBlock - 1) / kChordBlock * kChordBlock;
+    table.x.resize(padded);
+    table.y.resize(padded);
+    table.z.resize(padded);
     return table;
 }
 
@@ -116,18 +129,28 @@ std::vector<LocationPoints> location_row(const CampusTable& campuses, double lat
     const bool home_on_map = on_map(lat, lon);
     const std::array<double, 3> unit = unit_point(lat, lon);
     const StepBands& bands = step_bands();
-    std::vector<LocationPoints> row(campuses.points.size());
-    for (std::size_t c = 0; c < campuses.points.size(); ++c) {
-        std::int32_t away = -1;
-        if (home_on_map && campuses.on_map[c] != 0) {
-            const std::array<double, 3>& to = campuses.unit[c];
-            const double dx = unit[0] - to[0];
-            const double dy = unit[1] - to[1];
-            const double dz = unit[2] - to[2];
-            away = points_from_chord(bands, dx * dx + dy * dy + dz * dz);
+    const std::size_t count = campuses.points.size();
+    std::vector<LocationPoints> row(count);
+    // The squared chords of a block of campuses are worked out together first, then read off one by one.
+    constexpr std::size_t kBlock = kChordBlock;
+    std::array<double, kBlock> chords{};
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t size = std::min(kBlock, count - first);
+        const double* x = campuses.x.data() + first;
+        const double* y = campuses.y.data() + first;
+        const double* z = campuses.z.data() + first;
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            const double dx = unit[0] - x[i];
+            const double dy = unit[1] - y[i];
+            const double dz = unit[2] - z[i];
+            chords[i] = dx * dx + dy * dy + dz * dz;
         }
-        row[c] = away < 0 ? location_points(home, campuses.points[c])
-                          : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)};
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::size_t c = first + i;
+            const std::int32_t away = home_on_map && campuses.on_map[c] != 0 ? points_from_chord(bands, chords[i]) : -1;
+            row[c] = away < 0 ? location_points(home, campuses.points[c])
+                              : LocationPoints{away, away + static_cast<std::int32_t>(kHomeStateBonus)};
+        }
     }
     return row;
 }

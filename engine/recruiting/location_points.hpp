@@ -29,8 +29,12 @@ LocationPoints location_points(const GeoPoint& home, const GeoPoint& campus);
 
 struct CampusTable {
     std::vector<GeoPoint> points;
-    std::vector<std::array<double, 3>> unit;  // the point on the unit sphere
-    std::vector<std::uint8_t> on_map;         // 1 for degrees within -90..90 and -360..360
+    // The point on the unit sphere, each coordinate in a list of its own so that many chords are worked
+    // out at once; the lists run on past the last campus to a whole number of blocks.
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> z;
+    std::vector<std::uint8_t> on_map;  // 1 for degrees within -90..90 and -360..360
 };
 
 CampusTable campus_table(std::span<const RecruitProgram> programs);

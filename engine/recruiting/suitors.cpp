@@ -132,6 +132,36 @@ std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const Su
     return packed;
 }
 
+std::vector<std::vector<std::uint64_t>> packed_class_suitors(const RecruitingWorld& world,
+                                                             const SuitorPacking& packing) {
+    std::vector<std::vector<std::uint64_t>> packed;
+    packed.reserve(world.recruits.size());
+    for (std::size_t r = 0; r < world.recruits.size(); ++r) packed.push_back(packed_suitors(world, packing, r));
+    return packed;
+}
+
+SuitorStanding packed_standing(std::span<const std::uint64_t> packed, int id_bits, std::size_t program_index) {
+    // Above the id bits an entry holds the greatest key less its key (less the recruit's least such
+    // value): a smaller part is a greater key. Program order is the order of the entries.
+    const std::uint64_t own = packed[program_index] >> id_bits;
+    SuitorStanding standing;
+    std::optional<std::size_t> nearest_ahead;
+    std::uint64_t nearest = 0;
+    std::optional<std::size_t> best_behind;
+    std::uint64_t best = 0;
+    for (std::size_t p = 0; p < packed.size(); ++p) {
+        const std::uint64_t part = packed[p] >> id_bits;
+        if (part < own) {
+            ++standing.ahead;
+            if (!nearest_ahead || part > nearest) nearest_ahead = p, nearest = part;
+        } else if (p != program_index && (!best_behind || part <= best)) {
+            best_behind = p, best = part;
+        }
+    }
+    standing.rival = nearest_ahead ? nearest_ahead : best_behind;
+    return standing;
+}
+
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
     // A point of interest outweighs any tie-break, so only the programs at the program's own interest
     // and at the nearest interest above and below it can be its rival or tie with it: their keys are

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/recruiting/world.hpp"
@@ -36,6 +37,11 @@ std::optional<SuitorPacking> suitor_packing(const RecruitingWorld& world);
 std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const SuitorPacking& packing,
                                           std::size_t recruit_index);
 
+// packed_suitors of every recruit, in the world's recruit order: drawn once for the readers of a class
+// that each need every recruit's suitors (the commitment board, a program's standings).
+std::vector<std::vector<std::uint64_t>> packed_class_suitors(const RecruitingWorld& world,
+                                                             const SuitorPacking& packing);
+
 // A program's place among the recruit's other suitors: the programs ahead of it are those with a greater
 // key; its rival is the nearest of them (the first in program order on equal keys), or with none ahead
 // the best of the rest (the last in program order on equal keys).
@@ -44,6 +50,10 @@ struct SuitorStanding {
     std::optional<std::size_t> rival;  // a place in the world's programs; none without another program
 };
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
+
+// The same standing read off a recruit's packed suitors (packed_suitors with `id_bits`), without drawing
+// any tie-break again.
+SuitorStanding packed_standing(std::span<const std::uint64_t> packed, int id_bits, std::size_t program_index);
 
 // 1 + the number of other programs whose key for the recruit is strictly greater than this program's.
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);

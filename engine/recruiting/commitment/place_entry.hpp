@@ -35,9 +35,21 @@ struct PlaceEntry {
 
 inline constexpr std::size_t kPlaceProgramsShown = 3;
 
-// A program id that the world's list does not hold (a board built over another world) is left out of
-// the programs shown; the place still counts it.
+// `programs` is a world's list, in ascending id. A program id that the list does not hold (a board built
+// over another world) is left out of the programs shown; the place still counts it.
 PlaceEntry build_place_entry(std::span<const RecruitProgram> programs,
                              const std::map<std::int64_t, std::uint32_t>& open_slots, const BoardPlace& place);
+
+// What a place shows of each program of a world's list on one board, worked out once for the places of
+// many recruits.
+struct PlacePrograms {
+    std::vector<std::int64_t> ids;    // ascending, as the world's list
+    std::vector<PlaceProgram> shown;  // aligned with `ids`
+};
+PlacePrograms place_programs(std::span<const RecruitProgram> programs,
+                             const std::map<std::int64_t, std::uint32_t>& open_slots);
+
+// build_place_entry with the programs shown read from the table.
+PlaceEntry build_place_entry(const PlacePrograms& programs, const BoardPlace& place);
 
 }  // namespace bt::recruiting

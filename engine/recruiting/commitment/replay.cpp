@@ -8,23 +8,42 @@
 
 namespace bt::recruiting {
 
-CommitmentBoard new_commitment_board(const RecruitingWorld& world) {
-    CommitmentBoard board;
-    // Each queue starts with nothing placed: the board places as much of the order as it reads.
-    const std::optional<SuitorPacking> packing = suitor_packing(world);
-    for (std::size_t r = 0; r < world.recruits.size(); ++r) {
-        SuitorQueue queue;
-        if (packing) {
-            queue.rest = packed_suitors(world, *packing, r);
-            queue.id_bits = packing->id_bits;
-        } else {
-            queue.programs = suitor_order(world, r);
-        }
-        board.recruits.insert_or_assign(board.recruits.end(), world.recruits[r].id, std::move(queue));
-    }
+namespace {
+
+// Every program's roster limit less its rostered players of earlier classes as its open slots, then the
+// cursors moved.
+CommitmentBoard with_open_slots(const RecruitingWorld& world, CommitmentBoard board) {
     for (const RecruitProgram& program : world.programs) board.open_slots[program.id] = open_roster_spots(program);
     advance_cursors(board);
     return board;
+}
+
+}  // namespace
+
+CommitmentBoard new_commitment_board(const RecruitingWorld& world) {
+    if (const std::optional<SuitorPacking> packing = suitor_packing(world)) {
+        return new_commitment_board(world, *packing, packed_class_suitors(world, *packing));
+    }
+    CommitmentBoard board;
+    for (std::size_t r = 0; r < world.recruits.size(); ++r) {
+        SuitorQueue queue;
+        queue.programs = suitor_order(world, r);
+        board.recruits.insert_or_assign(board.recruits.end(), world.recruits[r].id, std::move(queue));
+    }
+    return with_open_slots(world, std::move(board));
+}
+
+CommitmentBoard new_commitment_board(const RecruitingWorld& world, const SuitorPacking& packing,
+                                     std::vector<std::vector<std::uint64_t>> packed) {
+    CommitmentBoard board;
+    // Each queue starts with nothing placed: the board places as much of the order as it reads.
+    for (std::size_t r = 0; r < world.recruits.size(); ++r) {
+        SuitorQueue queue;
+        queue.rest = std::move(packed[r]);
+        queue.id_bits = packing.id_bits;
+        board.recruits.insert_or_assign(board.recruits.end(), world.recruits[r].id, std::move(queue));
+    }
+    return with_open_slots(world, std::move(board));
 }
 
 std::variant<std::set<std::int64_t>, SigningError> replay_commitments(CommitmentBoard& board,

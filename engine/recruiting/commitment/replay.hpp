@@ -7,8 +7,10 @@
 #include <set>
 #include <span>
 #include <variant>
+#include <vector>
 
 #include "engine/recruiting/commitment/board.hpp"
+#include "engine/recruiting/suitors.hpp"
 #include "engine/recruiting/world.hpp"
 
 namespace bt::recruiting {
@@ -17,6 +19,11 @@ namespace bt::recruiting {
 // rostered players of earlier classes as its open slots; then the cursors moved, so a recruit none of
 // whose suitors has an open slot is out before any wave.
 CommitmentBoard new_commitment_board(const RecruitingWorld& world);
+
+// The same board from every recruit's packed suitors drawn already (packed_class_suitors with
+// `packing`), which it takes over.
+CommitmentBoard new_commitment_board(const RecruitingWorld& world, const SuitorPacking& packing,
+                                     std::vector<std::vector<std::uint64_t>> packed);
 
 // One stored commitment as the year's rows give it.
 struct StoredCommitment {

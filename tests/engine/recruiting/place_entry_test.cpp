@@ -47,5 +47,16 @@ TEST(PlaceEntry, MissingSlotsShowZeroAndUnknownProgramsAreLeftOut) {
     EXPECT_EQ(entry.next, std::nullopt);
 }
 
+TEST(PlaceEntry, ATableOfTheProgramsShowsWhatTheListShows) {
+    const std::map<std::int64_t, std::uint32_t> slots{{1, 1}, {2, 2}, {4, 1}, {6, 4}, {7, 3}};
+    const PlacePrograms table = place_programs(programs(), slots);
+    const BoardPlace places[] = {{6, {5, 1, 4, 3, 2}, 2}, {6, {5, 1, 4}, 2, 2}, {std::nullopt, {}, 4},
+                                 {99, {7, 42}, 0},        {42, {0, 3}, 1},      {1, {7}, 0, 3}};
+    for (const BoardPlace& place : places) {
+        EXPECT_EQ(build_place_entry(table, place), build_place_entry(programs(), slots, place))
+            << place.ahead.size() << " " << place.next.value_or(-1);
+    }
+}
+
 }  // namespace
 }  // namespace bt::recruiting

@@ -132,8 +132,9 @@ SuitorStanding standing_from_keys(const RecruitingWorld& w, std::size_t program_
     return standing;
 }
 
-// Every program of a field's standing, with interests crowded into a few points (many equal keys in
-// interest, and some equal keys), spread wide, all alike, at the extremes, and a field of one.
+// Every program of a field's standing, worked out and read off its packed suitors, with interests crowded
+// into a few points (many equal keys in interest, and some equal keys), spread wide, all alike, at the
+// extremes, and a field of one.
 TEST(SuitorStanding, MatchesAScanOfEveryKey) {
     constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
@@ -158,12 +159,18 @@ TEST(SuitorStanding, MatchesAScanOfEveryKey) {
             row.push_back(edge ? (i % 3 == 1 ? kTop : kBottom) : rng_gen_range(rng, field.lo, field.hi));
         }
         const RecruitingWorld w = testing::world(programs, {recruit(40)}, {row}, kSuitorsSeed);
+        const std::optional<SuitorPacking> packing = suitor_packing(w);
+        ASSERT_TRUE(packing);
+        const std::vector<std::uint64_t> packed = packed_suitors(w, *packing, 0);
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const SuitorStanding expected = standing_from_keys(w, p);
             const SuitorStanding standing = suitor_standing(w, 0, p);
             EXPECT_EQ(standing.ahead, expected.ahead) << field.name << " " << p;
             EXPECT_EQ(standing.rival, expected.rival) << field.name << " " << p;
             EXPECT_EQ(suitor_rank(w, 0, p), expected.ahead + 1) << field.name << " " << p;
+            const SuitorStanding read_off = packed_standing(packed, packing->id_bits, p);
+            EXPECT_EQ(read_off.ahead, expected.ahead) << field.name << " packed " << p;
+            EXPECT_EQ(read_off.rival, expected.rival) << field.name << " packed " << p;
         }
     }
 }
