@@ -147,9 +147,9 @@ CardFacts::CardFacts(db::Connection& connection, std::span<const RushmoreCandida
     db::Statement player = connection.cached(kCardPlayers);
     player.bind(db::json_ids(players));
     while (player.step()) {
-        players_.try_emplace(player.get<std::int64_t>(0), std::array{player.get<std::string>(1),
-                                                                     player.get<std::string>(2),
-                                                                     player.get<std::string>(3)});
+        players_.try_emplace(
+            player.get<std::int64_t>(0),
+            std::array{player.get<std::string>(1), player.get<std::string>(2), player.get<std::string>(3)});
     }
     db::Statement program = connection.cached(kCardPrograms);
     program.bind(db::json_ids(programs));

@@ -85,9 +85,9 @@ json::OrderedJson history_timeline(db::Connection& connection) {
         const auto found = finals.find(year);
         return found == finals.end() ? history::FinalSeries{} : found->second;
     };
-    const auto years = kept ? history::assemble_timeline_years(rows, *kept, shown.latest_names,
-                                                               std::move(records), naming, final_of)
-                            : history::build_timeline_years(rows, std::move(records), naming, final_of);
+    const auto years =
+        kept ? history::assemble_timeline_years(rows, *kept, shown.latest_names, std::move(records), naming, final_of)
+             : history::build_timeline_years(rows, std::move(records), naming, final_of);
 
     constexpr std::size_t kYearMembers = 9;
     json::OrderedJson answer = json::array_with_room(years.size());

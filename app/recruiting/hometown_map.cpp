@@ -49,8 +49,8 @@ HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_i
         std::optional<std::int64_t> last_year;
     };
     std::vector<Member> alumni;
-    db::Statement season = connection.cached(
-        "SELECT player_id, year FROM player_seasons WHERE program_id = ?1 ORDER BY player_id, year");
+    db::Statement season =
+        connection.cached("SELECT player_id, year FROM player_seasons WHERE program_id = ?1 ORDER BY player_id, year");
     season.bind(program_id);
     while (season.step()) {
         const auto [id, year] = season.as<std::int64_t, std::int64_t>();
@@ -60,8 +60,8 @@ HometownMap load_hometown_map(db::Connection& connection, std::int64_t program_i
     std::vector<Member> members;
     members.reserve(alumni.size());
     auto alumnus = alumni.begin();
-    db::Statement roster = connection.cached(
-        "SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
+    db::Statement roster =
+        connection.cached("SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
     roster.bind(program_id);
     while (roster.step()) {
         const auto id = roster.get<std::int64_t>(0);
