@@ -40,6 +40,7 @@ constexpr RatingSetColumns rating_set_columns(int first, Position position) {
 
 // Room for either set's whole-point ratings.
 using RatingSetBuffer = std::array<std::int32_t, kHittingRatings.size()>;
+static_assert(kPitchingRatings.size() <= kHittingRatings.size());
 
 // The reads below take a stored row or a statement stepped to a row: anything read with get<T>(column).
 
@@ -61,17 +62,9 @@ std::vector<std::int32_t> read_rating_set(const Columns& row, int first, Positio
 }
 
 // The whole-point ratings of the set of `position`, read from the rating block that starts at column
-// `first` of the row: the eight hitting ratings for C to DH, the five pitching ratings for SP and RP.
-// A NULL in that set is a database error; the other set is not read.
-template <typename Columns>
-std::vector<std::int32_t> read_player_ratings(const Columns& row, int first, Position position) {
-    std::vector<std::int32_t> ratings = read_rating_set(row, first, position);
-    for (std::int32_t& r : ratings) r = whole_points(r);
-    return ratings;
-}
-
-// The same ratings read into `buffer`, for a reader of many rows that keeps only what it works out from
-// them: the part of the buffer the set fills.
+// `first` of the row into `buffer`: the eight hitting ratings for C to DH, the five pitching ratings for
+// SP and RP, as the part of the buffer the set fills. A NULL in that set is a database error; the other
+// set is not read. For a reader of many rows that keeps only what it works out from them.
 template <typename Columns>
 std::span<const std::int32_t> read_player_ratings(const Columns& row, int first, Position position,
                                                   RatingSetBuffer& buffer) {
@@ -79,6 +72,14 @@ std::span<const std::int32_t> read_player_ratings(const Columns& row, int first,
     std::size_t filled = 0;
     for (int i = start; i < end; ++i) buffer[filled++] = whole_points(row.template get<std::int32_t>(i));
     return std::span<const std::int32_t>(buffer.data(), filled);
+}
+
+// The same ratings as a list of their own.
+template <typename Columns>
+std::vector<std::int32_t> read_player_ratings(const Columns& row, int first, Position position) {
+    RatingSetBuffer buffer;
+    const std::span<const std::int32_t> ratings = read_player_ratings(row, first, position, buffer);
+    return {ratings.begin(), ratings.end()};
 }
 
 }  // namespace bt
