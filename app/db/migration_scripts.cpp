@@ -2057,6 +2057,15 @@ DROP TABLE pitching_lines;
 ALTER TABLE pitching_lines_new RENAME TO pitching_lines;
 CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
 )sql",
+
+// 60: the players by program hold only the rostered ones. Every read of players by program asks for the
+// roster, and with the departed ones each program's part of the index grew by a class a year: graduation
+// moved every graduate's entry to the end of his program's departed part, a page per program once a few
+// classes had gone, instead of a few pages for the whole league.
+R"sql(
+DROP INDEX players_program;
+CREATE INDEX players_program ON players (program_id, status) WHERE status = 'rostered';
+)sql",
 };
 // clang-format on
 
