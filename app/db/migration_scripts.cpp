@@ -2066,6 +2066,21 @@ R"sql(
 DROP INDEX players_program;
 CREATE INDEX players_program ON players (program_id, status) WHERE status = 'rostered';
 )sql",
+
+// 61: the games by home and by away team are found by year and team. Every read of them names the year,
+// and a new year's schedule and brackets then land together at the end of each index instead of a page
+// at the end of every program's part, which grew by a season a year. The indexes by day and of unplayed
+// games are made again after them, so that a read by year alone still takes them as before.
+R"sql(
+DROP INDEX games_home;
+DROP INDEX games_away;
+CREATE INDEX games_home ON games (year, home_id);
+CREATE INDEX games_away ON games (year, away_id);
+DROP INDEX games_day;
+CREATE INDEX games_day ON games (year, day);
+DROP INDEX games_unplayed;
+CREATE INDEX games_unplayed ON games (year, day) WHERE home_runs IS NULL;
+)sql",
 };
 // clang-format on
 
