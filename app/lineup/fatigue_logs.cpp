@@ -14,13 +14,15 @@ namespace {
 constexpr std::string_view kPitchCounts =
     "SELECT pl.player_id, g.day, pl.pitches FROM pitching_lines pl JOIN games g ON g.id = pl.game_id "
     "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL "
-    "AND (?3 IS NULL OR pl.player_id IN (SELECT id FROM players WHERE program_id = ?3 AND status = 'rostered')) ORDER BY g.day, g.id";
+    "AND (?3 IS NULL OR pl.player_id IN (SELECT id FROM players WHERE program_id = ?3 AND status = 'rostered')) "
+    "ORDER BY g.day, g.id";
 
 constexpr std::string_view kBattingDays =
     "SELECT b.player_id, g.day, b.position, b.entered, g.id, (SELECT seed FROM game WHERE id = 1) "
     "FROM batting_lines b JOIN games g ON g.id = b.game_id "
     "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL "
-    "AND (?3 IS NULL OR b.player_id IN (SELECT id FROM players WHERE program_id = ?3 AND status = 'rostered')) ORDER BY g.day, g.id";
+    "AND (?3 IS NULL OR b.player_id IN (SELECT id FROM players WHERE program_id = ?3 AND status = 'rostered')) "
+    "ORDER BY g.day, g.id";
 
 template <typename Log>
 const typename Log::mapped_type& entries_of(const Log& log, std::int64_t player_id) {
