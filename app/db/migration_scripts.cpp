@@ -2057,6 +2057,46 @@ DROP TABLE pitching_lines;
 ALTER TABLE pitching_lines_new RENAME TO pitching_lines;
 CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
 )sql",
+
+// 60: the lines of the seasons on the best-seasons lists kept beside the lists (`leader_list_seasons`: a
+// season's archived line and its kept value, once for all the lists it is on), so that a read of a list
+// finds its seasons among a few thousand rows rather than among every archived season. The season close
+// drops the seasons that left every list and copies in those that came on
+// (`leader_list_seasons_recount`); an existing save gets them copied for every season on a list.
+R"sql(
+CREATE TABLE leader_list_seasons (
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    g INTEGER NOT NULL, pa INTEGER NOT NULL, ab INTEGER NOT NULL, r INTEGER NOT NULL, h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL, triples INTEGER NOT NULL, hr INTEGER NOT NULL, rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL, so INTEGER NOT NULL, hbp INTEGER NOT NULL, sb INTEGER NOT NULL, cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    p_g INTEGER NOT NULL, p_gs INTEGER NOT NULL, p_w INTEGER NOT NULL, p_l INTEGER NOT NULL, p_sv INTEGER NOT NULL,
+    p_outs INTEGER NOT NULL, p_h INTEGER NOT NULL, p_r INTEGER NOT NULL, p_er INTEGER NOT NULL,
+    p_bb INTEGER NOT NULL, p_so INTEGER NOT NULL, p_hr INTEGER NOT NULL, p_hbp INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    team_games INTEGER NOT NULL,
+    PRIMARY KEY (player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE VIEW leader_list_seasons_recount AS
+SELECT l.player_id, l.year, l.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so,
+       s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so,
+       s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, v.replacement_runs,
+       v.war, v.fip_base, v.team_games
+FROM (SELECT DISTINCT player_id, year, program_id FROM leader_lists WHERE span = 'best_seasons') l
+CROSS JOIN season_values v ON v.player_id = l.player_id AND v.year = l.year AND v.program_id = l.program_id
+CROSS JOIN player_seasons s ON s.player_id = l.player_id AND s.year = l.year AND s.program_id = l.program_id;
+
+INSERT INTO leader_list_seasons SELECT * FROM leader_list_seasons_recount;
+)sql",
 };
 // clang-format on
 

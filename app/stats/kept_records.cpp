@@ -100,11 +100,26 @@ void store_ranking(db::Connection& connection, std::string_view span, std::size_
         b ? std::optional(b->year) : std::nullopt, b ? std::optional(b->program_id) : std::nullopt);
 }
 
+// The lines of the seasons on the season lists, kept beside them: a season that left every list
+// dropped, one that came on copied from the archive with its value.
+void keep_list_seasons(db::Connection& connection) {
+    connection.execute(
+        "DELETE FROM leader_list_seasons WHERE (player_id, year, program_id) NOT IN (SELECT player_id, year, "
+        "program_id FROM leader_lists WHERE span = ?1)",
+        kSeasonList);
+    connection.execute(
+        "INSERT INTO leader_list_seasons SELECT * FROM leader_list_seasons_recount r WHERE (r.player_id, r.year, "
+        "r.program_id) NOT IN (SELECT player_id, year, program_id FROM leader_list_seasons)");
+}
+
 void store_rankings(db::Connection& connection, const Rankings& rankings) {
+    bool seasons_changed = false;
     for (std::size_t entry = 0; entry < rankings.careers.size(); ++entry) {
         if (rankings.careers[entry].changed) store_ranking(connection, kCareerList, entry, rankings.careers[entry]);
         if (rankings.seasons[entry].changed) store_ranking(connection, kSeasonList, entry, rankings.seasons[entry]);
+        seasons_changed = seasons_changed || rankings.seasons[entry].changed;
     }
+    if (seasons_changed) keep_list_seasons(connection);
 }
 
 // Puts the lines in ranking order and keeps the first `places`: a line dropped moves the bound up to it.
@@ -227,8 +242,8 @@ void keep_closed_year(db::Connection& connection, std::int64_t year) {
 }
 
 void rebuild_kept_records(db::Connection& connection) {
-    for (const char* table :
-         {"season_values", "career_lines", "leader_lists", "leader_list_bounds", "season_leaders"}) {
+    for (const char* table : {"season_values", "career_lines", "leader_lists", "leader_list_bounds",
+                              "leader_list_seasons", "season_leaders"}) {
         connection.execute(std::string("DELETE FROM ") + table);
     }
     // The mountains' tallies and the timeline's stories stand beside these records: they are filed again
