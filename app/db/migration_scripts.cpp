@@ -2061,8 +2061,9 @@ CREATE INDEX pitching_lines_player ON pitching_lines (player_id);
 // 60: the lines of the seasons on the best-seasons lists kept beside the lists (`leader_list_seasons`: a
 // season's archived line and its kept value, once for all the lists it is on), so that a read of a list
 // finds its seasons among a few thousand rows rather than among every archived season. The season close
-// drops the seasons that left every list and copies in those that came on
-// (`leader_list_seasons_recount`); an existing save gets them copied for every season on a list.
+// drops the seasons that left every list and copies in those that came on from `kept_season_lines`
+// (every archived season's line and kept value); `leader_list_seasons_recount` is what the kept lines
+// stand for, and an existing save gets them copied from it.
 R"sql(
 CREATE TABLE leader_list_seasons (
     player_id INTEGER NOT NULL,
@@ -2086,14 +2087,17 @@ CREATE TABLE leader_list_seasons (
     PRIMARY KEY (player_id, year, program_id)
 ) STRICT, WITHOUT ROWID;
 
-CREATE VIEW leader_list_seasons_recount AS
-SELECT l.player_id, l.year, l.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so,
+CREATE VIEW kept_season_lines AS
+SELECT v.player_id, v.year, v.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so,
        s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so,
        s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, v.replacement_runs,
        v.war, v.fip_base, v.team_games
-FROM (SELECT DISTINCT player_id, year, program_id FROM leader_lists WHERE span = 'best_seasons') l
-CROSS JOIN season_values v ON v.player_id = l.player_id AND v.year = l.year AND v.program_id = l.program_id
-CROSS JOIN player_seasons s ON s.player_id = l.player_id AND s.year = l.year AND s.program_id = l.program_id;
+FROM season_values v
+CROSS JOIN player_seasons s ON s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id;
+
+CREATE VIEW leader_list_seasons_recount AS
+SELECT * FROM kept_season_lines
+WHERE (player_id, year, program_id) IN (SELECT player_id, year, program_id FROM leader_lists WHERE span = 'best_seasons');
 
 INSERT INTO leader_list_seasons SELECT * FROM leader_list_seasons_recount;
 )sql",

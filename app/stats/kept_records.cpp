@@ -102,14 +102,28 @@ void store_ranking(db::Connection& connection, std::string_view span, std::size_
 
 // The lines of the seasons on the season lists, kept beside them: a season that left every list
 // dropped, one that came on copied from the archive with its value.
-void keep_list_seasons(db::Connection& connection) {
-    connection.execute(
-        "DELETE FROM leader_list_seasons WHERE (player_id, year, program_id) NOT IN (SELECT player_id, year, "
-        "program_id FROM leader_lists WHERE span = ?1)",
-        kSeasonList);
-    connection.execute(
-        "INSERT INTO leader_list_seasons SELECT * FROM leader_list_seasons_recount r WHERE (r.player_id, r.year, "
-        "r.program_id) NOT IN (SELECT player_id, year, program_id FROM leader_list_seasons)");
+void keep_list_seasons(db::Connection& connection, const Rankings& rankings) {
+    using Season = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    std::set<Season> on_lists;
+    for (const Ranking& ranking : rankings.seasons) {
+        for (const Ranking::Place& place : ranking.lines)
+            on_lists.emplace(place.player_id, place.year, place.program_id);
+    }
+    std::set<Season> kept;
+    for (const auto& row : connection.query("SELECT player_id, year, program_id FROM leader_list_seasons")) {
+        kept.insert(row.as<std::int64_t, std::int64_t, std::int64_t>());
+    }
+    db::Statement drop =
+        connection.cached("DELETE FROM leader_list_seasons WHERE player_id = ?1 AND year = ?2 AND program_id = ?3");
+    for (const auto& [player, year, program] : kept) {
+        if (!on_lists.contains({player, year, program})) drop.bind(player, year, program).run();
+    }
+    db::Statement copy = connection.cached(
+        "INSERT INTO leader_list_seasons SELECT * FROM kept_season_lines WHERE player_id = ?1 AND year = ?2 AND "
+        "program_id = ?3");
+    for (const auto& [player, year, program] : on_lists) {
+        if (!kept.contains({player, year, program})) copy.bind(player, year, program).run();
+    }
 }
 
 void store_rankings(db::Connection& connection, const Rankings& rankings) {
@@ -119,7 +133,7 @@ void store_rankings(db::Connection& connection, const Rankings& rankings) {
         if (rankings.seasons[entry].changed) store_ranking(connection, kSeasonList, entry, rankings.seasons[entry]);
         seasons_changed = seasons_changed || rankings.seasons[entry].changed;
     }
-    if (seasons_changed) keep_list_seasons(connection);
+    if (seasons_changed) keep_list_seasons(connection, rankings);
 }
 
 // Puts the lines in ranking order and keeps the first `places`: a line dropped moves the bound up to it.
