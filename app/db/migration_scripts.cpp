@@ -2081,6 +2081,50 @@ CREATE INDEX games_day ON games (year, day);
 DROP INDEX games_unplayed;
 CREATE INDEX games_unplayed ON games (year, day) WHERE home_runs IS NULL;
 )sql",
+
+// 62: the lines of the seasons on the best-seasons lists kept beside the lists (`leader_list_seasons`: a
+// season's archived line and its kept value, once for all the lists it is on), so that a read of a list
+// finds its seasons among a few thousand rows rather than among every archived season. The season close
+// drops the seasons that left every list and copies in those that came on from `kept_season_lines`
+// (every archived season's line and kept value); `leader_list_seasons_recount` is what the kept lines
+// stand for, and an existing save gets them copied from it.
+R"sql(
+CREATE TABLE leader_list_seasons (
+    player_id INTEGER NOT NULL,
+    year INTEGER NOT NULL,
+    program_id INTEGER NOT NULL,
+    g INTEGER NOT NULL, pa INTEGER NOT NULL, ab INTEGER NOT NULL, r INTEGER NOT NULL, h INTEGER NOT NULL,
+    doubles INTEGER NOT NULL, triples INTEGER NOT NULL, hr INTEGER NOT NULL, rbi INTEGER NOT NULL,
+    bb INTEGER NOT NULL, so INTEGER NOT NULL, hbp INTEGER NOT NULL, sb INTEGER NOT NULL, cs INTEGER NOT NULL,
+    sf INTEGER NOT NULL,
+    p_g INTEGER NOT NULL, p_gs INTEGER NOT NULL, p_w INTEGER NOT NULL, p_l INTEGER NOT NULL, p_sv INTEGER NOT NULL,
+    p_outs INTEGER NOT NULL, p_h INTEGER NOT NULL, p_r INTEGER NOT NULL, p_er INTEGER NOT NULL,
+    p_bb INTEGER NOT NULL, p_so INTEGER NOT NULL, p_hr INTEGER NOT NULL, p_hbp INTEGER NOT NULL,
+    batting_runs REAL NOT NULL,
+    fielding_runs REAL NOT NULL,
+    positional_runs REAL NOT NULL,
+    pitching_runs REAL NOT NULL,
+    replacement_runs REAL NOT NULL,
+    war REAL NOT NULL,
+    fip_base REAL NOT NULL,
+    team_games INTEGER NOT NULL,
+    PRIMARY KEY (player_id, year, program_id)
+) STRICT, WITHOUT ROWID;
+
+CREATE VIEW kept_season_lines AS
+SELECT v.player_id, v.year, v.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so,
+       s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so,
+       s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, v.replacement_runs,
+       v.war, v.fip_base, v.team_games
+FROM season_values v
+CROSS JOIN player_seasons s ON s.player_id = v.player_id AND s.year = v.year AND s.program_id = v.program_id;
+
+CREATE VIEW leader_list_seasons_recount AS
+SELECT * FROM kept_season_lines
+WHERE (player_id, year, program_id) IN (SELECT player_id, year, program_id FROM leader_lists WHERE span = 'best_seasons');
+
+INSERT INTO leader_list_seasons SELECT * FROM leader_list_seasons_recount;
+)sql",
 };
 // clang-format on
 

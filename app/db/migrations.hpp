@@ -10,7 +10,7 @@
 namespace bt::db {
 
 // The schema version this program writes: the number of migration scripts.
-inline constexpr std::int64_t kSchemaVersion = 61;
+inline constexpr std::int64_t kSchemaVersion = 62;
 
 // Script `version` (1 to kSchemaVersion).
 std::string_view migration_script(std::int64_t version);

@@ -21,15 +21,23 @@
 namespace bt {
 namespace {
 
+// A kept season's columns: its archived line from table `line`, its value, FIP base and team games
+// from table `value`.
+std::string kept_season_columns(std::string_view line, std::string_view value) {
+    return fmt::format(
+        "{0}.player_id, {0}.year, {0}.program_id, {0}.g, {0}.pa, {0}.ab, {0}.r, {0}.h, {0}.doubles, {0}.triples, "
+        "{0}.hr, {0}.rbi, {0}.bb, {0}.so, {0}.hbp, {0}.sb, {0}.cs, {0}.sf, {0}.p_g, {0}.p_gs, {0}.p_w, {0}.p_l, "
+        "{0}.p_sv, {0}.p_outs, {0}.p_h, {0}.p_r, {0}.p_er, {0}.p_bb, {0}.p_so, {0}.p_hr, {0}.p_hbp, "
+        "{1}.batting_runs, {1}.fielding_runs, {1}.positional_runs, {1}.pitching_runs, {1}.replacement_runs, "
+        "{1}.war, {1}.fip_base, {1}.team_games",
+        line, value);
+}
+
+const std::string kKeptColumns = kept_season_columns("s", "v") + ", v.listed";
+
 // Kept season lines, each player's by year and program. The kept values are read first (CROSS JOIN keeps
 // that order): their filters pick a few rows through their indexes, where a plan that starts from the
 // season rows reads every archived season.
-constexpr std::string_view kKeptColumns =
-    "s.player_id, s.year, s.program_id, s.g, s.pa, s.ab, s.r, s.h, s.doubles, s.triples, s.hr, s.rbi, s.bb, "
-    "s.so, s.hbp, s.sb, s.cs, s.sf, s.p_g, s.p_gs, s.p_w, s.p_l, s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, "
-    "s.p_so, s.p_hr, s.p_hbp, v.batting_runs, v.fielding_runs, v.positional_runs, v.pitching_runs, "
-    "v.replacement_runs, v.war, v.fip_base, v.team_games, v.listed";
-
 std::string kept_seasons_where(std::string_view condition) {
     return fmt::format(
         "SELECT {} FROM season_values v CROSS JOIN player_seasons s ON s.player_id = v.player_id AND s.year = v.year "
@@ -46,7 +54,11 @@ constexpr int kSeasonFipColumn = 37;
 
 const std::string kSeasonsOfPlayers = kept_seasons_where("v.player_id IN (SELECT value FROM json_each(?1))");
 const std::string kListedSeasons = kept_seasons_where("v.listed IS NOT NULL");
-const std::string kOneSeason = kept_seasons_where("v.player_id = ?1 AND v.year = ?2 AND v.program_id = ?3");
+// A season on a best-seasons list, from the lines kept beside the lists (none of them depends on a listed
+// position), in the columns of kept_seasons_where.
+const std::string kListSeason = fmt::format(
+    "SELECT {}, NULL FROM leader_list_seasons t WHERE t.player_id = ?1 AND t.year = ?2 AND t.program_id = ?3",
+    kept_season_columns("t", "t"));
 
 // Kept lines found through the season rows' indexes of year and of program and year (the kept values
 // have neither of their own), in the order of kept_seasons_where.
@@ -225,8 +237,8 @@ std::optional<std::vector<records::LeaderLine>> best_seasons(db::Connection& con
         wanted.emplace(place.player_id, place.year, place.program_id);
     }
     for (const auto& [player, year, program] : wanted) {
-        for (KeptSeason& season : query_seasons(connection, revaluer, kOneSeason, player, year, program)) {
-            if (!season.listed) lines.push_back(std::move(season.line));
+        for (KeptSeason& season : query_seasons(connection, revaluer, kListSeason, player, year, program)) {
+            lines.push_back(std::move(season.line));
         }
     }
     if (!sure_of(connection, kSeasonList, lines, choice, places)) return std::nullopt;

@@ -100,11 +100,40 @@ void store_ranking(db::Connection& connection, std::string_view span, std::size_
         b ? std::optional(b->year) : std::nullopt, b ? std::optional(b->program_id) : std::nullopt);
 }
 
+// The lines of the seasons on the season lists, kept beside them: a season that left every list
+// dropped, one that came on copied from the archive with its value.
+void keep_list_seasons(db::Connection& connection, const Rankings& rankings) {
+    using Season = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    std::set<Season> on_lists;
+    for (const Ranking& ranking : rankings.seasons) {
+        for (const Ranking::Place& place : ranking.lines)
+            on_lists.emplace(place.player_id, place.year, place.program_id);
+    }
+    std::set<Season> kept;
+    for (const auto& row : connection.query("SELECT player_id, year, program_id FROM leader_list_seasons")) {
+        kept.insert(row.as<std::int64_t, std::int64_t, std::int64_t>());
+    }
+    db::Statement drop =
+        connection.cached("DELETE FROM leader_list_seasons WHERE player_id = ?1 AND year = ?2 AND program_id = ?3");
+    for (const auto& [player, year, program] : kept) {
+        if (!on_lists.contains({player, year, program})) drop.bind(player, year, program).run();
+    }
+    db::Statement copy = connection.cached(
+        "INSERT INTO leader_list_seasons SELECT * FROM kept_season_lines WHERE player_id = ?1 AND year = ?2 AND "
+        "program_id = ?3");
+    for (const auto& [player, year, program] : on_lists) {
+        if (!kept.contains({player, year, program})) copy.bind(player, year, program).run();
+    }
+}
+
 void store_rankings(db::Connection& connection, const Rankings& rankings) {
+    bool seasons_changed = false;
     for (std::size_t entry = 0; entry < rankings.careers.size(); ++entry) {
         if (rankings.careers[entry].changed) store_ranking(connection, kCareerList, entry, rankings.careers[entry]);
         if (rankings.seasons[entry].changed) store_ranking(connection, kSeasonList, entry, rankings.seasons[entry]);
+        seasons_changed = seasons_changed || rankings.seasons[entry].changed;
     }
+    if (seasons_changed) keep_list_seasons(connection, rankings);
 }
 
 // Puts the lines in ranking order and keeps the first `places`: a line dropped moves the bound up to it.
@@ -227,8 +256,8 @@ void keep_closed_year(db::Connection& connection, std::int64_t year) {
 }
 
 void rebuild_kept_records(db::Connection& connection) {
-    for (const char* table :
-         {"season_values", "career_lines", "leader_lists", "leader_list_bounds", "season_leaders"}) {
+    for (const char* table : {"season_values", "career_lines", "leader_lists", "leader_list_bounds",
+                              "leader_list_seasons", "season_leaders"}) {
         connection.execute(std::string("DELETE FROM ") + table);
     }
     // The mountains' tallies and the timeline's stories stand beside these records: they are filed again

@@ -2,11 +2,12 @@
 // The records kept as each year closes, so that the records book reads a few rows whatever the save's
 // age: every archived player-season's value (`season_values`), every career's sums over the closed
 // years, nationally and at each program (`career_lines`), and the best places of every national ranking
-// of careers and of single seasons (`leader_lists`, with what no line off a list can beat), and each
-// year's leaders of the record categories (`season_leaders`, app/stats/season_leaders.hpp). They are
-// read only while they stand for every archived year as it is: rows of a closed year changed any other
-// way than by its close mark it in `kept_stale`, and the records are then filed again from the archive
-// (at the next opening, or the next season close).
+// of careers and of single seasons (`leader_lists`, with what no line off a list can beat, and the lines
+// of the seasons on them in `leader_list_seasons`), and each year's leaders of the record categories
+// (`season_leaders`, app/stats/season_leaders.hpp). They are read only while they stand for every
+// archived year as it is: rows of a closed year changed any other way than by its close mark it in
+// `kept_stale`, and the records are then filed again from the archive (at the next opening, or the next
+// season close).
 
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fstream>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "app/db/save_db.hpp"
 #include "app/db/transaction.hpp"
@@ -475,6 +480,51 @@ TEST_F(DataMigration, BoxLinesCheckTheirKeysAtCommit59) {
         SCOPED_TRACE(remove);
         EXPECT_EQ(error_text([&] { conn.execute(remove); }), "database error: FOREIGN KEY constraint failed");
     }
+}
+
+// The seasons on the best-seasons lists get their archived lines and kept values, once however many lists
+// they are on; seasons on a career list only, or on none, get none.
+TEST_F(DataMigration, TheLinesOfTheSeasonsOnTheLists62) {
+    Connection conn = at(61);
+    // A season's archived counts, each its own: `base` + 1 to `base` + 28.
+    const auto counts = [](int base, std::string_view separator) {
+        std::vector<int> values;
+        for (int i = 1; i <= 28; ++i) values.push_back(base + i);
+        return fmt::format("{}", fmt::join(values, separator));
+    };
+    conn.execute_script(fmt::format(
+        "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
+        "so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp) VALUES "
+        "(1, 2028, 1, {}), (2, 2029, 1, {}), (3, 2029, 2, {}), (1, 2029, 1, {});",
+        counts(0, ", "), counts(100, ", "), counts(200, ", "), counts(300, ", ")));
+    conn.execute_script(R"sql(
+        INSERT INTO season_values (player_id, year, program_id, batting_runs, fielding_runs, positional_runs,
+                                   pitching_runs, replacement_runs, war, fip_base, team_games, listed) VALUES
+            (1, 2028, 1, 1.5, -2.25, 0.5, 0, 3.75, 1.25, 12.5, 56, NULL),
+            (2, 2029, 1, 0, 0, 0, 9.5, 4, 1.5, 80.25, 58, NULL),
+            (3, 2029, 2, 2, 1, -1, 0, 3, 0.5, 0, 57, 'SS'),
+            (1, 2029, 1, 4, 0, 0.5, 0, 3.5, 0.75, 0, 58, NULL);
+        INSERT INTO leader_lists (span, entry, player_id, year, program_id, rank_key) VALUES
+            ('best_seasons', 0, 1, 2028, 1, 10), ('best_seasons', 13, 1, 2028, 1, 5),
+            ('best_seasons', 19, 2, 2029, 1, 7), ('career', 0, 3, 0, 0, 4), ('career', 0, 1, 0, 0, 3);
+    )sql");
+    migrate(conn, 62);
+    std::vector<std::string> rows;
+    for (const Row& row : conn.query("SELECT * FROM leader_list_seasons ORDER BY player_id, year, program_id")) {
+        std::vector<std::string> values;
+        for (const Value& value : row.values()) {
+            values.push_back(std::visit(
+                [](const auto& v) -> std::string {
+                    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) return fmt::format("{}", v);
+                    return "?";
+                },
+                value));
+        }
+        rows.push_back(fmt::format("{}", fmt::join(values, " ")));
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{fmt::format("1 2028 1 {} 1.5 -2.25 0.5 0 3.75 1.25 12.5 56", counts(0, " ")),
+                                        fmt::format("2 2029 1 {} 0 0 0 9.5 4 1.5 80.25 58", counts(100, " "))}));
 }
 
 }  // namespace

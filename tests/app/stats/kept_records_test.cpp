@@ -33,6 +33,11 @@ constexpr const char* kMaximaRecount =
     "SELECT scope, scope_id, MAX(MAX(war, 0.0)), MAX(MAX(honor_points, 0.0)), MAX(MAX(team_points, 0.0)) FROM "
     "rushmore_tallies GROUP BY scope, scope_id ORDER BY scope, scope_id";
 
+// The lines kept beside the season lists, and the same read from the archive and the kept values.
+constexpr const char* kListSeasons = "SELECT * FROM leader_list_seasons ORDER BY player_id, year, program_id";
+constexpr const char* kListSeasonsRecount =
+    "SELECT * FROM leader_list_seasons_recount ORDER BY player_id, year, program_id";
+
 struct KeptRecords : ::testing::Test {
     static void SetUpTestSuite() {
         shared = new test::NewSave();
@@ -61,7 +66,7 @@ struct KeptRecords : ::testing::Test {
              {"SELECT * FROM season_values ORDER BY player_id, year, program_id",
               "SELECT * FROM career_lines ORDER BY scope_id, player_id",
               "SELECT * FROM leader_lists ORDER BY span, entry, rank_key, player_id, year, program_id",
-              "SELECT * FROM leader_list_bounds ORDER BY span, entry",
+              "SELECT * FROM leader_list_bounds ORDER BY span, entry", kListSeasons,
               "SELECT * FROM season_leaders ORDER BY year, category", "SELECT * FROM timeline_years ORDER BY year",
               "SELECT * FROM timeline_stories ORDER BY year, place",
               "SELECT * FROM rushmore_tallies ORDER BY scope, scope_id, player_id", kKeptMaxima}) {
@@ -170,6 +175,8 @@ TEST_F(KeptRecords, FiledAYearAtATimeTheyEqualARecountOfTheArchive) {
     ASSERT_TRUE(kept_records_current(db()));
     ASSERT_EQ(open_tallies(db())->year, year);
     EXPECT_EQ(rows_of(kKeptMaxima), rows_of(kMaximaRecount)) << "each mountain's largest values are its tallies'";
+    EXPECT_EQ(rows_of(kListSeasons), rows_of(kListSeasonsRecount)) << "the lines of the seasons on the lists";
+    EXPECT_NE(rows_of(kListSeasons), "");
     const std::string filed = kept_rows();
     // With the open year kept, no line of the book comes from box lines.
     expect_same_reads({{"history_timeline", Json::object()},
@@ -260,6 +267,34 @@ TEST_F(KeptRecords, AClosedYearChangedByHandIsReadFromTheArchiveUntilFiledAgain)
     repair_kept_records(db());
     EXPECT_TRUE(kept_records_current(db()));
     EXPECT_EQ(read, call("leaderboard", args).value.dump());
+}
+
+// A season on a list changed by hand is kept as it is now once the records are filed again, and a season
+// that came on a list by it is kept too.
+TEST_F(KeptRecords, ASeasonOnAListChangedByHandIsKeptAsItIsNow) {
+    ASSERT_TRUE(kept_records_current(db()));
+    db::Transaction tx(db());
+    const auto entry =
+        static_cast<std::int64_t>(records::find_stat_entry("HR", false) - records::stat_catalogue().data());
+    const auto [player, listed_year, program] =
+        db().query_one(
+                "SELECT player_id, year, program_id FROM leader_lists WHERE span = ?1 AND entry = ?2 "
+                "ORDER BY rank_key, player_id LIMIT 1 OFFSET 3",
+                kSeasonList, entry)
+            .as<std::int64_t, std::int64_t, std::int64_t>();
+    db().execute(
+        "UPDATE player_seasons SET hr = hr + 40, sb = sb + 70 WHERE player_id = ?1 AND year = ?2 AND "
+        "program_id = ?3",
+        player, listed_year, program);
+    repair_kept_records(db());
+    ASSERT_TRUE(kept_records_current(db()));
+    EXPECT_EQ(rows_of(kListSeasons), rows_of(kListSeasonsRecount));
+    const Json national{{"kind", "national"}};
+    expect_same_reads(
+        {{"leaderboard",
+          Json{{"span", {{"kind", "best_seasons"}}}, {"scope", national}, {"stat", "HR"}, {"pitching", false}}},
+         {"leaderboard",
+          Json{{"span", {{"kind", "best_seasons"}}}, {"scope", national}, {"stat", "SB"}, {"pitching", false}}}});
 }
 
 // A finished career filed again with a poor season more (the national mountain's leader by WAR given one
