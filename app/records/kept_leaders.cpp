@@ -111,8 +111,11 @@ private:
     std::map<std::int64_t, std::optional<LeagueBaselines>> leagues_;
 };
 
-std::vector<KeptSeason> read_seasons(db::Statement& s, Revaluer& revaluer) {
-    std::vector<KeptSeason> seasons;
+// The kept lines a statement reads, each valued with the player's listed position now where it depends
+// on one, with room made for as many as `expected`.
+std::vector<records::LeaderLine> read_seasons(db::Statement& s, Revaluer& revaluer, std::size_t expected = 0) {
+    std::vector<records::LeaderLine> lines;
+    lines.reserve(expected);
     while (s.step()) {
         KeptSeason season;
         records::LeaderLine& line = season.line;
@@ -128,14 +131,14 @@ std::vector<KeptSeason> read_seasons(db::Statement& s, Revaluer& revaluer) {
         line.pa_needed = needed.pa_needed;
         line.outs_needed = needed.outs_needed;
         revaluer.revalue(season);
-        seasons.push_back(std::move(season));
+        lines.push_back(line);
     }
-    return seasons;
+    return lines;
 }
 
 template <typename... Args>
-std::vector<KeptSeason> query_seasons(db::Connection& connection, Revaluer& revaluer, std::string_view sql,
-                                      const Args&... args) {
+std::vector<records::LeaderLine> query_seasons(db::Connection& connection, Revaluer& revaluer, std::string_view sql,
+                                               const Args&... args) {
     db::Statement s = connection.cached(sql);
     s.bind(args...);
     return read_seasons(s, revaluer);
@@ -160,10 +163,10 @@ std::vector<records::LeaderLine> open_lines(db::Connection& connection, const Sc
     const std::set<std::int64_t> admitted(programs.begin(), programs.end());
     if (scope.kind == ScopeKind::Program) filter.program = scope.id;
     if (scope.kind == ScopeKind::Conference) filter.admit = [&](std::int64_t p) { return admitted.contains(p); };
+    const std::vector<YearLine> year_lines = load_year_lines(connection, current_year, current_year, filter);
     std::vector<records::LeaderLine> lines;
-    for (YearLine& line : load_year_lines(connection, current_year, current_year, filter)) {
-        lines.push_back(std::move(line.line));
-    }
+    lines.reserve(year_lines.size());
+    for (const YearLine& line : year_lines) lines.push_back(line.line);
     return lines;
 }
 
@@ -224,22 +227,22 @@ std::optional<std::vector<records::LeaderLine>> best_seasons(db::Connection& con
     std::vector<records::LeaderLine> lines = open_lines(connection, scope, current_year, programs, true);
     if (scope.kind != ScopeKind::National) {
         for (const std::int64_t program : programs) {
-            for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfProgram, program)) {
-                lines.push_back(std::move(season.line));
-            }
+            const std::vector<records::LeaderLine> seasons =
+                query_seasons(connection, revaluer, kSeasonsOfProgram, program);
+            lines.insert(lines.end(), seasons.begin(), seasons.end());
         }
         return lines;
     }
-    for (KeptSeason& season : query_seasons(connection, revaluer, kListedSeasons))
-        lines.push_back(std::move(season.line));
+    const std::vector<records::LeaderLine> listed = query_seasons(connection, revaluer, kListedSeasons);
+    lines.insert(lines.end(), listed.begin(), listed.end());
     std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> wanted;
     for (const KeptRanking::Place& place : first_places(connection, kSeasonList, choice, places, {})) {
         wanted.emplace(place.player_id, place.year, place.program_id);
     }
     for (const auto& [player, year, program] : wanted) {
-        for (KeptSeason& season : query_seasons(connection, revaluer, kListSeason, player, year, program)) {
-            lines.push_back(std::move(season.line));
-        }
+        const std::vector<records::LeaderLine> season =
+            query_seasons(connection, revaluer, kListSeason, player, year, program);
+        lines.insert(lines.end(), season.begin(), season.end());
     }
     if (!sure_of(connection, kSeasonList, lines, choice, places)) return std::nullopt;
     return lines;
@@ -278,9 +281,10 @@ std::map<std::int64_t, std::optional<records::LeaderLine>> careers_afresh(db::Co
                                                                           const std::set<std::int64_t>& players,
                                                                           const std::set<std::int64_t>& programs) {
     std::map<std::int64_t, std::vector<records::LeaderLine>> seasons;
-    for (KeptSeason& season : query_seasons(connection, revaluer, kSeasonsOfPlayers, db::json_ids(players))) {
-        if (!programs.empty() && !programs.contains(season.line.program_id)) continue;
-        seasons[season.line.player_id].push_back(std::move(season.line));
+    for (const records::LeaderLine& line :
+         query_seasons(connection, revaluer, kSeasonsOfPlayers, db::json_ids(players))) {
+        if (!programs.empty() && !programs.contains(line.program_id)) continue;
+        seasons[line.player_id].push_back(line);
     }
     std::map<std::int64_t, std::optional<records::LeaderLine>> careers;
     for (const std::int64_t player : players) careers[player] = std::nullopt;
@@ -340,22 +344,18 @@ std::optional<std::vector<records::LeaderLine>> kept_year_lines(db::Connection& 
                                                                 const Scope& scope) {
     if (!season_is_archived(connection, year) || !kept_records_current(connection)) return std::nullopt;
     Revaluer revaluer(connection);
-    std::vector<KeptSeason> seasons;
-    if (scope.kind == ScopeKind::Program) {
-        seasons = query_seasons(connection, revaluer, kProgramYear, scope.id, year);
-    } else {
-        seasons = query_seasons(connection, revaluer, kSeasonsOfYear, year);
-    }
-    std::set<std::int64_t> admitted;
+    if (scope.kind == ScopeKind::Program) return query_seasons(connection, revaluer, kProgramYear, scope.id, year);
+    // A whole year's lines are read at once: room is made for them first, so that the list is not
+    // copied as it grows.
+    const auto expected =
+        connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_seasons WHERE year = ?1", year);
+    db::Statement rows = connection.cached(kSeasonsOfYear);
+    rows.bind(year);
+    std::vector<records::LeaderLine> lines = read_seasons(rows, revaluer, expected);
     if (scope.kind == ScopeKind::Conference) {
         const std::vector<std::int64_t> programs = programs_of(connection, scope);
-        admitted.insert(programs.begin(), programs.end());
-    }
-    std::vector<records::LeaderLine> lines;
-    lines.reserve(seasons.size());
-    for (KeptSeason& season : seasons) {
-        if (scope.kind == ScopeKind::Conference && !admitted.contains(season.line.program_id)) continue;
-        lines.push_back(std::move(season.line));
+        const std::set<std::int64_t> admitted(programs.begin(), programs.end());
+        std::erase_if(lines, [&](const records::LeaderLine& line) { return !admitted.contains(line.program_id); });
     }
     return lines;
 }

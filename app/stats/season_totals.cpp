@@ -337,6 +337,12 @@ std::vector<SeasonStatRow> load_player_season_totals(db::Connection& connection,
         s.bind(year);
     }
     std::vector<SeasonStatRow> rows;
+    // The whole league's rows are many: room is made for them first, so that the list is not copied as it
+    // grows (a program's are few).
+    if (!program) {
+        rows.reserve(
+            connection.query_value<std::size_t>("SELECT COUNT(*) FROM player_season_totals WHERE year = ?1", year));
+    }
     while (s.step()) {
         rows.push_back(
             {s.get<std::int64_t>(0), s.get<std::int64_t>(1), year, read_batting_line(s, 2), read_pitching_line(s, 17)});
