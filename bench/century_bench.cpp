@@ -19,10 +19,11 @@
 //
 // The saves are made once per run (several minutes: the century file is most of a gigabyte) in a
 // temporary data folder that HOME points to, and removed at the end; with BT_CENTURY_FOLDER set, in that
-// folder instead, kept, and taken from there by the next run that finds them. Each copy of a state is
-// written through to the disk before it is opened, so that no command pays for writing the copy out.
-// Before each change the achievements file is removed, so that every command is checked against all the
-// achievements.
+// folder instead, kept, and taken from there by the next run that finds them. With BT_CENTURY_PLAYED set,
+// the century save plays its hundred years through the same commands instead of having them written
+// (some ten minutes more): a career as a player has it, to check what the written history leaves out. Each copy of a
+// state is written through to the disk before it is opened, so that no command pays for writing the copy out. Before
+// each change the achievements file is removed, so that every command is checked against all the achievements.
 
 #include <benchmark/benchmark.h>
 
@@ -103,7 +104,11 @@ public:
         fs::create_directories(bt::saves_folder());
         fs::copy_file(first, file(Depth::YearOne));
         fs::copy_file(first, file(Depth::Century));
-        write_century(file(Depth::Century), year_ - 1);
+        if (const char* played = std::getenv("BT_CENTURY_PLAYED"); played != nullptr && *played != '\0') {
+            play_century();
+        } else {
+            write_century(file(Depth::Century), year_ - 1);
+        }
         for (const Depth depth : kDepths) play_second_year(depth);
     }
     ~Saves() {
@@ -147,6 +152,14 @@ private:
         connection.execute("PRAGMA synchronous = OFF");
         connection.execute("PRAGMA cache_size = -262144");
         bt::test::write_closed_seasons(connection, {closed_year, kClosedSeasons, kCarveEvery});
+    }
+
+    // The century save's hundred years played through the commands, from the next preseason on.
+    void play_century() {
+        Client client;
+        bt::open_save(client.session, save_id(Depth::Century));
+        for (int year = 0; year < kClosedSeasons; ++year) play_to_preseason(client, nullptr);
+        bt::close_save(client.session);
     }
 
     void keep(Client& client, Depth depth, const std::string& state) {
@@ -195,12 +208,13 @@ private:
         keep_as("preseason");
     }
 
-    // The user's next game marked, the days before it played, and the game started.
+    // The user's next game marked (at the program he coaches now), the days before it played, and the game
+    // started.
     static void start_managed_game(Client& client) {
         const std::int64_t game = client.db().query_value<std::int64_t>(
-            "SELECT id FROM games WHERE home_runs IS NULL AND stage = 'regular' AND ?1 IN (home_id, away_id) AND "
-            "year = (SELECT year FROM game WHERE id = 1) ORDER BY day, id LIMIT 1",
-            kUserProgram);
+            "SELECT id FROM games WHERE home_runs IS NULL AND stage = 'regular' AND (SELECT user_program_id FROM game "
+            "WHERE id = 1) IN (home_id, away_id) AND year = (SELECT year FROM game WHERE id = 1) ORDER BY day, id "
+            "LIMIT 1");
         client("set_managed", {{"gameId", game}, {"on", true}});
         const Json pick{{"pick", {{"order", nullptr}, {"starter", nullptr}}}};
         // Days before the game are played first; on its day the sim refuses and the game starts.
