@@ -238,6 +238,7 @@ async function playYear(page, faults, bridge, year, first) {
   await action(page, "Continue to Development").click();
   await visit(page, faults, year, "Development", "development");
   await action(page, `Start ${year + 1} Preseason`).click();
+  await header(page, new RegExp(`^${year + 1} · Preseason`)).waitFor({ timeout: LONG });
 }
 
 test(
