@@ -21,9 +21,10 @@
 // temporary data folder that HOME points to, and removed at the end; with BT_CENTURY_FOLDER set, in that
 // folder instead, kept, and taken from there by the next run that finds them. With BT_CENTURY_PLAYED set,
 // the century save plays its hundred years through the same commands instead of having them written
-// (some ten minutes more): a career as a player has it, to check what the written history leaves out. Each copy of a
-// state is written through to the disk before it is opened, so that no command pays for writing the copy out. Before
-// each change the achievements file is removed, so that every command is checked against all the achievements.
+// (some ten minutes more): a career as a player has it, to check what the written history leaves out.
+// Each copy of a state is written through to the disk before it is opened, so that no command pays for
+// writing the copy out. Before each change the achievements file is removed, so that every command is
+// checked against all the achievements.
 
 #include <benchmark/benchmark.h>
 
