@@ -163,11 +163,7 @@ std::vector<records::LeaderLine> open_lines(db::Connection& connection, const Sc
     const std::set<std::int64_t> admitted(programs.begin(), programs.end());
     if (scope.kind == ScopeKind::Program) filter.program = scope.id;
     if (scope.kind == ScopeKind::Conference) filter.admit = [&](std::int64_t p) { return admitted.contains(p); };
-    const std::vector<YearLine> year_lines = load_year_lines(connection, current_year, current_year, filter);
-    std::vector<records::LeaderLine> lines;
-    lines.reserve(year_lines.size());
-    for (const YearLine& line : year_lines) lines.push_back(line.line);
-    return lines;
+    return leader_lines_of(load_year_lines(connection, current_year, current_year, filter));
 }
 
 // Whether every chosen entry has at least `places` lines before its kept bound, so that no line left out

@@ -175,11 +175,7 @@ std::vector<records::LeaderLine> one_season_lines(db::Connection& connection, st
         conferences = load_conferences(connection);
         filter.admit = [&](std::int64_t program) { return admitted(scope, program, conferences); };
     }
-    const std::vector<YearLine> year_lines = load_year_lines(connection, year, current_year, filter);
-    std::vector<records::LeaderLine> lines;
-    lines.reserve(year_lines.size());
-    for (const YearLine& line : year_lines) lines.push_back(line.line);
-    return lines;
+    return leader_lines_of(load_year_lines(connection, year, current_year, filter));
 }
 
 }  // namespace

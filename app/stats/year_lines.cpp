@@ -140,4 +140,11 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
     return lines;
 }
 
+std::vector<records::LeaderLine> leader_lines_of(const std::vector<YearLine>& year_lines) {
+    std::vector<records::LeaderLine> lines;
+    lines.reserve(year_lines.size());
+    for (const YearLine& line : year_lines) lines.push_back(line.line);
+    return lines;
+}
+
 }  // namespace bt

@@ -39,6 +39,9 @@ struct YearLineFilter {
 std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t year, std::int64_t current_year,
                                       const YearLineFilter& filter = {});
 
+// The records book's lines of these year lines, in their order.
+std::vector<records::LeaderLine> leader_lines_of(const std::vector<YearLine>& year_lines);
+
 // The finished games of every program in a year, each stage counted, a game once for each side.
 std::vector<std::pair<std::int64_t, std::uint64_t>> load_team_games_of_year(db::Connection& connection,
                                                                             std::int64_t year);
