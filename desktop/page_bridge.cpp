@@ -23,15 +23,13 @@ public:
         });
     }
 
-    // Main thread only.
-    void answer(const Answer& answer) const {
+    // Main thread only: the text was made on the worker that ran the command, and is only handed over.
+    void answer(const AnswerText& answer) const {
         if (answer.ok) {
-            const std::string text = answer.value.dump();
-            const GObjectPtr<JSCValue> value(jsc_value_new_string(context_, text.c_str()));
+            const GObjectPtr<JSCValue> value(jsc_value_new_string(context_, answer.text.c_str()));
             webkit_script_message_reply_return_value(reply_, value.get());
         } else {
-            const std::string text = answer.value.is_string() ? answer.value.get<std::string>() : answer.value.dump();
-            webkit_script_message_reply_return_error_message(reply_, text.c_str());
+            webkit_script_message_reply_return_error_message(reply_, answer.text.c_str());
         }
     }
 
@@ -68,7 +66,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
         return TRUE;
     }
     auto pending = std::make_shared<const PendingReply>(reply, jsc_value_get_context(value));
-    call->respond = [pending](Answer answer) {
+    call->respond = [pending](AnswerText answer) {
         run_on_main_thread([pending, answer = std::move(answer)] { pending->answer(answer); });
     };
     dispatch(ctx, std::move(*call));

@@ -8,6 +8,7 @@
 
 #include "app/command/change_hooks.hpp"
 #include "app/host/log.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 
@@ -32,31 +33,58 @@ asio::thread_pool& worker_pool() {
     return pool;
 }
 
-Answer error_answer(const std::string& text) { return Answer{false, OrderedJson(text)}; }
+CommandResult failed(std::string text) { return CommandResult{false, JsonText{std::move(text)}}; }
 
-// The answer of `work`, or the error text of what it raised.
+// The reply of `work`, or the error text of what it raised.
 template <typename Work>
-Answer answer_of(const std::string& name, Work&& work) {
+CommandResult result_of(const std::string& name, Work&& work) {
     try {
-        return Answer{true, work()};
+        return CommandResult{true, work()};
     } catch (const ArgError& e) {
-        return error_answer(e.what());
+        return failed(e.what());
     } catch (const AppErrorException& e) {
-        return error_answer(app_error_to_string(e.error));
+        return failed(app_error_to_string(e.error));
     } catch (const std::exception& e) {
         // An internal fault still answers its call; the session lock and any transaction guard
         // were released on the way out, so the save stays as last committed.
-        const std::string text = fmt::format("internal error in {}: {}", name, e.what());
+        std::string text = fmt::format("internal error in {}: {}", name, e.what());
         append_app_log(text);
-        return error_answer(text);
+        return failed(std::move(text));
     } catch (...) {
-        const std::string text = fmt::format("internal error in {}", name);
+        std::string text = fmt::format("internal error in {}", name);
         append_app_log(text);
-        return error_answer(text);
+        return failed(std::move(text));
     }
 }
 
 }  // namespace
+
+CommandResult run_command_result(Context& ctx, const std::string& name, const Json& args) {
+    const Body* found = command_table().find(name);
+    if (found == nullptr) return failed(fmt::format("Command {} not found", name));
+    const Body& body = *found;
+    const bool save_frame = find_command_signature(name)->frame == Frame::Save;
+    std::optional<std::int64_t> changes_before;
+    // Not const, so that it leaves by a move: a reply may be a large tree.
+    CommandResult result = result_of(name, [&] {
+        if (save_frame) changes_before = save_changes(ctx.session);
+        return body(ctx, args);
+    });
+    // A body that stored part of its work before failing (the signing waves before their report)
+    // changed the save all the same.
+    if (!changes_before) return result;
+    // The hooks cost the command nothing but their time: a fault of theirs is logged, and the command
+    // still answers as it did.
+    if (const CommandResult hooks = result_of(name,
+                                              [&] {
+                                                  run_change_hooks(ctx.session, name, *changes_before);
+                                                  return Reply();
+                                              });
+        !hooks.ok) {
+        append_app_log(fmt::format("after {}: {}", name, std::get<JsonText>(hooks.reply).text));
+    }
+    return result;
+}
 
 const Body* CommandTable::find(std::string_view name) const {
     const auto it = bodies_.find(name);
@@ -86,42 +114,42 @@ const CommandTable& command_table() {
     return table;
 }
 
-Answer run_command(Context& ctx, const std::string& name, const Json& args) {
-    const Body* found = command_table().find(name);
-    if (found == nullptr) return error_answer(fmt::format("Command {} not found", name));
-    const Body& body = *found;
-    const bool save_frame = find_command_signature(name)->frame == Frame::Save;
-    std::optional<std::int64_t> changes_before;
-    // Not const, so that it leaves by a move: an answer may be a large tree.
-    Answer answer = answer_of(name, [&] {
-        if (save_frame) changes_before = save_changes(ctx.session);
-        return body(ctx, args);
-    });
-    // A body that stored part of its work before failing (the signing waves before their report)
-    // changed the save all the same.
-    if (!changes_before) return answer;
-    // The hooks cost the command nothing but their time: a fault of theirs is logged, and the command
-    // still answers as it did.
-    if (const Answer hooks = answer_of(name,
-                                       [&] {
-                                           run_change_hooks(ctx.session, name, *changes_before);
-                                           return OrderedJson();
-                                       });
-        !hooks.ok) {
-        append_app_log(fmt::format("after {}: {}", name, hooks.value.get<std::string>()));
+Answer answer_value(CommandResult result) {
+    JsonText* text = std::get_if<JsonText>(&result.reply);
+    if (!result.ok) return Answer{false, OrderedJson(std::move(text->text))};
+    if (text != nullptr) return Answer{true, OrderedJson::parse(text->text)};
+    return Answer{true, std::move(std::get<OrderedJson>(result.reply))};
+}
+
+AnswerText answer_text(CommandResult result, std::string_view name) {
+    if (auto* text = std::get_if<JsonText>(&result.reply)) return AnswerText{result.ok, std::move(text->text)};
+    try {
+        return AnswerText{true, json::write_text(std::get<OrderedJson>(result.reply))};
+    } catch (const std::exception& e) {
+        // A text that is not UTF-8 cannot be sent; the fault is the program's.
+        std::string error = fmt::format("internal error in {}: {}", name, e.what());
+        append_app_log(error);
+        return AnswerText{false, std::move(error)};
     }
-    return answer;
+}
+
+Answer run_command(Context& ctx, const std::string& name, const Json& args) {
+    return answer_value(run_command_result(ctx, name, args));
+}
+
+AnswerText run_command_text(Context& ctx, const std::string& name, const Json& args) {
+    return answer_text(run_command_result(ctx, name, args), name);
 }
 
 bool invoke_handler(Context& ctx, Call call) {
     const CommandSignature* signature = find_command_signature(call.name);
     if (signature == nullptr) return false;
     if (signature->frame == Frame::Direct) {
-        call.respond(run_command(ctx, call.name, call.args));
+        call.respond(run_command_text(ctx, call.name, call.args));
         return true;
     }
     asio::post(worker_pool(),
-               [&ctx, call = std::move(call)]() { call.respond(run_command(ctx, call.name, call.args)); });
+               [&ctx, call = std::move(call)]() { call.respond(run_command_text(ctx, call.name, call.args)); });
     return true;
 }
 
@@ -129,7 +157,7 @@ void dispatch(Context& ctx, Call call) {
     auto respond = call.respond;
     const std::string name = call.name;
     if (!invoke_handler(ctx, std::move(call))) {
-        respond(error_answer(fmt::format("Command {} not found", name)));
+        respond(AnswerText{false, fmt::format("Command {} not found", name)});
     }
 }
 

@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "app/command/args.hpp"
 #include "app/command/command_signatures.hpp"
@@ -18,16 +20,33 @@ namespace bt {
 using Json = json::Json;
 using OrderedJson = json::OrderedJson;
 
-// One answer: the result (ok) or the error text (a JSON string).
+// The JSON text of a result, written by its body straight from its rows where a value tree would cost
+// most; it reads back as the tree the body would otherwise have answered.
+struct JsonText {
+    std::string text;
+};
+
+// What a body answers: a value, or its text.
+using Reply = std::variant<OrderedJson, JsonText>;
+
+// One answer as a value: the result (ok) or the error text (a JSON string). What the tests and the
+// benchmarks read.
 struct Answer {
     bool ok = false;
     OrderedJson value;
 };
 
+// One answer as the window and the bridge send it: the result's JSON text (ok), or the error's own text.
+// It is made on the worker that ran the command, so that a large answer holds up no caller's thread.
+struct AnswerText {
+    bool ok = false;
+    std::string text;
+};
+
 struct Call {
     std::string name;
     Json args;
-    std::function<void(Answer)> respond;
+    std::function<void(AnswerText)> respond;
 };
 
 // What a body may reach besides its arguments.
@@ -36,7 +55,17 @@ struct Context {
     Shell& shell;
 };
 
-using Body = std::function<OrderedJson(Context&, const Json& args)>;
+using Body = std::function<Reply(Context&, const Json& args)>;
+
+// A body's result as its reply: JSON text as it is, anything else as a value.
+template <typename Result>
+Reply to_reply(Result&& result) {
+    if constexpr (std::is_same_v<std::decay_t<Result>, JsonText>) {
+        return Reply(std::forward<Result>(result));
+    } else {
+        return Reply(OrderedJson(std::forward<Result>(result)));
+    }
+}
 
 // The most a caller may send for one call (its argument object as JSON text): the window and the
 // development bridge refuse a longer request with kRequestTooLarge before reading it. Three universe
@@ -53,10 +82,10 @@ public:
     template <typename... Args, typename F>
     void on_save(std::string_view name, F fn) {
         const CommandSignature& signature = expect(name, Frame::Save, sizeof...(Args));
-        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> OrderedJson {
+        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> Reply {
             auto decoded = decode_all<Args...>(signature, args, std::index_sequence_for<Args...>{});
             return with_save(ctx.session, [&](OpenSave& save) {
-                return std::apply([&](auto&&... a) { return OrderedJson(fn(save, a...)); }, decoded);
+                return std::apply([&](auto&&... a) { return to_reply(fn(save, a...)); }, decoded);
             });
         };
     }
@@ -66,9 +95,9 @@ public:
     template <typename... Args, typename F>
     void on_context(std::string_view name, F fn) {
         const CommandSignature& signature = expect(name, std::nullopt, sizeof...(Args));
-        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> OrderedJson {
+        bodies_[std::string(name)] = [&signature, fn](Context& ctx, const Json& args) -> Reply {
             auto decoded = decode_all<Args...>(signature, args, std::index_sequence_for<Args...>{});
-            return std::apply([&](auto&&... a) { return OrderedJson(fn(ctx, a...)); }, decoded);
+            return std::apply([&](auto&&... a) { return to_reply(fn(ctx, a...)); }, decoded);
         };
     }
 
@@ -101,7 +130,25 @@ bool invoke_handler(Context& ctx, Call call);
 // "Command {} not found".
 void dispatch(Context& ctx, Call call);
 
-// Runs a call to its answer on the calling thread (used by invoke_handler's tasks).
+// What running a command came to: its body's reply (ok), or the error's own text (as JsonText).
+struct CommandResult {
+    bool ok = false;
+    Reply reply;
+};
+
+// Runs a call on the calling thread to its body's reply: the command's body, then the hooks that follow a
+// change of the save.
+CommandResult run_command_result(Context& ctx, const std::string& name, const Json& args);
+
+// The result as a value (a reply written as text is read back), and as the text sent for it (a value is
+// written out; a value that cannot be is the command's internal error).
+Answer answer_value(CommandResult result);
+AnswerText answer_text(CommandResult result, std::string_view name);
+
+// Runs a call to its answer on the calling thread, as a value.
 Answer run_command(Context& ctx, const std::string& name, const Json& args);
+
+// Runs a call to its answer's text on the calling thread, as invoke_handler's tasks do.
+AnswerText run_command_text(Context& ctx, const std::string& name, const Json& args);
 
 }  // namespace bt

@@ -21,6 +21,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         names_ = std::move(other.names_);
         bound_ = other.bound_;
         row_params_ = other.row_params_;
+        row_columns_ = other.row_columns_;
     }
     return *this;
 }
@@ -44,6 +45,7 @@ void Statement::fail() const { raise(AppError::database(sqlite3_errmsg(sqlite3_d
 // is left over.
 void Statement::clear(std::size_t argument_count) {
     sqlite3_reset(handle_.get());
+    row_columns_ = 0;
     bound_ = 0;
     row_params_ = 0;
     const int needed = sqlite3_bind_parameter_count(handle_.get());
@@ -120,6 +122,7 @@ bool Statement::step() {
             fmt::format("Wrong number of parameters bound. Bound {}, needed {}", bound_, row_params_)));
     }
     const int rc = sqlite3_step(handle_.get());
+    row_columns_ = rc == SQLITE_ROW ? sqlite3_data_count(handle_.get()) : 0;
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     fail();
@@ -138,7 +141,7 @@ std::string_view Statement::column_name(int index) const {
 }
 
 ColumnRef Statement::column(int index) const {
-    if (index < 0 || index >= column_count()) raise_column_index(index);
+    if (index < 0 || index >= row_columns_) raise_column_index(index);
     ColumnRef c;
     c.index = index;
     c.statement = this;

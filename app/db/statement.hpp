@@ -38,8 +38,9 @@ public:
     Statement& operator=(Statement&& other) noexcept;
     ~Statement();
 
-    // Clears the previous run and bindings, then binds args to ?1..?n. The number of args must be
-    // the statement's parameter count. Optional values bind NULL when empty.
+    // Resets the previous run, then binds args to ?1..?n. The number of args must be the statement's
+    // parameter count, so every binding of the last run is replaced (none is cleared first: SQLite would
+    // free and copy each again). Optional values bind NULL when empty.
     template <typename... Args>
     Statement& bind(const Args&... args) {
         clear(sizeof...(Args));
@@ -131,8 +132,9 @@ private:
     detail::StatementCache* home_ = nullptr;  // the cache it returns to, or none
     std::string sql_;                         // its key in that cache
     mutable std::shared_ptr<const std::vector<std::string>> names_;
-    int bound_ = 0;       // the parameters bind_row has bound since start_rows
-    int row_params_ = 0;  // those start_rows asked for (0: the statement was bound whole)
+    int bound_ = 0;        // the parameters bind_row has bound since start_rows
+    int row_params_ = 0;   // those start_rows asked for (0: the statement was bound whole)
+    int row_columns_ = 0;  // the columns of the row stepped to (0: no row)
 };
 
 }  // namespace bt::db

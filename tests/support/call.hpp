@@ -11,16 +11,22 @@
 
 namespace bt::test {
 
+// An answer's text as the value it reads back as (an error: its text as a JSON string).
+inline Answer answer_of(const AnswerText& sent) {
+    return sent.ok ? Answer{true, OrderedJson::parse(sent.text)} : Answer{false, OrderedJson(sent.text)};
+}
+
+// The answer as the window gets it, read back as a value.
 inline Answer call(Context& ctx, const std::string& name, Json args = Json::object()) {
-    auto promise = std::make_shared<std::promise<Answer>>();
+    auto promise = std::make_shared<std::promise<AnswerText>>();
     auto future = promise->get_future();
-    dispatch(ctx, Call{name, std::move(args), [promise](Answer a) { promise->set_value(std::move(a)); }});
+    dispatch(ctx, Call{name, std::move(args), [promise](AnswerText a) { promise->set_value(std::move(a)); }});
     // A guard against a hang, not a speed check: a sanitizer build on a busy machine can take minutes to
     // create the built-in world.
     if (future.wait_for(std::chrono::minutes(10)) != std::future_status::ready) {
         throw std::runtime_error("command " + name + " was not answered");
     }
-    return future.get();
+    return answer_of(future.get());
 }
 
 // A session without a save, a windowless shell and the context that joins them.

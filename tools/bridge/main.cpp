@@ -152,13 +152,14 @@ int main(int argc, char** argv) {
                 return;
             }
         }
-        std::promise<bt::Answer> answered;
+        std::promise<bt::AnswerText> answered;
         auto answer = answered.get_future();
         bt::dispatch(ctx, bt::Call{req.matches[1], std::move(args),
-                                   [&answered](bt::Answer a) { answered.set_value(std::move(a)); }});
-        const bt::Answer result = answer.get();
+                                   [&answered](bt::AnswerText a) { answered.set_value(std::move(a)); }});
+        bt::AnswerText result = answer.get();
         res.status = result.ok ? 200 : 400;
-        send(req, res, bt::json::write_text(result.value), "application/json");
+        send(req, res, result.ok ? std::move(result.text) : bt::json::write_text(bt::OrderedJson(result.text)),
+             "application/json");
     });
 
     server.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {

@@ -78,16 +78,16 @@ TEST_F(DispatcherTest, WrongKindAndRangeGiveTheReadersMessage) {
 
 TEST_F(DispatcherTest, CoachEffectsAnswersBeforeReturning) {
     bool answered = false;
-    Answer got;
+    AnswerText got;
     const bool handled = invoke_handler(
-        ctx, Call{"coach_effects", {{"recruiting", 60}, {"scouting", 40}, {"development", 110}}, [&](Answer a) {
+        ctx, Call{"coach_effects", {{"recruiting", 60}, {"scouting", 40}, {"development", 110}}, [&](AnswerText a) {
                       answered = true;
                       got = std::move(a);
                   }});
     EXPECT_TRUE(handled);
     ASSERT_TRUE(answered);
     ASSERT_TRUE(got.ok);
-    EXPECT_EQ(got.value.dump(), R"({"pitches":4,"budget":32,"scouts":2,"picks":5,"next":[75,68,null]})");
+    EXPECT_EQ(got.text, R"({"pitches":4,"budget":32,"scouts":2,"picks":5,"next":[75,68,null]})");
 }
 
 // A misspelt key is refused by name, at the top of the arguments and within every record they hold,
@@ -145,7 +145,8 @@ TEST_F(DispatcherTest, CoachEffectsAnswersWhileTheSessionIsLocked) {
 TEST_F(DispatcherTest, BodiesRunOffTheCallersThread) {
     // log_error runs as a task; its answer comes from a worker thread.
     std::promise<std::thread::id> where;
-    dispatch(ctx, Call{"log_error", {{"message", "x"}}, [&](Answer) { where.set_value(std::this_thread::get_id()); }});
+    dispatch(ctx,
+             Call{"log_error", {{"message", "x"}}, [&](AnswerText) { where.set_value(std::this_thread::get_id()); }});
     EXPECT_NE(where.get_future().get(), std::this_thread::get_id());
 }
 

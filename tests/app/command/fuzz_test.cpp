@@ -114,11 +114,11 @@ struct Answers {
     std::mutex mutex;
     std::condition_variable done;
     std::vector<int> count;
-    std::vector<Answer> last;
+    std::vector<AnswerText> last;
     std::size_t pending = 0;
 
-    std::function<void(Answer)> respond(std::size_t index) {
-        return [this, index](Answer answer) {
+    std::function<void(AnswerText)> respond(std::size_t index) {
+        return [this, index](AnswerText answer) {
             const std::lock_guard lock(mutex);
             ++count[index];
             last[index] = std::move(answer);
@@ -147,7 +147,7 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
     std::mt19937_64 rng(0xF022);
     Answers answers;
     answers.count.assign(kCalls, 0);
-    answers.last.assign(kCalls, Answer{});
+    answers.last.assign(kCalls, AnswerText{});
     std::vector<std::string> names(kCalls);
     for (std::size_t i = 0; i < kCalls; ++i) {
         Call call;
@@ -180,10 +180,9 @@ TEST(CommandFuzz, EveryCallIsAnsweredOnceAndTheSaveStaysWhole) {
 
     for (std::size_t i = 0; i < kCalls; ++i) {
         ASSERT_EQ(answers.count[i], 1) << "call " << i << " (" << names[i] << ")";
-        const Answer& a = answers.last[i];
+        const AnswerText& a = answers.last[i];
         if (!a.ok) {
-            ASSERT_TRUE(a.value.is_string()) << names[i] << ": " << a.value.dump();
-            const std::string text = a.value.get<std::string>();
+            const std::string& text = a.text;
             EXPECT_FALSE(text.empty()) << names[i];
             EXPECT_FALSE(text.starts_with("internal error")) << names[i] << ": " << text;
         }
