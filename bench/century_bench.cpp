@@ -10,12 +10,15 @@
 // Timed on copies of those states, the one save and then the other, over and over: every read the main
 // screens make (bench/screen_reads.hpp; in the middle of the season, at the season review, in recruiting's
 // first and signing weeks and at the next preseason, wherever a screen makes it), a Game Day action, a
-// day's `sim`, a postseason round and every `advance`. Each benchmark reports the least process CPU time
-// of the command on the year-one save (`year1_ms`) and on the century (`century_ms`) and their ratio; the
-// table of all of them is printed at the end. Targets: the century within 1.2 times the first year plus a
-// millisecond; a read of a main screen within 50 ms (the records book's career and best-season reads, the
-// mountains and the season preview within 150 ms); a Game Day action within 5 ms; an advance that runs no
-// step of its own within 50 ms and the season close within 1 s, at both depths.
+// day's `sim`, a postseason round and every `advance`. Each benchmark reports the least CPU time of the
+// command on the year-one save (`year1_ms`) and on the century (`century_ms`) and their ratio, a read's
+// from the call to its answer's text as the window sends it, with its body's part beside it
+// (`year1_body_ms`, `century_body_ms`); the table of all of them is printed at the end. Targets: the
+// century within 1.2 times the first year plus a millisecond; a read of a main screen within 50 ms to its
+// text (`player_ratings`, the signing week's `recruits`, `standings_odds` and the season preview within
+// 100 ms; a whole ranking of the records book within 5 µs a line plus 20 ms); a Game Day action within
+// 5 ms; an advance that runs no step of its own within 50 ms and the season close within 1 s, at both
+// depths.
 //
 // The saves are made once per run (several minutes: the century file is most of a gigabyte) in a
 // temporary data folder that HOME points to, and removed at the end; with BT_CENTURY_FOLDER set, in that
@@ -36,6 +39,7 @@
 #include <fmt/format.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -255,28 +259,33 @@ const Saves& saves() {
 // week and its signing week, and the next preseason.
 constexpr const char* kReadStates[] = {"mid", "wrap", "recruiting", "signing", "preseason"};
 
-// The least CPU time seen at each depth, by benchmark name, for the table at the end.
+// The least CPU time seen at each depth, by benchmark name, for the table at the end: to the answer's
+// text as the window sends it, and for a read its body's part of that.
 struct Timing {
     double year_one = 0.0;
     double century = 0.0;
+    std::optional<double> year_one_body;
+    std::optional<double> century_body;
 };
 std::map<std::string, Timing>& timings() {
     static std::map<std::string, Timing> table;
     return table;
 }
 
+double least(const std::vector<double>& spent) { return *std::min_element(spent.begin(), spent.end()); }
+
 void report(benchmark::State& state, const std::string& name, const std::vector<double>& year_one,
             const std::vector<double>& century) {
-    const Timing t{*std::min_element(year_one.begin(), year_one.end()),
-                   *std::min_element(century.begin(), century.end())};
-    timings()[name] = t;
+    Timing& t = timings()[name];
+    t.year_one = least(year_one);
+    t.century = least(century);
     state.counters["year1_ms"] = t.year_one * 1e3;
     state.counters["century_ms"] = t.century * 1e3;
     state.counters["ratio"] = t.year_one > 0.0 ? t.century / t.year_one : 0.0;
 }
 
 // A read of the main screens on both saves, opened once each, one after the other; skipped where a
-// screen does not make it.
+// screen does not make it. Timed to its answer's text, its body's part beside it.
 void time_read(benchmark::State& state, const std::string& name, const bench::ScreenRead& read, const std::string& at) {
     Client clients[2];
     Json args[2];
@@ -292,17 +301,23 @@ void time_read(benchmark::State& state, const std::string& name, const bench::Sc
         }
         args[static_cast<int>(depth)] = *asked;
     }
-    std::vector<double> spent[2];
+    std::vector<double> text[2];
+    std::vector<double> body[2];
     for (auto _ : state) {
         for (const Depth depth : kDepths) {
             const int d = static_cast<int>(depth);
             if (!read.before_each.empty()) clients[d].db().execute(read.before_each);
-            const double start = cpu_seconds();
-            benchmark::DoNotOptimize(bt::run_command(clients[d].ctx, read.command, args[d]));
-            spent[d].push_back(cpu_seconds() - start);
+            const bench::ReadTiming t = bench::time_screen_read(clients[d].ctx, read.command, args[d]);
+            text[d].push_back(t.text_ms / 1e3);
+            body[d].push_back(t.body_ms / 1e3);
         }
     }
-    report(state, name, spent[0], spent[1]);
+    report(state, name, text[0], text[1]);
+    Timing& t = timings()[name];
+    t.year_one_body = least(body[0]);
+    t.century_body = least(body[1]);
+    state.counters["year1_body_ms"] = *t.year_one_body * 1e3;
+    state.counters["century_body_ms"] = *t.century_body * 1e3;
 }
 
 // Every achievement locked again, so that each change is checked against all of them (the achievements
@@ -341,9 +356,15 @@ struct Table {
     Table() { timings(); }  // made first, so that it outlives the table
     ~Table() {
         if (timings().empty()) return;
-        fmt::print(stderr, "\n{:<48} {:>10} {:>10} {:>7}\n", "command", "year 1 ms", "century ms", "ratio");
+        // A read's body beside its whole time, in brackets.
+        const auto body = [](const std::optional<double>& ms) {
+            return ms ? fmt::format("({:.2f})", *ms * 1e3) : std::string();
+        };
+        fmt::print(stderr, "\n{:<52} {:>20} {:>20} {:>7}\n", "command", "year 1 ms (body)", "century ms (body)",
+                   "ratio");
         for (const auto& [name, t] : timings()) {
-            fmt::print(stderr, "{:<48} {:>10.2f} {:>10.2f} {:>7.2f}{}\n", name, t.year_one * 1e3, t.century * 1e3,
+            fmt::print(stderr, "{:<52} {:>10.2f} {:>9} {:>10.2f} {:>9} {:>7.2f}{}\n", name, t.year_one * 1e3,
+                       body(t.year_one_body), t.century * 1e3, body(t.century_body),
                        t.year_one > 0.0 ? t.century / t.year_one : 0.0,
                        t.century <= 1.2 * t.year_one + 1e-3 ? "" : "  over");
         }

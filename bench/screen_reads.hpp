@@ -7,6 +7,8 @@
 // the preseason) answers its refusal there; a benchmark skips it (see `ask_screen_read`).
 //
 // The screen-reads benchmarks time this list on their saves, so a read added to a screen belongs here.
+// Each read is timed as a player waits for it: from the call to its answer's text as the window sends it
+// (`time_screen_read`), with the part its body takes beside it.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/game/game_row.hpp"
+#include "bench/thread_cpu.hpp"
 
 namespace bench {
 
@@ -203,9 +206,15 @@ inline const std::vector<ScreenRead>& screen_reads() {
              return Json{
                  {"span", span("best_seasons")}, {"scope", scope_national()}, {"stat", "ERA"}, {"pitching", true}};
          }},
+        // The whole rankings that grow most with the years: every season and every career with a home run.
         {"leaderboard/career/national/HR", "leaderboard",
          [](S&) -> Args {
              return Json{{"span", span("career")}, {"scope", scope_national()}, {"stat", "HR"}, {"pitching", false}};
+         }},
+        {"leaderboard/best_seasons/national/HR", "leaderboard",
+         [](S&) -> Args {
+             return Json{
+                 {"span", span("best_seasons")}, {"scope", scope_national()}, {"stat", "HR"}, {"pitching", false}};
          }},
         {"history_timeline", "history_timeline", [](S&) -> Args { return none(); }},
         {"conference_history", "conference_history", [](S& s) -> Args { return conference(s); }},
@@ -232,6 +241,23 @@ inline const std::vector<ScreenRead>& screen_reads() {
         {"league_rules", "league_rules", [](S&) -> Args { return none(); }},
     };
     return reads;
+}
+
+// What a read cost on this thread's CPU clock: its body, and from the call to its answer's text.
+struct ReadTiming {
+    double body_ms = 0.0;
+    double text_ms = 0.0;
+    std::size_t text_bytes = 0;
+};
+
+// Runs a read as the window does, to the text it sends, timing its body and the whole.
+inline ReadTiming time_screen_read(bt::Context& ctx, const std::string& command, const bt::json::Json& args) {
+    const double start = thread_cpu_ms();
+    bt::CommandResult result = bt::run_command_result(ctx, command, args);
+    const double body = thread_cpu_ms();
+    const bt::AnswerText answer = bt::answer_text(std::move(result), command);
+    const double end = thread_cpu_ms();
+    return {body - start, end - start, answer.text.size()};
 }
 
 // The state of the session's open save (`db` its connection).

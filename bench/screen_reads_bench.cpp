@@ -5,9 +5,12 @@
 // the end of a regular season with 30 closed seasons behind it; then `sim` "day" on a regular-season
 // day and the postseason by `sim` "round" from its first day to the champion, calls included.
 //
-// Targets (one core, CPU time): each read under 50 ms in any state of the first year,
-// `player_ratings`, `standings_odds` (its first call after a day, which projects the current line)
-// and `season_preview` under 100 ms; a `sim` "day" under 60 ms; a postseason round under 300 ms.
+// Each read reports the least CPU time of its body (`body_ms`) and from the call to its answer's text as
+// the window sends it (`text_ms`, what a player waits for), and the text's size. Targets (one core, CPU
+// time, to the text): each read under 50 ms in any state of the first year, `player_ratings`,
+// `standings_odds` (its first call after a day, which projects the current line) and `season_preview`
+// under 100 ms, a whole ranking of the records book within 5 µs a line plus 20 ms; a `sim` "day" under
+// 60 ms; a postseason round under 300 ms.
 //
 // The saves are made once, by the commands themselves, in a temporary data folder (HOME points there
 // while the benchmarks run). The closed seasons are copies of the played season's rows filed under
@@ -184,14 +187,19 @@ void time_read(benchmark::State& state, const std::string& save_state, const ben
         state.SkipWithError(refusal.c_str());
         return;
     }
+    bench::ReadTiming least{1e300, 1e300, 0};
     for (auto _ : state) {
         if (!read.before_each.empty()) {
             state.PauseTiming();
             client.db().execute(read.before_each);
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(bt::run_command(client.ctx, read.command, *args));
+        const bench::ReadTiming t = bench::time_screen_read(client.ctx, read.command, *args);
+        least = {std::min(least.body_ms, t.body_ms), std::min(least.text_ms, t.text_ms), t.text_bytes};
     }
+    state.counters["body_ms"] = least.body_ms;
+    state.counters["text_ms"] = least.text_ms;
+    state.counters["text_kb"] = static_cast<double>(least.text_bytes) / 1024.0;
 }
 
 // One "day" call on the regular season's next day, from the middle of the season.

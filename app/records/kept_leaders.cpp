@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -111,28 +112,50 @@ private:
     std::map<std::int64_t, std::optional<LeagueBaselines>> leagues_;
 };
 
-// The kept lines a statement reads, each valued with the player's listed position now where it depends
-// on one, with room made for as many as `expected`.
+// A kept season line: its archived line from the row of `line` (the player, the year and the program in
+// columns 0 to 2, then the batting and pitching lines), its kept value from the row of `value` (the value,
+// FIP base, team games and listed position from column `first` on); valued with the player's listed
+// position now where it depends on one.
+records::LeaderLine kept_season(const db::Statement& line_row, const db::Statement& value_row, int first,
+                                Revaluer& revaluer) {
+    KeptSeason season;
+    records::LeaderLine& line = season.line;
+    std::tie(line.player_id, line.first_year, line.program_id) =
+        line_row.as<std::int64_t, std::int64_t, std::int64_t>();
+    line.last_year = line.first_year;
+    line.batting = read_batting_line(line_row, kSeasonBattingColumn);
+    line.pitching = read_pitching_line(line_row, kSeasonPitchingColumn);
+    line.value = read_player_value(value_row, first);
+    std::uint64_t team_games = 0;
+    std::tie(line.fip_base, team_games, season.listed) =
+        value_row.as_from<double, std::uint64_t, std::optional<std::string>>(first + 6);
+    const records::Thresholds needed = records::season_thresholds(team_games);
+    line.pa_needed = needed.pa_needed;
+    line.outs_needed = needed.outs_needed;
+    revaluer.revalue(season);
+    return line;
+}
+
+// Hands each kept line a statement of kKeptColumns reads to `take`.
+void each_season(db::Statement& s, Revaluer& revaluer, const LineSink& take) {
+    while (s.step()) take(kept_season(s, s, kSeasonValueColumn, revaluer));
+}
+
+// Every kept season line whose gate counter reaches `minimum`: the season rows are passed over on that
+// counter before anything else of them is read, and the value of each one left is found by its key.
+void each_kept_season(db::Connection& connection, Revaluer& revaluer, std::string_view column, std::uint32_t minimum,
+                      const LineSink& take) {
+    // The column is one of the counters' own names, never outside text.
+    db::Statement seasons = connection.cached(kept_seasons_through_archive(fmt::format("s.{} >= ?1", column)));
+    seasons.bind(static_cast<std::int64_t>(minimum));
+    each_season(seasons, revaluer, take);
+}
+
+// The kept lines a statement reads, with room made for as many as `expected`.
 std::vector<records::LeaderLine> read_seasons(db::Statement& s, Revaluer& revaluer, std::size_t expected = 0) {
     std::vector<records::LeaderLine> lines;
     lines.reserve(expected);
-    while (s.step()) {
-        KeptSeason season;
-        records::LeaderLine& line = season.line;
-        std::tie(line.player_id, line.first_year, line.program_id) = s.as<std::int64_t, std::int64_t, std::int64_t>();
-        line.last_year = line.first_year;
-        line.batting = read_batting_line(s, kSeasonBattingColumn);
-        line.pitching = read_pitching_line(s, kSeasonPitchingColumn);
-        line.value = read_player_value(s, kSeasonValueColumn);
-        std::uint64_t team_games = 0;
-        std::tie(line.fip_base, team_games, season.listed) =
-            s.as_from<double, std::uint64_t, std::optional<std::string>>(kSeasonFipColumn);
-        const records::Thresholds needed = records::season_thresholds(team_games);
-        line.pa_needed = needed.pa_needed;
-        line.outs_needed = needed.outs_needed;
-        revaluer.revalue(season);
-        lines.push_back(line);
-    }
+    each_season(s, revaluer, [&](const records::LeaderLine& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -173,7 +196,7 @@ bool sure_of(db::Connection& connection, std::string_view span, const std::vecto
     const auto catalogue = records::stat_catalogue();
     for (std::size_t entry = 0; entry < catalogue.size(); ++entry) {
         const records::StatEntry& e = catalogue[entry];
-        if (choice.code && (e.stat != *choice.code || e.pitching != choice.pitching)) continue;
+        if (!choice.takes(e)) continue;
         const auto bound = load_kept_ranking_bound(connection, span, entry);
         if (!bound) continue;
         const bool careers = span == kCareerList;
@@ -198,7 +221,7 @@ std::vector<KeptRanking::Place> first_places(db::Connection& connection, std::st
     const auto catalogue = records::stat_catalogue();
     for (std::size_t entry = 0; entry < catalogue.size(); ++entry) {
         const records::StatEntry& e = catalogue[entry];
-        if (choice.code && (e.stat != *choice.code || e.pitching != choice.pitching)) continue;
+        if (!choice.takes(e)) continue;
         const std::vector<KeptRanking::Place> kept = load_kept_ranking(connection, span, entry, skip).places;
         const std::size_t taken = std::min(places, kept.size());
         wanted.insert(wanted.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(taken));
@@ -288,6 +311,56 @@ std::map<std::int64_t, std::optional<records::LeaderLine>> careers_afresh(db::Co
     return careers;
 }
 
+// Every national career that can reach the entry's gate, as with_open_lines makes them, handed to `take`:
+// the kept careers of the open year's players (and those merged afresh for a player valued with a listed
+// position) with their open lines added, the careers the open year begins, and every other kept career
+// whose gate counter reaches the minimum, taken as it is read, none of them held.
+void each_national_career(db::Connection& connection, std::int64_t current_year, const records::StatEntry& entry,
+                          const LineSink& take) {
+    Revaluer revaluer(connection);
+    const std::set<std::int64_t> listed = listed_players(connection);
+    const std::vector<records::LeaderLine> open = open_lines(connection, Scope::national(), current_year, {}, false);
+    std::map<std::int64_t, std::vector<const records::LeaderLine*>> open_of;
+    for (const records::LeaderLine& season : open) open_of[season.player_id].push_back(&season);
+    const auto finish = [&](std::int64_t player, std::optional<records::LeaderLine> career) {
+        if (const auto found = open_of.find(player); found != open_of.end()) {
+            for (const records::LeaderLine* season : found->second) {
+                if (!career) career = records::start_career_line(*season);
+                records::add_to_career_line(*career, *season);
+            }
+            open_of.erase(found);
+        }
+        if (career) take(*career);
+    };
+    std::vector<std::int64_t> open_players;
+    for (const auto& [player, seasons] : open_of) open_players.push_back(player);
+    const auto kept = [&](KeptCareer&& career) {
+        if (career.listed || listed.contains(career.line.player_id)) return;
+        finish(career.line.player_id, std::move(career.line));
+    };
+    for (KeptCareer& career : load_national_careers(connection, open_players)) kept(std::move(career));
+    const CareerGate gate{counter_column(entry.gate), records::gate_minimum(entry, records::career_thresholds())};
+    for_each_kept_career(connection, KeptCareerScope::national(), gate, [&](KeptCareer&& career) {
+        if (!std::binary_search(open_players.begin(), open_players.end(), career.line.player_id)) {
+            kept(std::move(career));
+        }
+    });
+    for (auto& [player, line] : careers_afresh(connection, revaluer, listed, {})) finish(player, std::move(line));
+    while (!open_of.empty()) finish(open_of.begin()->first, std::nullopt);
+}
+
+// Every national season line that can reach the entry's gate: the open year's (with their samples), then
+// the kept ones.
+void each_national_season(db::Connection& connection, std::int64_t current_year, const records::StatEntry& entry,
+                          const LineSink& take) {
+    Revaluer revaluer(connection);
+    for (const records::LeaderLine& line : open_lines(connection, Scope::national(), current_year, {}, true)) {
+        take(line);
+    }
+    each_kept_season(connection, revaluer, counter_column(entry.gate),
+                     records::gate_minimum(entry, records::season_thresholds(0)), take);
+}
+
 std::optional<std::vector<records::LeaderLine>> careers(db::Connection& connection, const Scope& scope,
                                                         std::int64_t current_year, const records::StatChoice& choice,
                                                         std::size_t places) {
@@ -354,6 +427,17 @@ std::optional<std::vector<records::LeaderLine>> kept_year_lines(db::Connection& 
         std::erase_if(lines, [&](const records::LeaderLine& line) { return !admitted.contains(line.program_id); });
     }
     return lines;
+}
+
+bool each_national_span_line(db::Connection& connection, const records::Span& span, std::int64_t current_year,
+                             const records::StatEntry& entry, const LineSink& take) {
+    if (span.kind == records::Span::Kind::Season || !kept_records_current(connection)) return false;
+    if (span.kind == records::Span::Kind::BestSeasons) {
+        each_national_season(connection, current_year, entry, take);
+    } else {
+        each_national_career(connection, current_year, entry, take);
+    }
+    return true;
 }
 
 std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& connection, const records::Span& span,

@@ -5,6 +5,7 @@
 // rank, for the chosen entries, exactly as the lines of the whole save would.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,5 +27,15 @@ std::optional<std::vector<records::LeaderLine>> kept_year_lines(db::Connection& 
 std::optional<std::vector<records::LeaderLine>> kept_span_lines(db::Connection& connection, const records::Span& span,
                                                                 const Scope& scope, std::int64_t current_year,
                                                                 const records::StatChoice& choice, std::size_t places);
+
+// Takes one line at a time.
+using LineSink = std::function<void(const records::LeaderLine&)>;
+
+// Every national line of a best-seasons or career span that the entry may place, from the kept records
+// and the open year, each handed to `take` as it is made (a whole ranking's lines are never all held at
+// once): the lines of the whole save but those below the entry's gate, in an order of their own. False,
+// handing none, when the kept records do not stand for the archive as it is.
+bool each_national_span_line(db::Connection& connection, const records::Span& span, std::int64_t current_year,
+                             const records::StatEntry& entry, const LineSink& take);
 
 }  // namespace bt

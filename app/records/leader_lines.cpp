@@ -1,5 +1,7 @@
 #include "app/records/leader_lines.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
 #include "app/stats/year_lines.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt {
 namespace {
@@ -101,36 +104,72 @@ std::vector<records::LeaderLine> season_lines(db::Connection& connection, const 
     return lines;
 }
 
-json::OrderedJson write_tables(const std::vector<records::LeaderTable>& tables) {
-    json::OrderedJson list = json::OrderedJson::array();
-    for (const records::LeaderTable& table : tables) {
-        json::OrderedJson out = json::OrderedJson::object();
-        out["stat"] = table.stat;
-        out["title"] = table.title;
-        out["format"] = table.format;
-        json::OrderedJson rows = json::OrderedJson::array();
-        for (const records::LeaderRow& row : table.rows) {
-            json::OrderedJson r = json::OrderedJson::object();
-            // Room for the ten fields at once: the object's pairs have constant keys, so each time it grew
-            // they would all be copied.
-            r.get_ref<json::OrderedJson::object_t&>().reserve(10);
-            r["rank"] = row.rank;
-            r["pa"] = row.pa;
-            r["outs"] = row.outs;
-            r["player_id"] = row.player_id;
-            r["name"] = row.name;
-            r["position"] = row.position;
-            r["program_id"] = row.program_id;
-            r["school"] = row.school;
-            r["years"] = row.years;
-            r["value"] = row.value;
-            rows.push_back(std::move(r));
-        }
-        out["rows"] = std::move(rows);
-        list.push_back(std::move(out));
-    }
-    return list;
+// `{"stat":…,"title":…,"format":…,"rows":[`, closed by `]}` after the rows.
+void append_table_start(std::string& out, std::string_view stat, std::string_view title, std::string_view format) {
+    out += "{\"stat\":";
+    json::append_string(out, stat);
+    out += ",\"title\":";
+    json::append_string(out, title);
+    out += ",\"format\":";
+    json::append_string(out, format);
+    out += ",\"rows\":[";
 }
+
+// One row, {"rank", "pa", "outs", "player_id", "name", "position", "program_id", "school", "years", "value"}.
+struct RowText {
+    std::uint64_t rank = 0;
+    std::uint32_t pa = 0;
+    std::uint32_t outs = 0;
+    std::int64_t player_id = 0;
+    std::string_view name;
+    Position position = Position::DH;
+    std::int64_t program_id = 0;
+    std::string_view school;
+    std::string_view years;
+    double value = 0.0;
+};
+
+void append_row(std::string& out, const RowText& row) {
+    out += "{\"rank\":";
+    json::append_unsigned(out, row.rank);
+    out += ",\"pa\":";
+    json::append_unsigned(out, row.pa);
+    out += ",\"outs\":";
+    json::append_unsigned(out, row.outs);
+    out += ",\"player_id\":";
+    json::append_integer(out, row.player_id);
+    out += ",\"name\":";
+    json::append_string(out, row.name);
+    out += ",\"position\":";
+    json::append_string(out, to_text(row.position));
+    out += ",\"program_id\":";
+    json::append_integer(out, row.program_id);
+    out += ",\"school\":";
+    json::append_string(out, row.school);
+    out += ",\"years\":";
+    json::append_string(out, row.years);
+    out += ",\"value\":";
+    json::append_double(out, row.value);
+    out += '}';
+}
+
+void append_tables(std::string& out, const std::vector<records::LeaderTable>& tables) {
+    out += '[';
+    for (const records::LeaderTable& table : tables) {
+        if (&table != tables.data()) out += ',';
+        append_table_start(out, table.stat, table.title, table.format);
+        for (const records::LeaderRow& row : table.rows) {
+            if (&row != table.rows.data()) out += ',';
+            append_row(out, {row.rank, row.pa, row.outs, row.player_id, row.name, row.position, row.program_id,
+                             row.school, row.years, row.value});
+        }
+        out += "]}";
+    }
+    out += ']';
+}
+
+// About what a row's text takes, for the room an answer of many rows is given at once.
+constexpr std::size_t kRowBytes = 176;
 
 // Past this many lines, a ranking that may name every one reads the names of all of them at once
 // rather than one at a time.
@@ -144,17 +183,40 @@ struct Names {
     };
     std::unordered_map<std::int64_t, Player> players;
     std::unordered_map<std::int64_t, std::string> schools;
+
+    // Who a row is: none when the player's or the program's row is missing. A stored position that is no
+    // code is the damaged-save error.
+    struct Found {
+        const std::string& name;
+        Position position;
+        const std::string& school;
+    };
+    std::optional<Found> find(std::int64_t player_id, std::int64_t program_id) const {
+        const auto player = players.find(player_id);
+        const auto school = schools.find(program_id);
+        if (player == players.end() || school == schools.end()) return std::nullopt;
+        return Found{player->second.name, parse_stored_position(player->second.position), school->second};
+    }
 };
 
-Names load_names(db::Connection& connection, std::span<const records::LeaderLine> lines) {
-    std::vector<std::int64_t> ids;
-    ids.reserve(lines.size());
-    for (const records::LeaderLine& line : lines) ids.push_back(line.player_id);
+// The names of these players (and every school), read at once.
+Names load_names(db::Connection& connection, std::vector<std::int64_t> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     Names names;
+    names.players.reserve(ids.size());
+    const bool scan = db::read_by_scan(ids);
     db::Statement players = connection.cached(
-        "SELECT id, first_name, last_name, position FROM players WHERE id IN (SELECT value FROM json_each(?1))");
-    players.bind(db::json_ids(ids));
+        scan ? "SELECT id, first_name, last_name, position FROM players WHERE id BETWEEN ?1 AND ?2"
+             : "SELECT id, first_name, last_name, position FROM players WHERE id IN (SELECT value FROM json_each(?1))");
+    if (scan) {
+        players.bind(ids.front(), ids.back());
+    } else {
+        players.bind(db::json_ids(ids));
+    }
     while (players.step()) {
+        // A player not asked for is passed over on his id, before his other columns are read.
+        if (scan && !std::binary_search(ids.begin(), ids.end(), players.get<std::int64_t>(0))) continue;
         names.players.emplace(players.get<std::int64_t>(0),
                               Names::Player{players.get<std::string>(1) + " " + players.get<std::string>(2),
                                             players.get<std::string>(3)});
@@ -163,6 +225,59 @@ Names load_names(db::Connection& connection, std::span<const records::LeaderLine
         names.schools.emplace(row.get<std::int64_t>(0), row.get<std::string>(1));
     }
     return names;
+}
+
+// Names a row from names read at once, or else by asking the save for the pair.
+records::IdentityLookup identity_lookup(db::Connection& connection, const std::optional<Names>& names) {
+    return [&connection, &names](std::int64_t player_id,
+                                 std::int64_t program_id) -> std::optional<records::LeaderIdentity> {
+        if (names) {
+            const auto found = names->find(player_id, program_id);
+            if (!found) return std::nullopt;
+            return records::LeaderIdentity{found->name, found->position, found->school};
+        }
+        const auto row = connection.query_optional(
+            "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+            "WHERE p.id = ?1 AND g.id = ?2",
+            player_id, program_id);
+        if (!row) return std::nullopt;
+        return records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
+                                       parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};
+    };
+}
+
+// The answer of a whole national ranking of one entry over the kept records, written straight from its
+// ranked lines (it runs to hundreds of thousands of rows after many seasons); none when the kept records
+// cannot say. A line without a name gets no row but keeps its place.
+std::optional<std::string> whole_national_text(db::Connection& connection, const records::Span& span,
+                                               std::int64_t current_year, const records::StatEntry& entry) {
+    records::EntryRanking ranking(entry);
+    if (!each_national_span_line(connection, span, current_year, entry,
+                                 [&](const records::LeaderLine& line) { ranking.add(line); })) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> players;
+    players.reserve(ranking.lines().size());
+    for (const records::PlacedLine& line : ranking.lines()) players.push_back(line.player_id);
+    const Names names = load_names(connection, std::move(players));
+    const std::vector<records::PlacedLine> ranked = ranking.take_ranked(std::numeric_limits<std::size_t>::max());
+
+    std::string out;
+    out.reserve(ranked.size() * kRowBytes);
+    out += entry.pitching ? "{\"batting\":[],\"pitching\":[" : "{\"batting\":[";
+    append_table_start(out, entry.stat, entry.title, entry.format);
+    bool first = true;
+    for (const records::PlacedLine& line : ranked) {
+        const auto who = names.find(line.player_id, line.program_id);
+        if (!who) continue;
+        if (!first) out += ',';
+        first = false;
+        const std::string years = records::years_text(line.first_year, line.last_year);
+        append_row(out, {line.rank, line.pa, line.outs, line.player_id, who->name, who->position, line.program_id,
+                         who->school, years, line.value});
+    }
+    out += entry.pitching ? "]}]}" : "]}],\"pitching\":[]}";
+    return out;
 }
 
 // The lines of one season, read from that year alone; a program's own lines only for its scope.
@@ -197,31 +312,32 @@ records::LeaderTables compute_leaders(db::Connection& connection, const records:
 records::LeaderTables rank_lines(db::Connection& connection, std::span<const records::LeaderLine> lines,
                                  const records::StatChoice& choice) {
     std::optional<Names> names;
-    if (choice.limit() >= lines.size() && lines.size() > kNamesReadAtOnce) names = load_names(connection, lines);
+    if (choice.limit() >= lines.size() && lines.size() > kNamesReadAtOnce) {
+        std::vector<std::int64_t> players;
+        players.reserve(lines.size());
+        for (const records::LeaderLine& line : lines) players.push_back(line.player_id);
+        names = load_names(connection, std::move(players));
+    }
     // The ranking asks for each (player, program) at most once.
-    return records::rank_leaders(
-        lines, choice, [&](std::int64_t player_id, std::int64_t program_id) -> std::optional<records::LeaderIdentity> {
-            if (names) {
-                const auto player = names->players.find(player_id);
-                const auto school = names->schools.find(program_id);
-                if (player == names->players.end() || school == names->schools.end()) return std::nullopt;
-                return records::LeaderIdentity{player->second.name, parse_stored_position(player->second.position),
-                                               school->second};
-            }
-            const auto row = connection.query_optional(
-                "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-                "WHERE p.id = ?1 AND g.id = ?2",
-                player_id, program_id);
-            if (!row) return std::nullopt;
-            return records::LeaderIdentity{row->get<std::string>(0) + " " + row->get<std::string>(1),
-                                           parse_stored_position(row->get<std::string>(2)), row->get<std::string>(3)};
-        });
+    return records::rank_leaders(lines, choice, identity_lookup(connection, names));
 }
 
-json::OrderedJson write_leader_tables(const records::LeaderTables& tables) {
-    json::OrderedJson out = json::OrderedJson::object();
-    out["batting"] = write_tables(tables.batting);
-    out["pitching"] = write_tables(tables.pitching);
+std::string leaders_text(db::Connection& connection, const records::Span& span, const Scope& scope,
+                         std::int64_t current_year, const records::StatChoice& choice) {
+    if (choice.whole() && span.kind != records::Span::Kind::Season && scope.kind == ScopeKind::National) {
+        const records::StatEntry* entry = records::find_stat_entry(*choice.code, choice.pitching);
+        if (entry == nullptr) return leader_tables_text({});
+        if (auto text = whole_national_text(connection, span, current_year, *entry)) return std::move(*text);
+    }
+    return leader_tables_text(compute_leaders(connection, span, scope, current_year, choice));
+}
+
+std::string leader_tables_text(const records::LeaderTables& tables) {
+    std::string out = "{\"batting\":";
+    append_tables(out, tables.batting);
+    out += ",\"pitching\":";
+    append_tables(out, tables.pitching);
+    out += '}';
     return out;
 }
 

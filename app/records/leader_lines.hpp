@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "app/db/connection.hpp"
 #include "engine/core/scope.hpp"
@@ -22,7 +23,14 @@ records::LeaderTables compute_leaders(db::Connection& connection, const records:
 records::LeaderTables rank_lines(db::Connection& connection, std::span<const records::LeaderLine> lines,
                                  const records::StatChoice& choice);
 
-// {"batting": [...], "pitching": [...]}, each table {"stat", "title", "format", "rows"}.
-json::OrderedJson write_leader_tables(const records::LeaderTables& tables);
+// {"batting": [...], "pitching": [...]}, each table {"stat", "title", "format", "rows"}, as JSON text
+// written straight from the rows.
+std::string leader_tables_text(const records::LeaderTables& tables);
+
+// The chosen tables as the answer's text: compute_leaders' tables written out, but for a whole national
+// ranking over many seasons, which is written straight from its ranked lines (it runs to hundreds of
+// thousands of rows after many seasons).
+std::string leaders_text(db::Connection& connection, const records::Span& span, const Scope& scope,
+                         std::int64_t current_year, const records::StatChoice& choice);
 
 }  // namespace bt

@@ -5,7 +5,6 @@
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/records/leader_lines.hpp"
-#include "app/stats/kept_records.hpp"
 
 namespace bt {
 namespace {
@@ -55,13 +54,13 @@ json::OrderedJson records_meta(db::Connection& connection) {
 
 // The chosen tables, read in one transaction: the book makes thousands of small reads (a name for every
 // row of a whole ranking), and each one outside a transaction takes and drops the save's read lock.
-json::OrderedJson read_leaders(OpenSave& save, const records::Span& span, const Scope& scope,
-                               const records::StatChoice& choice) {
+JsonText read_leaders(OpenSave& save, const records::Span& span, const Scope& scope,
+                      const records::StatChoice& choice) {
     db::Transaction read(save.connection);
     const GameRow game = load_game_row(save.connection);
-    json::OrderedJson tables = write_leader_tables(compute_leaders(save.connection, span, scope, game.year, choice));
+    JsonText text{leaders_text(save.connection, span, scope, game.year, choice)};
     read.commit();
-    return tables;
+    return text;
 }
 
 }  // namespace
@@ -73,10 +72,7 @@ void register_records_commands(CommandTable& table) {
     table.on_save<records::Span, Scope, std::string, bool>(
         "leaderboard",
         [](OpenSave& save, const records::Span& span, const Scope& scope, const std::string& stat, bool pitching) {
-            // Over more than one season the whole ranking grows with every year: its first places are sent.
-            const std::optional<std::size_t> places =
-                span.kind == records::Span::Kind::Season ? std::nullopt : std::optional(kLeaderboardPlaces);
-            return read_leaders(save, span, scope, records::StatChoice::one(stat, pitching, places));
+            return read_leaders(save, span, scope, records::StatChoice::one(stat, pitching));
         });
     table.on_save("records_meta", [](OpenSave& save) { return records_meta(save.connection); });
 }

@@ -31,11 +31,6 @@ const std::string kNationalOf = fmt::format(
 const std::string kNationalBetween = fmt::format(
     "SELECT {} FROM career_lines WHERE scope_id = 0 AND player_id BETWEEN ?1 AND ?2 ORDER BY player_id", kColumns);
 
-// Players whose ids spread over less than this many times their number are read by one scan of the
-// careers between the first and the last of them (the classes playing in a year hold ids close together)
-// rather than found one at a time.
-constexpr std::int64_t kScanSpread = 4;
-
 // The careers a closed year's players have before it: their national ones and those at the programs they
 // played for that year.
 const std::string kOfYear = fmt::format(
@@ -108,15 +103,22 @@ std::vector<KeptCareer> load_kept_careers(db::Connection& connection, KeptCareer
     return read_careers(statement);
 }
 
+void for_each_kept_career(db::Connection& connection, KeptCareerScope scope, const CareerGate& gate,
+                          const std::function<void(KeptCareer&&)>& visit) {
+    // The column is one of the counters' own names, never outside text.
+    db::Statement statement = connection.cached(fmt::format(
+        "SELECT {} FROM career_lines WHERE scope_id = ?1 AND {} >= ?2 ORDER BY player_id", kColumns, gate.column));
+    statement.bind(scope.id, static_cast<std::int64_t>(gate.minimum));
+    while (statement.step()) visit(read_career(statement, 0));
+}
+
 std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::span<const std::int64_t> players) {
     if (players.empty()) return {};
     std::vector<std::int64_t> sorted(players.begin(), players.end());
     std::sort(sorted.begin(), sorted.end());
-    const std::int64_t low = sorted.front();
-    const std::int64_t high = sorted.back();
-    if (low >= 0 && high - low < kScanSpread * static_cast<std::int64_t>(sorted.size())) {
+    if (db::read_by_scan(sorted)) {
         db::Statement statement = connection.cached(kNationalBetween);
-        statement.bind(low, high);
+        statement.bind(sorted.front(), sorted.back());
         std::vector<KeptCareer> careers;
         while (statement.step()) {
             // A career of a player not asked for is passed over on its id, before its other columns are read.

@@ -4,7 +4,9 @@
 // of its seasons was valued with his listed position (such a career is valued afresh when it is read).
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -27,6 +29,15 @@ struct KeptCareerScope {
 
 // Every kept career of the scope, by player id.
 std::vector<KeptCareer> load_kept_careers(db::Connection& connection, KeptCareerScope scope);
+
+// The kept careers of the scope whose counter `column` is at least `minimum`, by player id, each handed to
+// `visit` as it is read rather than all held at once; the others are passed over unread.
+struct CareerGate {
+    std::string_view column;
+    std::uint32_t minimum = 0;
+};
+void for_each_kept_career(db::Connection& connection, KeptCareerScope scope, const CareerGate& gate,
+                          const std::function<void(KeptCareer&&)>& visit);
 
 // The kept national careers of these players (those who have one), by player id.
 std::vector<KeptCareer> load_national_careers(db::Connection& connection, std::span<const std::int64_t> players);

@@ -19,9 +19,9 @@ namespace bt {
 namespace {
 
 // The places each kept ranking holds: a season's place never changes once it is kept, a career's may
-// still fall while he plays, so a career ranking keeps more places than any answer shows.
-constexpr std::size_t kSeasonPlaces = kLeaderboardPlaces;
-constexpr std::size_t kCareerPlaces = kLeaderboardPlaces + kLeaderboardPlaces / 2;
+// still fall while he plays, so a career ranking keeps more places than it is sure of.
+constexpr std::size_t kSeasonPlaces = kKeptPlaces;
+constexpr std::size_t kCareerPlaces = kKeptPlaces + kKeptPlaces / 2;
 
 constexpr std::string_view kCurrent =
     "SELECT k.built = 1 AND k.usable = 1 AND (SELECT MAX(year) FROM player_seasons) IS k.through_year AND NOT EXISTS "
@@ -203,7 +203,7 @@ void update_careers(db::Connection& connection, Rankings& rankings, const std::v
             ranking.lines.push_back(place);
         }
         trim(ranking, kCareerPlaces);
-        if (ranking.bound && sure_places(ranking) < kLeaderboardPlaces) {
+        if (ranking.bound && sure_places(ranking) < kKeptPlaces) {
             ranking = rank_every_career(connection, catalogue[entry]);
         }
     }

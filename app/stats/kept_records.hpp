@@ -20,9 +20,9 @@
 
 namespace bt {
 
-// The places a national ranking keeps beyond what any answer shows, for the careers whose lines may
-// still fall behind the last of them.
-inline constexpr std::size_t kLeaderboardPlaces = 500;
+// The sure places a kept national ranking holds: far more than the ten of the leaders it serves, so that
+// careers falling behind the last of them seldom send the ranking back to every kept career.
+inline constexpr std::size_t kKeptPlaces = 500;
 
 // Whether the kept records stand for every archived year as it is now.
 bool kept_records_current(db::Connection& connection);

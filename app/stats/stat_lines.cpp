@@ -1,5 +1,8 @@
 #include "app/stats/stat_lines.hpp"
 
+#include <stdexcept>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -105,6 +108,37 @@ ScopeFilter filter_of(const FieldingScope& scope, std::int64_t current_year) {
 }
 
 }  // namespace
+
+std::string_view counter_column(const records::LineCounter& counter) {
+    using B = BattingLine;
+    using P = PitchingLine;
+    static constexpr std::pair<std::uint32_t B::*, std::string_view> kBatting[]{{&B::g, "g"},
+                                                                                {&B::pa, "pa"},
+                                                                                {&B::ab, "ab"},
+                                                                                {&B::r, "r"},
+                                                                                {&B::h, "h"},
+                                                                                {&B::doubles, "doubles"},
+                                                                                {&B::triples, "triples"},
+                                                                                {&B::hr, "hr"},
+                                                                                {&B::rbi, "rbi"},
+                                                                                {&B::bb, "bb"},
+                                                                                {&B::so, "so"},
+                                                                                {&B::hbp, "hbp"},
+                                                                                {&B::sb, "sb"},
+                                                                                {&B::cs, "cs"},
+                                                                                {&B::sf, "sf"}};
+    static constexpr std::pair<std::uint32_t P::*, std::string_view> kPitching[]{
+        {&P::g, "p_g"},       {&P::gs, "p_gs"}, {&P::w, "p_w"},    {&P::l, "p_l"},   {&P::sv, "p_sv"},
+        {&P::outs, "p_outs"}, {&P::h, "p_h"},   {&P::r, "p_r"},    {&P::er, "p_er"}, {&P::bb, "p_bb"},
+        {&P::so, "p_so"},     {&P::hr, "p_hr"}, {&P::hbp, "p_hbp"}};
+    for (const auto& [member, column] : kBatting) {
+        if (counter.batting == member) return column;
+    }
+    for (const auto& [member, column] : kPitching) {
+        if (counter.pitching == member) return column;
+    }
+    throw std::logic_error("a line counter without a column");
+}
 
 bool season_is_archived(db::Connection& connection, std::int64_t year) {
     return connection.query_value<bool>("SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)", year);

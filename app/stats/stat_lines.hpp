@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "engine/records/stat_catalogue.hpp"
 #include "engine/stats/stat_lines.hpp"
 #include "engine/stats/war.hpp"
 
@@ -75,6 +76,11 @@ PlayerValue read_player_value(const db::ReadsColumns<Source>& row, int first) {
         row.template as_from<double, double, double, double, double, double>(first);
     return v;
 }
+
+// The archive's column of a line's counter: a batting counter's under its own name, a pitching
+// counter's with "p_" before it ("hr", "p_outs"); the archived seasons and the kept careers name them
+// alike.
+std::string_view counter_column(const records::LineCounter& counter);
 
 // Whether the year has been archived: one player_seasons row of it is enough.
 bool season_is_archived(db::Connection& connection, std::int64_t year);

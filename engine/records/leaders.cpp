@@ -43,13 +43,6 @@ void add_value(PlayerValue& to, const PlayerValue& from) {
     to.war += from.war;
 }
 
-struct Candidate {
-    const LeaderLine* line;
-    double value;
-    std::int64_t key;   // the value's place in the total order, best first
-    std::size_t index;  // the line's place in the list, the last tie-break
-};
-
 // Best first: the largest key, or the smallest when lower is better.
 std::int64_t ranking_key_of(const StatEntry& entry, double value) {
     const std::int64_t key = total_order_key(value);
@@ -57,34 +50,13 @@ std::int64_t ranking_key_of(const StatEntry& entry, double value) {
 }
 
 // Ranking order: the key, then player id, first year and program id; lines equal in all of these keep
-// their order in the list.
-bool ranks_before(const Candidate& a, const Candidate& b) {
+// the order they came in.
+bool ranks_before(const PlacedLine& a, const PlacedLine& b) {
     if (a.key != b.key) return a.key < b.key;
-    if (a.line->player_id != b.line->player_id) return a.line->player_id < b.line->player_id;
-    if (a.line->first_year != b.line->first_year) return a.line->first_year < b.line->first_year;
-    if (a.line->program_id != b.line->program_id) return a.line->program_id < b.line->program_id;
+    if (a.player_id != b.player_id) return a.player_id < b.player_id;
+    if (a.first_year != b.first_year) return a.first_year < b.first_year;
+    if (a.program_id != b.program_id) return a.program_id < b.program_id;
     return a.index < b.index;
-}
-
-// The entry's first `places` candidates in ranking order: only those are put in order, so a table of
-// ten over thousands of lines costs little more than valuing them.
-std::vector<Candidate> ranked_candidates(const StatEntry& entry, std::span<const LeaderLine> lines,
-                                         std::size_t places) {
-    std::vector<Candidate> candidates;
-    candidates.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto value = evaluate_stat(entry, lines[i]);
-        if (!value) continue;
-        candidates.push_back({&lines[i], *value, ranking_key_of(entry, *value), i});
-    }
-    if (places < candidates.size()) {
-        const auto last = candidates.begin() + static_cast<std::ptrdiff_t>(places);
-        std::partial_sort(candidates.begin(), last, candidates.end(), ranks_before);
-        candidates.erase(last, candidates.end());
-    } else {
-        std::sort(candidates.begin(), candidates.end(), ranks_before);
-    }
-    return candidates;
 }
 
 }  // namespace
@@ -138,28 +110,61 @@ std::size_t StatChoice::limit() const {
     return places.value_or(std::numeric_limits<std::size_t>::max());
 }
 
+void EntryRanking::add(const LeaderLine& line) {
+    const auto value = evaluate_stat(*entry_, line);
+    if (!value) return;
+    lines_.push_back({ranking_key_of(*entry_, *value), *value, line.player_id, line.program_id, line.first_year,
+                      line.last_year, line.batting.pa, line.pitching.outs, lines_.size(), 0});
+}
+
+std::vector<PlacedLine> EntryRanking::take_ranked(std::size_t places) {
+    std::vector<PlacedLine> ranked = std::move(lines_);
+    lines_.clear();
+    // Only the places asked for are put in order, so a table of ten over thousands of lines costs little
+    // more than valuing them.
+    if (places < ranked.size()) {
+        const auto last = ranked.begin() + static_cast<std::ptrdiff_t>(places);
+        std::partial_sort(ranked.begin(), last, ranked.end(), ranks_before);
+        ranked.erase(last, ranked.end());
+    } else {
+        std::sort(ranked.begin(), ranked.end(), ranks_before);
+    }
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        const bool tied = place > 0 && ranked[place].key == ranked[place - 1].key;
+        ranked[place].rank = tied ? ranked[place - 1].rank : place + 1;
+    }
+    return ranked;
+}
+
+LeaderTable leader_table(const StatEntry& entry, std::span<const PlacedLine> ranked, const IdentityLookup& identity) {
+    LeaderTable table{entry.stat, entry.title, entry.format, {}};
+    table.rows.reserve(ranked.size());
+    for (const PlacedLine& line : ranked) {
+        std::optional<LeaderIdentity> who = identity(line.player_id, line.program_id);
+        if (!who) continue;
+        table.rows.push_back({line.rank, line.pa, line.outs, line.player_id, std::move(who->name), who->position,
+                              line.program_id, std::move(who->school), years_text(line.first_year, line.last_year),
+                              line.value});
+    }
+    return table;
+}
+
 LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity) {
-    const std::size_t limit = choice.limit();
+    // Each (player, program) is looked up once over all the tables.
     std::map<std::pair<std::int64_t, std::int64_t>, std::optional<LeaderIdentity>> known;
+    const IdentityLookup once = [&](std::int64_t player_id, std::int64_t program_id) {
+        const auto pair = std::pair(player_id, program_id);
+        auto found = known.find(pair);
+        if (found == known.end()) found = known.emplace(pair, identity(player_id, program_id)).first;
+        return found->second;
+    };
     LeaderTables tables;
     for (const StatEntry& entry : stat_catalogue()) {
-        if (choice.code && (entry.stat != *choice.code || entry.pitching != choice.pitching)) continue;
-        LeaderTable table{entry.stat, entry.title, entry.format, {}};
-        const std::vector<Candidate> candidates = ranked_candidates(entry, lines, limit);
-        std::uint64_t rank = 0;
-        for (std::size_t place = 0; place < candidates.size(); ++place) {
-            const Candidate& c = candidates[place];
-            if (place == 0 || c.key != candidates[place - 1].key) rank = place + 1;
-            const auto pair = std::pair(c.line->player_id, c.line->program_id);
-            auto found = known.find(pair);
-            if (found == known.end()) found = known.emplace(pair, identity(pair.first, pair.second)).first;
-            if (!found->second) continue;
-            const LeaderIdentity& who = *found->second;
-            table.rows.push_back({rank, c.line->batting.pa, c.line->pitching.outs, c.line->player_id, who.name,
-                                  who.position, c.line->program_id, who.school,
-                                  years_text(c.line->first_year, c.line->last_year), c.value});
-        }
-        (entry.pitching ? tables.pitching : tables.batting).push_back(std::move(table));
+        if (!choice.takes(entry)) continue;
+        EntryRanking ranking(entry);
+        for (const LeaderLine& line : lines) ranking.add(line);
+        const std::vector<PlacedLine> ranked = ranking.take_ranked(choice.limit());
+        (entry.pitching ? tables.pitching : tables.batting).push_back(leader_table(entry, ranked, once));
     }
     return tables;
 }

@@ -49,6 +49,10 @@ struct StatChoice {
     }
     // How many places each table holds at most.
     std::size_t limit() const;
+    // Whether the entry is one of those chosen.
+    bool takes(const StatEntry& entry) const { return !code || (entry.stat == *code && entry.pitching == pitching); }
+    // Whether every place of the chosen entry is asked for.
+    bool whole() const { return code && !places; }
 };
 
 // Who a line belongs to.
@@ -58,8 +62,8 @@ struct LeaderIdentity {
     std::string school;
 };
 
-// Names a (player, program) pair; none when the player or program row is missing. Asked at most once
-// per pair in one ranking.
+// Names a (player, program) pair; none when the player or program row is missing. rank_leaders asks at
+// most once per pair.
 using IdentityLookup = std::function<std::optional<LeaderIdentity>(std::int64_t player_id, std::int64_t program_id)>;
 
 struct LeaderRow {
@@ -93,9 +97,47 @@ struct LeaderTables {
     bool operator==(const LeaderTables&) const = default;
 };
 
-// The tables of the chosen entries, each side's in catalogue order. Candidates sort by value (best
-// first, in the total order of doubles), then player id, first year and program id; a candidate
-// without an identity gets no row but keeps its place, so the ranks after it leave a gap.
+// A line an entry places, as its row shows it, with where it sorts.
+struct PlacedLine {
+    std::int64_t key = 0;  // the value's place in the total order, best first
+    double value = 0.0;
+    std::int64_t player_id = 0;
+    std::int64_t program_id = 0;
+    std::int64_t first_year = 0;
+    std::int64_t last_year = 0;
+    std::uint32_t pa = 0;
+    std::uint32_t outs = 0;
+    std::size_t index = 0;   // the order it came in, the last tie-break
+    std::uint64_t rank = 0;  // set once ranked
+};
+
+// One entry's ranking, gathered a line at a time (a whole ranking's lines need not all be held at once):
+// the lines it places, put in ranking order when asked. Candidates sort by value (best first, in the
+// total order of doubles), then player id, first year and program id, then the order they came in; equal
+// values share the rank of the first of them (1, 2, 2, 4).
+class EntryRanking {
+public:
+    explicit EntryRanking(const StatEntry& entry) : entry_(&entry) {}
+
+    const StatEntry& entry() const { return *entry_; }
+    // Adds the line when the entry has a value for it.
+    void add(const LeaderLine& line);
+    // The lines placed so far, in the order they came.
+    const std::vector<PlacedLine>& lines() const { return lines_; }
+    // The first `places` lines in ranking order, ranked; the ranking is left empty.
+    std::vector<PlacedLine> take_ranked(std::size_t places);
+
+private:
+    const StatEntry* entry_;
+    std::vector<PlacedLine> lines_;
+};
+
+// The entry's table over its ranked lines: a line without an identity gets no row but keeps its place, so
+// the ranks after it leave a gap.
+LeaderTable leader_table(const StatEntry& entry, std::span<const PlacedLine> ranked, const IdentityLookup& identity);
+
+// The tables of the chosen entries over these lines, each side's in catalogue order, each ranked as
+// EntryRanking ranks.
 LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity);
 
 // "2027" for one season; "2024–27" (an en dash, the last year's final two digits) for several.

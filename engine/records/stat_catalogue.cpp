@@ -1,6 +1,7 @@
 #include "engine/records/stat_catalogue.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace bt::records {
 namespace {
@@ -100,6 +101,11 @@ std::optional<double> walks_per_nine(const LeaderLine& l) {
     return present(l.pitching.outs > 0, per_nine(l.pitching.bb, l.pitching.outs));
 }
 
+constexpr LineCounter batting(std::uint32_t BattingLine::*counter) { return {counter, nullptr}; }
+constexpr LineCounter pitching(std::uint32_t PitchingLine::*counter) { return {nullptr, counter}; }
+constexpr LineCounter kPa = batting(&BattingLine::pa);
+constexpr LineCounter kOuts = pitching(&PitchingLine::outs);
+
 constexpr bool kBatting = false;
 constexpr bool kPitching = true;
 constexpr bool kRate = true;
@@ -107,36 +113,46 @@ constexpr bool kTotal = false;
 constexpr bool kLower = true;
 constexpr bool kHigher = false;
 
+// A total of one counter, gated by that counter.
+template <std::uint32_t BattingLine::*Counter>
+constexpr StatEntry batting_total(std::string_view stat, std::string_view title, std::string_view format) {
+    return {stat, title, format, kBatting, kTotal, kHigher, batting_count<Counter>, batting(Counter)};
+}
+template <std::uint32_t PitchingLine::*Counter>
+constexpr StatEntry pitching_total(std::string_view stat, std::string_view title, std::string_view format) {
+    return {stat, title, format, kPitching, kTotal, kHigher, pitching_count<Counter>, pitching(Counter)};
+}
+
 // clang-format off
 constexpr std::array<StatEntry, 28> kCatalogue{{
-    {"WAR", "Wins above replacement", "dec1", kBatting, kTotal, kHigher, batting_war},
-    {"Fld", "Fielding runs above average", "dec1", kBatting, kTotal, kHigher, fielding_runs},
-    {"WAR", "Wins above replacement", "dec1", kPitching, kTotal, kHigher, pitching_war},
-    {"ISO", "Isolated power (SLG minus AVG)", "avg", kBatting, kRate, kHigher, iso},
-    {"BABIP", "Batting average on balls in play", "avg", kBatting, kRate, kHigher, babip},
-    {"BB%", "Walks / plate appearances", "pct", kBatting, kRate, kHigher, walk_rate},
-    {"K%", "Strikeouts / plate appearances (lower is better)", "pct", kBatting, kRate, kLower, strikeout_rate},
-    {"HR/9", "Home runs allowed per nine innings", "era", kPitching, kRate, kLower, hr_per_nine},
-    {"K/BB", "Strikeouts / walks (zero walks excluded)", "era", kPitching, kRate, kHigher, strikeouts_per_walk},
-    {"AVG", "Batting average", "avg", kBatting, kRate, kHigher, average},
-    {"OBP", "On-base pct", "avg", kBatting, kRate, kHigher, on_base},
-    {"SLG", "Slugging pct", "avg", kBatting, kRate, kHigher, slugging},
-    {"OPS", "On-base plus slugging", "avg", kBatting, kRate, kHigher, ops},
-    {"HR", "Home runs", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::hr>},
-    {"RBI", "Runs batted in", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::rbi>},
-    {"H", "Hits", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::h>},
-    {"R", "Runs", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::r>},
-    {"2B", "Doubles", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::doubles>},
-    {"SB", "Stolen bases", "count", kBatting, kTotal, kHigher, batting_count<&BattingLine::sb>},
-    {"ERA", "Earned run average", "era", kPitching, kRate, kLower, era},
-    {"FIP", "Fielding independent pitching", "era", kPitching, kRate, kLower, fip},
-    {"WHIP", "Walks plus hits per inning", "era", kPitching, kRate, kLower, whip},
-    {"K/9", "Strikeouts per nine", "dec1", kPitching, kRate, kHigher, strikeouts_per_nine},
-    {"BB/9", "Walks per nine", "dec1", kPitching, kRate, kLower, walks_per_nine},
-    {"SO", "Strikeouts", "count", kPitching, kTotal, kHigher, pitching_count<&PitchingLine::so>},
-    {"W", "Wins", "count", kPitching, kTotal, kHigher, pitching_count<&PitchingLine::w>},
-    {"SV", "Saves", "count", kPitching, kTotal, kHigher, pitching_count<&PitchingLine::sv>},
-    {"IP", "Innings pitched", "ip", kPitching, kTotal, kHigher, pitching_count<&PitchingLine::outs>},
+    {"WAR", "Wins above replacement", "dec1", kBatting, kTotal, kHigher, batting_war, kPa},
+    {"Fld", "Fielding runs above average", "dec1", kBatting, kTotal, kHigher, fielding_runs, kPa},
+    {"WAR", "Wins above replacement", "dec1", kPitching, kTotal, kHigher, pitching_war, kOuts},
+    {"ISO", "Isolated power (SLG minus AVG)", "avg", kBatting, kRate, kHigher, iso, kPa},
+    {"BABIP", "Batting average on balls in play", "avg", kBatting, kRate, kHigher, babip, kPa},
+    {"BB%", "Walks / plate appearances", "pct", kBatting, kRate, kHigher, walk_rate, kPa},
+    {"K%", "Strikeouts / plate appearances (lower is better)", "pct", kBatting, kRate, kLower, strikeout_rate, kPa},
+    {"HR/9", "Home runs allowed per nine innings", "era", kPitching, kRate, kLower, hr_per_nine, kOuts},
+    {"K/BB", "Strikeouts / walks (zero walks excluded)", "era", kPitching, kRate, kHigher, strikeouts_per_walk, kOuts},
+    {"AVG", "Batting average", "avg", kBatting, kRate, kHigher, average, kPa},
+    {"OBP", "On-base pct", "avg", kBatting, kRate, kHigher, on_base, kPa},
+    {"SLG", "Slugging pct", "avg", kBatting, kRate, kHigher, slugging, kPa},
+    {"OPS", "On-base plus slugging", "avg", kBatting, kRate, kHigher, ops, kPa},
+    batting_total<&BattingLine::hr>("HR", "Home runs", "count"),
+    batting_total<&BattingLine::rbi>("RBI", "Runs batted in", "count"),
+    batting_total<&BattingLine::h>("H", "Hits", "count"),
+    batting_total<&BattingLine::r>("R", "Runs", "count"),
+    batting_total<&BattingLine::doubles>("2B", "Doubles", "count"),
+    batting_total<&BattingLine::sb>("SB", "Stolen bases", "count"),
+    {"ERA", "Earned run average", "era", kPitching, kRate, kLower, era, kOuts},
+    {"FIP", "Fielding independent pitching", "era", kPitching, kRate, kLower, fip, kOuts},
+    {"WHIP", "Walks plus hits per inning", "era", kPitching, kRate, kLower, whip, kOuts},
+    {"K/9", "Strikeouts per nine", "dec1", kPitching, kRate, kHigher, strikeouts_per_nine, kOuts},
+    {"BB/9", "Walks per nine", "dec1", kPitching, kRate, kLower, walks_per_nine, kOuts},
+    pitching_total<&PitchingLine::so>("SO", "Strikeouts", "count"),
+    pitching_total<&PitchingLine::w>("W", "Wins", "count"),
+    pitching_total<&PitchingLine::sv>("SV", "Saves", "count"),
+    pitching_total<&PitchingLine::outs>("IP", "Innings pitched", "ip"),
 }};
 // clang-format on
 
@@ -166,5 +182,14 @@ Thresholds season_thresholds(std::uint64_t team_games) {
 }
 
 Thresholds career_thresholds() { return {kCareerSample, kCareerSample}; }
+
+std::uint32_t LineCounter::of(const LeaderLine& line) const {
+    return batting != nullptr ? line.batting.*batting : line.pitching.*pitching;
+}
+
+std::uint32_t gate_minimum(const StatEntry& entry, const Thresholds& sample) {
+    if (!entry.rate) return 1;
+    return static_cast<std::uint32_t>(std::ceil(entry.pitching ? sample.outs_needed : sample.pa_needed));
+}
 
 }  // namespace bt::records

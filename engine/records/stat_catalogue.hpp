@@ -28,6 +28,14 @@ struct LeaderLine {
     bool operator==(const LeaderLine&) const = default;
 };
 
+// One counter of a line: of its batting line or of its pitching line.
+struct LineCounter {
+    std::uint32_t BattingLine::*batting = nullptr;
+    std::uint32_t PitchingLine::*pitching = nullptr;
+
+    std::uint32_t of(const LeaderLine& line) const;
+};
+
 struct StatEntry {
     std::string_view stat;    // the short code; with `pitching` it names the entry
     std::string_view title;   // the long label
@@ -36,6 +44,10 @@ struct StatEntry {
     bool rate = false;        // lists only lines with a qualifying sample
     bool lower_better = false;
     std::optional<double> (*value)(const LeaderLine&) = nullptr;  // none: the line is not listed
+    // The counter a line needs for the entry to have a value for it: a rate's sample counter (plate
+    // appearances or outs) at the sample's size, any other above zero. A reader of many lines passes over
+    // the others before reading the rest of them.
+    LineCounter gate;
 };
 
 // The 28 entries in their fixed order.
@@ -59,5 +71,9 @@ Thresholds season_thresholds(std::uint64_t team_games);
 
 // A career line's sample, whatever the number of seasons: 300 plate appearances or 300 outs.
 Thresholds career_thresholds();
+
+// The least an entry's gate counter must reach for the entry to have a value for a line whose sample is
+// at least `sample`: a line whose counter falls short has none.
+std::uint32_t gate_minimum(const StatEntry& entry, const Thresholds& sample);
 
 }  // namespace bt::records

@@ -115,12 +115,17 @@ struct KeptRecords : ::testing::Test {
             const auto span = json::read<records::Span>(args["span"]);
             const auto scope = json::read<Scope>(args["scope"]);
             const records::StatChoice choice =
-                command == "leaders" ? records::StatChoice::all()
-                                     : records::StatChoice::one(args["stat"].get<std::string>(),
-                                                                args["pitching"].get<bool>(), kLeaderboardPlaces);
+                command == "leaders"
+                    ? records::StatChoice::all()
+                    : records::StatChoice::one(args["stat"].get<std::string>(), args["pitching"].get<bool>());
+            const auto any_line = [](const records::LeaderLine&) {};
             const bool kept_answers =
-                span.kind == records::Span::Kind::Season
-                    ? kept_year_lines(db(), *span.year, scope).has_value()
+                span.kind == records::Span::Kind::Season ? kept_year_lines(db(), *span.year, scope).has_value()
+                : choice.whole() && scope.kind == ScopeKind::National
+                    ? each_national_span_line(
+                          db(), span, current,
+                          *records::find_stat_entry(args["stat"].get<std::string>(), args["pitching"].get<bool>()),
+                          any_line)
                     : kept_span_lines(db(), span, scope, current, choice, choice.limit()).has_value();
             EXPECT_TRUE(kept_answers) << command << " " << args.dump();
             kept.push_back(call(command, args).value.dump());
@@ -226,6 +231,13 @@ TEST_F(KeptRecords, TheBookReadsTheSameFromThemAsFromTheArchive) {
     reads.emplace_back("rushmore_carvings", Json{{"year", year - 1}});
     reads.emplace_back("history_timeline", Json::object());
     expect_same_reads(reads);
+    // The whole national rankings run far past the places the kept lists hold.
+    for (const char* span : {"best_seasons", "career"}) {
+        const Answer hr =
+            call("leaderboard",
+                 {{"span", {{"kind", span}}}, {"scope", {{"kind", "national"}}}, {"stat", "HR"}, {"pitching", false}});
+        EXPECT_GT(hr.value["batting"][0]["rows"].size(), 4 * kKeptPlaces) << span;
+    }
 }
 
 // A closed season whose value followed his listed position (he has no fielding line that year) is valued

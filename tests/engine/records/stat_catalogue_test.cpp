@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,40 @@ TEST(StatCatalogue, EnormousCountersDoNotWrapAround) {
     line.pitching = {.outs = 3, .h = kMax, .bb = kMax, .hr = kMax};
     EXPECT_DOUBLE_EQ(value_of("WHIP", true, line), 2.0 * kMax);
     EXPECT_DOUBLE_EQ(value_of("HR/9", true, line), 9.0 * kMax);
+}
+
+// A line whose gate counter falls short of the entry's minimum never has a value for it: the readers of
+// whole rankings pass such lines over unread.
+TEST(StatCatalogue, NoLineBelowAnEntrysGateHasAValue) {
+    std::mt19937 rng(20261218);
+    const auto small = [&](std::uint32_t most) { return static_cast<std::uint32_t>(rng() % (most + 1)); };
+    std::size_t valued_at_the_minimum = 0;
+    for (int i = 0; i < 20000; ++i) {
+        LeaderLine line;
+        const bool career = i % 2 == 0;
+        const Thresholds sample = career ? career_thresholds() : season_thresholds(small(3));
+        line.pa_needed = sample.pa_needed;
+        line.outs_needed = sample.outs_needed;
+        // Counters near the samples and near zero, so that every entry meets its edge.
+        const std::uint32_t reach = career ? 320 : 8;
+        BattingLine& b = line.batting;
+        b = {small(3), small(reach), small(reach), small(3), small(4), small(2), small(1), small(2),
+             small(3), small(3),     small(3),     small(1), small(2), small(1), small(1)};
+        PitchingLine& p = line.pitching;
+        p = {small(2), small(1), small(1), small(1), small(1), small(reach), small(4),
+             small(3), small(3), small(3), small(4), small(1), small(1)};
+        line.value.war = static_cast<double>(small(4)) - 2.0;
+        line.value.fielding_runs = static_cast<double>(small(2)) - 1.0;
+        line.fip_base = static_cast<double>(small(10));
+        const Thresholds least = career ? career_thresholds() : season_thresholds(0);
+        for (const StatEntry& entry : stat_catalogue()) {
+            if (!evaluate_stat(entry, line)) continue;
+            const std::uint32_t minimum = gate_minimum(entry, least);
+            ASSERT_GE(entry.gate.of(line), minimum) << entry.stat << (entry.pitching ? " pitching" : " batting");
+            if (entry.gate.of(line) == minimum) ++valued_at_the_minimum;
+        }
+    }
+    EXPECT_GT(valued_at_the_minimum, 0U);
 }
 
 }  // namespace
