@@ -98,6 +98,26 @@ export async function unreadableNames(table) {
   return found;
 }
 
+// The names and hometowns of a table's name column that are cut or run out of their cell, and a
+// table wider than its box that does not scroll sideways in it.
+export function cutWholeNames(table) {
+  return table.evaluate((el) => {
+    const found = [];
+    for (const cell of el.querySelectorAll("tbody td:has(.whole-lines)")) {
+      const edge = cell.getBoundingClientRect().right - parseFloat(getComputedStyle(cell).paddingRight);
+      for (const line of cell.querySelectorAll(".whole-lines .link-text, .whole-lines > div")) {
+        const range = document.createRange();
+        range.selectNodeContents(line);
+        if (line.scrollWidth > line.clientWidth || range.getBoundingClientRect().right > edge + 0.5) found.push(`${line.textContent} is cut`);
+      }
+    }
+    const wrap = el.closest(".table-wrap");
+    if (wrap.scrollWidth > wrap.clientWidth && !["auto", "scroll"].includes(getComputedStyle(wrap).overflowX))
+      found.push("the table is wider than its box and does not scroll");
+    return found;
+  });
+}
+
 // How far the element scrolls sideways: its content wider than its box.
 export function sidewaysOverflow(locator) {
   return locator.evaluate((el) => el.scrollWidth - el.clientWidth);
