@@ -116,7 +116,7 @@ describe("the in-game shell", () => {
     next = postseason;
     render(<Host />);
     await simWeek();
-    const missed = "no game: you missed the field";
+    const missed = "No game: you missed the field";
     // Play Next Game played the days to the field's draw, which left the team out.
     // The button of the postseason's screen, once the sim into it has finished.
     const play = await waitFor(() => {
