@@ -138,7 +138,7 @@ RecruitRow board_row(const RecruitingWorld& world, const BoardInputs& inputs, st
         row.ovr = recruiting::public_window(world.seed, r.id, r.ovr);
     }
     row.interest = interest[inputs.user_index];
-    row.rank = 1 + standing.ahead;
+    row.rank = recruiting::suitor_rank(world, recruit_index, inputs.user_index);
     row.pitched_this_week = inputs.pitched_this_week.contains(r.id);
     row.favorite = inputs.favorites.contains(r.id);
     if (const auto totals = inputs.totals.find(r.id); totals != inputs.totals.end()) {

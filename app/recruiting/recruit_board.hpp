@@ -35,7 +35,7 @@ struct RecruitRow {
     std::optional<std::string> potential;        // with a report only
     bool scouted = false;
     std::int32_t interest = 0;
-    std::uint64_t rank = 0;  // the user's place among his suitors, 1 first
+    std::uint64_t rank = 0;  // the user's place among his schools (recruiting::suitor_rank), 1 first
     bool pitched_this_week = false;
     std::uint32_t pitches = 0;
     std::int32_t gained = 0;  // a busted pitch gains nothing

@@ -26,6 +26,19 @@ json::OrderedJson write_suitor_entry(const SuitorEntry& entry) {
               {"total", entry.total}}}};
 }
 
+// The recruit's suitor order with the user's program moved after every program level with it in interest,
+// so that its place in the list is its rank as the board shows it (suitor_rank).
+std::vector<std::int64_t> schools_as_shown(const recruiting::RecruitingWorld& world, std::size_t recruit_index,
+                                           std::size_t user_index) {
+    std::vector<std::int64_t> order = recruiting::suitor_order(world, recruit_index);
+    const auto at = std::find(order.begin(), order.end(), world.programs[user_index].id);
+    if (at == order.end()) return order;
+    order.erase(at);
+    const std::uint64_t ahead = recruiting::suitor_rank(world, recruit_index, user_index) - 1;
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(ahead), world.programs[user_index].id);
+    return order;
+}
+
 }  // namespace
 
 SuitorEntry build_suitor_entry(const recruiting::RecruitingWorld& world, std::size_t recruit_index,
@@ -79,13 +92,13 @@ RecruitDetail load_recruit_detail(db::Connection& connection, std::int64_t recru
         connection.query_one("SELECT bats, throws FROM players WHERE id = ?1", recruit_id)
             .as<std::string, std::string>();
 
-    const std::vector<std::int64_t> order = recruiting::suitor_order(world, *recruit_index);
+    const std::int64_t user = world.programs[inputs->user_index].id;
+    const std::vector<std::int64_t> order = schools_as_shown(world, *recruit_index, inputs->user_index);
     const std::size_t shown = std::min(kTopSuitors, order.size());
     for (std::size_t place = 0; place < shown; ++place) {
         if (const auto program_index = recruiting::find_program(world, order[place]))
             detail.top.push_back(build_suitor_entry(world, *recruit_index, *program_index, place + 1));
     }
-    const std::int64_t user = world.programs[inputs->user_index].id;
     const bool in_top =
         std::any_of(detail.top.begin(), detail.top.end(), [&](const SuitorEntry& e) { return e.program_id == user; });
     if (!in_top) detail.mine = my_suitor_entry(world, *recruit_index, inputs->user_index);

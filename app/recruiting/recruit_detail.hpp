@@ -18,7 +18,7 @@ namespace bt {
 struct SuitorEntry {
     std::int64_t program_id = 0;
     std::string school;
-    std::uint64_t rank = 0;  // the program's place among his suitors, 1 first
+    std::uint64_t rank = 0;  // the program's place in the list of his schools, 1 first
     recruiting::InterestParts parts;
     std::int32_t pitches = 0;  // the year's pitch gains of the pair
     std::int32_t total = 0;    // his interest in the program
@@ -47,7 +47,7 @@ inline constexpr std::size_t kTopSuitors = 10;
 SuitorEntry build_suitor_entry(const recruiting::RecruitingWorld& world, std::size_t recruit_index,
                                std::size_t program_index, std::uint64_t rank);
 
-// The entry with the program's rank counted from the suitor keys.
+// The entry with the program's rank as the board shows it (recruiting::suitor_rank).
 SuitorEntry my_suitor_entry(const recruiting::RecruitingWorld& world, std::size_t recruit_index,
                             std::size_t program_index);
 

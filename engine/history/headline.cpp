@@ -26,7 +26,8 @@ struct Writer {
     const Naming& naming;
 
     std::string operator()(const story::NationalChampion& s) const {
-        if (s.streak > 2) return fmt::format("{} wins a {} straight national title", school, ordinal_word(s.streak));
+        if (s.streak > 2)
+            return fmt::format("{} wins {} straight national title", school, ordinal_with_article(s.streak));
         if (s.streak == 2) return fmt::format("{} repeats as national champion", school);
         if (s.recent > 2) return fmt::format("{} wins its {} title in five seasons", school, ordinal_word(s.recent));
         if (s.previous_title && static_cast<__int128>(year) - *s.previous_title >= kLongWait) {
@@ -57,7 +58,7 @@ struct Writer {
         return fmt::format("{} makes the tournament for the first time in {} seasons", school, s.years);
     }
     std::string operator()(const story::ConferenceRun& s) const {
-        return fmt::format("{} wins a {} straight {} title", school, ordinal_word(s.run), conference);
+        return fmt::format("{} wins {} straight {} title", school, ordinal_with_article(s.run), conference);
     }
     std::string operator()(const story::StreakOver& s) const {
         return fmt::format("{} misses the tournament after {} straight trips", school, s.run);
@@ -80,6 +81,16 @@ Headline story_headline(const Story& story, std::int64_t year, std::string_view 
 std::string ordinal_word(std::uint32_t n) {
     if (n >= 2 && n <= 10) return std::string(kOrdinalWords[n - 2]);
     return text::ordinal_number(n);
+}
+
+std::string ordinal_with_article(std::uint32_t n) {
+    // A number is spoken from its leading group of three digits: eight, eleven, eighteen, eighty-...
+    // and eight hundred ... begin with a vowel, and so do those groups followed by thousand or million.
+    std::uint32_t lead = n;
+    while (lead >= 1000) lead /= 1000;
+    const bool vowel =
+        lead == 8 || lead == 11 || lead == 18 || (lead >= 80 && lead <= 89) || (lead >= 800 && lead <= 899);
+    return fmt::format("{} {}", vowel ? "an" : "a", ordinal_word(n));
 }
 
 }  // namespace bt::history

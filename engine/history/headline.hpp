@@ -31,4 +31,8 @@ Headline story_headline(const Story& story, std::int64_t year, std::string_view 
 // ("1st", "11th", "21st", "0th").
 std::string ordinal_word(std::uint32_t n);
 
+// The ordinal word of n with the article it is spoken with: "an" where the spoken number begins with a
+// vowel ("an eighth", "an 11th", "an 18th", "an 80th", "an 800th"), else "a" ("a third", "a 21st").
+std::string ordinal_with_article(std::uint32_t n);
+
 }  // namespace bt::history

@@ -152,7 +152,6 @@ SuitorStanding packed_standing(std::span<const std::uint64_t> packed, int id_bit
     for (std::size_t p = 0; p < packed.size(); ++p) {
         const std::uint64_t part = packed[p] >> id_bits;
         if (part < own) {
-            ++standing.ahead;
             if (!nearest_ahead || part > nearest) nearest_ahead = p, nearest = part;
         } else if (p != program_index && (!best_behind || part <= best)) {
             best_behind = p, best = part;
@@ -164,9 +163,8 @@ SuitorStanding packed_standing(std::span<const std::uint64_t> packed, int id_bit
 
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
     // A point of interest outweighs any tie-break, so only the programs at the program's own interest
-    // and at the nearest interest above and below it can be its rival or tie with it: their keys are
-    // drawn, and every other program is ahead or not by its interest alone. The first pass, over every
-    // program, only compares and counts.
+    // and at the nearest interest above and below it can be its rival: their keys are drawn. The first
+    // pass, over every program, only compares.
     const std::size_t count = world.programs.size();
     const std::int32_t* interest = world.interest[recruit_index].data();
     const std::int32_t own_interest = interest[program_index];
@@ -174,17 +172,14 @@ SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit
     // which then only a program at the program's own level could have.
     std::int32_t above = std::numeric_limits<std::int32_t>::max();
     std::int32_t below = std::numeric_limits<std::int32_t>::min();
-    std::uint64_t higher = 0;
     for (std::size_t p = 0; p < count; ++p) {
         const std::int32_t level = interest[p];
-        higher += level > own_interest ? 1 : 0;
         above = std::min(above, level > own_interest ? level : std::numeric_limits<std::int32_t>::max());
         below = std::max(below, level < own_interest ? level : std::numeric_limits<std::int32_t>::min());
     }
     const std::uint64_t tie_keys = tie_prefix(world, recruit_index);
     const std::int64_t own = key_with(world, tie_keys, recruit_index, program_index);
     SuitorStanding standing;
-    standing.ahead = higher;
     std::optional<std::size_t> nearest_ahead;
     std::int64_t nearest_key = 0;
     std::optional<std::size_t> best_behind;
@@ -194,7 +189,6 @@ SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit
         if (!((level == own_interest) | (level == above) | (level == below)) || p == program_index) continue;
         const std::int64_t key = key_with(world, tie_keys, recruit_index, p);
         if (key > own) {
-            if (level == own_interest) ++standing.ahead;
             if (!nearest_ahead || key < nearest_key) nearest_ahead = p, nearest_key = key;
         } else if (!best_behind || key >= best_key) {
             best_behind = p, best_key = key;
@@ -205,7 +199,11 @@ SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit
 }
 
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index) {
-    return 1 + suitor_standing(world, recruit_index, program_index).ahead;
+    const std::vector<std::int32_t>& interest = world.interest[recruit_index];
+    const std::int32_t own = interest[program_index];
+    std::uint64_t at_or_above = 0;
+    for (std::size_t p = 0; p < interest.size(); ++p) at_or_above += p != program_index && interest[p] >= own ? 1 : 0;
+    return 1 + at_or_above;
 }
 
 }  // namespace bt::recruiting

@@ -42,11 +42,10 @@ std::vector<std::uint64_t> packed_suitors(const RecruitingWorld& world, const Su
 std::vector<std::vector<std::uint64_t>> packed_class_suitors(const RecruitingWorld& world,
                                                              const SuitorPacking& packing);
 
-// A program's place among the recruit's other suitors: the programs ahead of it are those with a greater
-// key; its rival is the nearest of them (the first in program order on equal keys), or with none ahead
-// the best of the rest (the last in program order on equal keys).
+// A program's rival among the recruit's other suitors: of the programs with a greater key, the nearest
+// (the first in program order on equal keys), or with none of them the best of the rest (the last in
+// program order on equal keys).
 struct SuitorStanding {
-    std::uint64_t ahead = 0;
     std::optional<std::size_t> rival;  // a place in the world's programs; none without another program
 };
 SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
@@ -55,7 +54,10 @@ SuitorStanding suitor_standing(const RecruitingWorld& world, std::size_t recruit
 // any tie-break again.
 SuitorStanding packed_standing(std::span<const std::uint64_t> packed, int id_bits, std::size_t program_index);
 
-// 1 + the number of other programs whose key for the recruit is strictly greater than this program's.
+// The program's place in the recruit's ranking of schools as the player is shown it: 1 + the number of
+// other programs whose interest in the recruit is at least this program's. A program level with it in
+// interest counts ahead of it whatever the tie-break of the suitor order, as it would in a pitch's
+// projection, which cannot know the tie-breaks at an interest it has not reached yet.
 std::uint64_t suitor_rank(const RecruitingWorld& world, std::size_t recruit_index, std::size_t program_index);
 
 }  // namespace bt::recruiting

@@ -98,6 +98,29 @@ export async function unreadableNames(table) {
   return found;
 }
 
+// The names and hometowns of a table's Name column that are cut or run out of their cell, and a
+// table wider than its box that does not scroll sideways in it.
+export function cutWholeNames(table) {
+  return table.evaluate((el) => {
+    const found = [];
+    const column = [...el.querySelectorAll("thead th")].findIndex((th) => /^name/i.test(th.textContent.trim()));
+    if (column < 0) return ["the table has no Name column"];
+    for (const row of el.querySelectorAll("tbody tr")) {
+      const cell = row.children[column];
+      const edge = cell.getBoundingClientRect().right - parseFloat(getComputedStyle(cell).paddingRight);
+      for (const line of cell.querySelectorAll(".link-text, div.faint")) {
+        const range = document.createRange();
+        range.selectNodeContents(line);
+        if (line.scrollWidth > line.clientWidth || range.getBoundingClientRect().right > edge + 0.5) found.push(`${line.textContent} is cut`);
+      }
+    }
+    const wrap = el.closest(".table-wrap");
+    if (wrap.scrollWidth > wrap.clientWidth && !["auto", "scroll"].includes(getComputedStyle(wrap).overflowX))
+      found.push("the table is wider than its box and does not scroll");
+    return found;
+  });
+}
+
 // How far the element scrolls sideways: its content wider than its box.
 export function sidewaysOverflow(locator) {
   return locator.evaluate((el) => el.scrollWidth - el.clientWidth);

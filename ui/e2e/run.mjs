@@ -104,14 +104,17 @@ test("the real backend: from an empty data folder to a created save's in-game sh
     const school = page.locator(".school-block .school");
     await school.filter({ hasText: program.school }).waitFor();
     assert.equal(await school.textContent(), program.school);
-    const hint = page.locator(".toast", { hasText: "Preseason" });
+    const hint = page.locator(".sidebar").getByRole("note", { name: "Preseason" });
     await hint.waitFor();
+    assert.match(await hint.textContent(), /Set the lineup and spend your training picks\. The staff sets the lineup if you don't\./);
     await shot(page, "real-shell");
-    // The held hint covers no row or control, also on the smallest window over a long table.
+    // The held hint covers no row or control and takes no room from the screen, also on the smallest
+    // window over a long table.
     await page.setViewportSize({ width: 1024, height: 680 });
     await page.locator(".sidebar").getByRole("button", { name: "Roster" }).click();
     await page.getByRole("table", { name: "Hitters" }).locator("tbody tr").first().waitFor();
     assert.deepEqual(await coveredBy(hint), []);
+    assert.equal(await page.locator("main.screen").evaluate((el) => Math.round(el.getBoundingClientRect().height)), 680);
     await shot(page, "real-shell-hint-1024");
     await hint.getByRole("button", { name: "Dismiss" }).click();
     await page.setViewportSize({ width: 1400, height: 900 });
@@ -332,7 +335,7 @@ test("the in-game shell shows the header line, the phase's navigation, notices a
     "Career",
     "History",
   ]);
-  await page.locator(".toast", { hasText: "Regular season" }).waitFor();
+  await page.locator(".sidebar").getByRole("note", { name: "Regular season" }).waitFor();
   // Names are text, never markup.
   assert.equal(await page.locator(".school-block .school").textContent(), "<b>Bold</b> State");
   assert.equal(await page.locator(".sidebar b").count(), 0);

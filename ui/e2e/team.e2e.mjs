@@ -2,7 +2,7 @@
 // relisting a player and a refused relisting in the backend's words. Its own bridge and data folder.
 import assert from "node:assert/strict";
 import { invoke, openNewSave, shot, toastShown } from "./harness.mjs";
-import { cutNamesWithoutTitle, spillingTiles, tableMisfit, unreadableNames } from "./layout.mjs";
+import { cutWholeNames, spillingTiles } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -23,18 +23,18 @@ test("the roster and positions screens: relisting a hitter in the preseason and 
     assert.equal(await card.getByRole("heading", { level: 2 }).textContent(), `${best.first_name} ${best.last_name}`);
     await shot(page, "roster");
 
-    // At the window's smallest size the table fits the screen with every rating column, names cut
-    // with an ellipsis carry their full text, and every rating of the card reads in full, also at
-    // the largest interface scale and for a pitcher; no name is cut below a readable width.
+    // At the window's smallest size every name and hometown reads whole on its line, the table
+    // scrolling sideways in its own box for the rating columns (the screen never does), and every
+    // rating of the card reads in full, also at the largest interface scale and for a pitcher.
     await page.setViewportSize({ width: 1024, height: 680 });
     const table = page.getByRole("table", { name: "Hitters" });
     await page.waitForFunction(() => document.querySelector(".table-wrap.narrow-2") !== null);
-    assert.deepEqual(await tableMisfit(table, 48), []);
+    assert.deepEqual(await cutWholeNames(table), []);
+    assert.equal(await page.locator("main.screen").evaluate((el) => el.scrollWidth - el.clientWidth), 0);
+    const tallest = await table.locator("tbody tr").evaluateAll((rows) => Math.max(...rows.map((r) => r.getBoundingClientRect().height)));
+    assert.ok(tallest <= 48, `a row is ${tallest} px high`);
     await shot(page, "roster-card-1024");
     for (const label of ["IF Gl", "OF Gl", "Arm"]) assert.ok(await table.getByRole("columnheader", { name: label }).isVisible());
-    const names = await cutNamesWithoutTitle(table);
-    assert.deepEqual(names.wrong, []);
-    assert.deepEqual(await unreadableNames(table), []);
     assert.equal(await card.locator(".rating-tiles .tile").count(), 8);
     assert.deepEqual(await spillingTiles(card), []);
     await page.locator(".sidebar").getByRole("button", { name: "Larger" }).click();
@@ -45,8 +45,8 @@ test("the roster and positions screens: relisting a hitter in the preseason and 
     await page.getByRole("table", { name: "Pitchers" }).waitFor();
     assert.equal(await card.locator(".rating-tiles .tile").count(), 5);
     assert.deepEqual(await spillingTiles(card), []);
-    // At the largest scale the names keep a readable width: the table scrolls sideways instead.
-    assert.deepEqual(await unreadableNames(page.getByRole("table", { name: "Pitchers" })), []);
+    // At the largest scale too the names read whole: the table scrolls sideways instead.
+    assert.deepEqual(await cutWholeNames(page.getByRole("table", { name: "Pitchers" })), []);
     await shot(page, "roster-pitcher-card-1024-largest-scale");
     await page.locator(".sidebar").getByRole("button", { name: "Smaller" }).click();
     await page.locator(".sidebar").getByRole("button", { name: "Smaller" }).click();

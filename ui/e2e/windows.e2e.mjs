@@ -1,14 +1,16 @@
 // The screens a player decides on, at the default window (1400×900) and the smallest (1024×680),
 // against the real backend: one save played through the commands and visited at each stop — live Game
-// Day and Standings in the season, Career at the season review (two earlier graded seasons written
-// into the save), Budget, the recruiting board and Signing Day. Each is measured rather than looked
-// at: a name in a table is not cut below a readable width nor without its full name as its tooltip,
-// the deciding columns and the Game Day controls lie inside the window, the navigation's foot is in
+// Day (with the season's hint held), Standings, the Conference page and the Roster in the season,
+// Career at the season review (two earlier graded seasons written into the save), Budget, the
+// recruiting board and Signing Day. Each is measured rather than looked at: a name in a table is not
+// cut below a readable width nor without its full name as its tooltip (the Roster's not at all), the
+// deciding columns, the Game Day controls and the dugout's change lie inside the window, a hint takes
+// no room from the screen and covers none of it, every tab can be clicked, the navigation's foot is in
 // view and its list scrolls where it overflows. The screenshots stay in e2e-artifacts.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { navTo, openNewSave, reopen, saveFile, shot, step } from "./harness.mjs";
-import { unreadableNames } from "./layout.mjs";
+import { coveredBy, cutWholeNames, unreadableNames } from "./layout.mjs";
 
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -58,6 +60,30 @@ function columnsOutOfView(table, labels) {
     }
     return found;
   }, labels);
+}
+
+// What a held hint takes from the screen: a band of the window's height, or any row or control it
+// covers.
+async function hintMisfit(page, hint) {
+  const found = await coveredBy(hint);
+  const room = await page.locator("main.screen").evaluate((el) => window.innerHeight - el.getBoundingClientRect().bottom);
+  if (room > 0.5) found.push(`the screen ends ${room} px above the window's foot`);
+  return found;
+}
+
+// The buttons of a group that lie outside their screen or under something else, so that a click
+// would miss them.
+function unclickable(group) {
+  return group.evaluate((el) => {
+    const area = el.closest(".screen").getBoundingClientRect();
+    return [...el.querySelectorAll("button")].flatMap((button) => {
+      const box = button.getBoundingClientRect();
+      const x = box.left + box.width / 2;
+      const y = box.top + box.height / 2;
+      if (box.left < area.left - 0.5 || box.right > area.right + 0.5) return [`${button.textContent} lies outside the screen`];
+      return button.contains(document.elementFromPoint(x, y)) ? [] : [`${button.textContent} is covered`];
+    });
+  });
 }
 
 // The sidebar: its foot's buttons in the window, and a navigation taller than its room that scrolls
@@ -116,11 +142,20 @@ test("the decision screens at 1400×900 and 1024×680: names, deciding columns a
     if (!(await step(bridge, "game_state")).game_day) await step(bridge, "sim", { scope: "week" });
     await step(bridge, "start_game", { pick: { order: null, starter: null } });
     await step(bridge, "game_action", { action: { kind: "call", call: "normal" } });
+    // The season's hint shows again on opening, and stays until dismissed.
+    await page.evaluate(() => {
+      localStorage.removeItem("hints.off");
+      localStorage.removeItem("hints.seen.regular_season");
+    });
     await reopen(page);
+    const hint = page.getByRole("note", { name: "Regular season" });
+    await hint.waitFor();
 
-    // Live Game Day: the board, the field, the batter, the pitcher and the call without scrolling,
+    // Live Game Day with the hint held: the board, the field, the batter, the pitcher, the call and
+    // the dugout without scrolling, the button of a change in the dugout too once a player is chosen,
     // and the tally in the field's corner clear of the center fielder's name.
     await page.getByRole("button", { name: "Next Batter" }).waitFor();
+    const dugout = page.locator(".gd-dugout");
     await atBothSizes(page, "gameday-live", async (size) => {
       const misfit = await outOfWindow(page, {
         "Next Batter": page.getByRole("button", { name: "Next Batter" }),
@@ -132,8 +167,13 @@ test("the decision screens at 1400×900 and 1024×680: names, deciding columns a
         "At bat": page.getByRole("region", { name: "At bat" }),
         Pitching: page.getByRole("region", { name: "Pitching" }),
         Call: page.getByRole("group", { name: "Call" }),
+        "the dugout's tabs": dugout.getByRole("group", { name: "Dugout" }),
+        "the dugout's first player": dugout.locator("table.data tbody tr").first(),
       });
       assert.deepEqual(misfit, [], size);
+      assert.deepEqual(await hintMisfit(page, hint), [], size);
+      await dugout.locator("table.data tbody tr").first().click();
+      assert.deepEqual(await outOfWindow(page, { "the dugout's change": dugout.locator(".gd-dugout-actions").getByRole("button").first() }), [], size);
       const centerHidden = await page.getByTestId("field").evaluate((field) => {
         const tally = field.querySelector(".ballfield-tally").getBoundingClientRect();
         const cf = [...field.querySelectorAll(".marker.fielder")].find((m) => m.textContent.startsWith("CF"));
@@ -143,6 +183,8 @@ test("the decision screens at 1400×900 and 1024×680: names, deciding columns a
       assert.equal(centerHidden, false, `${size}: the tally covers the center fielder`);
       assert.deepEqual(await sidebarMisfit(page), [], size);
     });
+    await hint.getByRole("button", { name: "Dismiss" }).click();
+    await hint.waitFor({ state: "detached" });
 
     // Standings while the game waits: every school readable, the odds in view.
     await navTo(page, "Standings");
@@ -154,6 +196,28 @@ test("the decision screens at 1400×900 and 1024×680: names, deciding columns a
       assert.deepEqual(await unreadableNames(standings), [], size);
       const tallest = await standings.locator("tbody tr").evaluateAll((rows) => Math.max(...rows.map((r) => r.getBoundingClientRect().height)));
       assert.ok(tallest <= 40, `${size}: a row is ${tallest} px high`);
+    });
+
+    // The Conference page with the box score beside its scoreboard: every tab can be clicked.
+    await page.locator(".school-block").getByText(program.conference, { exact: true }).click();
+    const tabs = page.getByRole("group", { name: "Conference view" });
+    await tabs.getByRole("button", { name: "Scoreboard" }).click();
+    await page.locator("aside.detail .line-score").waitFor();
+    await atBothSizes(page, "conference-scoreboard", async (size) => {
+      assert.deepEqual(await unclickable(tabs), [], size);
+    });
+    await page.setViewportSize({ width: 1024, height: 680 });
+    await tabs.getByRole("button", { name: "Awards" }).click();
+    assert.equal(await tabs.getByRole("button", { name: "Awards" }).getAttribute("aria-pressed"), "true");
+    await page.setViewportSize({ width: 1400, height: 900 });
+
+    // The Roster: every name and hometown whole, the table scrolling sideways where it needs to.
+    await navTo(page, "Roster");
+    const hitters = page.getByRole("table", { name: "Hitters" });
+    await hitters.locator("tbody tr").first().waitFor();
+    await atBothSizes(page, "roster", async (size) => {
+      assert.deepEqual(await cutWholeNames(hitters), [], size);
+      assert.deepEqual(await columnsOutOfView(hitters, ["Name", "Yr"]).then((f) => f.filter((x) => !x.includes("scrolls sideways"))), [], size);
     });
 
     // The game finished by the staff: its final screen offers Done and nothing else.

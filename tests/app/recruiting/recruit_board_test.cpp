@@ -91,6 +91,17 @@ TEST(BoardRow, EqualKeysChooseTheFirstAheadOrTheLastBehind) {
     }
 }
 
+// The rank counts every other program at or above the user's interest, so a program level with him is
+// ahead of him whichever way the suitor order's tie-break goes: one of two level programs wins it.
+TEST(BoardRow, AProgramLevelInInterestCountsAheadWhateverTheTieBreak) {
+    for (const std::size_t user : {0U, 1U}) {
+        const Suitors s({115, 115, 116, 90}, user);
+        EXPECT_EQ(s.row().rank, 3U) << user;
+    }
+    const Suitors level({115, 115, 116, 90}, 0);
+    EXPECT_NE(recruiting::suitor_key(level.world, 0, 0), recruiting::suitor_key(level.world, 0, 1));
+}
+
 TEST(BoardRow, WhatTheUserSeesOfHisOverall) {
     Suitors s({50, 40}, 0);
     recruiting::Recruit& r = s.world.recruits[0];

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/recruiting/world_loader.hpp"
+#include "engine/recruiting/suitors.hpp"
 #include "support/call.hpp"
 #include "tests/app/recruiting/recruiting_week_fixture.hpp"
 
@@ -85,6 +88,52 @@ TEST_F(RecruitPage, TheUsersProgramOutsideTheTenIsShownOnItsOwn) {
     EXPECT_EQ(detail["mine"]["rank"], detail["recruit"]["rank"]);
     EXPECT_EQ(detail["mine"]["parts"]["pitches"], 7);
     EXPECT_EQ(detail["mine"]["parts"]["total"], detail["recruit"]["interest"]);
+}
+
+// Level in interest with another program, the user's program is listed after it, at the place the board
+// gives him, whichever of the two the suitor order's tie-break puts first: the cases hold both.
+TEST_F(RecruitPage, TheUsersProgramIsListedAfterTheProgramsLevelWithIt) {
+    const auto total_of = [](const OrderedJson& top, std::int64_t program) {
+        for (const auto& entry : top) {
+            if (entry["program_id"] == program) return entry["parts"]["total"].get<std::int64_t>();
+        }
+        return std::int64_t{0};
+    };
+    int user_wins_the_tie_break = 0;
+    for (std::int64_t recruit = 100; recruit < 104; ++recruit) {
+        for (const std::int64_t other : {2, 3}) {
+            db.execute("DELETE FROM recruit_pitches");
+            const OrderedJson before = page_of(recruit)["top"];
+            const std::int64_t mine = total_of(before, 1);
+            const std::int64_t theirs = total_of(before, other);
+            // A pitch lifts the lower of the two to the other's interest.
+            if (mine < theirs) pitch(recruit, 1, 1, theirs - mine, false);
+            if (theirs < mine) pitch(recruit, 1, other, mine - theirs, false);
+            const recruiting::RecruitingWorld world = load_recruiting_world(db);
+            const std::size_t r = *recruiting::find_recruit(world, recruit);
+            if (recruiting::suitor_key(world, r, *recruiting::find_program(world, 1)) >
+                recruiting::suitor_key(world, r, *recruiting::find_program(world, other)))
+                ++user_wins_the_tie_break;
+
+            const OrderedJson detail = page_of(recruit);
+            const OrderedJson& top = detail["top"];
+            ASSERT_EQ(top.size(), 3U);
+            const std::int64_t level = total_of(top, 1);
+            ASSERT_EQ(total_of(top, other), level);
+            std::uint64_t at_or_above = 0;
+            for (const auto& entry : top) {
+                if (entry["program_id"] != 1 && entry["parts"]["total"] >= level) ++at_or_above;
+            }
+            const auto user = std::find_if(top.begin(), top.end(), [](const auto& e) { return e["program_id"] == 1; });
+            ASSERT_NE(user, top.end());
+            EXPECT_EQ(static_cast<std::uint64_t>(user - top.begin()), at_or_above) << recruit << " " << other;
+            EXPECT_EQ((*user)["rank"], at_or_above + 1) << recruit << " " << other;
+            EXPECT_EQ(detail["recruit"]["rank"], at_or_above + 1) << recruit << " " << other;
+            for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i]["rank"], i + 1) << recruit << " " << other;
+        }
+    }
+    EXPECT_GT(user_wins_the_tie_break, 0);
+    EXPECT_LT(user_wins_the_tie_break, 8);
 }
 
 TEST_F(RecruitPage, RatingsOnlyWithAReport) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace bt::history {
 namespace {
 
@@ -26,6 +29,38 @@ TEST(OrdinalWord, WordsToTenthThenDigitsWithSuffix) {
     for (const auto& c : cases) EXPECT_EQ(ordinal_word(c.n), c.word) << c.n;
 }
 
+// Every ordinal from 1st to 100th as the headlines write it, words and digits: "an" before those
+// spoken with a vowel (eighth, eleventh, eighteenth and the eighties), "a" before the rest.
+TEST(OrdinalWithArticle, AnWhereTheSpokenNumberBeginsWithAVowel) {
+    const std::set<std::uint32_t> vowel{8, 11, 18, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    for (std::uint32_t n = 1; n <= 100; ++n) {
+        const std::string article = vowel.contains(n) ? "an " : "a ";
+        EXPECT_EQ(ordinal_with_article(n), article + ordinal_word(n)) << n;
+    }
+    const struct {
+        std::uint32_t n;
+        const char* text;
+    } beyond[] = {
+        {0, "a 0th"},
+        {108, "a 108th"},
+        {111, "a 111th"},
+        {118, "a 118th"},
+        {180, "a 180th"},
+        {800, "an 800th"},
+        {899, "an 899th"},
+        {1100, "a 1100th"},
+        {8000, "an 8000th"},
+        {11000, "an 11000th"},
+        {18500, "an 18500th"},
+        {80000, "an 80000th"},
+        {801000, "an 801000th"},
+        {1000000, "a 1000000th"},
+        {8000000, "an 8000000th"},
+        {4294967295U, "a 4294967295th"},
+    };
+    for (const auto& c : beyond) EXPECT_EQ(ordinal_with_article(c.n), c.text) << c.n;
+}
+
 TEST(StoryHeadline, NationalChampionTakesTheFirstRuleThatApplies) {
     const struct {
         story::NationalChampion story;
@@ -37,7 +72,10 @@ TEST(StoryHeadline, NationalChampionTakesTheFirstRuleThatApplies) {
         {{1, 2, 1, 2, kYear - 4}, "Rowan wins its second national title"},
         {{1, 3, 2, 3, kYear - 1}, "Rowan repeats as national champion"},  // back to back beats three in five
         {{1, 3, 3, 3, kYear - 1}, "Rowan wins a third straight national title"},
-        {{1, 11, 11, 5, kYear - 1}, "Rowan wins a 11th straight national title"},
+        {{1, 8, 8, 5, kYear - 1}, "Rowan wins an eighth straight national title"},
+        {{1, 11, 11, 5, kYear - 1}, "Rowan wins an 11th straight national title"},
+        {{1, 18, 18, 5, kYear - 1}, "Rowan wins an 18th straight national title"},
+        {{1, 21, 21, 5, kYear - 1}, "Rowan wins a 21st straight national title"},
         {{1, 4, 1, 3, kYear - 2}, "Rowan wins its third title in five seasons"},
     };
     for (const auto& c : cases) {
@@ -64,6 +102,8 @@ TEST(StoryHeadline, EveryOtherKind) {
          "Rowan reaches the Sunbelt Series for the first time in 9 seasons"},
         {story::DroughtOver{1, 12}, "Drought over", "Rowan makes the tournament for the first time in 12 seasons"},
         {story::ConferenceRun{1, 4}, "Conference run", "Rowan wins a fourth straight SEC title"},
+        {story::ConferenceRun{1, 8}, "Conference run", "Rowan wins an eighth straight SEC title"},
+        {story::ConferenceRun{1, 11}, "Conference run", "Rowan wins an 11th straight SEC title"},
         {story::StreakOver{1, 8}, "Streak over", "Rowan misses the tournament after 8 straight trips"},
         {story::BestRecord{1, 48, 9}, "Best record", "Rowan goes 48-9"},
         {story::OnTheRise{1, 44, 52}, "On the rise", "Rowan climbs from 44 to 52 prestige"},

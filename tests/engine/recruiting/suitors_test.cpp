@@ -44,13 +44,30 @@ TEST(SuitorOrder, KeyDescendingThenProgramId) {
     const RecruitingWorld level = testing::world(programs, {recruit(40)}, {{10, 10, 9}}, kSuitorsSeed);
     EXPECT_EQ(suitor_key(level, 0, 0), suitor_key(level, 0, 1));
     EXPECT_EQ(suitor_order(level, 0), (std::vector<std::int64_t>{a, b, b + 1}));
-    EXPECT_EQ(suitor_rank(level, 0, 0), 1U);
-    EXPECT_EQ(suitor_rank(level, 0, 1), 1U);  // an equal key does not push a program down
-    EXPECT_EQ(suitor_rank(level, 0, 2), 3U);
 
     const RecruitingWorld apart = testing::world(programs, {recruit(40)}, {{-5, 10, 11}}, kSuitorsSeed);
     EXPECT_EQ(suitor_order(apart, 0), (std::vector<std::int64_t>{b + 1, b, a}));
-    EXPECT_EQ(suitor_rank(apart, 0, 0), 3U);
+}
+
+// The rank a program is shown: every other program at or above it in interest counts ahead of it, whichever
+// way the tie-break of the suitor order goes between programs level in interest.
+TEST(SuitorRank, OneMoreThanTheOtherProgramsAtOrAboveInInterest) {
+    const std::vector<RecruitProgram> programs{program(2), program(3), program(5), program(7)};
+    const struct {
+        std::vector<std::int32_t> interest;
+        std::vector<std::uint64_t> ranks;
+    } cases[] = {
+        {{116, 115, 115, 90}, {1, 3, 3, 4}},  // two level at 115: each counts the other ahead
+        {{10, 10, 10, 10}, {4, 4, 4, 4}},
+        {{-5, 10, 11, 12}, {4, 3, 2, 1}},
+        {{0, 0, -1, 1}, {3, 3, 4, 1}},
+    };
+    for (const auto& c : cases) {
+        const RecruitingWorld w = testing::world(programs, {recruit(40)}, {c.interest}, kSuitorsSeed);
+        for (std::size_t p = 0; p < programs.size(); ++p) EXPECT_EQ(suitor_rank(w, 0, p), c.ranks[p]) << p;
+    }
+    const RecruitingWorld alone = testing::world({program(2)}, {recruit(40)}, {{50}}, kSuitorsSeed);
+    EXPECT_EQ(suitor_rank(alone, 0, 0), 1U);
 }
 
 TEST(SuitorOrder, NoProgramsNoSuitors) {
@@ -113,7 +130,7 @@ TEST(SuitorOrder, AFullFieldMatchesAComparisonSort) {
     }
 }
 
-// The standing read off every program's key, as a plain count and scan over all of them.
+// The standing read off every program's key, as a plain scan over all of them.
 SuitorStanding standing_from_keys(const RecruitingWorld& w, std::size_t program_index) {
     const std::vector<std::int64_t> keys = suitor_keys(w, 0);
     SuitorStanding standing;
@@ -122,7 +139,6 @@ SuitorStanding standing_from_keys(const RecruitingWorld& w, std::size_t program_
     for (std::size_t p = 0; p < keys.size(); ++p) {
         if (p == program_index) continue;
         if (keys[p] > keys[program_index]) {
-            ++standing.ahead;
             if (!nearest_ahead || keys[p] < keys[*nearest_ahead]) nearest_ahead = p;
         } else if (!best_behind || keys[p] >= keys[*best_behind]) {
             best_behind = p;
@@ -165,11 +181,8 @@ TEST(SuitorStanding, MatchesAScanOfEveryKey) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const SuitorStanding expected = standing_from_keys(w, p);
             const SuitorStanding standing = suitor_standing(w, 0, p);
-            EXPECT_EQ(standing.ahead, expected.ahead) << field.name << " " << p;
             EXPECT_EQ(standing.rival, expected.rival) << field.name << " " << p;
-            EXPECT_EQ(suitor_rank(w, 0, p), expected.ahead + 1) << field.name << " " << p;
             const SuitorStanding read_off = packed_standing(packed, packing->id_bits, p);
-            EXPECT_EQ(read_off.ahead, expected.ahead) << field.name << " packed " << p;
             EXPECT_EQ(read_off.rival, expected.rival) << field.name << " packed " << p;
         }
     }

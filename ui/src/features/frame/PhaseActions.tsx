@@ -88,7 +88,11 @@ export function PhaseActions() {
   return (
     <div className="phase-actions">
       <ErrorText error={error} />
-      {note && <p className="muted phase-note">{note}</p>}
+      {note && (
+        <p className="phase-note" role="status">
+          {note}
+        </p>
+      )}
       <div className="buttons">
         {actions.map((action) => {
           const common = {

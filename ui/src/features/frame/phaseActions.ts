@@ -174,7 +174,7 @@ export function simResultToast(before: readonly ScheduleGame[], after: readonly 
 }
 
 // What a postseason sim that played none of the user's games says.
-export const MISSED_FIELD = "no game: you missed the field";
+export const MISSED_FIELD = "No game: you missed the field";
 
 // Whether the user's program is out of the year's postseason without a game: in no bracket of the
 // national tournament, and either the national field is drawn without it or it is not in its

@@ -99,7 +99,7 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
                   return (
                     <tr key={id} className={id === chosenArm ? "selected" : undefined} onClick={() => setChosen(id)} aria-selected={id === chosenArm}>
                       <td>
-                        {p?.name} <span className="faint">{p?.hand}</span>
+                        <span className="nowrap">{p?.name}</span> <span className="faint">{p?.hand}</span>
                       </td>
                       <td className="num">
                         <RatingChip value={p?.ovr[1]} />
@@ -186,7 +186,7 @@ export function Dugout({ view, focus, busy, onAction, onFocus }: DugoutProps) {
                   return (
                     <tr key={id} className={id === chosenBench ? "selected" : undefined} onClick={() => setChosen(id)} aria-selected={id === chosenBench}>
                       <td>
-                        {p?.name} <span className="faint">{[p?.listed, p?.hand].join(" \u00b7 ")}</span>
+                        <span className="nowrap">{p?.name}</span> <span className="faint nowrap">{[p?.listed, p?.hand].join(" \u00b7 ")}</span>
                       </td>
                       <td className="num">
                         <RatingChip value={p?.ratings[0]} />

@@ -297,7 +297,13 @@ function TallyBox({ tally, teams }: { tally: Tally; teams: FieldGame["teams"] })
       <tfoot>
         <tr>
           <td colSpan={4}>
-            {tally.outs} out{tally.inningRuns > 0 ? ` \u00b7 ${tally.inningRuns} this inning` : ""}
+            {tally.outs} out
+            {tally.inningRuns > 0 && (
+              <>
+                <span className="tally-sep"> \u00b7 </span>
+                <span className="tally-inning">{tally.inningRuns} this inning</span>
+              </>
+            )}
           </td>
         </tr>
       </tfoot>

@@ -1,6 +1,6 @@
-// The live game: the board, the field, the batter and the pitcher, the last play, the calls and the
-// staff's advice, auto-play, the dugout and the play-by-play. Its state and steps are
-// useLiveGame's; its keys are the key map's.
+// The live game: the board, then the field with the calls and the staff's advice, the last play and
+// auto-play beside the batter and the pitcher and the dugout, then the play-by-play. Its state and
+// steps are useLiveGame's; its keys are the key map's.
 import { Button, ConfirmButton } from "../../shared/widgets/Button";
 import { PlayerLink } from "../../shared/widgets/Links";
 import { Segmented } from "../../shared/widgets/Segmented";
@@ -73,13 +73,33 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
   const pitcherToday = fieldTeam.pitching.find((p) => p.player_id === fieldTeam.pitcher.id);
 
   return (
-    <Screen title={`${matchTitle(view)}${over ? " \u00b7 Final" : ""}`} eyebrow={eyebrow} tools={actions}>
+    <Screen title={`${matchTitle(view)}${over ? " \u00b7 Final" : ""}`} eyebrow={eyebrow} tools={actions} oneLineHead>
       <ErrorText error={game.error} />
       <LiveBoard view={shownView} userProgramId={userProgramId} />
       {over && <FinalBanner view={view} />}
       <div className="gd-live">
         <div className="gd-field-col">
           <FieldAnimation view={shownView} animation={animation} onSkip={game.skipAnimation} onFocus={game.chooseOnField} advice={animation ? null : advice} />
+          {!over && batterSlot && (
+            <section className="gd-calls" aria-label="Manager">
+              <span className="faint">Call</span>
+              <Segmented
+                label="Call"
+                value={s.calls.includes(call) ? call : "normal"}
+                disabled={busy}
+                onChange={game.setCall}
+                options={s.calls.map((c) => ({ value: c, label: callLabel(c, bats) }))}
+              />
+              {advice && !animation && (
+                <div className="gd-advice">
+                  <span className="eyebrow">Staff</span> <span>{adviceText(advice, name, { batter: batterSlot.id, bases: s.bases, userBats: bats })}</span>{" "}
+                  <Button size="small" title="Take the staff's suggestion (D)" disabled={busy} onClick={game.takeAdvice}>
+                    Do It
+                  </Button>
+                </div>
+              )}
+            </section>
+          )}
           <section className="gd-last-play" aria-label="Last play">
             <p className="eyebrow">Last play</p>
             <p className={lastPlay && lastPlay.runs > 0 ? "scoring" : undefined}>{lastPlay ? playSentence(lastPlay, name) : "First pitch"}</p>
@@ -87,6 +107,32 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
               {mode ? "Playing" : stopReason ? `Paused \u00b7 ${stopReason}` : ""}
             </p>
           </section>
+          {!over && batterSlot && (
+            <section className="gd-settings" aria-label="Auto-play">
+              <span className="faint">Auto-play stops for</span>
+              <Segmented
+                label="Auto-play stops for"
+                value={game.stops}
+                onChange={game.chooseStops}
+                options={[
+                  { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
+                  { value: "chances", label: "RISP", title: "The staff's suggestions and any runner in scoring position" },
+                  { value: "late", label: "Late", title: "Also every plate appearance from the 7th inning on with the game within two runs" },
+                ]}
+              />
+              <span className="faint">Speed</span>
+              <Segmented
+                label="Speed"
+                value={game.speed}
+                onChange={game.chooseSpeed}
+                options={[
+                  { value: "normal", label: "Normal" },
+                  { value: "fast", label: "Fast" },
+                  { value: "instant", label: "Instant" },
+                ]}
+              />
+            </section>
+          )}
         </div>
         {!over && batterSlot && (
           <div className="gd-matchup">
@@ -122,48 +168,6 @@ export function LiveGame({ initial, eyebrow }: { initial: GameDayView; eyebrow: 
               <p>{pitchingLine(pitcherToday)}</p>
               <Meter label={pitchesLabel(fieldTeam.pitcher.fatigue)} value={fieldTeam.pitcher.pitches} max={fieldTeam.pitcher.limit} />
               <PitcherRatings p={pitcher} fatigue={fieldTeam.pitcher.fatigue} />
-            </section>
-            <section className="gd-calls" aria-label="Manager">
-              <span className="faint">Call</span>
-              <Segmented
-                label="Call"
-                value={s.calls.includes(call) ? call : "normal"}
-                disabled={busy}
-                onChange={game.setCall}
-                options={s.calls.map((c) => ({ value: c, label: callLabel(c, bats) }))}
-              />
-              {advice && !animation && (
-                <div className="gd-advice">
-                  <span className="eyebrow">Staff</span> <span>{adviceText(advice, name, { batter: batterSlot.id, bases: s.bases, userBats: bats })}</span>{" "}
-                  <Button size="small" title="Take the staff's suggestion (D)" disabled={busy} onClick={game.takeAdvice}>
-                    Do It
-                  </Button>
-                </div>
-              )}
-              <div className="gd-settings">
-                <span className="faint">Auto-play stops for</span>
-                <Segmented
-                  label="Auto-play stops for"
-                  value={game.stops}
-                  onChange={game.chooseStops}
-                  options={[
-                    { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
-                    { value: "chances", label: "RISP", title: "The staff's suggestions and any runner in scoring position" },
-                    { value: "late", label: "Late", title: "Also every plate appearance from the 7th inning on with the game within two runs" },
-                  ]}
-                />
-                <span className="faint">Speed</span>
-                <Segmented
-                  label="Speed"
-                  value={game.speed}
-                  onChange={game.chooseSpeed}
-                  options={[
-                    { value: "normal", label: "Normal" },
-                    { value: "fast", label: "Fast" },
-                    { value: "instant", label: "Instant" },
-                  ]}
-                />
-              </div>
             </section>
           </div>
         )}

@@ -4,7 +4,7 @@
 import { api } from "../../shared/api/client";
 import type { Colors } from "../../shared/api/programAnswers";
 import type { GameState } from "../../shared/api/saveAnswers";
-import type { RecruitingState, RecruitRow, SigningEntry, SigningReport } from "../../shared/api/recruitingAnswers";
+import type { ClassStanding, RecruitingState, RecruitRow, SigningEntry, SigningReport } from "../../shared/api/recruitingAnswers";
 
 // The best signings nationwide the report lists, as a signing by hand does.
 const NATIONAL_SHOWN = 8;
@@ -20,7 +20,16 @@ export interface StaffSigning {
   board: RecruitRow[];
 }
 
-const NO_CLASS = { rank: 0, points: 0 };
+const NO_CLASS: ClassStanding = { rank: 0, points: 0 };
+
+// The class standing the report moves from, as a signing by hand reports it: no rank until the class
+// holds a commitment, since an empty class has no rank to move from (the place it takes at 0 points is
+// only its alphabetical one).
+function standingMovedFrom(before: BoardMoment, school: string): ClassStanding {
+  const committed = before.rows.some((r) => r.signed_with === school);
+  const standing = before.state.class ?? NO_CLASS;
+  return committed ? standing : { ...standing, rank: 0 };
+}
 
 // The report of the waves between the two moments: the user's new signees, the recruits he pitched
 // who signed elsewhere, and the best signings nationwide, each by national rank.
@@ -47,7 +56,7 @@ export function staffSigningReport(before: BoardMoment, after: BoardMoment, scho
     moves: [],
     national: signedNow.slice(0, NATIONAL_SHOWN).map(entry),
     national_count: signedNow.length,
-    class_before: before.state.class ?? NO_CLASS,
+    class_before: standingMovedFrom(before, school),
     class_after: after.state.class ?? NO_CLASS,
     done: after.state.week !== 5,
   };

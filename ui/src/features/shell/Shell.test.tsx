@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, renderHook, screen, waitFor, within } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { makeClient, setApi } from "../../shared/api/client";
@@ -116,7 +116,7 @@ describe("the in-game shell", () => {
     next = postseason;
     render(<Host />);
     await simWeek();
-    const missed = "no game: you missed the field";
+    const missed = "No game: you missed the field";
     // Play Next Game played the days to the field's draw, which left the team out.
     // The button of the postseason's screen, once the sim into it has finished.
     const play = await waitFor(() => {
@@ -144,6 +144,27 @@ describe("the in-game shell", () => {
     expect(localStorage.getItem("hints.seen.regular_season")).toBe("1");
     cleanup();
     expect(document.documentElement.style.getPropertyValue("--team")).toBe("");
+  });
+
+  // The hint is a note in the navigation's own room rather than a notice over the screen.
+  it("shows the phase's hint in the navigation until it is dismissed or its phase ends", async () => {
+    localStorage.removeItem("hints.off");
+    const { unmount } = render(<Host />);
+    const navigation = screen.getByRole("navigation", { name: "Main navigation" });
+    const hint = await within(navigation).findByRole("note", { name: "Regular season" });
+    expect(hint.textContent).toContain("Sim by the week, or Play Next Game to manage one yourself.");
+    expect(document.querySelector(".toast")).toBeNull();
+    fireEvent.click(within(hint).getByRole("button", { name: "Dismiss" }));
+    expect(screen.queryByRole("note", { name: "Regular season" })).toBeNull();
+    unmount();
+
+    localStorage.removeItem("hints.seen.regular_season");
+    render(<Host />);
+    await screen.findByRole("note", { name: "Regular season" });
+    next = gameState({ phase: "postseason", week: null, standing: "alive" });
+    fireEvent.click(screen.getByRole("button", { name: /^Sim Week/ }));
+    await waitFor(() => expect(screen.queryByRole("note", { name: "Regular season" })).toBeNull());
+    next = base;
   });
 });
 

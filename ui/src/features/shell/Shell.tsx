@@ -48,6 +48,8 @@ export function Shell({ state, onState, onMainMenu }: ShellProps) {
                     onNavigate={shell.actions.goTo}
                     onMainMenu={onMainMenu}
                     onSettings={() => shell.openSettings(true)}
+                    hint={shell.hint}
+                    onDismissHint={shell.dismissHint}
                   />
                   <div className="frame-body" style={wash ? ({ ["--wash" as string]: wash } as CSSProperties) : undefined}>
                     <ShownPageContext.Provider value={place}>

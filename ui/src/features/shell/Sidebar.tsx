@@ -6,7 +6,7 @@ import type { NavigationPosition } from "../../shared/prefs/navigation";
 import type { ViewKey } from "../../shared/game/views";
 import type { NavItem } from "./navItems";
 import { ROUTES } from "./routes";
-import { phaseIndex, phaseLabel, PHASES } from "../../shared/season/phases";
+import { phaseIndex, phaseLabel, PHASES, type PhaseHint } from "../../shared/season/phases";
 import { useGameState, useUserTeam } from "../../shared/game/gameContext";
 
 function NavButton({ item, current, top, onClick }: { item: NavItem; current: boolean; top: boolean; onClick: () => void }) {
@@ -32,6 +32,20 @@ function NavButton({ item, current, top, onClick }: { item: NavItem; current: bo
   );
 }
 
+// The phase's hint in the navigation's own room, where it covers nothing of the screen: under the
+// list on the left (which scrolls when the window is too short for both), beside it on top.
+function HintNote({ hint, onDismiss }: { hint: PhaseHint; onDismiss: () => void }) {
+  return (
+    <div className="phase-hint" role="note" aria-label={hint.title} title={`${hint.title}: ${hint.body}`}>
+      <div className="hint-title">{hint.title}</div>
+      <div className="hint-body">{hint.body}</div>
+      <button type="button" className="btn quiet small close" aria-label="Dismiss" title="Dismiss" onClick={onDismiss}>
+        ×
+      </button>
+    </div>
+  );
+}
+
 export function Sidebar({
   items,
   view,
@@ -39,6 +53,8 @@ export function Sidebar({
   onNavigate,
   onMainMenu,
   onSettings,
+  hint,
+  onDismissHint,
 }: {
   items: NavItem[];
   view: ViewKey;
@@ -46,6 +62,8 @@ export function Sidebar({
   onNavigate: (view: ViewKey) => void;
   onMainMenu: () => void;
   onSettings: () => void;
+  hint: PhaseHint | null;
+  onDismissHint: () => void;
 }) {
   const state = useGameState();
   const { program } = useUserTeam();
@@ -72,7 +90,7 @@ export function Sidebar({
     return () => observer.disconnect();
   }, [view, top]);
   return (
-    <nav className="sidebar" aria-label="Main navigation">
+    <nav className={`sidebar${hint ? " hinted" : ""}`} aria-label="Main navigation">
       <div className="school-block">
         {program ? (
           <>
@@ -97,6 +115,7 @@ export function Sidebar({
           );
         })}
       </div>
+      {hint && <HintNote hint={hint} onDismiss={onDismissHint} />}
       {!top && (
         <div className="cycle">
           <div className="eyebrow" style={{ color: "inherit", opacity: 0.7 }}>

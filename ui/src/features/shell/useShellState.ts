@@ -2,7 +2,7 @@
 // the save's data, the shell's flags and panels, and what it loads for every screen (the school
 // list, the user's roster and standings row, the training picks and coach points left). It hands
 // the screens one value per context, each kept while what it holds stays the same.
-import { useCallback, useEffect, useMemo, useReducer, useRef } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef, useState } from "react";
 import { api } from "../../shared/api/client";
 import type { ProgramListEntry } from "../../shared/api/programAnswers";
 import type { GameState } from "../../shared/api/saveAnswers";
@@ -12,7 +12,7 @@ import type { GameActions, PhaseInputs, UserTeam } from "../../shared/game/gameC
 import type { ShellLinks } from "../../shared/game/shellLinks";
 import type { ViewKey } from "../../shared/game/views";
 import { takeHint } from "../../shared/prefs/hints";
-import { PHASE_HINTS } from "../../shared/season/phases";
+import { PHASE_HINTS, type PhaseHint } from "../../shared/season/phases";
 import { errorText } from "../../shared/api/transport";
 import { useToast } from "../../shared/widgets/Toasts";
 import { achievementToast } from "../../shared/widgets/toastQueue";
@@ -55,6 +55,11 @@ function userRow(conferences: readonly StandingsConference[] | undefined, progra
 }
 
 const NO_SCHOOLS: ProgramListEntry[] = [];
+
+// A phase's hint with the phase it speaks of.
+interface ShownHint extends PhaseHint {
+  phase: string;
+}
 
 export function useShellState(state: GameState, onState: (state: GameState) => void) {
   const toast = useToast();
@@ -110,11 +115,14 @@ export function useShellState(state: GameState, onState: (state: GameState) => v
       [phase, version],
     ).data ?? 0;
 
-  // The phase hint, when the shell starts and whenever the phase changes.
+  // The phase hint, taken when the shell starts and whenever the phase changes; it shows in the
+  // navigation while its phase lasts, until dismissed.
+  const [hint, setHint] = useState<ShownHint | null>(null);
   useEffect(() => {
-    const hint = PHASE_HINTS[phase];
-    if (hint && takeHint(phase)) toast({ ...hint, hold: true });
-  }, [phase, toast]);
+    const due = PHASE_HINTS[phase];
+    if (due && takeHint(phase)) setHint({ ...due, phase });
+  }, [phase]);
+  const dismissHint = useCallback(() => setHint(null), []);
 
   const schools = useMemo(() => new Map(schoolList.map((p) => [p.id, p])), [schoolList]);
   const program = programId !== null ? schools.get(programId) : undefined;
@@ -198,6 +206,9 @@ export function useShellState(state: GameState, onState: (state: GameState) => v
     actions,
     links,
     inputs,
+    // The hint shows only while its phase is the current one.
+    hint: hint?.phase === phase ? hint : null,
+    dismissHint,
     settingsOpen: ui.settingsOpen,
     playerId: ui.playerId,
     openSettings: (open: boolean) => dispatch({ type: "flags", settingsOpen: open }),

@@ -7,7 +7,7 @@ import type { Column } from "../../shared/widgets/DataTable";
 import { EmptyState, Skeleton } from "../../shared/widgets/States";
 import { StatTile, TileGrid } from "../../shared/widgets/Tiles";
 import { groupPlayers, selectedPlayer, type RosterGroup } from "./roster";
-import { NAME_COLUMN, OVR_COLUMN, POS_COLUMN, POT_COLUMN, ratingColumns, YR_COLUMN } from "./playerColumns";
+import { OVR_COLUMN, POS_COLUMN, POT_COLUMN, ratingColumns, WHOLE_NAME_COLUMN, YR_COLUMN } from "./playerColumns";
 import { useUserTeam } from "../../shared/game/gameContext";
 import { useShellLinks } from "../../shared/game/shellLinks";
 import { Screen } from "../frame/Screen";
@@ -23,7 +23,7 @@ type RosterView = "table" | "map";
 function columns(group: RosterGroup): Column<RosterPlayer>[] {
   return [
     POS_COLUMN,
-    NAME_COLUMN,
+    WHOLE_NAME_COLUMN,
     YR_COLUMN,
     { key: "bt", label: "B/T", width: 52, hide: 1, render: (p) => `${p.bats}/${p.throws}` },
     OVR_COLUMN,

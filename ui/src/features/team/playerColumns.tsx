@@ -29,6 +29,14 @@ export const NAME_COLUMN: PlayerColumn = {
   ),
 };
 
+// The name column of a table that scrolls sideways rather than cut a name: each name and hometown
+// whole, on one line.
+export const WHOLE_NAME_COLUMN: PlayerColumn = {
+  ...NAME_COLUMN,
+  clip: false,
+  render: (p) => <div className="whole-lines">{NAME_COLUMN.render(p)}</div>,
+};
+
 export const YR_COLUMN: PlayerColumn = { key: "yr", label: "Yr", width: 44, sort: (p) => classOrder(p.class), render: (p) => p.class };
 
 export const OVR_COLUMN: PlayerColumn = {

@@ -1,4 +1,4 @@
-import { createContext, useCallback, useContext, useEffect, useLayoutEffect, useRef, useState, type ReactNode, type RefObject } from "react";
+import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { useNavigationPosition } from "../prefs/useNavigationPosition";
 import { addToast, removeToast, TOAST_LIFETIME_MS, type Toast, type ToastInput } from "./toastQueue";
 
@@ -38,47 +38,20 @@ function ToastItem({ toast, onClose }: { toast: Toast; onClose: () => void }) {
   );
 }
 
-// The notices stand this far above the window's foot (the style sheet's bottom offset) and this far
-// below what the screen shows.
-const NOTICE_BOTTOM = 24;
-const NOTICE_GAP = 12;
-
-// While a held notice shows, the frame keeps a strip free at its foot as high as the notices (the
-// root's --notice-room), so that they cover no row or control of the screen until dismissed.
-// Passing notices leave the frame as it is: they go by themselves.
-function useNoticeRoom(stack: RefObject<HTMLDivElement | null>, held: boolean) {
-  useLayoutEffect(() => {
-    const root = document.documentElement;
-    const el = stack.current;
-    if (!held || !el) return;
-    const room = () => root.style.setProperty("--notice-room", `${el.offsetHeight + NOTICE_BOTTOM + NOTICE_GAP}px`);
-    room();
-    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(room);
-    observer?.observe(el);
-    return () => {
-      observer?.disconnect();
-      root.style.removeProperty("--notice-room");
-    };
-  }, [stack, held]);
-}
-
 // A notice area: at most three toasts, each closing itself after 4.2 s unless held or hovered.
 export function ToastArea({ children, sidebar }: { children: ReactNode; sidebar?: boolean }) {
   const position = useNavigationPosition();
   const [toasts, setToasts] = useState<Toast[]>([]);
   const nextId = useRef(1);
-  const stack = useRef<HTMLDivElement>(null);
   const notify = useCallback<Notify>((input) => {
     const toast = { ...input, id: nextId.current++ };
     setToasts((list) => addToast(list, toast));
   }, []);
-  const held = toasts.some((t) => t.hold);
-  useNoticeRoom(stack, held);
 
   return (
     <ToastContext.Provider value={notify}>
       {children}
-      <div ref={stack} className={`toasts${sidebar && position === "left" ? " beside-sidebar" : ""}`} aria-live="polite">
+      <div className={`toasts${sidebar && position === "left" ? " beside-sidebar" : ""}`} aria-live="polite">
         {toasts.map((t) => (
           <ToastItem key={t.id} toast={t} onClose={() => setToasts((list) => removeToast(list, t.id))} />
         ))}

@@ -88,27 +88,6 @@ describe("toasts", () => {
     fireEvent.click(screen.getByLabelText("Dismiss"));
     expect(screen.queryByText("Saved")).toBeNull();
   });
-
-  it("keep a strip free at the frame's foot while a held one shows, and only then", () => {
-    const room = () => document.documentElement.style.getPropertyValue("--notice-room");
-    const { unmount } = render(
-      <ToastArea>
-        <Notifier />
-        <Notifier hold />
-      </ToastArea>,
-    );
-    const [passing, held] = screen.getAllByText("notify");
-    fireEvent.click(passing!);
-    expect(room()).toBe("");
-    fireEvent.click(held!);
-    expect(room()).toMatch(/^\d+px$/);
-    for (const close of screen.getAllByLabelText("Dismiss")) fireEvent.click(close);
-    expect(room()).toBe("");
-    fireEvent.click(held!);
-    expect(room()).not.toBe("");
-    unmount();
-    expect(room()).toBe("");
-  });
 });
 
 describe("Select", () => {
