@@ -22,9 +22,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Renames the finished file (its connection closed) to `file` without replacing anything: a file
-    // already there is the error "a save named {name} already exists", and the partial file is removed.
-    void claim(const std::filesystem::path& file, std::string_view name);
+    // Renames the finished file (its connection closed) to `file` without replacing anything: false,
+    // leaving the partial file to go when dropped, when something is there already.
+    bool claim(const std::filesystem::path& file);
 
     // The file's lock, which goes with it under its new name: taken over by the save once claimed.
     FileLock take_lock();

@@ -135,6 +135,13 @@ fs::path resolve_universe_folder(const fs::path& universes, std::string_view id)
     return universes / std::string(id);
 }
 
+fs::path find_universe_folder(const fs::path& universes, std::string_view id) {
+    fs::path folder = resolve_universe_folder(universes, id);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) || ec) raise(AppError::message(kNoSuchUniverse));
+    return folder;
+}
+
 std::string universe_folder_name(const fs::path& folder) {
     if (const UniverseFileText meta = read_universe_file(folder, kUniverseFile); meta.text) {
         try {
@@ -240,8 +247,8 @@ UniverseSummary write_universe_folder(const fs::path& universes, const Universe&
 }
 
 void delete_universe_folder(const fs::path& universes, std::string_view id) {
-    const fs::path folder = resolve_universe_folder(universes, id);
     const std::lock_guard lock(library_mutex());
+    const fs::path folder = find_universe_folder(universes, id);
     const std::vector<fs::path> entries = list_folder(folder);
     for (const fs::path& entry : entries) {
         const std::string name = entry.filename().string();
