@@ -67,12 +67,6 @@ void remove_leftover_partial_saves(const fs::path& folder) {
     }
 }
 
-void remove_leftover_partial_saves() {
-    try {
-        remove_leftover_partial_saves(saves_folder());
-    } catch (const AppErrorException&) {}
-}
-
 PartialSave::~PartialSave() {
     if (!claimed_) discard_save_file_set(path_);
 }

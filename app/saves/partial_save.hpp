@@ -40,9 +40,6 @@ private:
 // process is still making is locked by it from the moment it is made, whenever that was.
 void remove_leftover_partial_saves(const std::filesystem::path& folder);
 
-// The same for the saves folder, at start-up.
-void remove_leftover_partial_saves();
-
 // Removes a save file and its companions when dropped, unless kept: a save that was claimed but failed
 // before it could be opened is not left behind.
 class SaveFileGuard {

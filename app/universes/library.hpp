@@ -61,6 +61,11 @@ UniverseSummary write_universe_folder(const std::filesystem::path& universes, co
 // is none (one deleted meanwhile by another window).
 void delete_universe_folder(const std::filesystem::path& universes, std::string_view id);
 
+// Removes what a save killed halfway left in the universes folder: each hidden folder a save was
+// writing into whose process (named in the folder's name) has ended. A save still under way keeps its
+// folder.
+void remove_leftover_staging_folders(const std::filesystem::path& universes);
+
 // The folder to show for an id ("builtin": the universes folder itself), creating the universes
 // folder first.
 std::filesystem::path universe_folder_to_show(const std::filesystem::path& universes, std::string_view id);

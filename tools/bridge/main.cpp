@@ -19,7 +19,7 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/host/startup.hpp"
-#include "app/saves/partial_save.hpp"
+#include "app/saves/leftovers.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 #include "tools/bridge/body_encoding.hpp"
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     BridgeShell shell;
     // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
     bt::run_setup_hook(shell);
-    bt::remove_leftover_partial_saves();
+    bt::remove_leftover_writes();
     bt::command_table();  // a command without a body stops the program here, before any call
     bt::Context ctx{session, shell};
     bt::bridge::DeadlineServer server(kLimits);
