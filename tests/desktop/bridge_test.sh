@@ -60,6 +60,17 @@ check "body over the limit" \
   "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" --data-binary @"$home/big-body" "$base/invoke/log_error")" \
   '"the request is over the 4 MB limit" 413'
 
+# A body within the limit that holds a value every few bytes is refused before it is built whole.
+{
+  printf '{"x":['
+  head -c $((4 * 1024 * 1024 / 3 - 3)) /dev/zero | sed 's/\x0/{},/g'
+  printf '{}]}'
+} >"$home/many-values"
+check "body of too many values" \
+  "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" -H 'Content-Type: application/json' \
+    --data-binary @"$home/many-values" "$base/invoke/app_info")" \
+  '"invalid request body: more than 100000 values at line 1 column 300001" 400'
+
 # Connections that send half a request and wait, or send a byte at a time, are dropped 2 s after they
 # connect, however they trickle, so they do not stall the calls of others.
 idle=()

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/command/dispatcher.hpp"
+#include "app/command/request.hpp"
 #include "app/host/startup.hpp"
 #include "app/saves/leftovers.hpp"
 #include "desktop/assets/assets.hpp"
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
         bt::Json args = bt::Json::object();
         if (!req.body.empty()) {
             try {
-                args = bt::json::parse(req.body);
+                args = bt::parse_request(req.body);
             } catch (const bt::json::ReadError& e) {
                 res.status = 400;
                 res.set_content(bt::OrderedJson(std::string("invalid request body: ") + e.what()).dump(),
