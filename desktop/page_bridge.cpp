@@ -44,7 +44,7 @@ private:
 
 constexpr const char* kNotAMessage = "a command message is {cmd, args}";
 
-// {cmd, args} from the page's message as JSON text, or the text that refuses it. A message over the
+// {cmd, args} from the page's message as its JSON text, or the text that refuses it. A message over the
 // request limits is refused before more of it is read.
 std::variant<Call, std::string> read_message(const char* text) {
     if (text == nullptr) return std::string(kNotAMessage);
@@ -66,7 +66,7 @@ std::variant<Call, std::string> read_message(const char* text) {
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
     auto& ctx = *static_cast<Context*>(data);
-    const GString text(jsc_value_to_json(value, 0));
+    const GString text(jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0));
     auto read = read_message(text.get());
     if (const auto* refusal = std::get_if<std::string>(&read)) {
         webkit_script_message_reply_return_error_message(reply, refusal->c_str());

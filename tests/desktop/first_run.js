@@ -1,6 +1,7 @@
 // First start under a fresh HOME: the bridge answers, refuses and runs inline; the page is on its
 // own origin under the content security policy; local storage is written for the next start.
-const bridge = (cmd, args = {}) => window.webkit.messageHandlers.bridge.postMessage({ cmd, args });
+// Messages go as their JSON text, as the page sends them; quit_run.js sends one as an object.
+const bridge = (cmd, args = {}) => window.webkit.messageHandlers.bridge.postMessage(JSON.stringify({ cmd, args }));
 const refusal = async (cmd, args) => {
   try {
     await bridge(cmd, args);
