@@ -24,24 +24,6 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
-}  // namespace
-
-void make_folder(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) raise(AppError::file(os_error_text(ec.value())));
-}
-
-void write_file(const fs::path& file, std::string_view text) {
-    File out(std::fopen(file.c_str(), "wb"));
-    if (!out) raise(AppError::file(os_error_text(errno)));
-    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
-        raise(AppError::file(os_error_text(errno)));
-    }
-    if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
-}
-
-namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
@@ -72,6 +54,21 @@ std::optional<std::string_view> temporary_writer(std::string_view name) {
 }
 
 }  // namespace
+
+void make_folder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) raise(AppError::file(os_error_text(ec.value())));
+}
+
+void write_file(const fs::path& file, std::string_view text) {
+    File out(std::fopen(file.c_str(), "wb"));
+    if (!out) raise(AppError::file(os_error_text(errno)));
+    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
+        raise(AppError::file(os_error_text(errno)));
+    }
+    if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
+}
 
 bool process_ended(std::string_view pid) {
     pid_t id = 0;
