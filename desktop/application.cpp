@@ -4,7 +4,7 @@
 #include "app/host/app_info.hpp"
 #include "app/host/paths.hpp"
 #include "app/host/startup.hpp"
-#include "app/saves/partial_save.hpp"
+#include "app/saves/leftovers.hpp"
 #include "desktop/app_scheme.hpp"
 #include "desktop/gtk_util.hpp"
 #include "desktop/menu.hpp"
@@ -130,7 +130,7 @@ int run_application(const TestRun& test_run) {
 
     // The window exists; the start-up hook fixes the data folder before the page can call anything.
     run_setup_hook(shell);
-    remove_leftover_partial_saves();
+    remove_leftover_writes();
     command_table();  // a command without a body stops the program here, before any call
 
     WebKitWebView* view = make_web_view(ctx);

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <variant>
 
+#include "app/command/request.hpp"
 #include "desktop/gtk_util.hpp"
 
 namespace bt::desktop {
@@ -38,38 +40,42 @@ private:
     JSCContext* context_;
 };
 
-// {cmd, args} from the page's message as JSON text; none when the message has another shape.
-std::optional<Call> read_message(const char* text) {
-    if (text == nullptr) return std::nullopt;
+constexpr const char* kNotAMessage = "a command message is {cmd, args}";
+
+// {cmd, args} from the page's message as its JSON text, or the text that refuses it. A message over the
+// request limits is refused before more of it is read.
+std::variant<Call, std::string> read_message(const char* text) {
+    if (text == nullptr) return std::string(kNotAMessage);
+    if (std::strlen(text) > kMaxRequestBytes) return std::string(kRequestTooLarge);
     Json message;
     try {
-        message = json::parse(text);
-    } catch (const json::ReadError&) {
-        return std::nullopt;
+        message = parse_request(text);
+    } catch (const json::ReadError& e) {
+        return std::string("invalid request: ") + e.what();
     }
-    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) return std::nullopt;
-    Json args = message.value("args", Json::object());
+    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
+        return std::string(kNotAMessage);
+    }
+    // The arguments are moved out of the message, not copied.
+    Json args = message.contains("args") ? std::move(message["args"]) : Json::object();
     if (args.is_null()) args = Json::object();
     return Call{message["cmd"].get<std::string>(), std::move(args), {}};
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
     auto& ctx = *static_cast<Context*>(data);
-    const GString text(jsc_value_to_json(value, 0));
-    if (text && std::strlen(text.get()) > kMaxRequestBytes) {
-        webkit_script_message_reply_return_error_message(reply, kRequestTooLarge);
+    const GString text(jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0));
+    auto read = read_message(text.get());
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        webkit_script_message_reply_return_error_message(reply, refusal->c_str());
         return TRUE;
     }
-    auto call = read_message(text.get());
-    if (!call) {
-        webkit_script_message_reply_return_error_message(reply, "a command message is {cmd, args}");
-        return TRUE;
-    }
+    auto call = std::get<Call>(std::move(read));
     auto pending = std::make_shared<const PendingReply>(reply, jsc_value_get_context(value));
-    call->respond = [pending](AnswerText answer) {
+    call.respond = [pending](AnswerText answer) {
         run_on_main_thread([pending, answer = std::move(answer)] { pending->answer(answer); });
     };
-    dispatch(ctx, std::move(*call));
+    dispatch(ctx, std::move(call));
     return TRUE;  // answered later
 }
 

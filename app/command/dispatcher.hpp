@@ -67,12 +67,6 @@ Reply to_reply(Result&& result) {
     }
 }
 
-// The most a caller may send for one call (its argument object as JSON text): the window and the
-// development bridge refuse a longer request with kRequestTooLarge before reading it. Three universe
-// files at their limit fit with room to spare.
-inline constexpr std::size_t kMaxRequestBytes = 4 * 1024 * 1024;
-inline constexpr const char* kRequestTooLarge = "the request is over the 4 MB limit";
-
 // Each area's register_{name}_commands fills the table with its bodies. A name that is no command, a
 // second body for a name, or a body of the wrong frame or number of arguments is a fault of the
 // program: std::logic_error when the table is built.

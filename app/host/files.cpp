@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 
@@ -20,6 +24,35 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// The temporary file of replace_file: ".{name}.{pid}.{n}.tmp" beside the file, named for the process and
+// the call.
+fs::path temporary_path(const fs::path& file, std::uint64_t call) {
+    return file.parent_path() /
+           fmt::format(".{}.{}.{}{}", file.filename().string(), ::getpid(), call, kTemporarySuffix);
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a name made by temporary_path, or none for any other name.
+std::optional<std::string_view> temporary_writer(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+    name.remove_suffix(kTemporarySuffix.size());
+    const auto call_dot = name.rfind('.');
+    if (call_dot == std::string_view::npos || !all_digits(name.substr(call_dot + 1))) return std::nullopt;
+    name = name.substr(0, call_dot);
+    const auto pid_dot = name.rfind('.');
+    // A file's own name comes between the leading dot and the process id.
+    if (pid_dot == std::string_view::npos || pid_dot < 2) return std::nullopt;
+    const std::string_view pid = name.substr(pid_dot + 1);
+    if (!all_digits(pid)) return std::nullopt;
+    return pid;
+}
+
 }  // namespace
 
 void make_folder(const fs::path& folder) {
@@ -37,11 +70,31 @@ void write_file(const fs::path& file, std::string_view text) {
     if (std::fclose(out.release()) != 0) raise(AppError::file(os_error_text(errno)));
 }
 
+bool process_ended(std::string_view pid) {
+    pid_t id = 0;
+    const auto [end, ec] = std::from_chars(pid.data(), pid.data() + pid.size(), id);
+    if (ec != std::errc() || end != pid.data() + pid.size() || id <= 0) return false;
+    return ::kill(id, 0) != 0 && errno == ESRCH;
+}
+
+void remove_leftover_temporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        const auto writer = temporary_writer(name);
+        if (!writer || !process_ended(*writer)) continue;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+}
+
 void replace_file(const fs::path& file, std::string_view text) {
     make_folder(file.parent_path());
     static std::atomic<std::uint64_t> written{0};
-    const fs::path temporary =
-        file.parent_path() / fmt::format(".{}.{}.{}.tmp", file.filename().string(), ::getpid(), written++);
+    const fs::path temporary = temporary_path(file, written++);
     try {
         File out(std::fopen(temporary.c_str(), "wb"));
         if (!out) raise(AppError::file(os_error_text(errno)));

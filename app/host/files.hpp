@@ -27,6 +27,15 @@ void write_file(const std::filesystem::path& file, std::string_view text);
 // file stays as it was.
 void replace_file(const std::filesystem::path& file, std::string_view text);
 
+// Removes what replace_file left in the folder when its process was killed halfway: each of its
+// temporary files whose writing process (named in the file's name) has ended. A temporary file of a
+// process still running, this one included, stays.
+void remove_leftover_temporaries(const std::filesystem::path& folder);
+
+// Whether the process with the id written as `pid` (decimal digits) has ended. A text that is no process
+// id, and a process that runs under another user, count as running: nothing goes on a guess.
+bool process_ended(std::string_view pid);
+
 // Moves a file that did not read as what it should hold out of the way, never over another: to
 // "{file}.bad", or "{file}.bad.2", "{file}.bad.3", ... when those are taken. Answers the name it took,
 // or none when the file was gone (another process moved or replaced it first); other failures raise the

@@ -10,6 +10,7 @@
 #include "app/saves/partial_save.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_seed.hpp"
+#include "app/saves/save_summary.hpp"
 #include "app/saves/save_swap.hpp"
 #include "app/saves/saves_folder.hpp"
 #include "app/season/season_start.hpp"
@@ -30,6 +31,16 @@ bool name_taken(const fs::path& file) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(file, ec);
     return !ec && status.type() != fs::file_type::not_found;
+}
+
+// The refusal of a name whose file is taken: it names the save that holds the file (another name of the
+// same slug, such as "Café" for "Caf"), or the name asked for when that file reads as no save.
+AppError name_taken_by(const fs::path& file, std::string_view id, const std::string& asked) {
+    try {
+        return AppError::save_exists(read_save_summary(std::string(id), file).name);
+    } catch (const AppErrorException&) {
+        return AppError::save_exists(asked);
+    }
 }
 
 // Everything written so far moves from the write-ahead log into the file itself, so the file can be
@@ -58,7 +69,7 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
     const auto id = universe_slug(trimmed);
     if (!id) raise(AppError::empty_save_name());
     const fs::path file = save_file_path(folder, *id);
-    if (name_taken(file)) raise(AppError::save_exists(trimmed));
+    if (name_taken(file)) raise(name_taken_by(file, *id, trimmed));
     make_folder(folder);
 
     PartialSave partial(folder, *id);
@@ -75,7 +86,7 @@ json::OrderedJson create_save_with_seed(Session& session, std::string_view name,
         rank_preseason(connection);
         flush_log(connection);
     }
-    partial.claim(file, trimmed);
+    if (!partial.claim(file)) raise(name_taken_by(file, *id, trimmed));
     FileLock file_lock = partial.take_lock();
 
     SaveFileGuard guard(file);

@@ -43,7 +43,9 @@ void delete_save(Session& session, std::string_view id) {
     if (open_elsewhere) raise(AppError::fixed(kOpenElsewhere));
 
     const auto files = save_file_set(file);
-    if (::unlink(files[0].c_str()) != 0) raise(AppError::file(os_error_text(errno)));
+    if (::unlink(files[0].c_str()) != 0) {
+        raise(errno == ENOENT ? AppError::fixed(kNoSuchSave) : AppError::file(os_error_text(errno)));
+    }
     for (std::size_t i = 1; i < files.size(); ++i) {
         if (::unlink(files[i].c_str()) != 0 && errno != ENOENT) raise(AppError::file(os_error_text(errno)));
     }

@@ -22,7 +22,7 @@ json::OrderedJson open_save(Session& session, std::string_view id) {
     // Only a save id is joined to the folder: no dots, no separators, no other spelling of a save.
     if (!is_own_slug(id)) raise(AppError::fixed(kNotASaveId));
     const fs::path file = save_file_path(folder, id);
-    if (!has_metadata(file)) raise(AppError::fixed("no such save"));
+    if (!has_metadata(file)) raise(AppError::fixed(kNoSuchSave));
     // A save is written as it is played (with its write-ahead log beside it): one that cannot be written
     // is refused before anything is opened.
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {

@@ -67,17 +67,11 @@ void remove_leftover_partial_saves(const fs::path& folder) {
     }
 }
 
-void remove_leftover_partial_saves() {
-    try {
-        remove_leftover_partial_saves(saves_folder());
-    } catch (const AppErrorException&) {}
-}
-
 PartialSave::~PartialSave() {
     if (!claimed_) discard_save_file_set(path_);
 }
 
-void PartialSave::claim(const fs::path& file, std::string_view name) {
+bool PartialSave::claim(const fs::path& file) {
     int result = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
     if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without an exclusive rename: a hard link refuses an existing name as well.
@@ -85,12 +79,13 @@ void PartialSave::claim(const fs::path& file, std::string_view name) {
         if (result == 0) ::unlink(path_.c_str());
     }
     if (result != 0) {
-        if (errno == EEXIST) raise(AppError::save_exists(std::string(name)));
+        if (errno == EEXIST) return false;
         raise(AppError::file(os_error_text(errno)));
     }
     claimed_ = true;
     // What is left of the partial file's companions goes with it.
     discard_save_file_set(path_);
+    return true;
 }
 
 SaveFileGuard::~SaveFileGuard() {

@@ -22,9 +22,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Renames the finished file (its connection closed) to `file` without replacing anything: a file
-    // already there is the error "a save named {name} already exists", and the partial file is removed.
-    void claim(const std::filesystem::path& file, std::string_view name);
+    // Renames the finished file (its connection closed) to `file` without replacing anything: false,
+    // leaving the partial file to go when dropped, when something is there already.
+    bool claim(const std::filesystem::path& file);
 
     // The file's lock, which goes with it under its new name: taken over by the save once claimed.
     FileLock take_lock();
@@ -39,9 +39,6 @@ private:
 // a save): each ".creating-" file whose lock no process holds, with its companions. A file that a
 // process is still making is locked by it from the moment it is made, whenever that was.
 void remove_leftover_partial_saves(const std::filesystem::path& folder);
-
-// The same for the saves folder, at start-up.
-void remove_leftover_partial_saves();
 
 // Removes a save file and its companions when dropped, unless kept: a save that was claimed but failed
 // before it could be opened is not left behind.

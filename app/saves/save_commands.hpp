@@ -23,13 +23,17 @@ inline constexpr std::int64_t kFirstSeason = 2027;
 // The refusal of an id that is not a save id (not its own slug).
 inline constexpr const char* kNotASaveId = "that isn't a save id";
 
+// The refusal of a save id with no save file.
+inline constexpr const char* kNoSuchSave = "no such save";
+
 // Every save with its summary, most recently played first, then (by id) each save file that cannot be
 // read, as {"id", "file" (its file name), "error" (why)}, also written to the application log. Saves
 // are only read, never written.
 json::OrderedJson list_saves();
 
 // A new save with its world, schedule and preseason poll, which becomes the open save; answers its
-// game state. The universe defaults to the built-in one, the rules to the defaults.
+// game state. The universe defaults to the built-in one, the rules to the defaults. A name whose id
+// (its slug) is taken is refused with the name of the save that holds the file.
 json::OrderedJson create_save(Session& session, std::string_view name, const std::optional<Universe>& universe,
                               const std::optional<Rules>& rules);
 
@@ -45,7 +49,8 @@ json::OrderedJson open_save(Session& session, std::string_view id);
 // The refusal of a save that another window or program has open.
 inline constexpr const char* kOpenElsewhere = "that save is open in another window or program";
 
-// Removes a save that is open neither here nor elsewhere, with its companion files.
+// Removes a save that is open neither here nor elsewhere, with its companion files; an id without a
+// file (one deleted meanwhile by another window) is "no such save".
 void delete_save(Session& session, std::string_view id);
 
 // Drops the open save, if any.

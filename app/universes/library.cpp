@@ -64,6 +64,20 @@ constexpr const char* kReservedFolderId = "builtin (folder)";
 constexpr const char* kReservedFolderProblem =
     "the folder name builtin is reserved for the built-in universe: rename the folder";
 
+constexpr std::string_view kStagingPrefix = ".saving-";
+
+// The process id in the name of a staging folder, or none for any other name.
+std::optional<std::string_view> staging_writer(std::string_view name) {
+    if (!name.starts_with(kStagingPrefix)) return std::nullopt;
+    const auto call_dash = name.rfind('-');
+    if (call_dash == std::string_view::npos || call_dash + 1 == name.size()) return std::nullopt;
+    name = name.substr(0, call_dash);
+    const auto pid_dash = name.rfind('-');
+    // The universe's slug comes between the prefix and the process id.
+    if (pid_dash == std::string_view::npos || pid_dash < kStagingPrefix.size()) return std::nullopt;
+    return name.substr(pid_dash + 1);
+}
+
 // A new hidden folder ".saving-{slug}-{pid}-{n}" in the universes folder, removed with what it holds
 // unless it was placed under a universe's name.
 class StagingFolder {
@@ -72,7 +86,7 @@ public:
         make_folder(universes);
         static std::atomic<std::uint64_t> made{0};
         for (;;) {
-            path_ = universes / fmt::format(".saving-{}-{}-{}", slug, ::getpid(), made++);
+            path_ = universes / fmt::format("{}{}-{}-{}", kStagingPrefix, slug, ::getpid(), made++);
             std::error_code ec;
             if (fs::create_directory(path_, ec)) return;
             if (ec) raise_os(ec);
@@ -133,6 +147,13 @@ fs::path resolve_universe_folder(const fs::path& universes, std::string_view id)
     // The id is joined to a path only once it is a bare slug: no dots, no separators.
     if (id == kBuiltinUniverseId || !is_own_slug(id)) raise(AppError::message(kNotInLibrary));
     return universes / std::string(id);
+}
+
+fs::path find_universe_folder(const fs::path& universes, std::string_view id) {
+    fs::path folder = resolve_universe_folder(universes, id);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) || ec) raise(AppError::message(kNoSuchUniverse));
+    return folder;
 }
 
 std::string universe_folder_name(const fs::path& folder) {
@@ -240,8 +261,8 @@ UniverseSummary write_universe_folder(const fs::path& universes, const Universe&
 }
 
 void delete_universe_folder(const fs::path& universes, std::string_view id) {
-    const fs::path folder = resolve_universe_folder(universes, id);
     const std::lock_guard lock(library_mutex());
+    const fs::path folder = find_universe_folder(universes, id);
     const std::vector<fs::path> entries = list_folder(folder);
     for (const fs::path& entry : entries) {
         const std::string name = entry.filename().string();
@@ -266,6 +287,20 @@ void delete_universe_folder(const fs::path& universes, std::string_view id) {
     }
     fs::remove(folder, ec);
     if (ec) raise_os(ec);
+}
+
+void remove_leftover_staging_folders(const fs::path& universes) {
+    std::error_code ec;
+    for (fs::directory_iterator it(universes, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        const auto writer = staging_writer(name);
+        if (!writer || !process_ended(*writer)) continue;
+        std::error_code status_ec;
+        if (!fs::is_directory(fs::symlink_status(path, status_ec)) || status_ec) continue;
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
 }
 
 fs::path universe_folder_to_show(const fs::path& universes, std::string_view id) {

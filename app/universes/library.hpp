@@ -16,6 +16,7 @@
 namespace bt {
 
 inline constexpr const char* kNotInLibrary = "that universe isn't in the library";
+inline constexpr const char* kNoSuchUniverse = "no such universe";
 
 // home / "Library/Application Support" / identifier / "universes"; resolved afresh, never created
 // here. Raises the file error "unknown path" without a home folder.
@@ -24,6 +25,10 @@ std::filesystem::path universes_folder();
 // The folder of a universe id: only an id that is its own slug (and not "builtin") is joined to the
 // universes folder; any other raises "that universe isn't in the library".
 std::filesystem::path resolve_universe_folder(const std::filesystem::path& universes, std::string_view id);
+
+// The folder of a universe id as resolve_universe_folder gives it, when a folder is there (links
+// followed); raises "no such universe" when none is.
+std::filesystem::path find_universe_folder(const std::filesystem::path& universes, std::string_view id);
 
 // The name a folder shows: its universe.json's name, else the folder's own name, else "".
 std::string universe_folder_name(const std::filesystem::path& folder);
@@ -52,8 +57,14 @@ std::vector<UniverseSummary> list_universe_summaries(const std::filesystem::path
 // checks, a name without a slug and a name already in the library (ASCII case ignored).
 UniverseSummary write_universe_folder(const std::filesystem::path& universes, const Universe& universe);
 
-// Removes a universe folder that holds only the three universe files.
+// Removes a universe folder that holds only the three universe files: "no such universe" when there
+// is none (one deleted meanwhile by another window).
 void delete_universe_folder(const std::filesystem::path& universes, std::string_view id);
+
+// Removes what a save killed halfway left in the universes folder: each hidden folder a save was
+// writing into whose process (named in the folder's name) has ended. A save still under way keeps its
+// folder.
+void remove_leftover_staging_folders(const std::filesystem::path& universes);
 
 // The folder to show for an id ("builtin": the universes folder itself), creating the universes
 // folder first.

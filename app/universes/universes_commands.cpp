@@ -18,7 +18,7 @@ void register_universes_commands(CommandTable& table) {
     table.on_context<std::string>("universe_detail", [](Context&, const std::string& id) {
         const auto universes = universes_folder();
         if (id == kBuiltinUniverseId) return serialize_universe(builtin_universe());
-        auto loaded = load_universe_folder(resolve_universe_folder(universes, id));
+        auto loaded = load_universe_folder(find_universe_folder(universes, id));
         if (auto* error = std::get_if<std::string>(&loaded)) raise(AppError::message(std::move(*error)));
         return serialize_universe(std::get<Universe>(loaded));
     });

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <iterator>
+#include <limits>
 
 #include "engine/json/nesting.hpp"
 #include "engine/json/read.hpp"
@@ -51,8 +52,8 @@ bool is_number_byte(char c) {
 // Builds the value from the parser's events, refusing a key given twice in one object.
 class Builder : public nlohmann::json_sax<Json> {
 public:
-    Builder(std::string_view text, const char** furthest, Positions* positions)
-        : text_(text), furthest_(furthest), positions_(positions) {}
+    Builder(std::string_view text, const char** furthest, Positions* positions, std::size_t max_values)
+        : text_(text), furthest_(furthest), positions_(positions), max_values_(max_values) {}
 
     bool null() override { return scalar(Json(nullptr), false); }
     bool boolean(bool v) override { return scalar(Json(v), false); }
@@ -93,6 +94,10 @@ private:
 
     // Where the next value goes, with its path recorded for positions.
     Json& place(Json value, std::size_t start) {
+        if (values_ == max_values_) {
+            throw ReadError(at_position(fmt::format("more than {} values", max_values_), text_, start));
+        }
+        ++values_;
         Json* slot = nullptr;
         if (stack_.empty()) {
             result = std::move(value);
@@ -161,15 +166,18 @@ private:
     std::vector<std::string> path_;
     std::string pending_key_;
     std::size_t pending_key_end_ = 0;
+    std::size_t max_values_;
+    std::size_t values_ = 0;
 };
 
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-ParsedText parse_text(std::string_view text, bool with_positions) {
+ParsedText parse_text(std::string_view text, bool with_positions,
+                      std::size_t max_values = std::numeric_limits<std::size_t>::max()) {
     check_nesting(text);
     ParsedText parsed;
     const char* furthest = text.data();
-    Builder builder(text, &furthest, with_positions ? &parsed.positions : nullptr);
+    Builder builder(text, &furthest, with_positions ? &parsed.positions : nullptr, max_values);
     CountingIterator first{text.data(), &furthest};
     CountingIterator last{text.data() + text.size(), &furthest};
     Json::sax_parse(first, last, &builder, nlohmann::detail::input_format_t::json, /*strict=*/false);
@@ -277,5 +285,7 @@ std::optional<Json> parse_lenient(std::string_view text) {
 ParsedText parse_with_positions(std::string_view text) { return parse_text(text, true); }
 
 Json parse(std::string_view text) { return parse_text(text, false).value; }
+
+Json parse(std::string_view text, std::size_t max_values) { return parse_text(text, false, max_values).value; }
 
 }  // namespace bt::json

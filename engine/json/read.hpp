@@ -248,6 +248,11 @@ std::optional<Json> parse_lenient(std::string_view text);
 // beyond the limit is refused before anything is built. Every error ends with " at line {} column {}".
 Json parse(std::string_view text);
 
+// parse for a text that may hold no more than `max_values` values (each array, object and scalar,
+// however nested, counts one): the first value too many ends the reading with "more than {max_values}
+// values at line {} column {}", so what is built of a text never grows past that many values.
+Json parse(std::string_view text, std::size_t max_values);
+
 // Where each value of a parsed text lies, for the positions of reading errors.
 class Positions {
 public:

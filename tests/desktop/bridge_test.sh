@@ -60,6 +60,26 @@ check "body over the limit" \
   "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" --data-binary @"$home/big-body" "$base/invoke/log_error")" \
   '"the request is over the 4 MB limit" 413'
 
+# A body sent in chunks announces no length: it is read up to the limit and refused past it, the same
+# way, and the client still gets the answer although it was sending more.
+chunked() { curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" -H 'Transfer-Encoding: chunked' \
+  -H 'Content-Type: application/json' --data-binary @"$1" "$base/invoke/$2"; }
+printf '{}' >"$home/small-body"
+check "chunked body" "$(chunked "$home/small-body" app_info)" '{"version":"0.2.1","steam":false} 200'
+check "chunked body over the limit" "$(chunked "$home/big-body" log_error)" '"the request is over the 4 MB limit" 413'
+head -c $((20 * 1024 * 1024)) /dev/zero | tr '\0' ' ' >"$home/huge-body"
+check "chunked body far over the limit" "$(chunked "$home/huge-body" log_error)" '"the request is over the 4 MB limit" 413'
+# A body within the limit that holds a value every few bytes is refused before it is built whole.
+{
+  printf '{"x":['
+  head -c $((4 * 1024 * 1024 / 3 - 3)) /dev/zero | sed 's/\x0/{},/g'
+  printf '{}]}'
+} >"$home/many-values"
+check "body of too many values" \
+  "$(curl -s -w ' %{http_code}' -H "X-Bridge-Key: $key" -H 'Content-Type: application/json' \
+    --data-binary @"$home/many-values" "$base/invoke/app_info")" \
+  '"invalid request body: more than 100000 values at line 1 column 300001" 400'
+
 # Connections that send half a request and wait, or send a byte at a time, are dropped 2 s after they
 # connect, however they trickle, so they do not stall the calls of others.
 idle=()

@@ -1,6 +1,7 @@
 // First start under a fresh HOME: the bridge answers, refuses and runs inline; the page is on its
 // own origin under the content security policy; local storage is written for the next start.
-const bridge = (cmd, args = {}) => window.webkit.messageHandlers.bridge.postMessage({ cmd, args });
+// Messages go as their JSON text, as the page sends them; quit_run.js sends one as an object.
+const bridge = (cmd, args = {}) => window.webkit.messageHandlers.bridge.postMessage(JSON.stringify({ cmd, args }));
 const refusal = async (cmd, args) => {
   try {
     await bridge(cmd, args);
@@ -15,6 +16,9 @@ checks.push(`version=${info.version}`, `steam=${info.steam}`);
 checks.push(`refusal=${await refusal("open_folder", { kind: "crash" })}`);
 checks.push(`unknown=${await refusal("no_such_command", {})}`);
 checks.push(`argument=${await refusal("log_error", {})}`);
+const manyValues = await refusal("app_info", { x: Array.from({ length: 100_001 }, () => ({})) });
+checks.push(`values=${manyValues.split(" at line ")[0]}`);
+checks.push(`large=${await refusal("log_error", { message: "x".repeat(4 * 1024 * 1024) })}`);
 checks.push(`inline=${JSON.parse(await bridge("coach_effects", { recruiting: 60, scouting: 40, development: 110 })).pitches}`);
 const report = JSON.parse(await bridge("report_crash", { message: "probe", detail: "from the window test" }));
 checks.push(`report=${report.split("\n")[1]}`);

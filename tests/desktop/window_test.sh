@@ -37,6 +37,7 @@ run --test-script "$here/first_run.js" --test-snapshot "$artifacts/window.png" -
 [ "$status" -eq 0 ] || { fail "closing the window ended with status $status"; cat "$home/err"; }
 for check in version=0.2.1 steam=false "refusal=no such folder" "unknown=Command no_such_command not found" \
   "argument=invalid args \`message\` for command \`log_error\`: command log_error missing required key message" \
+  "values=invalid request: more than 100000 values" "large=the request is over the 4 MB limit" \
   inline=4 "report=UI error: probe" settings=false,true eval=blocked origin=app://brenlow size=1400x900; do
   expect "$check"
 done

@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 // When the connection that the current worker serves was accepted.
 thread_local std::optional<Clock::time_point> accepted_at;
 
+// Whether the connection that the current worker serves sent more than its byte bound.
+thread_local bool ran_over = false;
+
 // The library's thread pool, with the moment each connection was accepted (the listening thread
 // enqueues it right after its accept) handed to the worker that serves it.
 class StampingQueue final : public httplib::TaskQueue {
@@ -54,6 +57,20 @@ bool ready(int sock, short events, int timeout_ms) {
     }
 }
 
+// What a client still sends once its answer is written (the rest of a body refused before it was read)
+// is read and dropped until it stops or the request's deadline passes: closing with it unread would
+// reset the connection, and the client could lose the answer on its way.
+void drop_unread(int sock, Clock::time_point deadline) {
+    if (!ready(sock, POLLIN, 0)) return;
+    ::shutdown(sock, SHUT_WR);
+    char buffer[16 * 1024];
+    while (ready(sock, POLLIN, milliseconds_until(deadline))) {
+        const ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+    }
+}
+
 void address_of(const sockaddr_storage& address, std::string& ip, int& port) {
     char text[INET6_ADDRSTRLEN] = {};
     if (address.ss_family == AF_INET) {
@@ -79,7 +96,11 @@ public:
     bool is_writable() const override { return ready(sock_, POLLOUT, static_cast<int>(limits_.write_time.count())); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (read_ >= limits_.request_bytes || !is_readable()) return -1;
+        if (read_ >= limits_.request_bytes) {
+            ran_over = true;
+            return -1;
+        }
+        if (!is_readable()) return -1;
         size = std::min(size, limits_.request_bytes - read_);
         for (;;) {
             const ssize_t n = ::recv(sock_, ptr, size, 0);
@@ -119,6 +140,8 @@ private:
 
 }  // namespace
 
+bool request_ran_over() { return ran_over; }
+
 DeadlineServer::DeadlineServer(const ConnectionLimits& limits) : limits_(limits) {
     // The library owns the queue it asks for; as many workers as its own pool has.
     new_task_queue = [] { return new StampingQueue(CPPHTTPLIB_THREAD_POOL_COUNT); };
@@ -127,8 +150,10 @@ DeadlineServer::DeadlineServer(const ConnectionLimits& limits) : limits_(limits)
 bool DeadlineServer::process_and_close_socket(socket_t sock) {
     const Clock::time_point deadline = accepted_at.value_or(Clock::now()) + limits_.request_time;
     DeadlineStream stream(sock, deadline, limits_);
+    ran_over = false;
     bool closed = false;
     const bool served = process_request(stream, /*close_connection=*/true, closed, nullptr);
+    drop_unread(sock, deadline);
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
     return served;

@@ -17,6 +17,10 @@ struct ConnectionLimits {
     std::size_t request_bytes;               // request line, headers and body together
 };
 
+// Whether the request that the calling worker is reading ran into the connection's byte bound: what it
+// sent past the bound was never read.
+bool request_ran_over();
+
 class DeadlineServer : public httplib::Server {
 public:
     explicit DeadlineServer(const ConnectionLimits& limits);

@@ -18,8 +18,9 @@
 #include <string_view>
 
 #include "app/command/dispatcher.hpp"
+#include "app/command/request.hpp"
 #include "app/host/startup.hpp"
-#include "app/saves/partial_save.hpp"
+#include "app/saves/leftovers.hpp"
 #include "desktop/assets/assets.hpp"
 #include "engine/json/write.hpp"
 #include "tools/bridge/body_encoding.hpp"
@@ -55,16 +56,41 @@ struct BridgeShell : bt::HeadlessShell {
 constexpr bt::bridge::ConnectionLimits kLimits{std::chrono::seconds(2), std::chrono::seconds(5),
                                                bt::kMaxRequestBytes + 64 * 1024};
 
-// Answers 413 for a request whose body is longer than a request may be; true when it did.
+void refuse_too_large(httplib::Response& res) {
+    res.status = 413;
+    res.set_content(bt::OrderedJson(bt::kRequestTooLarge).dump(), "application/json");
+}
+
+// Answers 413 for a request that announces a body longer than a request may be; true when it did.
 bool refuse_oversized(const httplib::Request& req, httplib::Response& res) {
     if (!req.has_header("Content-Length")) return false;
     const std::string length = req.get_header_value("Content-Length");
     std::size_t bytes = 0;
     const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), bytes);
     if (ec == std::errc() && end == length.data() + length.size() && bytes <= bt::kMaxRequestBytes) return false;
-    res.status = 413;
-    res.set_content(bt::OrderedJson(bt::kRequestTooLarge).dump(), "application/json");
+    refuse_too_large(res);
     return true;
+}
+
+using Reader = httplib::ContentReader;
+
+// A command's request body, read no further than a request may go: a body sent in chunks announces no
+// length, so its size is known only as it arrives.
+struct RequestBody {
+    std::string text;
+    bool whole = false;      // read to its end
+    bool too_large = false;  // over the request limit, or over the connection's bound with its framing
+};
+
+RequestBody read_request_body(const Reader& reader) {
+    RequestBody body;
+    body.whole = reader([&body](const char* data, std::size_t size) {
+        body.too_large = body.text.size() + size > bt::kMaxRequestBytes;
+        if (!body.too_large) body.text.append(data, size);
+        return !body.too_large;
+    });
+    body.too_large = body.too_large || bt::bridge::request_ran_over();
+    return body;
 }
 
 // The client's Accept-Encoding, kept under a name of the bridge's own. The library would compress
@@ -119,7 +145,7 @@ int main(int argc, char** argv) {
     BridgeShell shell;
     // The data-folder steps of start-up; the bridge has no window to put into fullscreen.
     bt::run_setup_hook(shell);
-    bt::remove_leftover_partial_saves();
+    bt::remove_leftover_writes();
     bt::command_table();  // a command without a body stops the program here, before any call
     bt::Context ctx{session, shell};
     bt::bridge::DeadlineServer server(kLimits);
@@ -140,11 +166,17 @@ int main(int argc, char** argv) {
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
-    server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res) {
+    server.Post(R"(/invoke/(.*))", [&](const httplib::Request& req, httplib::Response& res, const Reader& reader) {
+        const RequestBody body = read_request_body(reader);
+        if (body.too_large) {
+            refuse_too_large(res);
+            return;
+        }
+        if (!body.whole) return;  // answered with the library's 400
         bt::Json args = bt::Json::object();
-        if (!req.body.empty()) {
+        if (!body.text.empty()) {
             try {
-                args = bt::json::parse(req.body);
+                args = bt::parse_request(body.text);
             } catch (const bt::json::ReadError& e) {
                 res.status = 400;
                 res.set_content(bt::OrderedJson(std::string("invalid request body: ") + e.what()).dump(),

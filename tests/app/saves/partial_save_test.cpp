@@ -52,7 +52,7 @@ TEST_F(PartialSaveTest, ClaimGivesTheFileItsNameButNeverReplacesOne) {
     {
         PartialSave partial(home_.path(), "taken");
         touch(partial.path(), "mine");
-        EXPECT_EQ(test::error_text([&] { partial.claim(taken, "Taken"); }), "a save named \"Taken\" already exists");
+        EXPECT_FALSE(partial.claim(taken));
     }
     EXPECT_EQ(read_file(taken), "someone else's");
     EXPECT_EQ(entries(), std::vector<std::string>{"taken.sqlite"});
@@ -61,7 +61,7 @@ TEST_F(PartialSaveTest, ClaimGivesTheFileItsNameButNeverReplacesOne) {
     {
         PartialSave partial(home_.path(), "free");
         touch(partial.path(), "mine");
-        partial.claim(free, "Free");
+        EXPECT_TRUE(partial.claim(free));
     }
     EXPECT_EQ(read_file(free), "mine");
     EXPECT_EQ(entries(), (std::vector<std::string>{"free.sqlite", "taken.sqlite"}));

@@ -103,13 +103,34 @@ TEST_F(CreatedSave, NameTrimmedIdSluggedAndTheNewSaveIsOpen) {
     EXPECT_EQ(db.query_value<std::int64_t>("PRAGMA user_version"), db::kSchemaVersion);
 }
 
+// The refusal names the save that holds the file, whatever spelling of its id was asked for.
 TEST_F(CreatedSave, TheSameNameOrSlugIsTakenAndNothingIsLeftOfTheRefusal) {
     for (const char* name : {"Blue Jays 2027", "blue jays 2027", " BLUE-JAYS 2027 "}) {
-        const std::string trimmed = std::string(text::trim(name));
-        EXPECT_EQ(error_of(call_("create_save", {{"name", name}})), "a save named \"" + trimmed + "\" already exists");
+        EXPECT_EQ(error_of(call_("create_save", {{"name", name}})), "a save named \"Blue Jays 2027\" already exists")
+            << name;
     }
     EXPECT_EQ(folder_entries().size(), 3U);
     EXPECT_EQ(call_.session.save->id, "blue-jays-2027");
+}
+
+TEST_F(SaveCommands, ANameWhoseFileIsTakenIsRefusedWithTheHoldersName) {
+    small_save("caf", 100);
+    db::open_save_db(file("caf")).execute("UPDATE game SET name = 'Café'");
+    small_save("season-1", 100);
+    db::open_save_db(file("season-1")).execute("UPDATE game SET name = 'season-1'");
+    fs::create_directories(saves());
+    std::ofstream(file("junk")) << "no save";
+    const std::pair<const char*, const char*> cases[] = {
+        {"Caf", "a save named \"Café\" already exists"},
+        {"Season 1", "a save named \"season-1\" already exists"},
+        // A file that reads as no save is named by the name asked for.
+        {" Junk ", "a save named \"Junk\" already exists"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_EQ(error_of(call_("create_save", {{"name", name}})), refusal) << name;
+    }
+    EXPECT_EQ(read_file(file("junk")), "no save");
+    EXPECT_FALSE(call_.session.save);
 }
 
 TEST_F(CreatedSave, ListOpenCloseAndDelete) {
@@ -330,7 +351,11 @@ TEST_F(SaveCommands, DeleteTakesOnlySaveIdsAndLeavesTheOpenSaveAlone) {
     for (const char* id : {"My-Save", "my--save", "-my-save", "../my-save", "my.save", ""}) {
         EXPECT_EQ(error_of(call_("delete_save", {{"id", id}})), "save name needs at least one letter or number") << id;
     }
-    EXPECT_EQ(error_of(call_("delete_save", {{"id", "ghost"}})), "file error: No such file or directory (os error 2)");
+    EXPECT_EQ(error_of(call_("delete_save", {{"id", "ghost"}})), "no such save");
+    // Deleted a second time, as by a second window that deleted it too.
+    small_save("twice", 100);
+    ASSERT_TRUE(call_("delete_save", {{"id", "twice"}}).ok);
+    EXPECT_EQ(error_of(test::Harness()("delete_save", {{"id", "twice"}})), "no such save");
 
     small_save("kept", 100);
     ASSERT_TRUE(call_("open_save", {{"id", "kept"}}).ok);
@@ -414,7 +439,7 @@ TEST_F(SaveCommands, TwoCreationsOfOneNameMakeOneSave) {
     b.join();
     EXPECT_NE(first.ok, second.ok) << first.value.dump() << second.value.dump();
     const std::string refusal = first.ok ? error_of(second) : error_of(first);
-    EXPECT_EQ(refusal, first.ok ? "a save named \"twins\" already exists" : "a save named \"Twins\" already exists");
+    EXPECT_EQ(refusal, first.ok ? "a save named \"Twins\" already exists" : "a save named \"twins\" already exists");
     EXPECT_EQ(folder_entries(), (std::vector<std::string>{"twins.sqlite", "twins.sqlite-shm", "twins.sqlite-wal"}));
 }
 

@@ -165,7 +165,9 @@ TEST_F(UniverseLibraryTest, DetailResolvesOnlySlugs) {
     for (const char* id : {"My-League", "my--league", "-my-league", "my_league", "../x", "a/b", ".", ""}) {
         EXPECT_EQ(error("universe_detail", {{"id", id}}), "that universe isn't in the library") << id;
     }
-    EXPECT_EQ(error("universe_detail", {{"id", "nowhere"}}), "no programs.csv");
+    EXPECT_EQ(error("universe_detail", {{"id", "nowhere"}}), "no such universe");
+    write(universes() / "a-file", "");
+    EXPECT_EQ(error("universe_detail", {{"id", "a-file"}}), "no such universe");
     EXPECT_EQ(summaries(call("universe_detail", {{"id", "builtin"}}))["name"], "Fictional D1");
     // The built-in universe's id is reserved: a folder of that name is listed once, as a problem, under an
     // id that no command resolves, so it is never taken for the built-in one.
@@ -231,7 +233,11 @@ TEST_F(UniverseLibraryTest, LoadingAFolder) {
 TEST_F(UniverseLibraryTest, DeleteRemovesOnlyUniverseFolders) {
     EXPECT_EQ(error("delete_universe", {{"id", "builtin"}}), "that universe isn't in the library");
     EXPECT_EQ(error("delete_universe", {{"id", "../universes"}}), "that universe isn't in the library");
-    EXPECT_TRUE(error("delete_universe", {{"id", "missing"}}).starts_with("file error: No such file or directory"));
+    EXPECT_EQ(error("delete_universe", {{"id", "missing"}}), "no such universe");
+    // Deleted a second time, as by a second window that deleted it too.
+    make_folder("twice");
+    EXPECT_TRUE(call("delete_universe", {{"id", "twice"}}).ok);
+    EXPECT_EQ(error("delete_universe", {{"id", "twice"}}), "no such universe");
 
     const auto crowded = make_folder("crowded", R"({"name": "c"})");
     write(crowded / ".hidden", "");

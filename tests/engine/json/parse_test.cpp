@@ -70,6 +70,24 @@ TEST(JsonParse, RefusesNestingDeeperThanTheLimitWhereItGoesTooDeep) {
     EXPECT_EQ(parse("\"" + brackets(1000, '[') + "\"").get<std::string>().size(), 1000u);
 }
 
+// Every array, object and scalar counts one, keys none; the first value too many is named.
+TEST(JsonParse, RefusesTheFirstValueBeyondItsBudget) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"[1, 2, 3]", "(nothing thrown)"},
+        {"[1, 2, 3, 4]", "more than 4 values at line 1 column 11"},
+        {"{\"a\": [], \"b\": {\"c\": null}}", "(nothing thrown)"},
+        {"{\"a\": [], \"b\": {\"c\": null, \"d\": 1}}", "more than 4 values at line 1 column 33"},
+        {"[{}, {},\n{}, {}]", "more than 4 values at line 2 column 5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(test::thrown_message<ReadError>([&] { parse(c.text, 4); }), c.want) << c.text;
+    }
+}
+
 TEST(JsonParse, ErrorsAboutBytesThatAreNotUtf8AreThemselvesUtf8) {
     for (const std::string text : {"{\"a\": \"\xFF\"}", "[\"\xC3\"]", "\"\xED\xA0\x80\"", "\xFE"}) {
         const std::string message = parse_error(text);

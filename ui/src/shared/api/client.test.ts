@@ -92,10 +92,10 @@ describe("the development bridge", () => {
 });
 
 describe("the window bridge", () => {
-  it("posts {cmd, args} and reads the reply", async () => {
+  it("posts {cmd, args} as its JSON text and reads the reply", async () => {
     const postMessage = vi.fn(async () => '{"year":2027}');
     await expect(windowTransport({ postMessage })("game_state", {})).resolves.toEqual({ year: 2027 });
-    expect(postMessage).toHaveBeenCalledWith({ cmd: "game_state", args: {} });
+    expect(postMessage).toHaveBeenCalledWith('{"cmd":"game_state","args":{}}');
   });
 
   it("turns a refusal into the error text", async () => {

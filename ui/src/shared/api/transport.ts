@@ -2,8 +2,10 @@
 // inside the window, otherwise the development bridge over HTTP on the page's own origin, with the
 // key the page was opened with (/?key=KEY).
 //
-// Window: window.webkit.messageHandlers.bridge.postMessage({cmd, args}) returns a promise that
-// resolves with the command's result as its JSON text and rejects with the backend's error text.
+// Window: window.webkit.messageHandlers.bridge.postMessage(JSON.stringify({cmd, args})) returns a
+// promise that resolves with the command's result as its JSON text and rejects with the backend's
+// error text. The message goes as text: the window receives text as one string, where an object
+// would first be built whole in the window's own process.
 // HTTP: POST /invoke/<cmd> with the argument object as body and the header X-Bridge-Key; 200
 // answers the JSON result, 400 the error text as a JSON string.
 
@@ -46,7 +48,7 @@ export function windowTransport(handler: MessageHandler): Transport {
   return async (cmd, args) => {
     let reply: unknown;
     try {
-      reply = await handler.postMessage({ cmd, args });
+      reply = await handler.postMessage(JSON.stringify({ cmd, args }));
     } catch (error) {
       throw new CommandError(errorText(error));
     }
