@@ -260,7 +260,7 @@ std::optional<std::string> whole_national_text(db::Connection& connection, const
     players.reserve(ranking.lines().size());
     for (const records::PlacedLine& line : ranking.lines()) players.push_back(line.player_id);
     const Names names = load_names(connection, std::move(players));
-    const std::vector<records::PlacedLine> ranked = ranking.take_ranked(std::numeric_limits<std::size_t>::max());
+    const std::vector<records::PlacedLine> ranked = ranking.take_ranked();
 
     std::string out;
     out.reserve(ranked.size() * kRowBytes);

@@ -111,24 +111,35 @@ std::size_t StatChoice::limit() const {
 }
 
 void EntryRanking::add(const LeaderLine& line) {
+    if (places_ == 0) return;
     const auto value = evaluate_stat(*entry_, line);
     if (!value) return;
-    lines_.push_back({ranking_key_of(*entry_, *value), *value, line.player_id, line.program_id, line.first_year,
-                      line.last_year, line.batting.pa, line.pitching.outs, lines_.size(), 0});
+    const PlacedLine placed{ranking_key_of(*entry_, *value),
+                            *value,
+                            line.player_id,
+                            line.program_id,
+                            line.first_year,
+                            line.last_year,
+                            line.batting.pa,
+                            line.pitching.outs,
+                            seen_++,
+                            0};
+    if (lines_.size() < places_) {
+        lines_.push_back(placed);
+        if (lines_.size() == places_) std::make_heap(lines_.begin(), lines_.end(), ranks_before);
+        return;
+    }
+    // Full: the line takes the place of the last held when it ranks before it.
+    if (!ranks_before(placed, lines_.front())) return;
+    std::pop_heap(lines_.begin(), lines_.end(), ranks_before);
+    lines_.back() = placed;
+    std::push_heap(lines_.begin(), lines_.end(), ranks_before);
 }
 
-std::vector<PlacedLine> EntryRanking::take_ranked(std::size_t places) {
+std::vector<PlacedLine> EntryRanking::take_ranked() {
     std::vector<PlacedLine> ranked = std::move(lines_);
     lines_.clear();
-    // Only the places asked for are put in order, so a table of ten over thousands of lines costs little
-    // more than valuing them.
-    if (places < ranked.size()) {
-        const auto last = ranked.begin() + static_cast<std::ptrdiff_t>(places);
-        std::partial_sort(ranked.begin(), last, ranked.end(), ranks_before);
-        ranked.erase(last, ranked.end());
-    } else {
-        std::sort(ranked.begin(), ranked.end(), ranks_before);
-    }
+    std::sort(ranked.begin(), ranked.end(), ranks_before);
     for (std::size_t place = 0; place < ranked.size(); ++place) {
         const bool tied = place > 0 && ranked[place].key == ranked[place - 1].key;
         ranked[place].rank = tied ? ranked[place - 1].rank : place + 1;
@@ -161,9 +172,9 @@ LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& c
     LeaderTables tables;
     for (const StatEntry& entry : stat_catalogue()) {
         if (!choice.takes(entry)) continue;
-        EntryRanking ranking(entry);
+        EntryRanking ranking(entry, choice.limit());
         for (const LeaderLine& line : lines) ranking.add(line);
-        const std::vector<PlacedLine> ranked = ranking.take_ranked(choice.limit());
+        const std::vector<PlacedLine> ranked = ranking.take_ranked();
         (entry.pitching ? tables.pitching : tables.batting).push_back(leader_table(entry, ranked, once));
     }
     return tables;

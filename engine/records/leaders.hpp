@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -114,22 +115,26 @@ struct PlacedLine {
 // One entry's ranking, gathered a line at a time (a whole ranking's lines need not all be held at once):
 // the lines it places, put in ranking order when asked. Candidates sort by value (best first, in the
 // total order of doubles), then player id, first year and program id, then the order they came in; equal
-// values share the rank of the first of them (1, 2, 2, 4).
+// values share the rank of the first of them (1, 2, 2, 4). A ranking of its first `places` only ever holds
+// that many lines: the best of those seen so far.
 class EntryRanking {
 public:
-    explicit EntryRanking(const StatEntry& entry) : entry_(&entry) {}
+    explicit EntryRanking(const StatEntry& entry, std::size_t places = std::numeric_limits<std::size_t>::max())
+        : entry_(&entry), places_(places) {}
 
     const StatEntry& entry() const { return *entry_; }
-    // Adds the line when the entry has a value for it.
+    // Adds the line when the entry has a value for it and it may still be among the first places.
     void add(const LeaderLine& line);
-    // The lines placed so far, in the order they came.
+    // The lines held so far, in no particular order.
     const std::vector<PlacedLine>& lines() const { return lines_; }
-    // The first `places` lines in ranking order, ranked; the ranking is left empty.
-    std::vector<PlacedLine> take_ranked(std::size_t places);
+    // The lines held in ranking order, ranked; the ranking is left empty.
+    std::vector<PlacedLine> take_ranked();
 
 private:
     const StatEntry* entry_;
-    std::vector<PlacedLine> lines_;
+    std::size_t places_;
+    std::size_t seen_ = 0;           // the lines placed so far, held or not
+    std::vector<PlacedLine> lines_;  // a heap with the last of them on top once `places_` are held
 };
 
 // The entry's table over its ranked lines: a line without an identity gets no row but keeps its place, so
