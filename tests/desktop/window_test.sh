@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of the real program under Xvfb with a temporary HOME: the page loads, answers
-# commands through its bridge, keeps its local storage, and the program ends with status 0 when the
-# window is closed, when Quit is chosen in the menu and on quit_app.
+# commands through its bridge, keeps its local storage, answers small commands while a large answer is
+# made, and the program ends with status 0 when the window is closed, when Quit is chosen in the menu and
+# on quit_app.
 #   window_test.sh PROGRAM ARTIFACT_FOLDER     (the screenshot is left in the artifact folder)
 set -euo pipefail
-# The three runs share one X server.
+# The runs share one X server.
 if [ -z "${BT_WINDOW_TEST_DISPLAY:-}" ]; then
   export BT_WINDOW_TEST_DISPLAY=1
   exec timeout -k 5 220 xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" "$0" "$@"
@@ -57,6 +58,11 @@ status=0
 run --test-script "$here/quit_run.js" || status=$?
 [ "$status" -eq 0 ] || { fail "quit_app ended with status $status"; cat "$home/err"; }
 grep -q "still running" "$home/out" && fail "quit_app did not end the program"
+
+status=0
+run --test-script "$here/large_answer_run.js" --test-end close || status=$?
+[ "$status" -eq 0 ] || { fail "the run with a large answer ended with status $status"; cat "$home/err"; }
+for check in ratings=parsed during=answered; do expect "$check"; done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "window test passed"
