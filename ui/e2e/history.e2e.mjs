@@ -1,8 +1,8 @@
 // History, records and player pages against the real backend: a new save's first season closed
 // through the commands, then the season review screens, a player page opened from the roster (its
 // career tab remembered for the next player, its game log in groups), the History screen's
-// Timeline, League, Program History and Record Book (a full ranking paged), and the Leaderboards
-// with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
+// Timeline, League, Program History and Record Book (a whole ranking of thousands of lines, against
+// the backend's answer), and the Leaderboards with the ratings board. Saves are seeded from the clock, so nothing here counts on a particular
 // player or result. Screenshots are kept in e2e-artifacts.
 import assert from "node:assert/strict";
 import { invoke, navTo as nav, openNewSave, shot, step } from "./harness.mjs";
@@ -10,6 +10,85 @@ import { invoke, navTo as nav, openNewSave, shot, step } from "./harness.mjs";
 export const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 const LONG = 120000;
+
+// The Record Book's full ranking of the best single seasons' home runs, which after one season holds
+// thousands of lines: its count, its last page, the user's program's rows and a search, each against
+// the rows of the backend's own answer; then the program scope's count.
+async function wholeRanking(page, bridge) {
+  const ask = async (scope) => (await step(bridge, "leaderboard", { span: { kind: "best_seasons" }, scope, stat: "HR", pitching: false })).batting[0].rows;
+  const all = await ask({ kind: "national" });
+  assert.ok(all.length > 1000, `${all.length} ranked lines`);
+  const open = page.getByRole("button", { name: "Home runs: full ranking" });
+  await open.waitFor({ timeout: LONG });
+  await open.click();
+  const ranking = page.getByRole("region", { name: "Home runs" });
+  const count = ranking.locator("h3 .count");
+  await count.waitFor({ timeout: LONG });
+  assert.equal(await count.textContent(), String(all.length));
+  const table = ranking.getByRole("table", { name: "Full ranking" });
+  const ranks = () => table.locator("tbody tr td:first-child").allTextContents();
+  const pageText = (n, m) => ranking.getByText(`Page ${n} of ${m}`, { exact: true });
+
+  // The last page at 25 rows and then at 100: the rest of the rows, ending with the backend's last.
+  for (const size of [25, 100]) {
+    const pages = Math.ceil(all.length / size);
+    if (size !== 25) {
+      await ranking.getByRole("button", { name: "Rows per page" }).click();
+      await page.getByRole("option", { name: String(size), exact: true }).click();
+    }
+    await pageText(1, pages).waitFor();
+    assert.equal((await ranks()).length, size);
+    await ranking.getByRole("button", { name: "Last page" }).click();
+    await pageText(pages, pages).waitFor();
+    const last = await ranks();
+    assert.equal(last.length, all.length - (pages - 1) * size, `the last page at ${size} rows`);
+    assert.equal(last.at(-1), String(all.at(-1).rank));
+    assert.equal(await ranking.getByRole("button", { name: "Next page" }).isDisabled(), true);
+  }
+  await shot(page, "history-record-book");
+
+  // Your program: exactly its lines, counted among all.
+  const program = (await step(bridge, "game_state")).user_program_id;
+  const mine = all.filter((r) => r.program_id === program);
+  await ranking.getByRole("switch", { name: "Your program" }).click();
+  await ranking.getByText(`${mine.length} of ${all.length}`, { exact: true }).waitFor();
+  if (mine.length === 0) await ranking.getByText("No matching entries").waitFor();
+  else {
+    assert.equal(await ranking.getByText("No matching entries").count(), 0);
+    assert.deepEqual(
+      await ranks(),
+      mine.slice(0, 100).map((r) => String(r.rank)),
+    );
+    const schools = await table.locator("tbody tr td:nth-child(3)").allTextContents();
+    assert.deepEqual([...new Set(schools)], [mine[0].school]);
+    await shot(page, "history-record-book-your-program");
+  }
+  await ranking.getByRole("button", { name: "Reset" }).click();
+  await pageText(1, Math.ceil(all.length / 100)).waitFor();
+
+  // The search, in other letters' case, narrows to the lines whose name, school or years hold it.
+  const word = all[0].name.split(" ").at(-1);
+  const text = word.toLowerCase();
+  const found = all.filter((r) => [r.name, r.school, r.years].some((t) => t.toLowerCase().includes(text)));
+  await ranking.getByRole("textbox", { name: "Player, school, or year" }).fill(word.toUpperCase());
+  await ranking.getByText(`${found.length} of ${all.length}`, { exact: true }).waitFor();
+  assert.ok(found.length < all.length);
+  assert.deepEqual(
+    await ranks(),
+    found.slice(0, 100).map((r) => String(r.rank)),
+  );
+  await pageText(1, Math.ceil(found.length / 100)).waitFor();
+  await ranking.getByRole("button", { name: "Reset" }).click();
+
+  // The program scope ranks that program's lines alone.
+  await page.getByRole("group", { name: "Scope" }).getByRole("button", { name: "Program" }).click();
+  const own = await ask({ kind: "program", id: program });
+  await ranking
+    .locator("h3 .count")
+    .filter({ hasText: new RegExp(`^${own.length}$`) })
+    .waitFor({ timeout: LONG });
+  assert.equal(own.length, mine.length);
+}
 
 test("the season reviews, a player page, the History screen and the Leaderboards after a closed season", async (env) => {
   const { bridge, page, program } = await openNewSave(env, "History");
@@ -90,16 +169,7 @@ test("the season reviews, a player page, the History screen and the Leaderboards
     await page.getByText(`${program.school} (Yours)`).waitFor();
     await shot(page, "history-program");
     await views.getByRole("button", { name: "Record Book" }).click();
-    const open = page.getByRole("button", { name: /: full ranking$/ }).first();
-    await open.waitFor({ timeout: LONG });
-    await open.click();
-    await page.getByText(/^Page 1 of \d+$/).waitFor({ timeout: LONG });
-    const nextPage = page.getByRole("button", { name: "Next page" });
-    if (await nextPage.isEnabled()) {
-      await nextPage.click();
-      await page.getByText(/^Page 2 of \d+$/).waitFor();
-    }
-    await shot(page, "history-record-book");
+    await wholeRanking(page, bridge);
 
     // Leaderboards with the ratings board.
     await nav(page, "Leaderboards");

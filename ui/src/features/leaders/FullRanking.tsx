@@ -1,5 +1,5 @@
 // A category's full ranking: filters, the table and its pages.
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import type { RecordTable, RecordRow } from "../../shared/api/historyAnswers";
 import { inningsFromOuts } from "../../shared/format/format";
 import { Button } from "../../shared/widgets/Button";
@@ -10,7 +10,7 @@ import { Select } from "../../shared/widgets/Select";
 import { EmptyState } from "../../shared/widgets/States";
 import { Switch } from "../../shared/widgets/Switch";
 import { leaderValue } from "../home/leaders";
-import { filtersSet, listedPositions, NO_FILTERS, pageOf, rankingRows, type RankingFilters, type RankingSort } from "./leaders";
+import { filtersSet, listedPositions, NO_FILTERS, pageOf, rankingMatches, rankingOrder, type RankingFilters, type RankingSort } from "./leaders";
 import { Pager } from "./Pager";
 
 function columns(board: RecordTable, pitching: boolean, years: boolean, userProgram: number | null): Column<RecordRow>[] {
@@ -53,8 +53,12 @@ export function FullRanking({ board, pitching, years, userProgram }: { board: Re
     setFilters({ ...filters, ...next });
     setPage(0);
   };
-  const positions = listedPositions(board.rows);
-  const rows = rankingRows(board.rows, filters, userProgram);
+  // A ranking can hold hundreds of thousands of rows: it is sorted when the sort changes, filtered
+  // when a filter changes, and a new page or page size only slices it.
+  const { search, position, sort, mine } = filters;
+  const positions = useMemo(() => listedPositions(board.rows), [board.rows]);
+  const ordered = useMemo(() => rankingOrder(board.rows, sort), [board.rows, sort]);
+  const rows = useMemo(() => rankingMatches(ordered, { search, position, mine }, userProgram), [ordered, search, position, mine, userProgram]);
   const paged = pageOf(rows, size, page);
   return (
     <section className="full-ranking" aria-label={board.title}>

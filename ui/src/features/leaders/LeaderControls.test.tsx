@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { fireEvent, screen, within } from "@testing-library/react";
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import type { RecordTable, RecordRow, RecordTables } from "../../shared/api/historyAnswers";
 import type { RecordsMeta } from "../../shared/api/leagueAnswers";
 import { fakeBackend, refuse, type Answers } from "../../shared/testing/fakeBackend";
@@ -105,6 +105,30 @@ describe("the leaderboards", () => {
     expect(screen.getByText("Page 1 of 2")).toBeTruthy();
     fireEvent.change(screen.getByRole("textbox", { name: "Player, school, or year" }), { target: { value: "nobody" } });
     expect(screen.getByText("No matching entries")).toBeTruthy();
+  });
+
+  it("sorts a full ranking when its sort changes, not when its page or search does", async () => {
+    fakeBackend(backend([]));
+    open("Leaderboards");
+    fireEvent.click(await screen.findByRole("button", { name: "Home runs: full ranking" }));
+    await screen.findByText("Page 1 of 3");
+    fireEvent.click(screen.getByRole("button", { name: "Sort" }));
+    fireEvent.click(screen.getByRole("option", { name: "Player A–Z" }));
+    const table = () => within(screen.getByRole("table", { name: "Full ranking" }));
+    expect(table().getAllByRole("row")[1]!.textContent).toContain("Player 1");
+    const compare = vi.spyOn(String.prototype, "localeCompare");
+    try {
+      fireEvent.click(screen.getByRole("button", { name: "Next page" }));
+      expect(screen.getByText("Page 2 of 3")).toBeTruthy();
+      fireEvent.change(screen.getByRole("textbox", { name: "Player, school, or year" }), { target: { value: "player 5" } });
+      // Player 5 and Player 50 to 59, by name.
+      expect(screen.getByText("11 of 60")).toBeTruthy();
+      expect(table().getAllByRole("row")[1]!.textContent).toContain("Player 5");
+      expect(table().getAllByRole("row")[2]!.textContent).toContain("Player 50");
+      expect(compare).not.toHaveBeenCalled();
+    } finally {
+      compare.mockRestore();
+    }
   });
 
   it("picks the user's conference for a conference scope", async () => {

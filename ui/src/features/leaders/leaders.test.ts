@@ -10,9 +10,11 @@ import {
   NO_FILTERS,
   NO_RATINGS_FILTERS,
   pageOf,
+  type RankingFilters,
   PITCHING_CATEGORIES,
   potentialValue,
-  rankingRows,
+  rankingMatches,
+  rankingOrder,
   ratesNote,
   ratingsRows,
   scopeFromKey,
@@ -78,6 +80,11 @@ describe("spans and seasons", () => {
   });
 });
 
+// A full ranking's rows as the screen shows them: sorted, then filtered.
+function ranked(rows: readonly RecordRow[], f: RankingFilters, userProgram: number | null) {
+  return rankingMatches(rankingOrder(rows, f.sort), f, userProgram);
+}
+
 describe("full ranking", () => {
   const rows = [
     row(1, "Zed Abel", "Home U", { program_id: 7 }),
@@ -93,11 +100,53 @@ describe("full ranking", () => {
     [{ mine: true }, [1]],
     [{ sort: "player" }, [2, 3, 1]],
     [{ sort: "school" }, [3, 2, 1]],
-  ] as const)("%o keeps %j", (f, ranks) => expect(rankingRows(rows, { ...NO_FILTERS, ...f }, 7).map((r) => r.rank)).toEqual(ranks));
+  ] as const)("%o keeps %j", (f, ranks) => expect(ranked(rows, { ...NO_FILTERS, ...f }, 7).map((r) => r.rank)).toEqual(ranks));
   it("lists the positions sorted, and knows when a filter is set", () => {
     expect(listedPositions(rows)).toEqual(["C", "CF", "SS"]);
     expect(filtersSet(NO_FILTERS)).toBe(false);
     expect(filtersSet({ ...NO_FILTERS, sort: "school" })).toBe(true);
+  });
+});
+
+describe("a full ranking of many seasons", () => {
+  // 300,000 lines of 4,000 players (numbered 5000 to 8999, no year in their names) at 310 programs
+  // over 75 years, some names alike but for their case.
+  const many = Array.from({ length: 300_000 }, (_, i) =>
+    row(i + 1, `${i % 2 === 0 ? "Al" : "al"} Player${5000 + (i % 4000)}`, `School ${i % 310}`, {
+      player_id: i % 4000,
+      program_id: i % 310,
+      position: ["C", "SS", "CF"][i % 3],
+      years: String(2027 + (i % 75)),
+    }),
+  );
+  const inOrder = (list: readonly RecordRow[], key: (r: RecordRow) => string) =>
+    list.every((r, i) => i === 0 || key(list[i - 1]!).localeCompare(key(r)) < 0 || (key(list[i - 1]!) === key(r) && list[i - 1]!.rank < r.rank));
+
+  it("sorts every row by player or school, the rank between equal names", () => {
+    for (const [sort, key] of [
+      ["player", (r: RecordRow) => r.name],
+      ["school", (r: RecordRow) => r.school],
+    ] as const) {
+      const sorted = rankingOrder(many, sort);
+      expect(sorted).toHaveLength(many.length);
+      expect(inOrder(sorted, key)).toBe(true);
+    }
+    expect(rankingOrder(many, "rank")).toBe(many);
+  });
+
+  it("filters the whole list and keeps the order it is given", () => {
+    const mine = ranked(many, { ...NO_FILTERS, mine: true }, 7);
+    expect(mine).toHaveLength(many.filter((r) => r.program_id === 7).length);
+    expect(mine.every((r, i) => r.program_id === 7 && (i === 0 || mine[i - 1]!.rank < r.rank))).toBe(true);
+    // Player5100 to Player5199, each in 75 lines.
+    const found = ranked(many, { ...NO_FILTERS, search: " PLAYER51 ", sort: "player" }, 7);
+    expect(found).toHaveLength(100 * 75);
+    expect(inOrder(found, (r) => r.name)).toBe(true);
+    const year = ranked(many, { ...NO_FILTERS, search: "2101", position: "CF" }, 7);
+    expect(year).toHaveLength(4000);
+    expect(year.map((r) => r.rank)).toEqual(many.filter((r) => r.years === "2101" && r.position === "CF").map((r) => r.rank));
+    const last = pageOf(ranked(many, NO_FILTERS, 7), 100, Number.MAX_SAFE_INTEGER);
+    expect([last.page, last.pages, last.first, last.last, last.rows.at(-1)!.rank]).toEqual([2999, 3000, 299_901, 300_000, 300_000]);
   });
 });
 

@@ -94,17 +94,25 @@ export function listedPositions(rows: readonly RecordRow[]): string[] {
   return [...new Set(rows.map((r) => r.position))].sort();
 }
 
-export function rankingRows(rows: readonly RecordRow[], f: RankingFilters, userProgram: number | null): RecordRow[] {
+// The rows in the sort's order: by rank as they come, or by player or school name with the rank
+// between equal names. The filters keep this order, so a list is sorted once for each sort and
+// not again when a filter changes.
+export function rankingOrder(rows: readonly RecordRow[], sort: RankingSort): readonly RecordRow[] {
+  if (sort === "player") return [...rows].sort((a, b) => a.name.localeCompare(b.name) || a.rank - b.rank);
+  if (sort === "school") return [...rows].sort((a, b) => a.school.localeCompare(b.school) || a.rank - b.rank);
+  return rows;
+}
+
+// The rows the search, the position and the program toggle keep, in the order they come in.
+export function rankingMatches(rows: readonly RecordRow[], f: Omit<RankingFilters, "sort">, userProgram: number | null): readonly RecordRow[] {
   const text = f.search.trim().toLowerCase();
-  const kept = rows.filter(
+  if (text === "" && f.position === "" && !f.mine) return rows;
+  return rows.filter(
     (r) =>
-      (text === "" || r.name.toLowerCase().includes(text) || r.school.toLowerCase().includes(text) || r.years.toLowerCase().includes(text)) &&
       (f.position === "" || r.position === f.position) &&
-      (!f.mine || r.program_id === userProgram),
+      (!f.mine || r.program_id === userProgram) &&
+      (text === "" || r.name.toLowerCase().includes(text) || r.school.toLowerCase().includes(text) || r.years.toLowerCase().includes(text)),
   );
-  if (f.sort === "player") return kept.sort((a, b) => a.name.localeCompare(b.name) || a.rank - b.rank);
-  if (f.sort === "school") return kept.sort((a, b) => a.school.localeCompare(b.school) || a.rank - b.rank);
-  return kept;
 }
 
 // Paging: the page shown (a page beyond the last shows the last) and the rows on it.

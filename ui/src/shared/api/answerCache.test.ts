@@ -64,6 +64,17 @@ describe("shared answers", () => {
     expect(transport.mock.calls.map(([cmd]) => cmd)).toEqual(["roster", "roster", "take_unlocks", "log_error"]);
   });
 
+  it("keeps the answers of only the latest two rankings, and of every other read", async () => {
+    const transport = vi.fn(async (_cmd: string, _args: Record<string, unknown>) => null);
+    const send = sharingTransport(transport);
+    const ranking = (stat: string) => send("leaderboard", { span: { kind: "career" }, scope: { kind: "national" }, stat, pitching: false });
+    await send("standings", {});
+    for (const stat of ["HR", "WAR", "HR", "AVG", "HR", "WAR"]) await ranking(stat);
+    await send("standings", {});
+    const asked = transport.mock.calls.map(([cmd, args]) => (cmd === "leaderboard" ? args.stat : cmd));
+    expect(asked).toEqual(["standings", "HR", "WAR", "AVG", "WAR"]);
+  });
+
   it("never shares a command that changes the save", async () => {
     const transport = vi.fn(async () => null);
     const send = sharingTransport(transport);

@@ -87,6 +87,10 @@ export const LEAVES_SAVE: ReadonlySet<CommandName> = new Set<CommandName>([
   "universe_detail",
 ]);
 
+// Reads whose answer can be very large (a whole ranking of many seasons runs to tens of megabytes):
+// only the latest few of their questions keep an answer.
+export const FEW_KEPT: ReadonlyMap<CommandName, number> = new Map<CommandName, number>([["leaderboard", 2]]);
+
 // The question a read asks: its command and its arguments.
 function questionKey(cmd: string, args: Record<string, unknown>): string {
   return `${cmd} ${JSON.stringify(args)}`;
@@ -102,10 +106,20 @@ export function sharingTransport(transport: Transport): Transport {
     if (SHARED_READS.has(name)) {
       const key = questionKey(cmd, args);
       const asked = answers.get(key);
-      if (asked) return asked;
+      if (asked) {
+        // Asked again, it is the latest of its command's questions.
+        answers.delete(key);
+        answers.set(key, asked);
+        return asked;
+      }
       const into = answers;
       const answer = transport(cmd, args);
       into.set(key, answer);
+      const kept = FEW_KEPT.get(name);
+      if (kept !== undefined) {
+        const mine = [...into.keys()].filter((k) => k.startsWith(`${cmd} `));
+        for (const old of mine.slice(0, Math.max(0, mine.length - kept))) into.delete(old);
+      }
       // A refusal is not kept: the next caller (a Retry) asks again.
       answer.catch(() => {
         if (into.get(key) === answer) into.delete(key);
