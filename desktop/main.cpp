@@ -9,9 +9,11 @@
 #include <gtk/gtk.h>
 #include <string>
 
+#include "app/host/memory.hpp"
 #include "desktop/application.hpp"
 
 int main(int argc, char** argv) {
+    bt::share_one_heap();
     gtk_init(&argc, &argv);
     bt::desktop::TestRun test_run;
     for (int i = 1; i < argc; ++i) {

@@ -10,6 +10,7 @@
 
 #include "app/db/json_ids.hpp"
 #include "app/game/stored_values.hpp"
+#include "app/host/memory.hpp"
 #include "app/records/kept_leaders.hpp"
 #include "app/stats/league_baselines.hpp"
 #include "app/stats/stat_lines.hpp"
@@ -168,8 +169,10 @@ void append_tables(std::string& out, const std::vector<records::LeaderTable>& ta
     out += ']';
 }
 
-// About what a row's text takes, for the room an answer of many rows is given at once.
-constexpr std::size_t kRowBytes = 176;
+// More than any row's text takes but for long names (a row of ordinary names takes about 180 bytes): the
+// room an answer of many rows is given at once, so that its text is never copied as it grows. Room not
+// written takes no memory.
+constexpr std::size_t kRowBytes = 320;
 
 // Past this many lines, a ranking that may name every one reads the names of all of them at once
 // rather than one at a time.
@@ -327,7 +330,13 @@ std::string leaders_text(db::Connection& connection, const records::Span& span, 
     if (choice.whole() && span.kind != records::Span::Kind::Season && scope.kind == ScopeKind::National) {
         const records::StatEntry* entry = records::find_stat_entry(*choice.code, choice.pitching);
         if (entry == nullptr) return leader_tables_text({});
-        if (auto text = whole_national_text(connection, span, current_year, *entry)) return std::move(*text);
+        // Its lines and names take hundreds of megabytes for a moment after many seasons: what the heaps
+        // of the process hold free goes back to the system before, and what this one freed after.
+        release_free_memory();
+        if (auto text = whole_national_text(connection, span, current_year, *entry)) {
+            release_free_memory();
+            return std::move(*text);
+        }
     }
     return leader_tables_text(compute_leaders(connection, span, scope, current_year, choice));
 }

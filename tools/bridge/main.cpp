@@ -19,6 +19,7 @@
 
 #include "app/command/dispatcher.hpp"
 #include "app/command/request.hpp"
+#include "app/host/memory.hpp"
 #include "app/host/startup.hpp"
 #include "app/saves/leftovers.hpp"
 #include "desktop/assets/assets.hpp"
@@ -139,6 +140,7 @@ int parse_port(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bt::share_one_heap();
     const int port = parse_port(argc, argv);
 
     bt::Session session;
