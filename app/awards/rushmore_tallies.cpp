@@ -8,10 +8,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/db/json_ids.hpp"
-#include "app/db/transaction.hpp"
 #include "app/stats/kept_records.hpp"
+#include "app/stats/kept_store.hpp"
 #include "app/stats/league_baselines.hpp"
 
 namespace bt {
@@ -61,16 +62,6 @@ RushmoreCandidate read_tally(const db::Statement& s) {
              c.seasons) =
         s.as<std::int64_t, double, double, double, std::int64_t, std::int64_t, std::int64_t, std::uint32_t>();
     return c;
-}
-
-// The year the tallies stand for, as stored.
-std::optional<std::int64_t> stored_through(db::Connection& connection) {
-    return connection.query_value<std::optional<std::int64_t>>(
-        "SELECT rushmore_through FROM kept_records WHERE id = 1");
-}
-
-void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
-    connection.execute("UPDATE kept_records SET rushmore_through = ?1 WHERE id = 1", year);
 }
 
 // Whether the value of any season of the player depends on his listed position.
@@ -245,6 +236,69 @@ RushmoreCareers untallied(db::Connection& connection, std::int64_t year) {
     return load_careers_of(connection, players);
 }
 
+// Files the tallies of the careers over by `year`, onto tallies standing for the year before: answers the
+// mountains whose tallies changed.
+std::map<Scope, FiledMountain> tally_closed_year(db::Connection& connection, std::int64_t year) {
+    // Careers over by this year: those who played in it, found through the year's seasons, and those not
+    // tallied yet: the class just finished, found through the players' status index, and the departed,
+    // among the departures the last filing left untallied and those since. A player who never played a
+    // season has no tally to file: those who left unplayed are passed over here, or every close of their
+    // classes' years would load them again.
+    constexpr std::string_view kPlayedUntallied =
+        "EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM "
+        "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id)";
+    const std::vector<std::int64_t> players = without_listed(
+        connection,
+        ids_of(connection,
+               fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
+                           "WHERE s.year = ?1 AND {0} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
+                           "SELECT p.id FROM rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE "
+                           "p.status = 'departed' AND p.hs_class >= ?1 - 4 AND {1} UNION "
+                           "SELECT p.id FROM players p WHERE p.status = 'rostered' AND p.hs_class = ?1 - 4 AND {1} "
+                           "ORDER BY 1",
+                           kCounted, kPlayedUntallied),
+               year));
+    std::map<Scope, FiledMountain> changed = store_tallies(connection, year, players);
+    keep_departures(connection, year);
+    return changed;
+}
+
+// Empties the tallies and files every one again (none while the kept records do not stand): answers the
+// last year with a season.
+std::optional<std::int64_t> tally_every_career(db::Connection& connection) {
+    connection.execute("DELETE FROM rushmore_tallies");
+    connection.execute("DELETE FROM rushmore_maxima");
+    const auto year = connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
+    if (year && kept_records_current(connection)) {
+        const std::vector<std::int64_t> players = without_listed(
+            connection, ids_of(connection,
+                               fmt::format("SELECT p.id FROM players p WHERE {} AND (p.status = 'departed' OR "
+                                           "p.hs_class <= ?1 - 4) AND EXISTS (SELECT 1 FROM player_seasons s WHERE "
+                                           "s.player_id = p.id) ORDER BY p.id",
+                                           kCounted),
+                               *year));
+        store_tallies(connection, *year, players);
+    }
+    file_departures(connection, year);
+    return year;
+}
+
+// The tallies as a kept store: filed beside the kept records, through the last year with a season. The
+// filing of a closed year leaves the mountains it changed in `changed`.
+KeptStore tallies_store(std::map<Scope, FiledMountain>* changed = nullptr) {
+    return {
+        .through = "rushmore_through",
+        .archive = "seasons",
+        .needs = kept_records_current,
+        .file_year =
+            [changed](db::Connection& connection, std::int64_t year) {
+                std::map<Scope, FiledMountain> filed = tally_closed_year(connection, year);
+                if (changed) *changed = std::move(filed);
+            },
+        .file_every_year = tally_every_career,
+    };
+}
+
 // Adds to `seen` (ranked, scored with `maxima`) the mountain's tallies that may qualify, best WAR first,
 // until the places sure so far are enough: none after a row can score more than the ceiling of its WAR.
 // Once they are all read, every qualified candidate has been seen. The players of `skip` are in `seen`
@@ -354,73 +408,20 @@ RushmoreCareers load_careers_of(db::Connection& connection, std::span<const std:
 }
 
 FiledMountains keep_rushmore_tallies(db::Connection& connection, std::int64_t year) {
-    const auto before =
-        connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
-    if (!kept_records_current(connection) || stored_through(connection) != before) {
-        rebuild_rushmore_tallies(connection);
-        return {.every = true, .changed = {}};
-    }
-    // Careers over by this year: those who played in it, found through the year's seasons, and those not
-    // tallied yet: the class just finished, found through the players' status index, and the departed,
-    // among the departures the last filing left untallied and those since. A player who never played a
-    // season has no tally to file: those who left unplayed are passed over here, or every close of their
-    // classes' years would load them again.
-    constexpr std::string_view kPlayedUntallied =
-        "EXISTS (SELECT 1 FROM player_seasons s WHERE s.player_id = p.id) AND NOT EXISTS (SELECT 1 FROM "
-        "rushmore_tallies t WHERE t.scope = 'national' AND t.scope_id = 0 AND t.player_id = p.id)";
-    const std::vector<std::int64_t> players = without_listed(
-        connection,
-        ids_of(connection,
-               fmt::format("SELECT s.player_id FROM player_seasons s CROSS JOIN players p ON p.id = s.player_id "
-                           "WHERE s.year = ?1 AND {0} AND (p.status = 'departed' OR p.hs_class <= ?1 - 4) UNION "
-                           "SELECT p.id FROM rushmore_departures d CROSS JOIN players p ON p.id = d.player_id WHERE "
-                           "p.status = 'departed' AND p.hs_class >= ?1 - 4 AND {1} UNION "
-                           "SELECT p.id FROM players p WHERE p.status = 'rostered' AND p.hs_class = ?1 - 4 AND {1} "
-                           "ORDER BY 1",
-                           kCounted, kPlayedUntallied),
-               year));
-    FiledMountains filed{.every = false, .changed = store_tallies(connection, year, players)};
-    keep_departures(connection, year);
-    set_through(connection, year);
+    FiledMountains filed;
+    filed.every = file_closed_year(connection, tallies_store(&filed.changed), year);
     return filed;
 }
 
-void rebuild_rushmore_tallies(db::Connection& connection) {
-    connection.execute("DELETE FROM rushmore_tallies");
-    connection.execute("DELETE FROM rushmore_maxima");
-    const auto year = connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
-    if (year && kept_records_current(connection)) {
-        const std::vector<std::int64_t> players = without_listed(
-            connection, ids_of(connection,
-                               fmt::format("SELECT p.id FROM players p WHERE {} AND (p.status = 'departed' OR "
-                                           "p.hs_class <= ?1 - 4) AND EXISTS (SELECT 1 FROM player_seasons s WHERE "
-                                           "s.player_id = p.id) ORDER BY p.id",
-                                           kCounted),
-                               *year));
-        store_tallies(connection, *year, players);
-    }
-    file_departures(connection, year);
-    set_through(connection, year);
-}
+void rebuild_rushmore_tallies(db::Connection& connection) { refile_kept_store(connection, tallies_store()); }
 
-void repair_rushmore_tallies(db::Connection& connection) {
-    if (!kept_records_current(connection) ||
-        connection.query_value<bool>(
-            "SELECT rushmore_through IS (SELECT MAX(year) FROM seasons) FROM kept_records WHERE id = 1")) {
-        return;
-    }
-    db::Transaction tx(connection);
-    rebuild_rushmore_tallies(connection);
-    tx.commit();
-}
+void repair_rushmore_tallies(db::Connection& connection) { repair_kept_store(connection, tallies_store()); }
 
 std::optional<TallyReader> open_tallies(db::Connection& connection) {
-    if (!kept_records_current(connection)) return std::nullopt;
-    // None (not a missing row) while the tallies lag the archive.
-    const auto year = connection.query_value<std::optional<std::int64_t>>(
-        "SELECT (SELECT k.rushmore_through FROM kept_records k WHERE k.id = 1 AND k.rushmore_through IS (SELECT "
-        "MAX(year) FROM seasons) AND k.rushmore_through IS k.through_year)");
-    if (!year) return std::nullopt;
+    const KeptStore store = tallies_store();
+    if (!kept_store_readable(connection, store)) return std::nullopt;
+    const std::optional<std::int64_t> year = kept_through(connection, store);
+    if (!year) return std::nullopt;  // no year closed
     return TallyReader{*year, untallied(connection, *year)};
 }
 

@@ -8,11 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/db/transaction.hpp"
 #include "app/error/error.hpp"
 #include "app/game/stored_values.hpp"
 #include "app/history/season_rows.hpp"
 #include "app/stats/kept_records.hpp"
+#include "app/stats/kept_store.hpp"
 
 namespace bt {
 namespace {
@@ -95,14 +95,6 @@ Story read_story(const db::Statement& row) {
     raise(AppError::damaged(fmt::format("timeline story kind {}", kind)));
 }
 
-std::optional<std::int64_t> stored_through(db::Connection& connection) {
-    return connection.query_value<std::optional<std::int64_t>>("SELECT stories_through FROM kept_records WHERE id = 1");
-}
-
-std::optional<std::int64_t> last_season_year(db::Connection& connection) {
-    return connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
-}
-
 // Each year's preseason No. 1 among the rows: the first by program id.
 std::map<std::int64_t, std::int64_t> preseason_tops(std::span<const history::HistoryRow> rows) {
     std::map<std::int64_t, std::int64_t> tops;
@@ -115,7 +107,7 @@ std::map<std::int64_t, std::int64_t> preseason_tops(std::span<const history::His
 }
 
 // Files every year from every history row of the save.
-void file_every_year(db::Connection& connection) {
+void file_from_every_row(db::Connection& connection) {
     const std::vector<history::HistoryRow> rows = load_history_rows(connection);
     std::vector<history::StorySeason> seasons;
     seasons.reserve(rows.size());
@@ -143,9 +135,23 @@ void file_year(db::Connection& connection, std::int64_t year) {
                        history::detect_year_stories(histories, static_cast<std::int32_t>(year)));
 }
 
-void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
-    connection.execute("UPDATE kept_records SET stories_through = ?1 WHERE id = 1", year);
+// Empties the stories and files every year again; none are filed while the kept records do not stand.
+std::optional<std::int64_t> file_every_year(db::Connection& connection) {
+    connection.execute("DELETE FROM timeline_stories");
+    connection.execute("DELETE FROM timeline_years");
+    if (!kept_records_current(connection)) return std::nullopt;
+    file_from_every_row(connection);
+    return connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons");
 }
+
+// The stories as a kept store: filed beside the kept records, for every year with a season.
+const KeptStore kStoriesStore{
+    .through = "stories_through",
+    .archive = "seasons",
+    .needs = kept_records_current,
+    .file_year = file_year,
+    .file_every_year = file_every_year,
+};
 
 }  // namespace
 
@@ -167,44 +173,15 @@ void file_timeline_year(db::Connection& connection, std::int64_t year, std::opti
 }
 
 void keep_timeline_year(db::Connection& connection, std::int64_t year) {
-    const auto before =
-        connection.query_value<std::optional<std::int64_t>>("SELECT MAX(year) FROM seasons WHERE year < ?1", year);
-    if (!kept_records_current(connection) || stored_through(connection) != before) {
-        rebuild_kept_timeline(connection);
-        return;
-    }
-    file_year(connection, year);
-    set_through(connection, year);
+    file_closed_year(connection, kStoriesStore, year);
 }
 
-void rebuild_kept_timeline(db::Connection& connection) {
-    connection.execute("DELETE FROM timeline_stories");
-    connection.execute("DELETE FROM timeline_years");
-    if (!kept_records_current(connection)) {
-        set_through(connection, std::nullopt);
-        return;
-    }
-    file_every_year(connection);
-    set_through(connection, last_season_year(connection));
-}
+void rebuild_kept_timeline(db::Connection& connection) { refile_kept_store(connection, kStoriesStore); }
 
-void repair_kept_timeline(db::Connection& connection) {
-    if (!kept_records_current(connection) ||
-        connection.query_value<bool>(
-            "SELECT stories_through IS (SELECT MAX(year) FROM seasons) FROM kept_records WHERE id = 1")) {
-        return;
-    }
-    db::Transaction tx(connection);
-    rebuild_kept_timeline(connection);
-    tx.commit();
-}
+void repair_kept_timeline(db::Connection& connection) { repair_kept_store(connection, kStoriesStore); }
 
 std::optional<history::YearStories> load_kept_stories(db::Connection& connection) {
-    if (!kept_records_current(connection) ||
-        !connection.query_value<bool>("SELECT k.stories_through IS k.through_year AND k.stories_through IS (SELECT "
-                                      "MAX(year) FROM seasons) FROM kept_records k WHERE k.id = 1")) {
-        return std::nullopt;
-    }
+    if (!kept_store_readable(connection, kStoriesStore)) return std::nullopt;
     history::YearStories stories;
     for (const auto& row : connection.query("SELECT year FROM timeline_years")) {
         stories.try_emplace(row.get<std::int64_t>(0));

@@ -11,6 +11,7 @@
 #include "app/db/transaction.hpp"
 #include "app/game/game_row.hpp"
 #include "app/stats/career_rows.hpp"
+#include "app/stats/kept_store.hpp"
 #include "app/stats/season_leaders.hpp"
 #include "app/stats/year_lines.hpp"
 #include "engine/records/leaders.hpp"
@@ -22,16 +23,6 @@ namespace {
 // still fall while he plays, so a career ranking keeps more places than it is sure of.
 constexpr std::size_t kSeasonPlaces = kKeptPlaces;
 constexpr std::size_t kCareerPlaces = kKeptPlaces + kKeptPlaces / 2;
-
-constexpr std::string_view kCurrent =
-    "SELECT k.built = 1 AND k.usable = 1 AND (SELECT MAX(year) FROM player_seasons) IS k.through_year AND NOT EXISTS "
-    "(SELECT 1 FROM kept_stale s WHERE s.year <= k.through_year) FROM kept_records k WHERE k.id = 1";
-
-// Whether the records stand for every archived year before `year`, and do not hold it yet.
-constexpr std::string_view kCurrentBefore =
-    "SELECT k.built = 1 AND k.usable = 1 AND (SELECT MAX(year) FROM player_seasons WHERE year < ?1) IS "
-    "k.through_year AND NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year <= k.through_year) FROM kept_records k "
-    "WHERE k.id = 1";
 
 constexpr std::string_view kInsertValue =
     "INSERT INTO season_values (player_id, year, program_id, batting_runs, fielding_runs, positional_runs, "
@@ -235,27 +226,20 @@ void file_year(db::Connection& connection, std::int64_t year, std::int64_t curre
     keep_season_leaders(connection, year);
 }
 
-void set_through(db::Connection& connection, std::optional<std::int64_t> year) {
-    connection.execute("UPDATE kept_records SET built = 1, through_year = ?1 WHERE id = 1", year);
+// Marks the records filed through `year`: the marks of the years up to it are taken away.
+void mark_filed(db::Connection& connection, std::optional<std::int64_t> year) {
+    connection.execute("UPDATE kept_records SET built = 1 WHERE id = 1");
     if (year) connection.execute("DELETE FROM kept_stale WHERE year <= ?1", *year);
 }
 
-}  // namespace
-
-bool kept_records_current(db::Connection& connection) { return connection.query_value<bool>(kCurrent); }
-
-void keep_closed_year(db::Connection& connection, std::int64_t year) {
-    if (!connection.query_value<bool>(kCurrentBefore, year)) {
-        rebuild_kept_records(connection);
-        return;
-    }
+void add_closed_year(db::Connection& connection, std::int64_t year) {
     Rankings rankings = load_rankings(connection);
     file_year(connection, year, load_game_row(connection).year, rankings);
     store_rankings(connection, rankings);
-    set_through(connection, year);
+    mark_filed(connection, year);
 }
 
-void rebuild_kept_records(db::Connection& connection) {
+std::optional<std::int64_t> file_every_year(db::Connection& connection) {
     for (const char* table : {"season_values", "career_lines", "leader_lists", "leader_list_bounds",
                               "leader_list_seasons", "season_leaders"}) {
         connection.execute(std::string("DELETE FROM ") + table);
@@ -275,20 +259,39 @@ void rebuild_kept_records(db::Connection& connection) {
     for (Ranking& ranking : rankings.careers) ranking.changed = true;
     for (Ranking& ranking : rankings.seasons) ranking.changed = true;
     store_rankings(connection, rankings);
-    set_through(connection, last);
+    mark_filed(connection, last);
+    return last;
 }
 
+// The records as a kept store: they stand while they were filed, their values could be kept, and no year
+// they stand for has been marked since.
+const KeptStore kRecordsStore{
+    .through = "through_year",
+    .archive = "player_seasons",
+    .sound = "k.built = 1 AND k.usable = 1 AND NOT EXISTS (SELECT 1 FROM kept_stale s WHERE s.year <= k.through_year)",
+    .file_year = add_closed_year,
+    .file_every_year = file_every_year,
+};
+
+}  // namespace
+
+bool kept_records_current(db::Connection& connection) { return kept_store_current(connection, kRecordsStore); }
+
+void keep_closed_year(db::Connection& connection, std::int64_t year) {
+    file_closed_year(connection, kRecordsStore, year);
+}
+
+void rebuild_kept_records(db::Connection& connection) { refile_kept_store(connection, kRecordsStore); }
+
 void repair_kept_records(db::Connection& connection) {
-    const bool current = kept_records_current(connection);
-    if (current && season_leaders_built(connection)) return;
-    db::Transaction tx(connection);
     // A save kept before the season leaders were has every other record standing: only they are filed.
-    if (current) {
+    if (kept_records_current(connection) && !season_leaders_built(connection)) {
+        db::Transaction tx(connection);
         file_every_season_leaders(connection);
-    } else {
-        rebuild_kept_records(connection);
+        tx.commit();
+        return;
     }
-    tx.commit();
+    repair_kept_store(connection, kRecordsStore);
 }
 
 std::optional<KeptRanking::Place> load_kept_ranking_bound(db::Connection& connection, std::string_view span,
