@@ -8,12 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "app/command/dispatcher.hpp"
+#include "engine/json/write.hpp"
 
 namespace bt::test {
 
-// An answer's text as the value it reads back as (an error: its text as a JSON string).
+// An answer's text as the value it reads back as (an error: its text as a JSON string). Every answer is
+// checked to be written as the writer of value trees writes it: a body that writes its text straight from
+// its rows answers byte for byte what its value would have been written as.
 inline Answer answer_of(const AnswerText& sent) {
-    return sent.ok ? Answer{true, OrderedJson::parse(sent.text)} : Answer{false, OrderedJson(sent.text)};
+    if (!sent.ok) return Answer{false, OrderedJson(sent.text)};
+    Answer answer{true, OrderedJson::parse(sent.text)};
+    EXPECT_EQ(json::write_text(answer.value), sent.text) << "an answer's text is not as its value is written";
+    return answer;
 }
 
 // The answer as the window gets it, read back as a value.
