@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 
 #include <cctype>
 #include <string>
@@ -55,10 +56,37 @@ detail::StatementHandle prepare_first(sqlite3* db, std::string_view sql, std::st
     return handle;
 }
 
-// SQLite's count of the memory it uses takes a lock around every allocation it makes, and nothing here
-// reads that count: it is turned off before the library's first use (later, the call changes nothing).
-void stop_counting_memory() {
-    static const int done = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+// The pages SQLite caches live in one block of memory the process takes at once, room for a little more
+// than the page cache of an open save (app/db/save_db.cpp) with the pages of the connections that read
+// other saves beside it; past it, pages come from the heap. The block is backed by large pages where the
+// system gives them: the first season close after opening a save with a century behind it fills that
+// cache, and faulting it in a small page at a time was a fifth of that close.
+constexpr std::size_t kCachedPageBytes = 4096;
+constexpr std::size_t kCachedPages = 17 * 1024;
+
+void give_sqlite_a_page_block() {
+    int header = 0;
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return;
+    const std::size_t slot = (kCachedPageBytes + static_cast<std::size_t>(header) + 7) / 8 * 8;
+    const std::size_t bytes = slot * kCachedPages;
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return;
+    madvise(block, bytes, MADV_HUGEPAGE);  // a hint: without large pages the block works all the same
+    if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, block, static_cast<int>(slot), static_cast<int>(kCachedPages)) !=
+        SQLITE_OK) {
+        munmap(block, bytes);
+    }
+}
+
+// The library's settings, made before its first use (later, the calls change nothing). SQLite's count of
+// the memory it uses takes a lock around every allocation it makes, and nothing here reads that count:
+// it is turned off. The block of cached pages is the process's for its whole life.
+void configure_sqlite() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        give_sqlite_a_page_block();
+        return true;
+    }();
     (void)done;
 }
 
@@ -85,7 +113,7 @@ Connection Connection::open(const std::filesystem::path& path, OpenMode mode) {
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = "file:" + uri_path(name) + "?immutable=1";
     }
-    stop_counting_memory();
+    configure_sqlite();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     auto impl = std::make_unique<Impl>();
