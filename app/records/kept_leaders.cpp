@@ -177,12 +177,15 @@ std::vector<std::int64_t> programs_of(db::Connection& connection, const Scope& s
 }
 
 // The open year's lines of the scope (none once it is archived: its rows are kept then); `samples` false
-// for lines that only go into careers, which take the career sample.
+// for lines that only go into careers, which take the career sample, `values` false for lines no chosen
+// entry reads the value of.
 std::vector<records::LeaderLine> open_lines(db::Connection& connection, const Scope& scope, std::int64_t current_year,
-                                            const std::vector<std::int64_t>& programs, bool samples) {
+                                            const std::vector<std::int64_t>& programs, bool samples,
+                                            bool values = true) {
     if (season_is_archived(connection, current_year)) return {};
     YearLineFilter filter;
     filter.samples = samples;
+    filter.values = values;
     const std::set<std::int64_t> admitted(programs.begin(), programs.end());
     if (scope.kind == ScopeKind::Program) filter.program = scope.id;
     if (scope.kind == ScopeKind::Conference) filter.admit = [&](std::int64_t p) { return admitted.contains(p); };
@@ -319,7 +322,8 @@ void each_national_career(db::Connection& connection, std::int64_t current_year,
                           const LineSink& take) {
     Revaluer revaluer(connection);
     const std::set<std::int64_t> listed = listed_players(connection);
-    const std::vector<records::LeaderLine> open = open_lines(connection, Scope::national(), current_year, {}, false);
+    const std::vector<records::LeaderLine> open =
+        open_lines(connection, Scope::national(), current_year, {}, false, entry.valued);
     std::map<std::int64_t, std::vector<const records::LeaderLine*>> open_of;
     for (const records::LeaderLine& season : open) open_of[season.player_id].push_back(&season);
     const auto finish = [&](std::int64_t player, std::optional<records::LeaderLine> career) {
@@ -354,7 +358,8 @@ void each_national_career(db::Connection& connection, std::int64_t current_year,
 void each_national_season(db::Connection& connection, std::int64_t current_year, const records::StatEntry& entry,
                           const LineSink& take) {
     Revaluer revaluer(connection);
-    for (const records::LeaderLine& line : open_lines(connection, Scope::national(), current_year, {}, true)) {
+    for (const records::LeaderLine& line :
+         open_lines(connection, Scope::national(), current_year, {}, true, entry.valued)) {
         take(line);
     }
     each_kept_season(connection, revaluer, counter_column(entry.gate),

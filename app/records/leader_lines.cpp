@@ -169,6 +169,9 @@ void append_tables(std::string& out, const std::vector<records::LeaderTable>& ta
     out += ']';
 }
 
+// An answer past this many bytes took far more memory still while it was made.
+constexpr std::size_t kLargeAnswerBytes = 16 * 1024 * 1024;
+
 // More than any row's text takes but for long names (a row of ordinary names takes about 180 bytes): the
 // room an answer of many rows is given at once, so that its text is never copied as it grows. Room not
 // written takes no memory.
@@ -330,11 +333,10 @@ std::string leaders_text(db::Connection& connection, const records::Span& span, 
     if (choice.whole() && span.kind != records::Span::Kind::Season && scope.kind == ScopeKind::National) {
         const records::StatEntry* entry = records::find_stat_entry(*choice.code, choice.pitching);
         if (entry == nullptr) return leader_tables_text({});
-        // Its lines and names take hundreds of megabytes for a moment after many seasons: what the heaps
-        // of the process hold free goes back to the system before, and what this one freed after.
-        release_free_memory();
         if (auto text = whole_national_text(connection, span, current_year, *entry)) {
-            release_free_memory();
+            // After many seasons its lines and names took hundreds of megabytes for a moment: what they
+            // freed goes back to the system (a smaller ranking keeps it for the next read).
+            if (text->size() > kLargeAnswerBytes) release_free_memory();
             return std::move(*text);
         }
     }

@@ -95,25 +95,23 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
     const std::optional<LeagueBaselines> league = baselines_of(baselines, year);
     const FieldingScope scope =
         program ? FieldingScope{FieldingScope::ProgramYear{*program, year}} : FieldingScope{FieldingScope::Year{year}};
-    const FieldingByPlayer fielding =
-        archived ? load_fielding_lines(connection, scope, current_year, baselines)
-                 : fielding_by_player(load_player_position_totals(connection, year, program), baselines);
+    FieldingByPlayer fielding;
+    if (filter.values) {
+        fielding = archived ? load_fielding_lines(connection, scope, current_year, baselines)
+                            : fielding_by_player(load_player_position_totals(connection, year, program), baselines);
+    }
     std::unordered_map<std::int64_t, std::uint64_t> team_games;
     if (filter.samples) {
         for (const auto& [team, games] : load_team_games_of_year(connection, year)) team_games.emplace(team, games);
     }
-    const std::unordered_map<std::int64_t, std::string> positions =
-        load_positions(connection, year, archived, program.has_value(), rows);
+    std::unordered_map<std::int64_t, std::string> positions;
+    if (filter.values) positions = load_positions(connection, year, archived, program.has_value(), rows);
 
     const std::vector<FieldingLine> no_fielding;
     std::vector<YearLine> lines;
     lines.reserve(rows.size());
     for (const SeasonStatRow& row : rows) {
         if (filter.admit && !filter.admit(row.program_id)) continue;
-        const auto listed = positions.find(row.player_id);
-        const Position position = listed == positions.end() ? Position::DH : parse_stored_position(listed->second);
-        const auto own = fielding.find(row.player_id);
-        const std::vector<FieldingLine>& own_fielding = own == fielding.end() ? no_fielding : own->second;
         YearLine out;
         records::LeaderLine& line = out.line;
         line.player_id = row.player_id;
@@ -122,7 +120,6 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
         line.last_year = row.year;
         line.batting = row.batting;
         line.pitching = row.pitching;
-        line.value = player_value(league, row.year, row.program_id, position, row.batting, row.pitching, own_fielding);
         line.fip_base = league ? fip_base(row.pitching.outs, league->fip_constant) : 0.0;
         if (filter.samples) {
             const auto games = team_games.find(row.program_id);
@@ -131,6 +128,15 @@ std::vector<YearLine> load_year_lines(db::Connection& connection, std::int64_t y
             line.pa_needed = needed.pa_needed;
             line.outs_needed = needed.outs_needed;
         }
+        if (!filter.values) {
+            lines.push_back(std::move(out));
+            continue;
+        }
+        const auto listed = positions.find(row.player_id);
+        const Position position = listed == positions.end() ? Position::DH : parse_stored_position(listed->second);
+        const auto own = fielding.find(row.player_id);
+        const std::vector<FieldingLine>& own_fielding = own == fielding.end() ? no_fielding : own->second;
+        line.value = player_value(league, row.year, row.program_id, position, row.batting, row.pitching, own_fielding);
         bool stint = false;
         for (const FieldingLine& f : own_fielding)
             stint = stint || (f.year == row.year && f.program_id == row.program_id);

@@ -31,6 +31,9 @@ struct YearLineFilter {
     // Whether each line gets the sample its program's finished games ask for; without it the year's games
     // are not read and the lines carry no sample and no team games (for lines summed into careers).
     bool samples = true;
+    // Whether each line is valued; without it the year's fielding and listed positions are not read and
+    // the lines carry no value and no listed position (for a reader whose entries do not read values).
+    bool values = true;
 };
 
 // The year's lines: an archived year's rows in (player, program) order, or the open year's player

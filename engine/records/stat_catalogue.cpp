@@ -112,6 +112,7 @@ constexpr bool kRate = true;
 constexpr bool kTotal = false;
 constexpr bool kLower = true;
 constexpr bool kHigher = false;
+constexpr bool kValued = true;
 
 // A total of one counter, gated by that counter.
 template <std::uint32_t BattingLine::*Counter>
@@ -125,9 +126,9 @@ constexpr StatEntry pitching_total(std::string_view stat, std::string_view title
 
 // clang-format off
 constexpr std::array<StatEntry, 28> kCatalogue{{
-    {"WAR", "Wins above replacement", "dec1", kBatting, kTotal, kHigher, batting_war, kPa},
-    {"Fld", "Fielding runs above average", "dec1", kBatting, kTotal, kHigher, fielding_runs, kPa},
-    {"WAR", "Wins above replacement", "dec1", kPitching, kTotal, kHigher, pitching_war, kOuts},
+    {"WAR", "Wins above replacement", "dec1", kBatting, kTotal, kHigher, batting_war, kPa, kValued},
+    {"Fld", "Fielding runs above average", "dec1", kBatting, kTotal, kHigher, fielding_runs, kPa, kValued},
+    {"WAR", "Wins above replacement", "dec1", kPitching, kTotal, kHigher, pitching_war, kOuts, kValued},
     {"ISO", "Isolated power (SLG minus AVG)", "avg", kBatting, kRate, kHigher, iso, kPa},
     {"BABIP", "Batting average on balls in play", "avg", kBatting, kRate, kHigher, babip, kPa},
     {"BB%", "Walks / plate appearances", "pct", kBatting, kRate, kHigher, walk_rate, kPa},

@@ -48,6 +48,9 @@ struct StatEntry {
     // appearances or outs) at the sample's size, any other above zero. A reader of many lines passes over
     // the others before reading the rest of them.
     LineCounter gate;
+    // Whether the entry reads the line's PlayerValue (its wins and runs above replacement); a reader for
+    // an entry that does not may leave the value unworked.
+    bool valued = false;
 };
 
 // The 28 entries in their fixed order.

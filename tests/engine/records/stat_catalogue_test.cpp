@@ -207,8 +207,9 @@ TEST(StatCatalogue, EnormousCountersDoNotWrapAround) {
     EXPECT_DOUBLE_EQ(value_of("HR/9", true, line), 9.0 * kMax);
 }
 
-// A line whose gate counter falls short of the entry's minimum never has a value for it: the readers of
-// whole rankings pass such lines over unread.
+// A line whose gate counter falls short of the entry's minimum never has a value for it, and an entry
+// not marked valued never reads the line's value: the readers of whole rankings pass such lines over
+// unread, and leave such values unworked.
 TEST(StatCatalogue, NoLineBelowAnEntrysGateHasAValue) {
     std::mt19937 rng(20261218);
     const auto small = [&](std::uint32_t most) { return static_cast<std::uint32_t>(rng() % (most + 1)); };
@@ -236,6 +237,12 @@ TEST(StatCatalogue, NoLineBelowAnEntrysGateHasAValue) {
             const std::uint32_t minimum = gate_minimum(entry, least);
             ASSERT_GE(entry.gate.of(line), minimum) << entry.stat << (entry.pitching ? " pitching" : " batting");
             if (entry.gate.of(line) == minimum) ++valued_at_the_minimum;
+        }
+        // An entry that does not read the line's value answers the same without it.
+        LeaderLine unvalued = line;
+        unvalued.value = PlayerValue{};
+        for (const StatEntry& entry : stat_catalogue()) {
+            if (!entry.valued) ASSERT_EQ(evaluate_stat(entry, unvalued), evaluate_stat(entry, line)) << entry.stat;
         }
     }
     EXPECT_GT(valued_at_the_minimum, 0U);
