@@ -77,13 +77,20 @@ bool process_ended(std::string_view pid) {
     return ::kill(id, 0) != 0 && errno == ESRCH;
 }
 
-void remove_leftover_temporaries(const fs::path& folder) {
+std::vector<fs::path> left_by_ended_writers(const fs::path& folder,
+                                            std::optional<std::string_view> (*writer_of)(std::string_view)) {
+    std::vector<fs::path> left;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path path = it->path();
-        const std::string name = path.filename().string();
-        const auto writer = temporary_writer(name);
-        if (!writer || !process_ended(*writer)) continue;
+        const std::string name = it->path().filename().string();
+        const auto writer = writer_of(name);
+        if (writer && process_ended(*writer)) left.push_back(it->path());
+    }
+    return left;
+}
+
+void remove_leftover_temporaries(const fs::path& folder) {
+    for (const fs::path& path : left_by_ended_writers(folder, temporary_writer)) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         std::error_code ignored;

@@ -36,6 +36,11 @@ void remove_leftover_temporaries(const std::filesystem::path& folder);
 // id, and a process that runs under another user, count as running: nothing goes on a guess.
 bool process_ended(std::string_view pid);
 
+// The entries of a folder that a killed writer left: those whose name `writer_of` reads a process id
+// from (none: the entry is no writer's), when that process has ended.
+std::vector<std::filesystem::path> left_by_ended_writers(
+    const std::filesystem::path& folder, std::optional<std::string_view> (*writer_of)(std::string_view));
+
 // Moves a file that did not read as what it should hold out of the way, never over another: to
 // "{file}.bad", or "{file}.bad.2", "{file}.bad.3", ... when those are taken. Answers the name it took,
 // or none when the file was gone (another process moved or replaced it first); other failures raise the

@@ -112,33 +112,26 @@ private:
     std::map<std::int64_t, std::optional<LeagueBaselines>> leagues_;
 };
 
-// A kept season line: its archived line from the row of `line` (the player, the year and the program in
-// columns 0 to 2, then the batting and pitching lines), its kept value from the row of `value` (the value,
-// FIP base, team games and listed position from column `first` on); valued with the player's listed
+// Hands each kept line a statement of kKeptColumns reads to `take`, valued with the player's listed
 // position now where it depends on one.
-records::LeaderLine kept_season(const db::Statement& line_row, const db::Statement& value_row, int first,
-                                Revaluer& revaluer) {
-    KeptSeason season;
-    records::LeaderLine& line = season.line;
-    std::tie(line.player_id, line.first_year, line.program_id) =
-        line_row.as<std::int64_t, std::int64_t, std::int64_t>();
-    line.last_year = line.first_year;
-    line.batting = read_batting_line(line_row, kSeasonBattingColumn);
-    line.pitching = read_pitching_line(line_row, kSeasonPitchingColumn);
-    line.value = read_player_value(value_row, first);
-    std::uint64_t team_games = 0;
-    std::tie(line.fip_base, team_games, season.listed) =
-        value_row.as_from<double, std::uint64_t, std::optional<std::string>>(first + 6);
-    const records::Thresholds needed = records::season_thresholds(team_games);
-    line.pa_needed = needed.pa_needed;
-    line.outs_needed = needed.outs_needed;
-    revaluer.revalue(season);
-    return line;
-}
-
-// Hands each kept line a statement of kKeptColumns reads to `take`.
 void each_season(db::Statement& s, Revaluer& revaluer, const LineSink& take) {
-    while (s.step()) take(kept_season(s, s, kSeasonValueColumn, revaluer));
+    while (s.step()) {
+        KeptSeason season;
+        records::LeaderLine& line = season.line;
+        std::tie(line.player_id, line.first_year, line.program_id) = s.as<std::int64_t, std::int64_t, std::int64_t>();
+        line.last_year = line.first_year;
+        line.batting = read_batting_line(s, kSeasonBattingColumn);
+        line.pitching = read_pitching_line(s, kSeasonPitchingColumn);
+        line.value = read_player_value(s, kSeasonValueColumn);
+        std::uint64_t team_games = 0;
+        std::tie(line.fip_base, team_games, season.listed) =
+            s.as_from<double, std::uint64_t, std::optional<std::string>>(kSeasonFipColumn);
+        const records::Thresholds needed = records::season_thresholds(team_games);
+        line.pa_needed = needed.pa_needed;
+        line.outs_needed = needed.outs_needed;
+        revaluer.revalue(season);
+        take(line);
+    }
 }
 
 // Every kept season line whose gate counter reaches `minimum`: the season rows are passed over on that

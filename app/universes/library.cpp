@@ -290,12 +290,7 @@ void delete_universe_folder(const fs::path& universes, std::string_view id) {
 }
 
 void remove_leftover_staging_folders(const fs::path& universes) {
-    std::error_code ec;
-    for (fs::directory_iterator it(universes, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path path = it->path();
-        const std::string name = path.filename().string();
-        const auto writer = staging_writer(name);
-        if (!writer || !process_ended(*writer)) continue;
+    for (const fs::path& path : left_by_ended_writers(universes, staging_writer)) {
         std::error_code status_ec;
         if (!fs::is_directory(fs::symlink_status(path, status_ec)) || status_ec) continue;
         std::error_code ignored;

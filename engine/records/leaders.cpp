@@ -105,10 +105,7 @@ std::vector<LeaderLine> merge_career_lines(std::span<const LeaderLine> seasons) 
     return lines;
 }
 
-std::size_t StatChoice::limit() const {
-    if (!code) return kLeadersPerTable;
-    return places.value_or(std::numeric_limits<std::size_t>::max());
-}
+std::size_t StatChoice::limit() const { return code ? std::numeric_limits<std::size_t>::max() : kLeadersPerTable; }
 
 void EntryRanking::add(const LeaderLine& line) {
     if (places_ == 0) return;
@@ -147,6 +144,10 @@ std::vector<PlacedLine> EntryRanking::take_ranked() {
     return ranked;
 }
 
+namespace {
+
+// The entry's table over its ranked lines: a line without an identity gets no row but keeps its place, so
+// the ranks after it leave a gap.
 LeaderTable leader_table(const StatEntry& entry, std::span<const PlacedLine> ranked, const IdentityLookup& identity) {
     LeaderTable table{entry.stat, entry.title, entry.format, {}};
     table.rows.reserve(ranked.size());
@@ -159,6 +160,8 @@ LeaderTable leader_table(const StatEntry& entry, std::span<const PlacedLine> ran
     }
     return table;
 }
+
+}  // namespace
 
 LeaderTables rank_leaders(std::span<const LeaderLine> lines, const StatChoice& choice, const IdentityLookup& identity) {
     // Each (player, program) is looked up once over all the tables.

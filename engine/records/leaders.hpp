@@ -38,22 +38,19 @@ std::optional<std::int64_t> ranking_key(const StatEntry& entry, const LeaderLine
 inline constexpr std::size_t kLeadersPerTable = 10;
 
 // What to rank: every entry with its ten best places, or the one entry with this code and side with
-// every place (or its first `places`).
+// every place.
 struct StatChoice {
     std::optional<std::string> code;  // none: every entry
     bool pitching = false;
-    std::optional<std::size_t> places;
 
     static StatChoice all() { return {}; }
-    static StatChoice one(std::string code, bool pitching, std::optional<std::size_t> places = std::nullopt) {
-        return {std::move(code), pitching, places};
-    }
+    static StatChoice one(std::string code, bool pitching) { return {std::move(code), pitching}; }
     // How many places each table holds at most.
     std::size_t limit() const;
     // Whether the entry is one of those chosen.
     bool takes(const StatEntry& entry) const { return !code || (entry.stat == *code && entry.pitching == pitching); }
-    // Whether every place of the chosen entry is asked for.
-    bool whole() const { return code && !places; }
+    // Whether the whole ranking of one entry is asked for.
+    bool whole() const { return code.has_value(); }
 };
 
 // Who a line belongs to.
@@ -136,10 +133,6 @@ private:
     std::size_t seen_ = 0;           // the lines placed so far, held or not
     std::vector<PlacedLine> lines_;  // a heap with the last of them on top once `places_` are held
 };
-
-// The entry's table over its ranked lines: a line without an identity gets no row but keeps its place, so
-// the ranks after it leave a gap.
-LeaderTable leader_table(const StatEntry& entry, std::span<const PlacedLine> ranked, const IdentityLookup& identity);
 
 // The tables of the chosen entries over these lines, each side's in catalogue order, each ranked as
 // EntryRanking ranks.
